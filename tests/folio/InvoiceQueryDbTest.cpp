@@ -51,8 +51,8 @@ protected:
         const TOrvantaDef& c = OrvantaDef();
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                  &c.Transactions(), &c.Folios(), &c.Accounts(), &c.Invoice(), &c.InvoiceTransactionXTab(),
-              &c.ReservationAddress(), &c.Reservations(), &c.ReservationConferenceLine(),
-              &c.FolioRestResTableChairsXTab(), &c.Customer(), &c.Rooms(), &c.ReservationRoomLineXTab(),
+                 &c.ReservationAddress(), &c.Reservations(), &c.ReservationConferenceLine(),
+                 &c.FolioRestResTableChairsXTab(), &c.Customer(), &c.Rooms(), &c.ReservationRoomLineXTab(),
                  &c.ReservationRoomline(), &c.ConferenceRooms()})
             db.CreateTable(*def);
         if (TTestDatabase::UsePostgres())
@@ -70,11 +70,13 @@ protected:
     void Seed()
     {
         for (const auto& [number, type] : {std::pair{kDebtor, 5}, {kRevenue, 3}, {kCash, 4}})
-            db.Exec(QStringLiteral("INSERT INTO Accounts (AccountNumber, AccountType, AccountText) VALUES (%1, %2, 'A')")
-                        .arg(number)
-                        .arg(type));
+            db.Exec(
+                QStringLiteral("INSERT INTO Accounts (AccountNumber, AccountType, AccountText) VALUES (%1, %2, 'A')")
+                    .arg(number)
+                    .arg(type));
         // Hotels, and the customer linked to folio 2's address.
-        db.Exec("INSERT INTO Customer (CustomerNumber, HotelNumber, LASTNAME) VALUES (11, 1, 'North'), (22, 2, 'South')");
+        db.Exec(
+            "INSERT INTO Customer (CustomerNumber, HotelNumber, LASTNAME) VALUES (11, 1, 'North'), (22, 2, 'South')");
         db.Exec("INSERT INTO Customer (CustomerNumber, HotelNumber, LASTNAME, MemberCardNumber, ExternDebitorNumber,"
                 " DebtorAccount) VALUES (300, 2, 'Guest', 'CARD-42', 9100, 'DA-7')");
         db.Exec("INSERT INTO Rooms (RoomNumber, Number) VALUES (77, 12), (78, 101)");
@@ -86,9 +88,13 @@ protected:
                 " (12, 3, 'O''Briensen', 'Karl', 'Vejle', '7100', NULL, NULL, NULL)");
         // Folios 1-7 in order: hotel, reference, guest, address.
         for (const auto& [hotel, reference, guest, address] :
-             std::initializer_list<std::tuple<int, int, int, int>>{
-                 {11, 0, 0, 0}, {22, 0, 0, 10}, {11, 500, 0, 11}, {11, 500, 1, 12},
-                 {11, 0, 0, 0}, {11, 500, 0, 11}, {11, 600, 0, 0}})
+             std::initializer_list<std::tuple<int, int, int, int>>{{11, 0, 0, 0},
+                                                                   {22, 0, 0, 10},
+                                                                   {11, 500, 0, 11},
+                                                                   {11, 500, 1, 12},
+                                                                   {11, 0, 0, 0},
+                                                                   {11, 500, 0, 11},
+                                                                   {11, 600, 0, 0}})
             db.Exec(QStringLiteral("INSERT INTO Folios (HotelCustomerNumber, OpenFolio, ReferenceNumber, GuestNumber,"
                                    " ReservationAddressNumber) VALUES (%1, 1, %2, %3, %4)")
                         .arg(hotel)
@@ -128,7 +134,10 @@ protected:
         return params;
     }
 
-    static QDateTime Day(int AMonth, int ADay, int AHour) { return QDateTime(QDate(2026, AMonth, ADay), QTime(AHour, 0)); }
+    static QDateTime Day(int AMonth, int ADay, int AHour)
+    {
+        return QDateTime(QDate(2026, AMonth, ADay), QTime(AHour, 0));
+    }
 
     void Line(int AFolio, int AAccount, bool ADebit, const QString& AAmount, int APayment, bool AShown, int AWare,
               const QDateTime& AWhen)
@@ -140,14 +149,14 @@ protected:
                                " RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite, UserIDNumber, WareNumber)"
                                " VALUES (:a, 1, :w, :d, 1, :f, :g, 0, :g, :p, 1, :m, :w, :s, 'x', 1, :ware)"),
                 P({{QStringLiteral("a"), AAccount},
-                 {QStringLiteral("w"), db.Dialect().DateTimeParam(AWhen)},
-                 {QStringLiteral("d"), ADebit ? 1 : 0},
-                 {QStringLiteral("f"), AFolio},
-                 {QStringLiteral("g"), FGtn},
-                 {QStringLiteral("p"), APayment},
-                 {QStringLiteral("m"), db.Dialect().CurrencyParam(*TCurrency::FromString(AAmount))},
-                 {QStringLiteral("s"), AShown ? 1 : 0},
-                 {QStringLiteral("ware"), AWare}}));
+                   {QStringLiteral("w"), db.Dialect().DateTimeParam(AWhen)},
+                   {QStringLiteral("d"), ADebit ? 1 : 0},
+                   {QStringLiteral("f"), AFolio},
+                   {QStringLiteral("g"), FGtn},
+                   {QStringLiteral("p"), APayment},
+                   {QStringLiteral("m"), db.Dialect().CurrencyParam(*TCurrency::FromString(AAmount))},
+                   {QStringLiteral("s"), AShown ? 1 : 0},
+                   {QStringLiteral("ware"), AWare}}));
     }
     // A sale: the shown line on the debtor, its counter-line on revenue.
     void Sale(int AFolio, const QString& AAmount, const QDateTime& AWhen)
@@ -162,12 +171,13 @@ protected:
     }
     void Bill(int AFolio, int ABill, int AInvoice, int ADepartment, const QDateTime& AWhen)
     {
-        db.Exec(QStringLiteral("INSERT INTO Invoice (BillNumber, InvoiceNumber, CreatedDate, FkCustomerHotel,"
-                               " FkDepartment, FkStaff, ReceiptNumber, ReceiptType) VALUES (:b, :i, :w, 11, :d, 1, :b, 1)"),
-                P({{QStringLiteral("b"), ABill},
-                 {QStringLiteral("i"), AInvoice},
-                 {QStringLiteral("w"), db.Dialect().DateTimeParam(AWhen)},
-                 {QStringLiteral("d"), ADepartment}}));
+        db.Exec(
+            QStringLiteral("INSERT INTO Invoice (BillNumber, InvoiceNumber, CreatedDate, FkCustomerHotel,"
+                           " FkDepartment, FkStaff, ReceiptNumber, ReceiptType) VALUES (:b, :i, :w, 11, :d, 1, :b, 1)"),
+            P({{QStringLiteral("b"), ABill},
+               {QStringLiteral("i"), AInvoice},
+               {QStringLiteral("w"), db.Dialect().DateTimeParam(AWhen)},
+               {QStringLiteral("d"), ADepartment}}));
         db.Exec(QStringLiteral("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction)"
                                " SELECT (SELECT MAX(PkInvoice) FROM Invoice), TransactionNumber FROM Transactions"
                                " WHERE FolioNumber = %1")
@@ -211,9 +221,9 @@ protected:
             if (!AColumn.isEmpty()) {
                 const QVariant v = AQuery.FieldByName(AColumn);
                 row += QLatin1Char(':')
-                       + (v.isNull() ? QStringLiteral("-")
+                       + (v.isNull()                            ? QStringLiteral("-")
                           : AColumn == QLatin1String("Balance") ? TCurrency::VarToCurrencyDef(v, {}).ToString()
-                                                                  : v.toString());
+                                                                : v.toString());
             }
             rows << row;
         }
@@ -256,7 +266,8 @@ TEST_F(InvoiceQuery, EachCriterionAloneFindsTheFoliosItNamesAndNoOther)
     const auto amounts = [](const char* low, const char* high) {
         return [=](TTableDef& def) {
             def.SetValues(QStringLiteral("AmountMin"), QVariant::fromValue(*TCurrency::FromString(QLatin1String(low))));
-            def.SetValues(QStringLiteral("AmountMax"), QVariant::fromValue(*TCurrency::FromString(QLatin1String(high))));
+            def.SetValues(QStringLiteral("AmountMax"),
+                          QVariant::fromValue(*TCurrency::FromString(QLatin1String(high))));
         };
     };
     const auto both = [](std::function<void(TTableDef&)> a, std::function<void(TTableDef&)> b) {
@@ -273,8 +284,7 @@ TEST_F(InvoiceQuery, EachCriterionAloneFindsTheFoliosItNamesAndNoOther)
     const std::vector<Case> cases = {
         {"folio", S(Set("FolioNumber", 4)), L({"4"})},
         {"reference", S(Set("ReferenceNumber", 600)), L({"7"})},
-        {"guest 1 of a reservation",
-         S(both(Set("ReferenceNumber", 500), Set("GuestNumber", 1))), L({"4"})},
+        {"guest 1 of a reservation", S(both(Set("ReferenceNumber", 500), Set("GuestNumber", 1))), L({"4"})},
         {"bill", S(Set("BillNumber", 5002)), L({"2"})},
         {"invoice", S(Set("InvoiceNumber", 7001)), L({"1"})},
         {"address type", S(Set("AddressTypeNumber", 3)), L({"4"})},
@@ -299,10 +309,15 @@ TEST_F(InvoiceQuery, EachCriterionAloneFindsTheFoliosItNamesAndNoOther)
         {"a bill of the amount", S(amounts("250", "250"), {}, {satInvoice}), L({"2"})},
         {"a folio of the amount", S(amounts("55", "55"), {}, {satFolios}), L({"5"})},
         {"a reservation of the amount", S(amounts("45", "45"), {}, {satReservation}), L({"7"})},
-        {"a hotel", S([](TTableDef& def) { def.Add(QStringLiteral("HotelNumber"), TValueList{{"South", 2}}); }),
+        {"a hotel", S([](TTableDef& def) {
+             def.Add(QStringLiteral("HotelNumber"), TValueList{{"South", 2}});
+         }),
          L({"2"})},
         {"a payment with a ware",
-         S(both(amounts("1", "1000"), [](TTableDef& def) { def.Add(QStringLiteral("WareNumber"), TValueList{{"Card", 9}}); }),
+         S(both(amounts("1", "1000"),
+                [](TTableDef& def) {
+                    def.Add(QStringLiteral("WareNumber"), TValueList{{"Card", 9}});
+                }),
            {}, {satPayment}),
          L({"5"})},
     };
@@ -319,7 +334,9 @@ TEST_F(InvoiceQuery, TheCriteriaChooseTheBranchesAndTheirColumns)
         QStringList Expected;
         QStringList Branches; // the branch comments in the statement
     };
-    const QStringList all = L({"/*TFolioFX.SelectInvoiceResult.InvoicesAndSales*/", "/*TFolioFX.SelectInvoiceResult.HallsAndRooms*/", "/*TFolioFX.SelectInvoiceResult.TableBookings*/"});
+    const QStringList all = L({"/*TFolioFX.SelectInvoiceResult.InvoicesAndSales*/",
+                               "/*TFolioFX.SelectInvoiceResult.HallsAndRooms*/",
+                               "/*TFolioFX.SelectInvoiceResult.TableBookings*/"});
     const auto arrivalAndDeparture = [](TTableDef& def) {
         def.SetValues(QStringLiteral("BeginDate"), QDate(2026, 4, 1).startOfDay());
         def.SetValues(QStringLiteral("EndDate"), QDate(2026, 4, 1).startOfDay());
@@ -329,14 +346,15 @@ TEST_F(InvoiceQuery, TheCriteriaChooseTheBranchesAndTheirColumns)
          L({"/*TFolioFX.SelectInvoiceResult.HallsAndRooms*/"})},
         {"owner house: invoices only", S(Set("OwnerHouseNo", 12)), "FolioType", L({"2:2"}),
          L({"/*TFolioFX.SelectInvoiceResult.InvoicesAndSales*/"})},
-        {"arrival and departure dates skip the invoices",
-         S(arrivalAndDeparture, {sdtArrival, sdtDeparture}), "", L({"6", "3"}),
+        {"arrival and departure dates skip the invoices", S(arrivalAndDeparture, {sdtArrival, sdtDeparture}), "",
+         L({"6", "3"}),
          L({"/*TFolioFX.SelectInvoiceResult.HallsAndRooms*/", "/*TFolioFX.SelectInvoiceResult.TableBookings*/"})},
         {"guest 0 is the reservation's head", S([](TTableDef& def) {
              def.SetValues(QStringLiteral("ReferenceNumber"), 500);
              def.SetValues(QStringLiteral("GuestNumber"), 0);
          }),
-         "GuestNumber", L({"6:0", "3:0"}), L({"/*TFolioFX.SelectInvoiceResult.HallsAndRooms*/", "/*TFolioFX.SelectInvoiceResult.TableBookings*/"})},
+         "GuestNumber", L({"6:0", "3:0"}),
+         L({"/*TFolioFX.SelectInvoiceResult.HallsAndRooms*/", "/*TFolioFX.SelectInvoiceResult.TableBookings*/"})},
         {"owner house as a column: the number on invoice folios only", S({}, {}, {}, "OwnerHouseNo"), "OwnerHouseNo",
          L({"7:-", "6:-", "5:-", "4:-", "3:-", "2:12", "1:-"}), all},
         {"kinds and table numbers", S({}, {}, {}, "TableNumber"), "TableNumber",
@@ -345,8 +363,7 @@ TEST_F(InvoiceQuery, TheCriteriaChooseTheBranchesAndTheirColumns)
          L({"7:-", "6:101", "5:-", "4:-", "3:101", "2:-", "1:-"}), all},
         {"balance: a room folio shows its guest's folios together", S({}, {}, {}, "Balance"), "Balance",
          L({"7:45.0000", "6:100.0000", "5:0.0000", "4:30.0000", "3:100.0000", "2:250.0000", "1:60.0000"}), all},
-        {"alternative id and owner house exclude every branch",
-         S([](TTableDef& def) {
+        {"alternative id and owner house exclude every branch", S([](TTableDef& def) {
              def.SetValues(QStringLiteral("AltResId"), QStringLiteral("ALT-1"));
              def.SetValues(QStringLiteral("OwnerHouseNo"), 12);
          }),
@@ -367,8 +384,7 @@ TEST_F(InvoiceQuery, TheCriteriaChooseTheBranchesAndTheirColumns)
 
 TEST_F(InvoiceQuery, TheRowLimitKeepsTheNewestFoliosAndZeroKeepsAll)
 {
-    for (const auto& [limit, expected] :
-         {std::pair{0, L({"7", "6", "5", "4", "3", "2", "1"})}, {2, L({"7", "6"})}}) {
+    for (const auto& [limit, expected] : {std::pair{0, L({"7", "6", "5", "4", "3", "2", "1"})}, {2, L({"7", "6"})}}) {
         THotelSetupTX::SetSettingInt(hsSearchResultTopRowLimit, limit, 0);
         THotelSetupTX::CacheClear(true);
         EXPECT_EQ(Search(S({})), expected) << "limit " << limit;
@@ -381,7 +397,8 @@ TEST_F(InvoiceQuery, ADepartmentWithItsOwnEconomySeesOnlyItsBillsAndTheOthersOnl
         int Bill, Login;
         QStringList Expected;
     };
-    for (const Case& c : std::vector<Case>{{5002, 2, L({"2"})}, {5002, 1, L({})}, {5001, 2, L({})}, {5001, 1, L({"1"})}}) {
+    for (const Case& c :
+         std::vector<Case>{{5002, 2, L({"2"})}, {5002, 1, L({})}, {5001, 2, L({})}, {5001, 1, L({"1"})}}) {
         TSearch search = S(Set("BillNumber", c.Bill));
         search.LoginDepartment = c.Login;
         search.SepEcoDepartment = 2;
@@ -431,15 +448,29 @@ TEST_F(InvoiceQuery, TheFolioBalanceIsTheSignedSumOfItsDebtorLines)
         int Folio;
         const char* Expected;
     };
-    for (const Case& c : std::vector<Case>{{1, "60.0000"}, {3, "80.0000"}, {5, "0.0000"}, {6, "0.0000"}, {99, "0.0000"}}) {
-        QSqlQuery q = db.Exec(QStringLiteral("SELECT GetFolioBalance(%1)").arg(c.Folio));
-        ASSERT_TRUE(q.next());
-        const TCurrency balance = TCurrency::VarToCurrencyDef(q.value(0), TCurrency::FromInt(-1));
-        EXPECT_EQ(balance.ToString(), QLatin1String(c.Expected)) << "folio " << c.Folio;
-        if (c.Folio == 6) {
-            EXPECT_EQ(q.value(0).toDouble(), 0.0) << "exactly 0";
+    // The function and the sum a statement writes in its place give one value.
+    const QString written = FolioBalanceSQL(db.Dialect(), QStringLiteral("F.FolioNumber"));
+    for (const Case& c :
+         std::vector<Case>{{1, "60.0000"}, {3, "80.0000"}, {5, "0.0000"}, {6, "0.0000"}, {99, "0.0000"}}) {
+        for (const QString& sql :
+             {QStringLiteral("SELECT GetFolioBalance(%1)").arg(c.Folio),
+              QStringLiteral("SELECT %1 FROM (SELECT %2 AS FolioNumber) F").arg(written).arg(c.Folio)}) {
+            QSqlQuery q = db.Exec(sql);
+            ASSERT_TRUE(q.next());
+            const TCurrency balance = TCurrency::VarToCurrencyDef(q.value(0), TCurrency::FromInt(-1));
+            EXPECT_EQ(balance.ToString(), QLatin1String(c.Expected)) << "folio " << c.Folio << ": " << qPrintable(sql);
+            if (c.Folio == 6) {
+                EXPECT_EQ(q.value(0).toDouble(), 0.0) << "exactly 0: " << qPrintable(sql);
+            }
         }
     }
+    QSqlQuery none = db.Exec(
+        QStringLiteral("SELECT GetFolioBalance(CAST(NULL AS INTEGER)), %1 FROM (SELECT CAST(NULL AS"
+                       " INTEGER) AS FolioNumber) F")
+            .arg(written));
+    ASSERT_TRUE(none.next());
+    EXPECT_EQ(none.value(1).isNull(), none.value(0).isNull()) << "no folio";
+    EXPECT_EQ(TCurrency::VarToCurrencyDef(none.value(1), {}), TCurrency::VarToCurrencyDef(none.value(0), {}));
 }
 
 } // namespace vendrix

@@ -210,6 +210,36 @@ TEST_F(MainReservation, LinesAndAddressesReadAfterTheWriteBackAreTheStoredOnes)
               1);
 }
 
+// The note pages are read again when a page is next asked for after the
+// write-back: they show what the database then has, and a page set after it is
+// written by the next write-back.
+TEST_F(MainReservation, NotePagesReadAfterTheWriteBackAreTheStoredOnes)
+{
+    TMainReservation& r = Load(500);
+    ASSERT_TRUE(r.Guest().GotoGuest(2));
+    EXPECT_EQ(r.Guest().NotePage(2), QStringLiteral("Allergic to nuts"));
+    r.Guest().SetNotePage(1, QStringLiteral("Quiet room"));
+    r.ApplyUpdates();
+    EXPECT_FALSE(r.Guest().UpdatesPending());
+    work->State()->Execute("UPDATE ReservationNotes SET Text = 'Allergic to fish' WHERE ReferenceNumber = 500 AND"
+                           " GuestNumber = 2 AND NotePage = 2");
+    ASSERT_TRUE(r.Guest().GotoGuest(2));
+    EXPECT_EQ(r.Guest().NotePage(1), QStringLiteral("Quiet room"));
+    EXPECT_EQ(r.Guest().NotePage(2), QStringLiteral("Allergic to fish"));
+    ASSERT_TRUE(r.Guest().GotoGuest(0));
+    EXPECT_EQ(r.Guest().NotePage(1), QStringLiteral("Late arrival"));
+    r.Guest().SetNotePage(3, QStringLiteral("Pays by card"));
+    EXPECT_TRUE(r.Guest().UpdatesPending());
+    r.ApplyUpdates();
+    Commit();
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ReservationNotes WHERE ReferenceNumber = 500 AND"
+                                   " GuestNumber = 0 AND NotePage = 3 AND Text = 'Pays by card'")),
+              1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ReservationNotes WHERE ReferenceNumber = 500 AND"
+                                   " GuestNumber = 2 AND NotePage = 1 AND Text = 'Quiet room'")),
+              1);
+}
+
 TEST_F(MainReservation, AGroupNameGoesToEveryPerson)
 {
     TMainReservation& r = Load(500);

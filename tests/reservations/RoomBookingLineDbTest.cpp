@@ -274,6 +274,36 @@ TEST_F(RoomBookingLine, EditingWithoutDecimalsCutsThePricesToWholeUnits)
     }
 }
 
+// The cut stores what cutting every amount stores: a whole amount as it was, a
+// period amount that comes to 0 (cut or stored) as NULL, a missing price or
+// total as 0.
+TEST_F(RoomBookingLine, TheCutWithoutDecimalsStoresEveryAmountAsCutting)
+{
+    ChangeGlobal(TSettingsTable::Record(hsNumberOfDecimalsInPrices).SearchKey, QStringLiteral("0"));
+    THotelSetupTX::CacheClear(true);
+    db.Exec("UPDATE ReservationRoomline SET Price = 100, TotalPrice = NULL, FirstPrice1 = 120, FirstPrice2 = 0.5,"
+            " FirstPrice3 = 0, FirstPrice4 = NULL, TotalPrice1 = 480.25, TotalPrice2 = 0 WHERE LINENUMBER = 1");
+    TRoomBookingLine& set = Open(500);
+    ASSERT_TRUE(set.GotoScreenLine(1));
+    set.Edit();
+    EXPECT_FALSE(set.RoomLineStayChanged()) << "a whole price is not changed by the cut";
+    set.Post();
+    Save();
+    struct Case {
+        const char* Column;
+        QVariant Stored;
+    };
+    for (const Case& c : {Case{"Price", 100}, Case{"TotalPrice", 0}, Case{"FirstPrice1", 120},
+                          Case{"FirstPrice2", QVariant()}, Case{"FirstPrice3", QVariant()},
+                          Case{"FirstPrice4", QVariant()}, Case{"TotalPrice1", 480}, Case{"TotalPrice2", QVariant()}}) {
+        const QVariant stored = Stored(1, QLatin1String(c.Column));
+        EXPECT_EQ(stored.isNull(), c.Stored.isNull()) << c.Column;
+        if (!c.Stored.isNull()) {
+            EXPECT_EQ(stored.toDouble(), c.Stored.toDouble()) << c.Column;
+        }
+    }
+}
+
 TEST_F(RoomBookingLine, TheNameListSettingFollowsTheSetUpWhenTheLineHasNone)
 {
     struct Case {

@@ -354,6 +354,14 @@ QVariant TBasicClient::LocateValue(int ARow, int AField)
     return TRowSet::LocateValue(ARow, AField);
 }
 
+const QVariant* TBasicClient::LocateValueInPlace(int ARow, int AField) const
+{
+    for (const Lookup& l : FLookups)
+        if (l.Field == AField)
+            return nullptr;
+    return TRowSet::LocateValueInPlace(ARow, AField);
+}
+
 void TBasicClient::AddDetail(TBasicClient* ADetail, const QStringList& AMasterFields, const QStringList& ADetailFields)
 {
     FDetails.push_back(Detail{ADetail, AMasterFields, ADetailFields});

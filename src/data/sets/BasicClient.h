@@ -82,6 +82,7 @@ protected:
     void DoEvent(TRowSetEvent AEvent) override;
     // A lookup field is looked up as the row's own value is: on that row.
     QVariant LocateValue(int ARow, int AField) override;
+    const QVariant* LocateValueInPlace(int ARow, int AField) const override;
 
 private:
     struct Detail {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 
 #include "core/OrvantaException.h"
 
@@ -178,10 +179,31 @@ bool TDataSet::Locate(const QString& AKeyFields, const QVariantList& AValues, bo
     for (const QString& n : names)
         fields << RequireField(n.trimmed());
     const int start = RecNo();
+    // An integer sought is compared with an integer held as integers, as the
+    // general comparison would.
+    QList<std::optional<qint64>> integers;
+    for (const QVariant& value : AValues)
+        integers << (!value.isNull() && (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong)
+                         ? std::optional<qint64>(value.toLongLong())
+                         : std::nullopt);
+    const auto same = [&](const QVariant& AHeld, int AKey) {
+        if (integers[AKey]) {
+            const int type = AHeld.typeId();
+            if (type == QMetaType::LongLong)
+                return !AHeld.isNull() && *static_cast<const qlonglong*>(AHeld.constData()) == *integers[AKey];
+            if (type == QMetaType::Int)
+                return !AHeld.isNull() && *static_cast<const int*>(AHeld.constData()) == *integers[AKey];
+        }
+        return SameValue(AHeld, AValues[AKey], ACaseInsensitive);
+    };
+    // The first row is read as a move would (posting a row being edited); the
+    // others in place where the set can, without a copy of each value.
     for (int row = 0; row < RecordCount(); ++row) {
         bool all = true;
-        for (int i = 0; i < fields.size() && all; ++i)
-            all = SameValue(LocateValue(row, fields[i]), AValues[i], ACaseInsensitive);
+        for (int i = 0; i < fields.size() && all; ++i) {
+            const QVariant* held = row > 0 ? LocateValueInPlace(row, fields[i]) : nullptr;
+            all = held ? same(*held, i) : same(LocateValue(row, fields[i]), i);
+        }
         if (all) {
             SetRecNo(row);
             ResetCursorFlags(false, false);
@@ -197,6 +219,13 @@ QVariant TDataSet::LocateValue(int ARow, int AField)
 {
     SetRecNo(ARow);
     return FieldValue(AField);
+}
+
+const QVariant* TDataSet::LocateValueInPlace(int ARow, int AField) const
+{
+    Q_UNUSED(ARow)
+    Q_UNUSED(AField)
+    return nullptr;
 }
 
 // ----------------------------------------------------------------------- TRowSet
@@ -328,6 +357,13 @@ QVariant TRowSet::LocateValue(int ARow, int AField)
     if (ARow < 0 || ARow >= RecordCount())
         return QVariant();
     return FRows[static_cast<size_t>(FView[static_cast<size_t>(ARow)])].Current.at(AField);
+}
+
+const QVariant* TRowSet::LocateValueInPlace(int ARow, int AField) const
+{
+    if (FState == dsEdit || FState == dsInsert || ARow < 0 || ARow >= RecordCount())
+        return nullptr;
+    return &FRows[static_cast<size_t>(FView[static_cast<size_t>(ARow)])].Current.at(AField);
 }
 
 QVariant TRowSet::OriginalValue(int AField) const

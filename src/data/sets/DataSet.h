@@ -79,6 +79,10 @@ protected:
     // A field's value in another row, for Locate: moves there unless the set can
     // read the row in place.
     virtual QVariant LocateValue(int ARow, int AField);
+    // The value as the row holds it, for Locate to compare without a copy; null
+    // where the set cannot read the row in place (LocateValue then answers). Called
+    // after LocateValue answered for the first row, so no row is being edited.
+    virtual const QVariant* LocateValueInPlace(int ARow, int AField) const;
 
 private:
     int FindField(const QString& AName) const;
@@ -257,6 +261,7 @@ protected:
     // Read in place: a search over the rows scrolls (and tells its subclasses)
     // only to the row it finds.
     QVariant LocateValue(int ARow, int AField) override;
+    const QVariant* LocateValueInPlace(int ARow, int AField) const override;
 
 public:
     // A copy of the rows and their changes, to go back to when writing them failed.

@@ -3,6 +3,7 @@
 #include "core/OrvantaException.h"
 #include "core/TextCipher.h"
 #include "data/SqlDialect.h"
+#include "folio/store/procedures/GetFolioBalance.h"
 
 #include <QHash>
 #include <mutex>
@@ -98,11 +99,17 @@ struct TShape {
             Amounts = {};
         QStringList chosen;
         for (const QString& name : AC.VisibleFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            chosen << name.trimmed().toLower();
+            chosen << name.trimmed();
+        const auto isChosen = [&chosen](const char* AName) {
+            for (const QString& name : chosen)
+                if (name.compare(QLatin1String(AName), Qt::CaseInsensitive) == 0)
+                    return true;
+            return false;
+        };
         for (const TOptionalColumn& column : kOptionalColumns)
-            Optional.push_back(chosen.contains(QString::fromLatin1(column.Name).toLower()));
+            Optional.push_back(isChosen(column.Name));
         for (const char* name : kChosenTail)
-            Tail.push_back(chosen.contains(QString::fromLatin1(name).toLower()));
+            Tail.push_back(isChosen(name));
     }
 
     QString Key(const TSqlDialect& ADialect) const
@@ -407,9 +414,9 @@ private:
             add(QStringLiteral("Balance"),
                 ABranch == brRoom
                     ? QStringLiteral("(SELECT %1 FROM Folios FB WHERE FB.ReferenceNumber = %2 AND FB.GuestNumber = %3)")
-                          .arg(D.MoneySumSQL(QStringLiteral("GetFolioBalance(FB.FolioNumber)")), Reference(ABranch),
+                          .arg(D.MoneySumSQL(FolioBalanceSQL(D, QStringLiteral("FB.FolioNumber"))), Reference(ABranch),
                                Guest(ABranch))
-                    : QStringLiteral("GetFolioBalance(F.FolioNumber)"));
+                    : FolioBalanceSQL(D, QStringLiteral("F.FolioNumber")));
         return columns;
     }
 
@@ -590,47 +597,52 @@ private:
 TSqlParams Values(const TInvoiceSearchCriteria& AC, const TShape& AS, const TSqlDialect& AD)
 {
     TSqlParams p;
-    const auto set = [&](bool given, const char* name, const QVariant& value) {
+    // A value is made only for a criterion that is given.
+    const auto set = [&](bool given, const char* name, const auto& value) {
         if (given)
-            p.Set(QLatin1String(name), value);
+            p.Set(QLatin1String(name), value());
     };
-    set(AS.Folio, "FolioNumber", AC.FolioNumber);
-    set(AS.Reference, "ReferenceNumber", AC.ReferenceNumber);
-    set(AS.Guest, "GuestNumber", AC.GuestNumber);
-    set(AS.Bill, "BillNumber", AC.BillNumber);
-    set(AS.Invoice, "InvoiceNumber", AC.InvoiceNumber);
-    set(AS.AddressType, "AddressTypeNumber", AC.AddressTypeNumber);
-    set(AS.Link, "Link", AC.Link);
-    set(AS.OwnerHouse, "OwnerHouseNo", AC.OwnerHouseNo);
-    set(AS.DebtorNo, "DebtorNo", AC.DebtorNo);
-    set(AS.Zipcode, "Zipcode", AC.Zipcode);
-    set(AS.AltResId, "AltResId", AC.AltResId);
-    set(AS.LastName, "LastName", LikePattern(AC.LastName));
-    set(AS.FirstName, "FirstName", LikePattern(AC.FirstName));
-    set(AS.City, "City", LikePattern(AC.City));
-    set(AS.EanNo, "EanNo", LikePattern(AC.EanNo));
-    set(AS.CprNo, "CprNo", LikePattern(AC.CprNo));
+    const auto of = [](const auto& AValue) { return [&AValue] { return QVariant(AValue); }; };
+    const auto like = [](const QString& AValue) { return [&AValue] { return QVariant(LikePattern(AValue)); }; };
+    set(AS.Folio, "FolioNumber", of(AC.FolioNumber));
+    set(AS.Reference, "ReferenceNumber", of(AC.ReferenceNumber));
+    set(AS.Guest, "GuestNumber", of(AC.GuestNumber));
+    set(AS.Bill, "BillNumber", of(AC.BillNumber));
+    set(AS.Invoice, "InvoiceNumber", of(AC.InvoiceNumber));
+    set(AS.AddressType, "AddressTypeNumber", of(AC.AddressTypeNumber));
+    set(AS.Link, "Link", of(AC.Link));
+    set(AS.OwnerHouse, "OwnerHouseNo", of(AC.OwnerHouseNo));
+    set(AS.DebtorNo, "DebtorNo", of(AC.DebtorNo));
+    set(AS.Zipcode, "Zipcode", of(AC.Zipcode));
+    set(AS.AltResId, "AltResId", of(AC.AltResId));
+    set(AS.LastName, "LastName", like(AC.LastName));
+    set(AS.FirstName, "FirstName", like(AC.FirstName));
+    set(AS.City, "City", like(AC.City));
+    set(AS.EanNo, "EanNo", like(AC.EanNo));
+    set(AS.CprNo, "CprNo", like(AC.CprNo));
     if (AS.CprNo) {
         const auto [current, legacy] = EncipheredPersonalId(AC.CprNo);
         p.Set(QStringLiteral("CprNoCurrent"), current);
         p.Set(QStringLiteral("CprNoLegacy"), legacy);
     }
-    set(AS.DebtorAccount, "DebtorAccount", LikePattern(AC.DebtorAccount));
+    set(AS.DebtorAccount, "DebtorAccount", like(AC.DebtorAccount));
     // Half-open ranges: from the begin date's start to the start of the day after
     // the end date, on time stamps and on the reservations' "yyyymmdd" days alike.
-    const bool dates = !AS.Dates.IsEmpty();
-    const QDate from = AC.BeginDate.date();
-    const QDate to = AC.EndDate.date().addDays(1);
-    set(dates && AS.Begin, "DateFrom", AD.DateParam(from));
-    set(dates && AS.End, "DateTo", AD.DateParam(to));
-    set(dates && AS.Begin, "DayFrom", from.toString(QStringLiteral("yyyyMMdd")));
-    set(dates && AS.End, "DayTo", to.toString(QStringLiteral("yyyyMMdd")));
-    const bool amounts = !AS.Amounts.IsEmpty();
-    set(amounts && AS.AmountMin, "AmountMin", AD.CurrencyParam(AC.AmountMin));
-    set(amounts && AS.AmountMax, "AmountMax", AD.CurrencyParam(AC.AmountMax));
-    set(AS.SepEco, "SepEcoDepartment", AC.SepEcoDepartment);
-    set(AS.SepEco, "LoginDepartment", AC.LoginDepartment);
-    set(AS.Limit, "RowLimit", AC.RowLimit);
+    if (!AS.Dates.IsEmpty()) {
+        const QDate from = AC.BeginDate.date();
+        const QDate to = AC.EndDate.date().addDays(1);
+        set(AS.Begin, "DateFrom", [&] { return AD.DateParam(from); });
+        set(AS.End, "DateTo", [&] { return AD.DateParam(to); });
+        set(AS.Begin, "DayFrom", [&] { return QVariant(from.toString(QStringLiteral("yyyyMMdd"))); });
+        set(AS.End, "DayTo", [&] { return QVariant(to.toString(QStringLiteral("yyyyMMdd"))); });
+    }
+    if (!AS.Amounts.IsEmpty()) {
+        set(AS.AmountMin, "AmountMin", [&] { return AD.CurrencyParam(AC.AmountMin); });
+        set(AS.AmountMax, "AmountMax", [&] { return AD.CurrencyParam(AC.AmountMax); });
+    }
+    set(AS.SepEco, "SepEcoDepartment", of(AC.SepEcoDepartment));
+    set(AS.SepEco, "LoginDepartment", of(AC.LoginDepartment));
+    set(AS.Limit, "RowLimit", of(AC.RowLimit));
     return p;
 }
 

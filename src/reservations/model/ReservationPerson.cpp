@@ -202,9 +202,9 @@ void TReservationPerson::SetActive(bool AValue)
             FRoomLine->Open();
     }
     Notes().Close();
-    FNotes->Reset();
-    FNotes->Properties().SetReferenceNumber(FReferenceNumber);
-    Notes().Open();
+    // After a write-back the note pages are read when a page is next asked for.
+    if (!FChildrenOnNextUse)
+        OpenNotes(FReferenceNumber);
 }
 
 void TReservationPerson::OpenAfterWrite()
@@ -619,13 +619,17 @@ QList<TConfRoomBookingLine*> TReservationPerson::ConfRoomLinesMade() const
 
 // ---------------------------------------------------------------- note pages
 
+void TReservationPerson::OpenNotes(int AReferenceNumber)
+{
+    FNotes->Reset();
+    FNotes->Properties().SetReferenceNumber(AReferenceNumber);
+    Notes().Open();
+}
+
 bool TReservationPerson::LocateNote(int APageNo)
 {
-    if (!Notes().Active()) {
-        FNotes->Reset();
-        FNotes->Properties().SetReferenceNumber(ReferenceNumber());
-        Notes().Open();
-    }
+    if (!Notes().Active())
+        OpenNotes(ReferenceNumber());
     return Notes().Locate(kGuest + QLatin1Char(';') + kNotePage, {GuestNumber(), APageNo});
 }
 

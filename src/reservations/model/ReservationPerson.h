@@ -499,6 +499,8 @@ private:
     void TakeStoredStay(int AGuestNumber, const TArrivalAndDepartureResult& AStored);
     // Opens the notes on the reference and stands on the guest's page; false without one.
     bool LocateNote(int APageNo);
+    // The note pages of the reservation, read into Notes.
+    void OpenNotes(int AReferenceNumber);
     void RoomLinesOnCurrentGuest();
     // The guest's company, agency and agent addresses as a name-list person
     // takes them: a provision on account is none.

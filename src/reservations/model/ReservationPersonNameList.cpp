@@ -419,7 +419,10 @@ bool TReservationPerson::CreateNameListPersons(int ALine, bool AFirstPersonPaysA
         TRatePricing::Get()->CalculatePrices(XState(), request, ATotal, AFirst, forceOverwrite);
     };
 
-    // The rows as they were, to go back to when a step raises.
+    // The rows as they were, to go back to when a step raises; note pages left
+    // for their next use are read first, so that they are taken back too.
+    if (RowsOpen() && !Notes().Active())
+        OpenNotes(FReferenceNumber);
     std::vector<std::pair<TRowSet*, TRowSet::TSnapshot>> before;
     for (TRowSet* rows : std::initializer_list<TRowSet*>{
              &Rows(), &Notes(), &lines.qLineTable().Client(), &lines.qLineCrossTable().Client(),

@@ -364,12 +364,26 @@ void TRoomBookingLine::Edit()
         Lines().Edit();
     if (THotelSetupTX::SettingInt(hsNumberOfDecimalsInPrices, 0) == 0) {
         const auto cut = [](const TCurrency& AV) { return TCurrency::TruncateDecimals(AV, 0); };
-        SetPrice(cut(Price()));
+        // An amount the cut would leave as it stands is not set again: a whole
+        // price or total that is there, a whole period amount other than a stored
+        // 0 (which the cut stores as NULL).
+        const auto changes = [this, &cut](const QString& AField, bool ANullFor0) {
+            const QVariant held = LineValue(AField);
+            const TCurrency value = TCurrency::VarToCurrencyDef(held, TCurrency());
+            if (cut(value) != value)
+                return true;
+            return ANullFor0 ? !IsNullValue(held) && value == TCurrency() : IsNullValue(held);
+        };
+        if (changes(QStringLiteral("Price"), false))
+            SetPrice(cut(Price()));
         for (int period = 1; period <= 4; ++period)
-            SetFirstPrice(period, cut(FirstPrice(period)));
-        SetTotalPrice(cut(TotalPrice()));
+            if (changes(kPeriodFirstPrice(period), true))
+                SetFirstPrice(period, cut(FirstPrice(period)));
+        if (changes(QStringLiteral("TotalPrice"), false))
+            SetTotalPrice(cut(TotalPrice()));
         for (int period = 1; period <= 4; ++period)
-            SetPeriodTotalPrice(period, cut(PeriodTotalPrice(period)));
+            if (changes(kPeriodTotalPrice(period), true))
+                SetPeriodTotalPrice(period, cut(PeriodTotalPrice(period)));
     }
     if (SendState() == rView)
         SetSendState(rEdit);

@@ -1,5 +1,7 @@
 #include "folio/store/procedures/GetFolioBalance.h"
 
+#include "data/SqlDialect.h"
+
 #include <sqlite3.h>
 
 #include <memory>
@@ -11,16 +13,22 @@ namespace {
 // The debtor accounts: atDebitor and atPackageDebitor.
 const QString kDebtorTypes = QStringLiteral("5, 6");
 
-// A line's amount signed by its side: debit positive.
-const QString kSigned = QStringLiteral("CASE WHEN T.Debit <> 0 THEN T.PriceOverwrite ELSE -T.PriceOverwrite END");
-
-// The folio's lines on the debtor accounts; %1 the folio number. The lines are
-// found through the index of Transactions by folio (IX_Transactions_Folio_GTN).
-QString FolioLines(const QString& AFolio)
+// A line's amount signed by its side: debit positive; ALines the lines' alias.
+QString Signed(const QString& ALines = QStringLiteral("T"))
 {
-    return QStringLiteral(" FROM Transactions T INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber"
-                          " WHERE T.FolioNumber = %1 AND A.AccountType IN (%2)")
-        .arg(AFolio, kDebtorTypes);
+    return QStringLiteral("CASE WHEN %1.Debit <> 0 THEN %1.PriceOverwrite ELSE -%1.PriceOverwrite END").arg(ALines);
+}
+const QString kSigned = Signed();
+
+// The folio's lines on the debtor accounts; %1 the folio number, ALines and
+// AAccounts the aliases of the lines and their accounts. The lines are found
+// through the index of Transactions by folio (IX_Transactions_Folio_GTN).
+QString FolioLines(const QString& AFolio, const QString& ALines = QStringLiteral("T"),
+                   const QString& AAccounts = QStringLiteral("A"))
+{
+    return QStringLiteral(" FROM Transactions %3 INNER JOIN Accounts %4 ON %4.AccountNumber = %3.AccountNumber"
+                          " WHERE %3.FolioNumber = %1 AND %4.AccountType IN (%2)")
+        .arg(AFolio, kDebtorTypes, ALines, AAccounts);
 }
 
 // The same lines of every folio of a reservation guest billed to an address of
@@ -38,11 +46,13 @@ QString AddressTypeLines(const QString& AReference, const QString& AGuest, const
 
 // SQLite keeps money as it came, possibly REAL: the lines are added as whole
 // ten-thousandths, so no float error enters a balance.
+QString SQLiteSum(const QString& ASigned)
+{
+    return QStringLiteral("COALESCE(SUM(CAST(ROUND(") + ASigned + QStringLiteral(" * 10000) AS INTEGER)), 0)");
+}
 QByteArray SQLiteSelect(const QString& AFrom)
 {
-    return (QStringLiteral("/*GetFolioBalance.Sum*/SELECT COALESCE(SUM(CAST(ROUND(") + kSigned + QStringLiteral(" * 10000) AS INTEGER)), 0)")
-            + AFrom)
-        .toUtf8();
+    return (QStringLiteral("/*GetFolioBalance.Sum*/SELECT ") + SQLiteSum(kSigned) + AFrom).toUtf8();
 }
 
 // Runs ASql with the function's arguments as whole numbers and gives the money
@@ -80,8 +90,8 @@ void SQLiteGetFolioBalance(sqlite3_context* AContext, int AArgc, sqlite3_value**
 
 void SQLiteGetBalanceAddressType(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv)
 {
-    static const QByteArray sql =
-        SQLiteSelect(AddressTypeLines(QStringLiteral("?1"), QStringLiteral("?2"), QStringLiteral("?3")));
+    static const QByteArray sql = SQLiteSelect(
+        AddressTypeLines(QStringLiteral("?1"), QStringLiteral("?2"), QStringLiteral("?3")));
     SQLiteMoney(AContext, AArgc, AArgv, sql);
 }
 
@@ -99,7 +109,8 @@ const TSqlFunction kFolioBalance{
 
 const TSqlFunction kBalanceAddressType{
     QStringLiteral("GetBalanceAddressType"), 3, &SQLiteGetBalanceAddressType,
-    QStringLiteral("/*GetBalanceAddressType.Create*/CREATE OR REPLACE FUNCTION GetBalanceAddressType(AReferenceNumber INTEGER, AGuestNumber INTEGER,"
+    QStringLiteral("/*GetBalanceAddressType.Create*/CREATE OR REPLACE FUNCTION GetBalanceAddressType(AReferenceNumber "
+                   "INTEGER, AGuestNumber INTEGER,"
                    " AAddressType INTEGER) RETURNS NUMERIC(19,4) LANGUAGE sql STABLE AS $body$")
         + PostgreSQLSum(AddressTypeLines(QStringLiteral("$1"), QStringLiteral("$2"), QStringLiteral("$3")))};
 
@@ -113,6 +124,17 @@ const TSqlFunction& GetFolioBalanceFunction()
 const TSqlFunction& GetBalanceAddressTypeFunction()
 {
     return kBalanceAddressType;
+}
+
+QString FolioBalanceSQL(const TSqlDialect& ADialect, const QString& AFolio)
+{
+    if (ADialect.Provider() != TDbProvider::SQLite)
+        return QStringLiteral("GetFolioBalance(%1)").arg(AFolio);
+    // The function's own sum and its result: NULL for no folio, whole
+    // ten-thousandths made money.
+    return QStringLiteral("CASE WHEN %1 IS NULL THEN NULL ELSE (SELECT %2%3) / 10000.0 END")
+        .arg(AFolio, SQLiteSum(Signed(QStringLiteral("BT"))),
+             FolioLines(AFolio, QStringLiteral("BT"), QStringLiteral("BA")));
 }
 
 } // namespace vendrix

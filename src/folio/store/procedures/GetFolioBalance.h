@@ -16,7 +16,11 @@
 
 #include "data/SqlFunctions.h"
 
+#include <QString>
+
 namespace vendrix {
+
+class TSqlDialect;
 
 const TSqlFunction& GetFolioBalanceFunction();
 
@@ -25,5 +29,11 @@ const TSqlFunction& GetFolioBalanceFunction();
 // (ReservationAddress.ADDRESSTYPE; any guest for a guest number below 0); 0 when
 // there is none.
 const TSqlFunction& GetBalanceAddressTypeFunction();
+
+// The balance of the folio AFolio (an SQL expression) as GetFolioBalance gives
+// it, for a statement that reads it per row: the function on PostgreSQL; on
+// SQLite the function's own sum written into the statement, which the engine
+// then plans once with it, instead of preparing the sum again for every row.
+QString FolioBalanceSQL(const TSqlDialect& ADialect, const QString& AFolio);
 
 } // namespace vendrix
