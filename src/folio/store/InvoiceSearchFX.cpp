@@ -279,15 +279,23 @@ private:
                && (S.Amounts.IsEmpty() || !AmountTerms(ABranch).isEmpty());
     }
 
+    bool SQLite() const { return D.Name() == QLatin1String("sqlite"); }
+
     // The folio, bill and invoice numbers on the folio's and the bill's alias.
-    void NumberTerms(QStringList& AWhere, const QString& AFolio, const QString& ABill) const
+    void NumberTerms(QStringList& AWhere, const QString& AFolio, const QString& ABill, bool AKeptBills = false) const
     {
+        // SQLite takes a kept copy it has filled once for as large as a table of
+        // its own, and then sifts every folio for the look-ups into it; the
+        // bill's or invoice's number names a few of its rows.
+        const auto few = [&](const QString& ATerm) {
+            return AKeptBills && SQLite() ? QStringLiteral("likelihood(%1, 0.0000001)").arg(ATerm) : ATerm;
+        };
         if (S.Folio)
             AWhere << AFolio + QStringLiteral(".FolioNumber = :FolioNumber");
         if (S.Bill)
-            AWhere << ABill + QStringLiteral(".BillNumber = :BillNumber");
+            AWhere << few(ABill + QStringLiteral(".BillNumber = :BillNumber"));
         if (S.Invoice)
-            AWhere << ABill + QStringLiteral(".InvoiceNumber = :InvoiceNumber");
+            AWhere << few(ABill + QStringLiteral(".InvoiceNumber = :InvoiceNumber"));
     }
 
     bool BillsNeeded() const
@@ -318,13 +326,15 @@ private:
         if (S.SepEco)
             where << QStringLiteral("(V.FkDepartment = :SepEcoDepartment)"
                                     " = (CAST(:LoginDepartment AS INTEGER) = CAST(:SepEcoDepartment AS INTEGER))");
-        // Found by their numbers, the bills are a few rows that each branch reads
-        // where it stands; SQLite plans a kept copy as if it were large and walks
-        // every folio to filter the look-ups.
+        // Found by their numbers, the bills are a few rows: SQLite reads their
+        // lines once for all branches into a kept copy, PostgreSQL reads them
+        // where each branch stands.
         return QStringLiteral("/*TFolioFX.SelectInvoiceResult*/WITH InvoiceCTE (FolioNumber, PkInvoice, CreatedDate, "
                               "BillNumber, InvoiceNumber,"
                               " FkCustomerHotel) AS ")
-               + (S.ByBill() ? QStringLiteral("NOT MATERIALIZED ") : QString())
+               + (!S.ByBill() ? QString()
+                  : SQLite()  ? QStringLiteral("MATERIALIZED ")
+                              : QStringLiteral("NOT MATERIALIZED "))
                + QStringLiteral("(SELECT DISTINCT T.FolioNumber, V.PkInvoice, V.CreatedDate,"
                                 " V.BillNumber, V.InvoiceNumber, V.FkCustomerHotel FROM Invoice V"
                                 " INNER JOIN InvoiceTransactionXTab X ON X.FkInvoice = V.PkInvoice"
@@ -567,7 +577,7 @@ private:
             if (S.Guest)
                 where << Guest(ABranch) + QStringLiteral(" = :GuestNumber");
         }
-        NumberTerms(where, QStringLiteral("F"), QStringLiteral("I"));
+        NumberTerms(where, QStringLiteral("F"), QStringLiteral("I"), true);
         const std::pair<bool, QString> addressTerms[] = {
             {S.AddressType, QStringLiteral("RA.ADDRESSTYPE = :AddressTypeNumber")},
             {S.Link, QStringLiteral("RA.LINK = :Link")},
