@@ -316,10 +316,13 @@ bool TFolioXX::CanMakeReceiptXX(bool ATranAllPrinted)
     if (!manager.CanMakeReceipt(balance, true, true))
         return false;
     const int folio = manager.FolioId();
+    // A sale or table folio is billed whatever its sums say: they are not read.
+    const TFolioType type = manager.FolioType();
+    if (type == ftSales || type == ftTable)
+        return true;
     TCurrency front, behind, net, tax;
     bool checked = TFolioFX::GetTotalCheck(front, behind, net, tax, folio, 0);
-    const TFolioType type = manager.FolioType();
-    if (checked || type == ftSales || type == ftTable)
+    if (checked)
         return true;
     const bool departsLater = manager.EarlyCheckoutStatus() == TFolioMX::ecsYes;
     if (!(type != ftInvoice && departsLater) && TTransactionFX::PostMissingPackage(nullptr, folio))
