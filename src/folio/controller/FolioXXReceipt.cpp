@@ -379,7 +379,11 @@ bool TFolioXX::BillWriteFinal(bool AValue)
         else
             state->RollBack();
     }
-    DropPaymentState(QStringLiteral("TFolioXX.BillWriteFinal"), result, false, true);
+    // The folio's lines are read again once: with the folio's row when that is
+    // shown, else after the payments' state went.
+    TFolioFX& folioRow = manager.Folio();
+    const bool rowShown = folioRow.HasClient() && folioRow.Client().Active();
+    DropPaymentState(QStringLiteral("TFolioXX.BillWriteFinal"), result, false, !rowShown);
     manager.RefreshFolio();
     const TOutputDevice realDevice = receipt->OutputReceipt().GetOutputDeviceReal();
     // The report items of the committed receipt that have not printed yet print

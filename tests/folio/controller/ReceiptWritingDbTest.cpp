@@ -50,7 +50,7 @@ protected:
 };
 
 // The statements billing a cash-paid sale sends, both steps.
-constexpr qsizetype kBillStatements = 36;
+constexpr qsizetype kBillStatements = 35;
 
 } // namespace
 
@@ -118,6 +118,7 @@ TEST_F(ReceiptWriting, ABillOfASaleSendsNoStatementTwiceThatItNeedsOnce)
             ++named[sql.mid(2, sql.indexOf(QLatin1String("*/")) - 2)];
     EXPECT_EQ(named.value(QStringLiteral("TFolioFX.SelectTotalFolioCheck")), 1)
         << "the bill's own sums only: a sale is billed whatever the folio's say";
+    EXPECT_EQ(named.value(QStringLiteral("TTransactionFX.SelectFolio")), 1) << "the lines read again once, billed";
     EXPECT_LE(sent.size(), kBillStatements) << sent.join('\n').toStdString();
 }
 
