@@ -49,8 +49,12 @@ protected:
     }
 };
 
-// The statements billing a cash-paid sale sends, both steps.
-constexpr qsizetype kBillStatements = 35;
+// The statements billing a cash-paid sale sends, both steps; PostgreSQL's one
+// more locks the cash box's row for its grand total.
+qsizetype BillStatements()
+{
+    return TTestDatabase::UsePostgres() ? 36 : 35;
+}
 
 } // namespace
 
@@ -119,7 +123,7 @@ TEST_F(ReceiptWriting, ABillOfASaleSendsNoStatementTwiceThatItNeedsOnce)
     EXPECT_EQ(named.value(QStringLiteral("TFolioFX.SelectTotalFolioCheck")), 1)
         << "the bill's own sums only: a sale is billed whatever the folio's say";
     EXPECT_EQ(named.value(QStringLiteral("TTransactionFX.SelectFolio")), 1) << "the lines read again once, billed";
-    EXPECT_LE(sent.size(), kBillStatements) << sent.join('\n').toStdString();
+    EXPECT_LE(sent.size(), BillStatements()) << sent.join('\n').toStdString();
 }
 
 TEST_F(ReceiptWriting, ARefusedApprovalLeavesTheBillCancelledAndTheBalanceAsBeforeThePayment)
