@@ -1,4 +1,5 @@
 #include "data/sets/BaseQuery.h"
+#include "data/sets/StatementRecording.h"
 
 #include "data/Catalogue.h"
 #include "data/DataLog.h"
@@ -230,6 +231,7 @@ int TBaseQuery::GetSQLErrorCode(TDbState* AState, const EDbError& AError)
 namespace {
 std::atomic<quint64> statementsRun{0};
 thread_local quint64 statementsRunHere = 0;
+thread_local QStringList* statementsRecorded = nullptr;
 
 // The values of the query's current row as a loaded row. The list is sized once
 // and each value made in its place: an empty (invalid) value has nothing to
@@ -292,6 +294,11 @@ quint64 TBaseQuery::StatementsRun()
 quint64 TBaseQuery::StatementsRunOnThisThread()
 {
     return statementsRunHere;
+}
+
+void RecordStatementsOnThisThread(QStringList* AInto)
+{
+    statementsRecorded = AInto;
 }
 
 namespace {
@@ -399,6 +406,8 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
 {
     ++statementsRun;
     ++statementsRunHere;
+    if (statementsRecorded)
+        *statementsRecorded << ASql;
     if (!FState)
         throw EOrvantaException(ClassName(), QStringLiteral("Run"),
                                 QStringLiteral("The query has no connection state"));

@@ -316,10 +316,13 @@ bool TFolioXX::CanMakeReceiptXX(bool ATranAllPrinted)
     if (!manager.CanMakeReceipt(balance, true, true))
         return false;
     const int folio = manager.FolioId();
+    // A sale or table folio is billed whatever its sums say: they are not read.
+    const TFolioType type = manager.FolioType();
+    if (type == ftSales || type == ftTable)
+        return true;
     TCurrency front, behind, net, tax;
     bool checked = TFolioFX::GetTotalCheck(front, behind, net, tax, folio, 0);
-    const TFolioType type = manager.FolioType();
-    if (checked || type == ftSales || type == ftTable)
+    if (checked)
         return true;
     const bool departsLater = manager.EarlyCheckoutStatus() == TFolioMX::ecsYes;
     if (!(type != ftInvoice && departsLater) && TTransactionFX::PostMissingPackage(nullptr, folio))
@@ -376,7 +379,11 @@ bool TFolioXX::BillWriteFinal(bool AValue)
         else
             state->RollBack();
     }
-    DropPaymentState(QStringLiteral("TFolioXX.BillWriteFinal"), result, false, true);
+    // The folio's lines are read again once: with the folio's row when that is
+    // shown, else after the payments' state went.
+    TFolioFX& folioRow = manager.Folio();
+    const bool rowShown = folioRow.HasClient() && folioRow.Client().Active();
+    DropPaymentState(QStringLiteral("TFolioXX.BillWriteFinal"), result, false, !rowShown);
     manager.RefreshFolio();
     const TOutputDevice realDevice = receipt->OutputReceipt().GetOutputDeviceReal();
     // The report items of the committed receipt that have not printed yet print

@@ -7,6 +7,7 @@
 
 #include "ReceiptWritingFixture.h"
 #include "data/Observer.h"
+#include "data/sets/StatementRecording.h"
 #include "folio/LeasePeer.h"
 
 #include <QMap>
@@ -30,7 +31,30 @@ public:
     QStringList Notes;
 };
 
-class ReceiptWriting : public TReceiptWritingTest {};
+class ReceiptWriting : public TReceiptWritingTest {
+protected:
+    // A sale sold and paid in cash on the fiscal unit, its bill put out through
+    // the receipt output.
+    std::unique_ptr<TFolioXX> PaidSale()
+    {
+        Fiscal();
+        std::unique_ptr<TFolioXX> controller = SalesFolio();
+        if (!controller)
+            return controller;
+        SoldAndPaidInCash(*controller);
+        controller->OnReceiptWrite = [this](TFolioXX* sender, bool& result) {
+            result = Output.DoReceiptWrite(*sender->ReceiptMX());
+        };
+        return controller;
+    }
+};
+
+// The statements billing a cash-paid sale sends, both steps; PostgreSQL's one
+// more locks the cash box's row for its grand total.
+qsizetype BillStatements()
+{
+    return TTestDatabase::UsePostgres() ? 36 : 35;
+}
 
 } // namespace
 
@@ -76,6 +100,30 @@ TEST_F(ReceiptWriting, ACashPaidSaleIsBilledCommittedBeforeItsOutputApprovedAndF
     EXPECT_EQ(controller->GetPaymentState(), nullptr) << "the payment belongs to the bill now";
     EXPECT_EQ(Balance(1), TCurrency());
     EXPECT_EQ(NextBillNumber(), 501);
+}
+
+// What billing a sale reads, by the name each statement carries: a read that
+// comes back twice within the bill, or a bill that sends more, fails here.
+TEST_F(ReceiptWriting, ABillOfASaleSendsNoStatementTwiceThatItNeedsOnce)
+{
+    std::unique_ptr<TFolioXX> controller = PaidSale();
+    ASSERT_TRUE(controller);
+    TFolioMX& manager = controller->FolioMX();
+    QStringList sent;
+    RecordStatementsOnThisThread(&sent);
+    manager.SetFolioAction(faBill);
+    controller->ExecuteFolioAction();
+    controller->ExecuteFolioAction();
+    RecordStatementsOnThisThread(nullptr);
+    ASSERT_EQ(Bills(), QStringLiteral("500 valid 5 fiscal 41"));
+    QMap<QString, int> named;
+    for (const QString& sql : sent)
+        if (sql.startsWith(QLatin1String("/*")))
+            ++named[sql.mid(2, sql.indexOf(QLatin1String("*/")) - 2)];
+    EXPECT_EQ(named.value(QStringLiteral("TFolioFX.SelectTotalFolioCheck")), 1)
+        << "the bill's own sums only: a sale is billed whatever the folio's say";
+    EXPECT_EQ(named.value(QStringLiteral("TTransactionFX.SelectFolio")), 1) << "the lines read again once, billed";
+    EXPECT_LE(sent.size(), BillStatements()) << sent.join('\n').toStdString();
 }
 
 TEST_F(ReceiptWriting, ARefusedApprovalLeavesTheBillCancelledAndTheBalanceAsBeforeThePayment)
