@@ -303,7 +303,20 @@ QString TSqlDialect::CreateIndexSQL(const QString& AIndexName, const QString& AT
 
 QString TSqlDialect::AnalyzeSQL(const QString& ATable) const
 {
-    return ATable.isEmpty() ? QStringLiteral("ANALYZE") : QStringLiteral("ANALYZE ") + TableName(ATable);
+    if (!ATable.isEmpty())
+        return QStringLiteral("ANALYZE ") + TableName(ATable);
+    if (Provider() != TDbProvider::PostgreSQL)
+        return QStringLiteral("ANALYZE");
+    // A table never written stays unanalysed. The server takes such a table for
+    // one that may yet fill (ten pages at the least); analysed while empty, it is
+    // taken for as small as it is when a statement is planned, and a connection
+    // that keeps that plan scans the table whole once it has filled, until the
+    // server's statistics catch up.
+    return QStringLiteral(
+        "DO $$DECLARE t TEXT; BEGIN FOR t IN SELECT quote_ident(N.nspname) || '.' || quote_ident(C.relname)"
+        " FROM pg_class C INNER JOIN pg_namespace N ON N.oid = C.relnamespace"
+        " WHERE C.relkind IN ('r', 'm') AND N.nspname = current_schema() AND pg_relation_size(C.oid) > 0"
+        " LOOP EXECUTE 'ANALYZE ' || t; END LOOP; END$$");
 }
 
 QVariant TSqlDialect::DateTimeParam(const QDateTime& AValue) const

@@ -564,6 +564,30 @@ TEST_F(DatabaseSchema, StatisticsAreRefreshedAlsoFromAReadingState)
                  EOrvantaException);
 }
 
+// A table analysed while empty is planned for as small as it is when a
+// statement is prepared; a till's connection that keeps such a plan scans the
+// table whole once it has filled. The statistics pass after a database is made
+// leaves the tables nobody has written yet to the engine's own guess.
+TEST_F(DatabaseSchema, TheStatisticsPassLeavesTablesNeverWrittenUnanalysed)
+{
+    CreateTables({"TypeNoName", "Invoice"});
+    db.Exec("INSERT INTO TypeNoName (Name, Number, Type_FK) VALUES ('Cash', 1, 1)");
+    {
+        TXStateGuard work(QStringLiteral("StatisticsPass"));
+        TMSSQLRDBFX::UpdateStatistics(work.State());
+        work.Commit();
+    }
+    const auto analysed = [&](const QString& ATable) {
+        if (!TTestDatabase::UsePostgres())
+            return Scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_stat1 WHERE tbl = '%1'").arg(ATable)) > 0;
+        return Scalar(QStringLiteral("SELECT CASE WHEN reltuples >= 0 THEN 1 ELSE 0 END FROM pg_class "
+                                     "WHERE oid = CAST('%1' AS regclass)")
+                          .arg(ATable.toLower())) == 1;
+    };
+    EXPECT_TRUE(analysed(QStringLiteral("TypeNoName")));
+    EXPECT_FALSE(analysed(QStringLiteral("Invoice")));
+}
+
 TEST_F(DatabaseSchema, AnUpgradedDatabaseComparesItsTextWithoutRegardToCase)
 {
     // A table made before text compared without regard to case, with its index.
