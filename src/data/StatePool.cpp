@@ -241,12 +241,15 @@ TStateItem* TStateCollection::IdleLendable(const TPoolMeta& AKey)
     return nullptr;
 }
 
-bool TStateCollection::OtherWriterConnected(const TStateItem& AItem)
+bool TStateCollection::OtherWriterServes(const TStateItem& AItem)
 {
+    // A writer its holder keeps for itself (not lent) serves no other unit: the
+    // thread's next unit would connect anew every time.
     for (int i = 0; i < Count(); ++i) {
         const auto& item = static_cast<const TStateItem&>(Items(i));
         if (&item != &AItem && item.PoolMeta().IsRange() && item.PoolMeta().Params == AItem.PoolMeta().Params
-            && item.DbState()->Writeable() && item.DbState()->Connected())
+            && item.DbState()->Writeable() && item.DbState()->Connected()
+            && (item.Lendable || !item.PoolMeta().InUse()))
             return true;
     }
     return false;
@@ -350,10 +353,12 @@ void TStateCollection::Return(TDbState* AState)
     // A free state keeps its connection: the next unit of work of this thread takes
     // it without connecting again. A broken one is opened anew at hand-out. Of a
     // thread's writable server connections one stays when they go idle: a second
-    // one was opened only for a unit that ran inside another's.
+    // one was opened only for a unit that ran inside another's, or while the
+    // state lent to the thread's units was busy. A writer held by its holder for
+    // itself serves none of them, so beside it the returned one stays.
     TPoolableCollection::Return(item);
     if (item->PoolMeta().IsRange() && AState->Writeable() && AState->Connected() && !AState->Dialect().InProcess()
-        && OtherWriterConnected(*item))
+        && OtherWriterServes(*item))
         AState->SetConnected(false);
     item->Lendable = false;
     item->LoanChangedSession = false;

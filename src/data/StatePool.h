@@ -100,7 +100,9 @@ private:
     void AssignDbUserParams(TPoolMeta& AMeta, TDbAccessProviderType AProvider);
     TDbState* GetLocked(std::unique_ptr<TPoolMeta> AKey, const QString& AName, bool ANotify, bool ALoan = false);
     TStateItem* IdleLendable(const TPoolMeta& AKey);
-    bool OtherWriterConnected(const TStateItem& AItem);
+    // Whether another connected writer of the item's thread serves its next unit
+    // of work: a free one, or one its holder lends.
+    bool OtherWriterServes(const TStateItem& AItem);
 
     std::recursive_mutex FLock;
     std::unique_ptr<TDbUserCollection> FDBUserList;

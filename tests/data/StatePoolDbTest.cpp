@@ -253,6 +253,31 @@ TEST_F(StatePool, AWindowsIdleStateServesTheShortUnitsOfItsThreadAndOnlyOneIdleC
     TXState::Drop(next, false);
 }
 
+// A writer held by its holder for itself (not lent) serves no short unit: the
+// thread's units beside it keep one connection between them instead of
+// connecting anew for each.
+TEST_F(StatePool, BesideAWriterItsHolderKeepsTheShortUnitsKeepOneConnection)
+{
+    TDbState* held = TXState::Get("Held", nullptr, false);
+    TDbState* first = nullptr;
+    int session = 0;
+    for (int i = 1; i <= 3; ++i) {
+        TXStateGuard unit(QStringLiteral("Short%1").arg(i));
+        EXPECT_NE(unit.State(), held);
+        if (!first) {
+            first = unit.State();
+            session = first->SPID();
+        }
+        EXPECT_EQ(unit.State(), first);
+        EXPECT_EQ(unit.State()->SPID(), session) << "unit " << i << " found the connection of the one before";
+        Insert(unit.State(), i);
+        unit.Commit();
+    }
+    EXPECT_TRUE(first->Connected());
+    EXPECT_EQ(Rows(), 3);
+    TXState::Drop(held, false);
+}
+
 TEST_F(StatePool, TheThirtyFirstConnectionIsRefusedNamingEveryState)
 {
     std::vector<TDbState*> states;
