@@ -15,12 +15,18 @@ bool TFolioFX::Lock(int AFolioNumber, const TLeaseOwner& AOwner)
     std::unique_ptr<TLease>& lease = FLeases[AFolioNumber];
     if (!lease)
         lease = std::make_unique<TLease>(LockKind(), QString::number(AFolioNumber));
+    // Asked again while still held (each save of the folio window asks): the
+    // lease is renewed in the background and the row was read when it was taken.
+    const bool readBefore = lease->Held() && Active() && !IsEmpty()
+                            && ActiveDataset().FieldByName(QStringLiteral("FolioNumber")).toInt() == AFolioNumber;
     if (!lease->Take(AOwner)) {
         FLockHolder = lease->Holder();
         FLeases.erase(AFolioNumber);
         return false;
     }
     FLockHolder = {};
+    if (readBefore)
+        return true;
     Close();
     Properties().SetFolioNumber(AFolioNumber);
     Open();
@@ -43,8 +49,8 @@ void TFolioFX::InitInvoiceResult()
     TSelectModeSet mode = SelectMode();
     SetSelectMode(mode.Exclude(smParam));
     TTableDef& def = *TableDef();
-    for (const char* name : {"HotelNumber", "LASTNAME", "FIRSTNAME", "CITY", "CprNo", "Zipcode", "EanNo",
-                             "DebtorAccount", "AltResId"})
+    for (const char* name :
+         {"HotelNumber", "LASTNAME", "FIRSTNAME", "CITY", "CprNo", "Zipcode", "EanNo", "DebtorAccount", "AltResId"})
         def.Add(QLatin1String(name), ftString, 50, false, false, false, 0, 0);
     for (const char* name : {"PkInvoice", "BillNumber", "InvoiceNumber", "AddressTypeNumber", "LINK", "OwnerHouseNo",
                              "WareNumber", "DebtorNo"})

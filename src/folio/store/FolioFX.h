@@ -36,7 +36,8 @@ public:
     static QString LockKind() { return QStringLiteral("Folio"); }
 
     // Takes the folio's lease for AOwner and loads the folio's row, as the query
-    // did under a row lock; true while this query holds it. False, without
+    // did under a row lock (asked again while it holds the lease, the row it
+    // read then stays); true while this query holds it. False, without
     // waiting, when another connection (another program, or another query of
     // this one) holds it: LockHolder() names who.
     bool Lock(int AFolioNumber, const TLeaseOwner& AOwner = TLeaseOwner::Current());

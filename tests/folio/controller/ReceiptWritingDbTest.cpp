@@ -53,7 +53,7 @@ protected:
 // more locks the cash box's row for its grand total.
 qsizetype BillStatements()
 {
-    return TTestDatabase::UsePostgres() ? 36 : 35;
+    return TTestDatabase::UsePostgres() ? 34 : 33;
 }
 
 } // namespace
@@ -123,6 +123,8 @@ TEST_F(ReceiptWriting, ABillOfASaleSendsNoStatementTwiceThatItNeedsOnce)
     EXPECT_EQ(named.value(QStringLiteral("TFolioFX.SelectTotalFolioCheck")), 1)
         << "the bill's own sums only: a sale is billed whatever the folio's say";
     EXPECT_EQ(named.value(QStringLiteral("TTransactionFX.SelectFolio")), 1) << "the lines read again once, billed";
+    EXPECT_EQ(named.value(QStringLiteral("TFolioFX.CreateSQL")), 1)
+        << "the folio's row read once for the bill; each save keeps the lease it holds without reading it again";
     EXPECT_LE(sent.size(), BillStatements()) << sent.join('\n').toStdString();
 }
 
