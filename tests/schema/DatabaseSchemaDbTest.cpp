@@ -582,7 +582,8 @@ TEST_F(DatabaseSchema, TheStatisticsPassLeavesTablesNeverWrittenUnanalysed)
             return Scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_stat1 WHERE tbl = '%1'").arg(ATable)) > 0;
         return Scalar(QStringLiteral("SELECT CASE WHEN reltuples >= 0 THEN 1 ELSE 0 END FROM pg_class "
                                      "WHERE oid = CAST('%1' AS regclass)")
-                          .arg(ATable.toLower())) == 1;
+                          .arg(ATable.toLower()))
+               == 1;
     };
     EXPECT_TRUE(analysed(QStringLiteral("TypeNoName")));
     EXPECT_FALSE(analysed(QStringLiteral("Invoice")));
