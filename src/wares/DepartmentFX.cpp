@@ -28,7 +28,8 @@ const QString kPKDepartmentStrListOfHotel = QStringLiteral(
 QString AutoChargeDepartmentSQL(const QString& AColumns, const QString& APrefix, bool AOfHotel)
 {
     return QStringLiteral(
-               "SELECT %1 FROM Departments LEFT JOIN Customer ON Departments.HotelNumber = Customer.HotelNumber"
+               "/*TDepartmentFX.GetDefaultAutoChargeDepartment*/SELECT %1 FROM Departments LEFT JOIN Customer ON "
+               "Departments.HotelNumber = Customer.HotelNumber"
                " WHERE COALESCE(Departments.MarkAsDeleted, 0) = 0 AND COALESCE(Customer.MarkAsDeleted, 0) = 0"
                " AND (Customer.HotelNumber > 0 OR Customer.LocalHotel = 1) AND Departments.Autocharge = :%2"
                "Autocharge%3 ORDER BY Departments.HotelNumber, Departments.DepartmentNumber LIMIT 1")
@@ -38,12 +39,10 @@ QString AutoChargeDepartmentSQL(const QString& AColumns, const QString& APrefix,
 }
 
 const QString kAutoChargeDepartmentColumns = QStringLiteral("Departments.PK_Department, Departments.HotelNumber");
-const QString kAutoChargeDepartmentOfHotel = QStringLiteral("/*TDepartmentFX.GetDefaultAutoChargeDepartment*/")
-                                             + AutoChargeDepartmentSQL(kAutoChargeDepartmentColumns,
-                                                                       QStringLiteral("p"), true);
-const QString kAutoChargeDepartmentOfAnyHotel = QStringLiteral("/*TDepartmentFX.GetDefaultAutoChargeDepartment*/")
-                                                + AutoChargeDepartmentSQL(kAutoChargeDepartmentColumns,
-                                                                          QStringLiteral("p"), false);
+const QString kAutoChargeDepartmentOfHotel = AutoChargeDepartmentSQL(kAutoChargeDepartmentColumns, QStringLiteral("p"),
+                                                                     true);
+const QString kAutoChargeDepartmentOfAnyHotel = AutoChargeDepartmentSQL(kAutoChargeDepartmentColumns,
+                                                                        QStringLiteral("p"), false);
 
 QChar FirstChar(const QVariant& AValue)
 {
