@@ -45,6 +45,7 @@ struct TDrawnPostingNumber {
 };
 thread_local TDrawnPostingNumber drawnPostingNumber;
 thread_local bool postingNumberLookedUp = false;
+thread_local TSeriesRowsFX::TPostingDrawRider* postingDrawRider = nullptr;
 
 } // namespace
 
@@ -167,9 +168,16 @@ const QString& TSeriesRowsFX::PostingDrawSQL(TDateStep AStep)
     return statements[AStep];
 }
 
-QString TSeriesRowsFX::PostingDrawSQL() const
+QString TSeriesRowsFX::PostingDrawSQL(TDateStep AStep, const TPostingDrawRider* ARider)
 {
-    return PostingDrawSQL(FirstStep(false));
+    // The poster's own value rides on the statement as one column more.
+    return ARider ? PostingDrawSQL(AStep) + QStringLiteral(",\n(") + ARider->FSelect + QLatin1Char(')')
+                  : PostingDrawSQL(AStep);
+}
+
+QString TSeriesRowsFX::PostingDrawSQL(const TPostingDrawRider* ARider) const
+{
+    return PostingDrawSQL(FirstStep(false), ARider);
 }
 
 TSeriesRowsFX::TPostingNumberLookUp::TPostingNumberLookUp() : FBefore(std::exchange(postingNumberLookedUp, true)) {}
@@ -177,6 +185,16 @@ TSeriesRowsFX::TPostingNumberLookUp::TPostingNumberLookUp() : FBefore(std::excha
 TSeriesRowsFX::TPostingNumberLookUp::~TPostingNumberLookUp()
 {
     postingNumberLookedUp = FBefore;
+}
+
+TSeriesRowsFX::TPostingDrawRider::TPostingDrawRider(QString ASelect, QList<std::pair<QString, QVariant>> AParams)
+    : FSelect(std::move(ASelect)), FParams(std::move(AParams)), FBefore(std::exchange(postingDrawRider, this))
+{
+}
+
+TSeriesRowsFX::TPostingDrawRider::~TPostingDrawRider()
+{
+    postingDrawRider = FBefore;
 }
 
 std::optional<bool> TSeriesRowsFX::DrawnPostingNumberUsed(int ANumber)
@@ -357,14 +375,15 @@ std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartmen
         drawnPostingNumber = {};
     const bool posting = FPostingSeries && postingNumberLookedUp && AIncrease == 1
                          && SingleCandidate(AHotel, ADepartment);
-    const QString sql = posting ? PostingDrawSQL(step) : DrawSQL(AHotel, ADepartment, step);
-    std::optional<int> first = RunDraw(sql, AIncrease, AHotel, ADepartment, step);
+    TPostingDrawRider* const rider = posting ? postingDrawRider : nullptr;
+    const QString sql = posting ? PostingDrawSQL(step, rider) : DrawSQL(AHotel, ADepartment, step);
+    std::optional<int> first = RunDraw(sql, AIncrease, AHotel, ADepartment, step, rider);
     // In process a row's first draw of the day writes the date: a step that
     // sets it rewrites the table's key, which the day's other steps leave alone.
     // (A server leaves a key it sets unchanged where it lies.)
     if (!first && step == dsSameDay)
-        first = RunDraw(posting ? PostingDrawSQL(dsNewDay) : DrawSQL(AHotel, ADepartment, dsNewDay), AIncrease, AHotel,
-                        ADepartment, dsNewDay);
+        first = RunDraw(posting ? PostingDrawSQL(dsNewDay, rider) : DrawSQL(AHotel, ADepartment, dsNewDay), AIncrease,
+                        AHotel, ADepartment, dsNewDay, rider);
     // A server's draw that found the serving row changed by another meanwhile
     // (or none at all) tries once more by the row's key.
     if (!first && DrawsServingRow(AHotel, ADepartment) && !FState.Dialect().InProcess() && sql != DrawByPlaceSQL())
@@ -373,7 +392,7 @@ std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartmen
 }
 
 std::optional<int> TSeriesRowsFX::RunDraw(const QString& ASql, int AIncrease, int AHotel, int ADepartment,
-                                          TDateStep AStep)
+                                          TDateStep AStep, TPostingDrawRider* ARider)
 {
     const bool servingRow = DrawsServingRow(AHotel, ADepartment);
     QSqlQuery& q = FState.PreparedQuery(ASql);
@@ -401,6 +420,9 @@ std::optional<int> TSeriesRowsFX::RunDraw(const QString& ASql, int AIncrease, in
         q.bindValue(QStringLiteral(":pHotel"), AHotel);
         q.bindValue(QStringLiteral(":pDepartment"), ADepartment);
     }
+    if (ARider)
+        for (const auto& [name, value] : ARider->FParams)
+            q.bindValue(name, value);
     std::optional<int> first;
     const bool ok = q.exec();
     // The posting series' draw also says whether a posting holds the number.
@@ -409,6 +431,8 @@ std::optional<int> TSeriesRowsFX::RunDraw(const QString& ASql, int AIncrease, in
         first = q.value(0).toInt() - AIncrease;
         if (q.record().count() > 1)
             used = q.value(1).toBool();
+        if (ARider)
+            ARider->FValue = q.value(2);
     }
     Finish(q, ok, ASql);
     if (first && used)

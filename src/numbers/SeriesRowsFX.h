@@ -12,10 +12,13 @@
 // Everything runs on the given state, inside its transaction when one is open.
 
 #include <QDateTime>
+#include <QList>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace vendrix {
 
@@ -57,12 +60,33 @@ public:
     private:
         bool FBefore;
     };
+    // While one lives, a single number drawn from the posting series on this
+    // thread (as TPostingNumberLookUp looks it up) also reads one value of the
+    // poster's in the draw's own statement: ASelect, a sub-select of one column
+    // and row, with its parameters (named apart from the draw's). Value() is what
+    // the last such draw read, none when no draw read it (another statement drew,
+    // or none was drawn): the poster then reads it by itself.
+    class TPostingDrawRider {
+    public:
+        TPostingDrawRider(QString ASelect, QList<std::pair<QString, QVariant>> AParams);
+        ~TPostingDrawRider();
+        TPostingDrawRider(const TPostingDrawRider&) = delete;
+        TPostingDrawRider& operator=(const TPostingDrawRider&) = delete;
+        const std::optional<QVariant>& Value() const { return FValue; }
+
+    private:
+        friend class TSeriesRowsFX;
+        QString FSelect;
+        QList<std::pair<QString, QVariant>> FParams;
+        std::optional<QVariant> FValue;
+        TPostingDrawRider* FBefore;
+    };
     // Whether the posting number ANumber, drawn last on this thread so looked up,
     // was held by a posting when it was drawn. None for any other number (and
     // once asked).
     static std::optional<bool> DrawnPostingNumberUsed(int ANumber);
-    // The statement of that draw (given no date).
-    QString PostingDrawSQL() const;
+    // The statement of that draw (given no date), with the rider's select.
+    QString PostingDrawSQL(const TPostingDrawRider* ARider = nullptr) const;
 
     // Makes writers that create or fold rows of this series take turns until the
     // transaction ends; raises outside a transaction.
@@ -134,6 +158,7 @@ private:
     // number drawn.
     static QString PostingDrawSQLOf(TDateStep AStep);
     static const QString& PostingDrawSQL(TDateStep AStep);
+    static QString PostingDrawSQL(TDateStep AStep, const TPostingDrawRider* ARider);
     // What a draw sets on the row, and what it further asks of it.
     static QString DrawSetSQL(TDateStep AStep);
     static QString DrawDateSQL(TDateStep AStep);
@@ -144,8 +169,10 @@ private:
     // another draw changed that version meanwhile, by its key (AByPlace).
     static QString ServingRowDrawSQL(const QString& ATable, const TSqlDialect& ADialect, bool AByPlace,
                                      TDateStep AStep);
-    // Sends one of the draw's statements with the values it names.
-    std::optional<int> RunDraw(const QString& ASql, int AIncrease, int AHotel, int ADepartment, TDateStep AStep);
+    // Sends one of the draw's statements with the values it names (and the
+    // rider's, whose select the statement carries).
+    std::optional<int> RunDraw(const QString& ASql, int AIncrease, int AHotel, int ADepartment, TDateStep AStep,
+                               TPostingDrawRider* ARider = nullptr);
     // The keys of the rows that may serve (hotel or chain, department or none).
     static QString CandidatesSQL(const QString& APrefix, const QString& ASuffix);
     void BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel, int ADepartment) const;

@@ -1,6 +1,7 @@
 #include "wares/DepartmentFX.h"
 
 #include "data/DbState.h"
+#include "data/SqlDialect.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
 #include "data/sets/SharedQuery.h"
@@ -22,20 +23,26 @@ const QString kPKDepartmentStrListOfHotel = QStringLiteral(
 
 // The auto-charge department of a hotel, or of the lowest hotel: the active
 // departments of live hotels by hotel and department number, as SelectWithHotels
-// lists them.
-const QString kAutoChargeDepartmentOfHotel = QStringLiteral(
-    "/*TDepartmentFX.GetDefaultAutoChargeDepartment*/SELECT Departments.PK_Department, Departments.HotelNumber"
-    " FROM Departments LEFT JOIN Customer ON Departments.HotelNumber = Customer.HotelNumber"
-    " WHERE COALESCE(Departments.MarkAsDeleted, 0) = 0 AND COALESCE(Customer.MarkAsDeleted, 0) = 0"
-    " AND (Customer.HotelNumber > 0 OR Customer.LocalHotel = 1) AND Departments.Autocharge = :pAutocharge"
-    " AND Departments.HotelNumber = :pHotelNumber"
-    " ORDER BY Departments.HotelNumber, Departments.DepartmentNumber LIMIT 1");
-const QString kAutoChargeDepartmentOfAnyHotel = QStringLiteral(
-    "/*TDepartmentFX.GetDefaultAutoChargeDepartment*/SELECT Departments.PK_Department, Departments.HotelNumber"
-    " FROM Departments LEFT JOIN Customer ON Departments.HotelNumber = Customer.HotelNumber"
-    " WHERE COALESCE(Departments.MarkAsDeleted, 0) = 0 AND COALESCE(Customer.MarkAsDeleted, 0) = 0"
-    " AND (Customer.HotelNumber > 0 OR Customer.LocalHotel = 1) AND Departments.Autocharge = :pAutocharge"
-    " ORDER BY Departments.HotelNumber, Departments.DepartmentNumber LIMIT 1");
+// lists them: the columns given, the parameters' names beginning with APrefix,
+// of one hotel (AOfHotel) or of any.
+QString AutoChargeDepartmentSQL(const QString& AColumns, const QString& APrefix, bool AOfHotel)
+{
+    return QStringLiteral(
+               "/*TDepartmentFX.GetDefaultAutoChargeDepartment*/SELECT %1 FROM Departments LEFT JOIN Customer ON "
+               "Departments.HotelNumber = Customer.HotelNumber"
+               " WHERE COALESCE(Departments.MarkAsDeleted, 0) = 0 AND COALESCE(Customer.MarkAsDeleted, 0) = 0"
+               " AND (Customer.HotelNumber > 0 OR Customer.LocalHotel = 1) AND Departments.Autocharge = :%2"
+               "Autocharge%3 ORDER BY Departments.HotelNumber, Departments.DepartmentNumber LIMIT 1")
+        .arg(AColumns, APrefix,
+             AOfHotel ? QStringLiteral(" AND Departments.HotelNumber = :") + APrefix + QStringLiteral("HotelNumber")
+                      : QString());
+}
+
+const QString kAutoChargeDepartmentColumns = QStringLiteral("Departments.PK_Department, Departments.HotelNumber");
+const QString kAutoChargeDepartmentOfHotel = AutoChargeDepartmentSQL(kAutoChargeDepartmentColumns, QStringLiteral("p"),
+                                                                     true);
+const QString kAutoChargeDepartmentOfAnyHotel = AutoChargeDepartmentSQL(kAutoChargeDepartmentColumns,
+                                                                        QStringLiteral("p"), false);
 
 QChar FirstChar(const QVariant& AValue)
 {
@@ -620,6 +627,18 @@ int TDepartmentFX::GetDefaultAutoChargeDepartment(int& AHotelNumber)
     if (AHotelNumber == -1)
         AHotelNumber = q.FieldValue(1).toInt();
     return q.FieldValue(0).toInt();
+}
+
+TDepartmentFX::TAutoChargeSelect TDepartmentFX::DefaultAutoChargeDepartmentSelect(int AHotelNumber,
+                                                                                  const TSqlDialect& ADialect)
+{
+    const QString prefix = QStringLiteral("pDefaultDepartment");
+    TAutoChargeSelect select{
+        AutoChargeDepartmentSQL(QStringLiteral("Departments.PK_Department"), prefix, AHotelNumber != -1),
+        {{QLatin1Char(':') + prefix + QStringLiteral("Autocharge"), ADialect.BooleanParam(true)}}};
+    if (AHotelNumber != -1)
+        select.Params.append({QLatin1Char(':') + prefix + QStringLiteral("HotelNumber"), AHotelNumber});
+    return select;
 }
 
 } // namespace vendrix

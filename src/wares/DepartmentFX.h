@@ -9,13 +9,16 @@
 #include "types/FolioType.h"
 
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <utility>
 
 namespace vendrix {
 
 class TDataSet;
+class TSqlDialect;
 
 class TDepartmentFX : public TBaseDepartmentsFX {
 public:
@@ -100,6 +103,14 @@ public:
     // The hotel's first active auto-charge department; with hotel -1 that of the
     // lowest hotel, whose number is written back. -1 when there is none.
     static int GetDefaultAutoChargeDepartment(int& AHotelNumber);
+    // The same department's key (NULL when there is none) as a sub-select of one
+    // column and row, for a statement that reads it on its way, with the values
+    // it names: parameters named apart from any other statement's.
+    struct TAutoChargeSelect {
+        QString Sql;
+        QList<std::pair<QString, QVariant>> Params;
+    };
+    static TAutoChargeSelect DefaultAutoChargeDepartmentSelect(int AHotelNumber, const TSqlDialect& ADialect);
 
     // A comma list of hotel numbers as SQL takes it: each piece a number, a piece
     // that is no number -1.

@@ -3,6 +3,7 @@
 // posting balances, and a refused posting leaves no row.
 
 #include "PostingFixture.h"
+#include "data/DbState.h"
 #include "folio/store/TransactionFX.h"
 #include "support/GoldenFile.h"
 
@@ -136,16 +137,21 @@ TEST_F(PostingModel, SalesOfOneUnitOfWorkReadTheWareAndTheLedgerOnceAndTheNextUn
     quint64 read = 0;
     {
         TXStateGuard work(QStringLiteral("PostingTest.Unit"));
+        // The first sale reads the ware, its account, the debtor account and the
+        // folio in one statement.
         read = sale(work.State(), 20);
-        EXPECT_EQ(sale(work.State(), 21), read - 3) << "the ware, its account and the debtor account come from memory";
+        // The next one reads the folio alone: the rest comes from memory, so a
+        // change of the ledger within the unit is not seen.
+        work.State()->Execute(QStringLiteral("UPDATE Accounts SET VATValueNumber = 0 WHERE AccountNumber = 2000"));
+        EXPECT_EQ(sale(work.State(), 21), read) << "one read before the lines, as the first";
         work.Commit();
     }
-    // The next unit of work reads them again and sees what changed in between.
-    db.Exec(QStringLiteral("UPDATE Accounts SET VATValueNumber = 0 WHERE AccountNumber = 2000"));
+    // The next unit of work reads them again and sees what changed.
     TXStateGuard work(QStringLiteral("PostingTest.Next"));
-    EXPECT_EQ(sale(work.State(), 22), read - 1) << "every read again, and one line less: no VAT";
+    EXPECT_EQ(sale(work.State(), 22), read - 1) << "one read again, and one line less: no VAT";
     work.Commit();
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE GlobalTransactionNumber = 21")), 3);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE GlobalTransactionNumber = 21")), 3)
+        << "the VAT slot as the unit read it first";
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE GlobalTransactionNumber = 22")), 2)
         << "no VAT line once the account has no VAT slot";
 }

@@ -190,12 +190,24 @@ bool OnPostgres(const TDbState& AState)
 QList<TStatementSample> StatementSamples()
 {
     QList<TStatementSample> all;
+    const auto postingDrawWithDepartment = [](int AHotel) {
+        return [AHotel](const TSeriesRowsFX& r) {
+            TDepartmentFX::TAutoChargeSelect select = TDepartmentFX::DefaultAutoChargeDepartmentSelect(
+                AHotel, TXState::GetDefaultState()->Dialect());
+            const TSeriesRowsFX::TPostingDrawRider rider(select.Sql, select.Params);
+            return r.PostingDrawSQL(&rider);
+        };
+    };
     AddSeriesRows(all, {
                            // The chain's own row is drawn by its key; a hotel's draw picks the serving row.
                            [](const TSeriesRowsFX& r) { return r.DrawSQL(-1, -1); },
                            [](const TSeriesRowsFX& r) { return r.DrawSQL(1001, 4); },
                            [](const TSeriesRowsFX& r) { return r.DrawByPlaceSQL(); },
                            [](const TSeriesRowsFX& r) { return r.PostingDrawSQL(); },
+                           // A request without department reads its default in the draw, of a
+                           // hotel or of any.
+                           postingDrawWithDepartment(1),
+                           postingDrawWithDepartment(-1),
                            [](const TSeriesRowsFX& r) { return r.ServingRowSQL(); },
                            [](const TSeriesRowsFX& r) { return r.LockSeriesSQL(); },
                            [](const TSeriesRowsFX& r) { return r.CountHotelSQL(); },

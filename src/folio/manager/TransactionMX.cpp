@@ -228,11 +228,14 @@ bool TTransactionMX::DoCharge(int ACustomerNumber, TCharge& ACharge, bool AUseEx
     TSeriesRowsFX::DrawnPostingNumberUsed(0);
     try {
         TExtStoredProc& sp = ChargeSP();
+        // A request without department goes to the login hotel's auto-charge
+        // department: read by the posting number's draw when one is drawn here,
+        // else by a statement of its own.
+        std::optional<TSeriesRowsFX::TPostingDrawRider> defaultDepartment;
         if (ACharge.FK_Department < 1) {
-            int hotelNumber = login->HotelNumber();
-            const int department = TDepartmentFX::GetDefaultAutoChargeDepartment(hotelNumber);
-            if (department > 0)
-                ACharge.FK_Department = department;
+            TDepartmentFX::TAutoChargeSelect select = TDepartmentFX::DefaultAutoChargeDepartmentSelect(
+                login->HotelNumber(), State()->Dialect());
+            defaultDepartment.emplace(std::move(select.Sql), std::move(select.Params));
         }
 
         switch (ACharge.ChargeDepositType) {
@@ -333,6 +336,20 @@ bool TTransactionMX::DoCharge(int ACustomerNumber, TCharge& ACharge, bool AUseEx
         }
         if (ACharge.GlobalTransactionNumber < 1)
             ACharge.GlobalTransactionNumber = sp.ParamByName(QStringLiteral("GlobalTransactionNumber")).AsInteger();
+        if (defaultDepartment) {
+            int department = -1;
+            if (const std::optional<QVariant>& drawn = defaultDepartment->Value())
+                department = drawn->isNull() ? -1 : drawn->toInt();
+            else {
+                int hotelNumber = login->HotelNumber();
+                department = TDepartmentFX::GetDefaultAutoChargeDepartment(hotelNumber);
+            }
+            defaultDepartment.reset();
+            if (department > 0) {
+                ACharge.FK_Department = department;
+                SetParam(sp, QStringLiteral("FK_DepartmentNumber"), ACharge.FK_Department);
+            }
+        }
 
         const int hotel = HotelOf(ACharge, ACustomerNumber);
         SetParam(sp, QStringLiteral("HotelCustomerNumber"), hotel);

@@ -301,8 +301,12 @@ int Postering(TDbState& AState, TProcParams& AParams)
         common.ChargedWithCard = BoolParam(AParams, QStringLiteral("ChargedWithCard"));
         common.Guest = IntParam(AParams, QStringLiteral("PostOnGuestNumber"));
 
-        const TWare ware = model.Ware(IntParam(AParams, QStringLiteral("WareNumber")));
         const int accountsFrom = IntParam(AParams, QStringLiteral("TakeAccountsFromWareNumber"));
+        // A sale on its folio reads what it needs at once.
+        if (accountsFrom <= 0)
+            model.ReadSale(IntParam(AParams, QStringLiteral("WareNumber")),
+                           IntParam(AParams, QStringLiteral("FolioNumber")));
+        const TWare ware = model.Ware(IntParam(AParams, QStringLiteral("WareNumber")));
         const TWare accounts = accountsFrom > 0 ? model.Ware(accountsFrom) : ware;
         common.Ware = ware.Number;
         common.Currency = ware.CountryNumber;

@@ -33,6 +33,16 @@ const QString kDebtorAccount = QStringLiteral(
     " AND COALESCE(MarkAsDeleted, '') IN ('', '0')");
 const QString kReadFolio = QStringLiteral(
     "/*TPostingModel.FolioHotel*/SELECT FolioNumber, HotelCustomerNumber FROM Folios WHERE FolioNumber = :pFolio");
+// A sale's reads in one: the ware with its result account, the debtor account
+// and the folio (a row only when the ware exists).
+const QString kReadSale = QStringLiteral(
+    "/*TPostingModel.ReadSale*/SELECT W.WareName, W.ResultAccountNumber, G.Payment AS GroupKind, W.CountryNumber,"
+    " W.BalanceAccountNumber, W.Payment, A.AccountNumber, A.VatAccountNumber, A.VATValueNumber,"
+    " (SELECT MIN(D.AccountNumber) FROM Accounts D WHERE D.AccountType = :pType"
+    " AND COALESCE(D.MarkAsDeleted, '') IN ('', '0')) AS Debtor, F.FolioNumber, F.HotelCustomerNumber"
+    " FROM Ware W LEFT JOIN Waregroups G ON G.WareGroupNumber = W.WareGroupNumber"
+    " LEFT JOIN Accounts A ON A.AccountNumber = W.ResultAccountNumber"
+    " LEFT JOIN Folios F ON F.FolioNumber = :pFolio WHERE W.WareNumber = :pWare");
 const QString kReadLine = QStringLiteral(
     "/*TPostingModel.LineOf*/SELECT GlobalTransactionNumber, FolioNumber, MovedDeleted, OriginalGlobalTransactionNumber"
     " FROM Transactions WHERE TransactionNumber = :pTransaction");
@@ -185,8 +195,60 @@ std::unique_ptr<TBaseQuery> TPostingModel::Read(const QString& ASql, const QStri
     return q;
 }
 
+namespace {
+
+// The ware of a row whose first six columns are kReadWare's.
+TWare WareOfRow(TBaseQuery& AQuery, int ANumber)
+{
+    TWare w;
+    w.Number = ANumber;
+    w.Name = AQuery.FieldValue(0).toString();
+    w.ResultAccount = AQuery.FieldValue(1).toInt();
+    w.GroupKind = AQuery.FieldValue(2).toInt();
+    w.CountryNumber = AQuery.FieldValue(3).toInt();
+    w.BalanceAccount = AQuery.FieldValue(4).toInt();
+    w.Payment = AQuery.FieldValue(5).toInt();
+    return w;
+}
+
+} // namespace
+
+void TPostingModel::ReadSale(int AWare, int AFolio)
+{
+    TUnitOfWorkReads* kept = UnitOfWorkReads(FState);
+    if (AWare <= 0 || AFolio <= 0 || (kept && kept->Wares.count(AWare) > 0))
+        return;
+    TBaseQuery q(&FState);
+    q.SetCommand(kReadSale);
+    q.CommandParams().Set(QStringLiteral("pType"), int(atDebitor));
+    q.CommandParams().Set(QStringLiteral("pFolio"), AFolio);
+    q.CommandParams().Set(QStringLiteral("pWare"), AWare);
+    q.Open();
+    if (q.IsEmpty())
+        return;
+    const TWare ware = WareOfRow(q, AWare);
+    FWares.emplace(AWare, ware);
+    if (kept)
+        kept->Wares.emplace(AWare, ware);
+    if (!q.FieldValue(6).isNull() && ware.ResultAccount > 0) {
+        const TAccount account{ware.ResultAccount, q.FieldValue(7).toInt(), q.FieldValue(8).toInt()};
+        FAccounts.emplace(account.Number, account);
+        if (kept)
+            kept->Accounts.emplace(account.Number, account);
+    }
+    if (const int debtor = q.FieldValue(9).toInt(); debtor > 0 && FDebtor == 0) {
+        FDebtor = debtor;
+        if (kept)
+            kept->Debtor = debtor;
+    }
+    if (!q.FieldValue(10).isNull())
+        FFolioHotels.emplace(AFolio, q.FieldValue(11).toInt());
+}
+
 TWare TPostingModel::Ware(int ANumber)
 {
+    if (const auto found = FWares.find(ANumber); found != FWares.end())
+        return found->second;
     TUnitOfWorkReads* kept = UnitOfWorkReads(FState);
     if (kept)
         if (const auto found = kept->Wares.find(ANumber); found != kept->Wares.end())
@@ -195,14 +257,7 @@ TWare TPostingModel::Ware(int ANumber)
     TBaseQuery& q = *row;
     if (ANumber <= 0 || q.IsEmpty())
         Refuse(FProcedure, QStringLiteral("the ware %1 does not exist").arg(ANumber));
-    TWare w;
-    w.Number = ANumber;
-    w.Name = q.FieldValue(0).toString();
-    w.ResultAccount = q.FieldValue(1).toInt();
-    w.GroupKind = q.FieldValue(2).toInt();
-    w.CountryNumber = q.FieldValue(3).toInt();
-    w.BalanceAccount = q.FieldValue(4).toInt();
-    w.Payment = q.FieldValue(5).toInt();
+    const TWare w = WareOfRow(q, ANumber);
     if (kept)
         kept->Wares.emplace(ANumber, w);
     return w;
@@ -217,6 +272,8 @@ TCurrency SaleVatRate(const TAccount& AAccount, int AHotel)
 
 TAccount TPostingModel::Account(int ANumber, const TWare& AWare)
 {
+    if (const auto found = FAccounts.find(ANumber); found != FAccounts.end())
+        return found->second;
     TUnitOfWorkReads* kept = UnitOfWorkReads(FState);
     if (kept)
         if (const auto found = kept->Accounts.find(ANumber); found != kept->Accounts.end())
@@ -249,6 +306,8 @@ int TPostingModel::DebtorAccount()
 
 int TPostingModel::FolioHotel(int AFolio)
 {
+    if (const auto found = FFolioHotels.find(AFolio); found != FFolioHotels.end())
+        return found->second;
     const std::unique_ptr<TBaseQuery> row = Read(kReadFolio, QStringLiteral("pFolio"), AFolio);
     TBaseQuery& q = *row;
     if (AFolio <= 0 || q.IsEmpty())

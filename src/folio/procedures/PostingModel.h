@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -95,7 +96,10 @@ struct TGroup {
 // Writes the lines of postings and remembers them for the final check.
 class TWriter {
 public:
-    explicit TWriter(TDbState& AState, const QString& AProcedure) : FState(AState), FProcedure(AProcedure), FLines(AState) {}
+    explicit TWriter(TDbState& AState, const QString& AProcedure)
+        : FState(AState), FProcedure(AProcedure), FLines(AState)
+    {
+    }
 
     int Write(const TCommon& AC, const TLine& AL);
 
@@ -116,10 +120,20 @@ private:
 
 class TPostingModel {
 public:
-    TPostingModel(TDbState& AState, const QString& AProcedure) : FState(AState), FProcedure(AProcedure), FWriter(AState, AProcedure) {}
+    TPostingModel(TDbState& AState, const QString& AProcedure)
+        : FState(AState), FProcedure(AProcedure), FWriter(AState, AProcedure)
+    {
+    }
 
     // The rows of a statement with one number parameter, opened on the state.
     std::unique_ptr<TBaseQuery> Read(const QString& ASql, const QString& AParam, int AValue);
+
+    // What a sale of a ware on an existing folio reads before it writes, in one
+    // statement: the ware, its result account, the ledger's debtor account and
+    // the folio's hotel, each then found by Ware, Account, DebtorAccount and
+    // FolioHotel. Whatever it does not find, those read (and refuse) by
+    // themselves; nothing is read when the unit of work knows the ware already.
+    void ReadSale(int AWare, int AFolio);
 
     TWare Ware(int ANumber);
 
@@ -202,6 +216,10 @@ private:
     QString FProcedure;
     TWriter FWriter;
     int FDebtor = 0;
+    // What ReadSale found, for this call.
+    std::unordered_map<int, TWare> FWares;
+    std::unordered_map<int, TAccount> FAccounts;
+    std::unordered_map<int, int> FFolioHotels;
 };
 
 } // namespace PostingModel

@@ -90,6 +90,53 @@ TEST_F(PostingCall, AUsedNumberIsDrawnAgainTwiceAndAThirdCollisionIsRefused)
     }
 }
 
+TEST_F(PostingCall, ARequestWithoutDepartmentTakesTheAutoChargeDepartmentAsItStandsWhenItPosts)
+{
+    // One till posting one request after the other while the set-up changes in
+    // between: each request finds the departments as they stand then.
+    const struct {
+        const char* Why;
+        const char* Change; // run before the request
+        int Department;     // the request's own, 0 for none
+        bool OwnNumber;     // the request carries its number: nothing is drawn
+        int Expected;
+    } cases[] = {
+        {"drawn with the number", nullptr, 0, false, 21},
+        {"another department became the auto-charge one",
+         "UPDATE Departments SET Autocharge = 0 WHERE PK_Department = 21;"
+         "INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, SortNumber, MarkAsDeleted,"
+         " Autocharge) VALUES (22, '2', 'Spa', 1, 2, 0, 1)",
+         0, false, 22},
+        {"read by itself when no number is drawn", nullptr, 0, true, 22},
+        {"a request's own department stays", nullptr, 21, false, 21},
+        {"none left: the request keeps none", "UPDATE Departments SET MarkAsDeleted = 1 WHERE PK_Department = 22", 0,
+         false, 0},
+        {"none left, no number drawn", nullptr, 0, true, 0},
+        {"of the login hotel only",
+         "INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, SortNumber, MarkAsDeleted,"
+         " Autocharge) VALUES (23, '3', 'Other', 2, 3, 0, 1)",
+         0, false, 0},
+    };
+    int ownNumber = 900000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        if (c.Change)
+            for (const QString& statement : QString::fromLatin1(c.Change).split(QLatin1Char(';')))
+                db.Exec(statement);
+        TWareTransaction sale;
+        Sale(sale, 1, 1, 10);
+        sale.FK_Department = c.Department;
+        if (c.OwnNumber)
+            sale.GlobalTransactionNumber = ++ownNumber;
+        ASSERT_TRUE(Post(sale)) << sale.ErrorMsg.toStdString();
+        EXPECT_EQ(sale.FK_Department, c.Expected);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COALESCE(FK_DepartmentNumber, 0) FROM Transactions"
+                                        " WHERE TransactionNumber = %1")
+                             .arg(sale.TransNrShowOnBillOnAdd)),
+                  c.Expected);
+    }
+}
+
 TEST_F(PostingCall, ATransferAlwaysGetsANewNumber)
 {
     TPaymentTransaction transfer;
