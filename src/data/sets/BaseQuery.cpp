@@ -439,11 +439,13 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
         ~Finish() { q.finish(); }
     } finish{q};
     // A kept SQLite statement that changes rows, or reads rows whose fields are
-    // known, runs without the driver's run (TLiteRun); the driver's query is bound
-    // all the same, so that either way of running it binds what the other bound.
+    // named (and typed, or typed by the first row) from an earlier run, runs
+    // without the driver's run (TLiteRun); the driver's query is bound all the
+    // same, so that either way of running it binds what the other bound.
     sqlite3_stmt* const liteKept = kept && !pg ? SQLiteStatementOf(q) : nullptr;
     std::optional<TLiteRun> liteRun;
-    if (liteKept && (!ALoad || (kept->ResultFieldsKnown && sqlite3_stmt_readonly(liteKept))))
+    if (liteKept
+        && (!ALoad || ((kept->ResultFieldsKnown || kept->ResultNamesKnown) && sqlite3_stmt_readonly(liteKept))))
         liteRun.emplace(liteKept);
     bool ok = false;
     if (!kept) {
@@ -489,10 +491,21 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
                 && sqlite3_column_count(liteKept) == kept->ResultFields.size())) {
             FState->LastRowCount = liteRun->Changes();
             if (ALoad) {
-                FResult.SetFields(kept->ResultFields);
-                const int columns = FResult.FieldCount();
+                const int columns = static_cast<int>(kept->ResultFields.size());
                 const QVariant null{QMetaType::fromType<QString>()};
                 const QSql::NumericalPrecisionPolicy policy = q.numericalPrecisionPolicy();
+                if (kept->ResultFieldsKnown || !row) {
+                    FResult.SetFields(kept->ResultFields);
+                } else {
+                    // Typed by the first row's values, as the driver types them.
+                    QVariantList first = ReadSQLiteRow(liteKept, columns, policy, null);
+                    QList<TFieldDef> fields = kept->ResultFields;
+                    for (int i = 0; i < columns; ++i)
+                        fields[i].DataType = FieldTypeOf(first.at(i).metaType());
+                    FResult.SetFields(fields);
+                    FResult.LoadRow(first);
+                    row = liteRun->Step();
+                }
                 for (; row; row = liteRun->Step())
                     FResult.LoadRow(ReadSQLiteRow(liteKept, columns, policy, null));
                 if (liteRun->Failed())
