@@ -1,5 +1,6 @@
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StatementRecording.h"
+#include "data/sets/LiteStatement.h"
 
 #include "data/Catalogue.h"
 #include "data/DataLog.h"
@@ -107,18 +108,6 @@ QString SpellingInCatalogue(const QString& ASql, const QString& AName)
             return def->Items(at).FieldName;
     }
     return QString();
-}
-
-// The SQLite statement behind a query, nullptr on another engine.
-sqlite3_stmt* SQLiteStatement(const QSqlQuery& AQ)
-{
-    const QSqlResult* result = AQ.result();
-    if (!result)
-        return nullptr;
-    const QVariant handle = result->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3_stmt*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3_stmt* const*>(handle.constData());
 }
 
 // How many times SQLite prepared the statement again by itself (after a schema
@@ -449,6 +438,15 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
         QSqlQuery& q;
         ~Finish() { q.finish(); }
     } finish{q};
+    // A kept SQLite statement that changes rows, or reads rows whose fields are
+    // named (and typed, or typed by the first row) from an earlier run, runs
+    // without the driver's run (TLiteRun); the driver's query is bound all the
+    // same, so that either way of running it binds what the other bound.
+    sqlite3_stmt* const liteKept = kept && !pg ? SQLiteStatementOf(q) : nullptr;
+    std::optional<TLiteRun> liteRun;
+    if (liteKept
+        && (!ALoad || ((kept->ResultFieldsKnown || kept->ResultNamesKnown) && sqlite3_stmt_readonly(liteKept))))
+        liteRun.emplace(liteKept);
     bool ok = false;
     if (!kept) {
         ok = q.exec(ASql);
@@ -457,9 +455,12 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
             if (const QString* placeholder = kept->ParamUse.Placeholder(ASql, name)) {
                 CheckBindableValue(name, value);
                 q.bindValue(*placeholder, value);
+                if (liteRun && !liteRun->Bind(*placeholder, value))
+                    liteRun.reset();
             }
         }
-        ok = q.exec();
+        if (!liteRun)
+            ok = q.exec();
     }
     // A statement that fails, when run or part way through its rows, raises the
     // engine's error: a result cut short is never taken for the whole.
@@ -481,6 +482,46 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
         const QSqlError error = q.lastError();
         fail(error.text(), error.nativeErrorCode(), error.type() == QSqlError::ConnectionError);
     };
+    if (liteRun) {
+        bool row = liteRun->Step();
+        if (liteRun->Failed())
+            fail(liteRun->ErrorText(), liteRun->ErrorCode(), true); // as the driver classes it
+        if (!ALoad
+            || (SQLiteReprepareCount(liteKept) == kept->ResultFieldsStamp
+                && sqlite3_column_count(liteKept) == kept->ResultFields.size())) {
+            FState->LastRowCount = liteRun->Changes();
+            if (ALoad) {
+                const int columns = static_cast<int>(kept->ResultFields.size());
+                const QVariant null{QMetaType::fromType<QString>()};
+                const QSql::NumericalPrecisionPolicy policy = q.numericalPrecisionPolicy();
+                if (kept->ResultFieldsKnown || !row) {
+                    FResult.SetFields(kept->ResultFields);
+                } else {
+                    // Typed by the first row's values, as the driver types them.
+                    QVariantList first = ReadSQLiteRow(liteKept, columns, policy, null);
+                    QList<TFieldDef> fields = kept->ResultFields;
+                    for (int i = 0; i < columns; ++i)
+                        fields[i].DataType = FieldTypeOf(first.at(i).metaType());
+                    FResult.SetFields(fields);
+                    FResult.LoadRow(first);
+                    row = liteRun->Step();
+                }
+                for (; row; row = liteRun->Step())
+                    FResult.LoadRow(ReadSQLiteRow(liteKept, columns, policy, null));
+                if (liteRun->Failed())
+                    fail(liteRun->ErrorText(), liteRun->ErrorCode(), false);
+                FResult.ReadOnly = true;
+                FResult.First();
+            }
+            liteRun.reset();
+            recoverable.Done();
+            return FState->LastRowCount;
+        }
+        // The engine prepared the statement again since its fields were read
+        // (the schema changed): the driver describes them anew.
+        liteRun.reset();
+        ok = q.exec();
+    }
     if (!ok)
         failWithDriverError();
     if (!kept)
@@ -494,7 +535,7 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
         // first: its fields are kept only when every column has a declared type,
         // and read again once the engine prepared the statement anew after a
         // schema change. It keeps the names as written.
-        sqlite3_stmt* lite = pg ? nullptr : SQLiteStatement(q);
+        sqlite3_stmt* lite = pg ? nullptr : SQLiteStatementOf(q);
         const int stamp = kept && lite ? SQLiteReprepareCount(lite) : 0;
         std::optional<bool> first; // whether the driver served a first row, once asked
         if (kept && kept->ResultFieldsKnown && kept->ResultFieldsStamp == stamp && (pg || lite)) {

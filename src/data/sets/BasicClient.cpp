@@ -4,10 +4,12 @@
 #include "data/DbState.h"
 #include "data/sets/ExtQuery.h"
 #include "data/PreparedStatement.h"
+#include "data/sets/LiteStatement.h"
 
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <optional>
 
 namespace vendrix {
 
@@ -25,17 +27,33 @@ class TStatementRunner {
 public:
     explicit TStatementRunner(TExtQuery& AOwner) : FState(*AOwner.State()) {}
 
-    // Values by placeholder name (binding by position costs Qt a name per value).
-    QSqlQuery& Run(const QString& ASql, const QStringList& ANames, const QVariantList& AValues)
+    // The rows a changing statement changed, its values by placeholder name
+    // (binding by position costs Qt a name per value). On SQLite the kept
+    // statement runs without the driver's run (TLiteRun); the driver's query is
+    // bound all the same, so that either way of running it binds what the other
+    // bound.
+    int RunChanging(const QString& ASql, const QStringList& ANames, const QVariantList& AValues)
     {
         QSqlQuery& q = Prepared(ASql);
+        sqlite3_stmt* const lite = SQLiteStatementOf(q);
+        std::optional<TLiteRun> run;
+        if (lite)
+            run.emplace(lite);
         for (int i = 0; i < AValues.size(); ++i) {
             CheckBindableValue(ANames.at(i), AValues.at(i));
             q.bindValue(ANames.at(i), AValues.at(i));
+            if (run && !run->Bind(ANames.at(i), AValues.at(i)))
+                run.reset();
         }
-        if (!q.exec())
-            Fail(q.lastError(), ASql, true);
-        return q;
+        if (!run) {
+            if (!q.exec())
+                Fail(q.lastError(), ASql, true);
+            return q.numRowsAffected();
+        }
+        run->Step();
+        if (run->Failed())
+            Fail(QSqlError(QString(), run->ErrorText(), QSqlError::ConnectionError, run->ErrorCode()), ASql, true);
+        return run->Changes();
     }
 
     QSqlQuery& Run(const QString& ASql, const QList<QPair<QString, QVariant>>& AParams)
@@ -509,7 +527,7 @@ void TBasicClient::WriteRows()
                                     .arg(FQuery->ClassName(), table, set.join(QStringLiteral(", ")),
                                          where.join(QStringLiteral(" AND ")));
             }
-            if (runner.Run(statement.Sql, statement.Names, values).numRowsAffected() != 1)
+            if (runner.RunChanging(statement.Sql, statement.Names, values) != 1)
                 throw EOrvantaException(DataSetClassName(), QStringLiteral("ApplyUpdates"),
                                         QStringLiteral("Record not found or changed by another user"));
             continue;

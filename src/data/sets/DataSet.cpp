@@ -171,7 +171,9 @@ bool SameValue(const QVariant& AA, const QVariant& AB, bool ACaseInsensitive)
 
 bool TDataSet::Locate(const QString& AKeyFields, const QVariantList& AValues, bool ACaseInsensitive)
 {
-    const QStringList names = AKeyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList names = AKeyFields.contains(QLatin1Char(';'))
+                                  ? AKeyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts)
+                                  : QStringList{AKeyFields};
     if (names.size() != AValues.size())
         throw EOrvantaException(DataSetClassName(), QStringLiteral("Locate"),
                                 QStringLiteral("Diff name vs value item count."));
@@ -180,7 +182,8 @@ bool TDataSet::Locate(const QString& AKeyFields, const QVariantList& AValues, bo
         fields << RequireField(n.trimmed());
     const int start = RecNo();
     // An integer sought is compared with an integer held as integers, as the
-    // general comparison would.
+    // general comparison would; only a held value of the same number is asked
+    // whether it is NULL (a typed NULL holds 0).
     QList<std::optional<qint64>> integers;
     for (const QVariant& value : AValues)
         integers << (!value.isNull() && (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong)
@@ -190,9 +193,9 @@ bool TDataSet::Locate(const QString& AKeyFields, const QVariantList& AValues, bo
         if (integers[AKey]) {
             const int type = AHeld.typeId();
             if (type == QMetaType::LongLong)
-                return !AHeld.isNull() && *static_cast<const qlonglong*>(AHeld.constData()) == *integers[AKey];
+                return *static_cast<const qlonglong*>(AHeld.constData()) == *integers[AKey] && !AHeld.isNull();
             if (type == QMetaType::Int)
-                return !AHeld.isNull() && *static_cast<const int*>(AHeld.constData()) == *integers[AKey];
+                return *static_cast<const int*>(AHeld.constData()) == *integers[AKey] && !AHeld.isNull();
         }
         return SameValue(AHeld, AValues[AKey], ACaseInsensitive);
     };

@@ -65,6 +65,26 @@ TEST(Locate, FindsTheFirstMatchAndScrollsOnlyThere)
     }
 }
 
+// A NULL of a whole-number column holds 0 as its value: seeking 0 passes it by.
+TEST(Locate, ANullNumberIsNotTheNumberZero)
+{
+    for (const QMetaType type : {QMetaType::fromType<int>(), QMetaType::fromType<qlonglong>()}) {
+        SCOPED_TRACE(type.name());
+        TCountingRows rows({{QStringLiteral("Number"), ftLargeint}});
+        for (const QVariant& value : {QVariant(5), QVariant(type), QVariant(type), QVariant(0)}) {
+            QVariant held = value;
+            if (!held.isNull())
+                held.convert(type);
+            rows.LoadRow({held});
+        }
+        rows.First();
+        ASSERT_TRUE(rows.Locate(QStringLiteral("Number"), {0}));
+        EXPECT_EQ(rows.RecNo(), 3);
+        ASSERT_TRUE(rows.Locate(QStringLiteral("Number"), {qlonglong(5)}));
+        EXPECT_EQ(rows.RecNo(), 0);
+    }
+}
+
 TEST(Locate, ARowBeingEditedIsPostedBeforeTheSearch)
 {
     TCountingRows rows = Rows(10);

@@ -1,0 +1,203 @@
+// A statement run again on a connection is the kept one: what it writes, reads
+// and raises is what the driver writes, reads and raises for the same statement.
+
+#include "data/DbState.h"
+#include "data/PoolFixture.h"
+#include "data/TableDef.h"
+#include "data/XState.h"
+#include "data/sets/BaseQuery.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace vendrix {
+
+namespace {
+
+const QString kColumns = QStringLiteral("T, I, L, R, W, B, Y");
+const QString kInsert = QStringLiteral(
+    "INSERT INTO Bound (K, T, I, L, R, W, B, Y) VALUES (:AK, :AT, :AI, :AL, :AR, :AW,"
+    " :AB, :AY)");
+const char* const kNames[] = {"AT", "AI", "AL", "AR", "AW", "AB", "AY"};
+
+class KeptStatement : public TPoolTest {
+protected:
+    void SetUp() override
+    {
+        TPoolTest::SetUp();
+        TTableDef def(QStringLiteral("Bound"));
+        def.Add(QStringLiteral("K"), ftInteger, 4, true, true, true, 0, 0);
+        def.Add(QStringLiteral("T"), ftString, 40, false, true, false, 0, 0);
+        def.Add(QStringLiteral("I"), ftInteger, 4, false, true, false, 0, 0);
+        def.Add(QStringLiteral("L"), ftLargeint, 8, false, true, false, 0, 0);
+        def.Add(QStringLiteral("R"), ftFloat, 0, false, true, false, 0, 0);
+        def.Add(QStringLiteral("W"), ftDateTime, 0, false, true, false, 0, 0);
+        def.Add(QStringLiteral("B"), ftBoolean, 0, false, true, false, 0, 0);
+        def.Add(QStringLiteral("Y"), ftBlob, 0, false, true, false, 0, 0);
+        db.CreateTable(def);
+    }
+
+    // A row written by the driver on the test's connection.
+    void DriverInsert(int AKey, const QVariantList& AValues)
+    {
+        QSqlQuery q(db.Db());
+        ASSERT_TRUE(q.prepare(kInsert)) << q.lastError().text().toStdString();
+        q.bindValue(QStringLiteral(":AK"), AKey);
+        for (int c = 0; c < AValues.size(); ++c)
+            q.bindValue(QLatin1Char(':') + QLatin1String(kNames[c]), AValues[c]);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    }
+
+    // The columns of a row as the driver reads them on the test's connection.
+    QVariantList DriverRow(int AKey)
+    {
+        QSqlQuery q(db.Db());
+        q.setForwardOnly(true);
+        if (TTestDatabase::UsePostgres())
+            q.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT %1 FROM Bound WHERE K = %2").arg(kColumns).arg(AKey)))
+            << q.lastError().text().toStdString();
+        QVariantList row;
+        if (q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                row << q.value(i);
+        return row;
+    }
+};
+
+// Each value of every kind the writers bind: texts (empty, null, beyond
+// Latin-1), whole numbers of each width, reals, times (an invalid one stands for
+// NULL) and bytes; a truth value is a small number in the table.
+struct TBoundRow {
+    const char* Case;
+    QVariantList Values; // in the order of kNames
+};
+
+QList<TBoundRow> BoundRows()
+{
+    const QDateTime when(QDate(2026, 5, 17), QTime(12, 34, 56, 789));
+    return {
+        {"filled",
+         {QStringLiteral("Æble"), 7, qlonglong(9007199254740993LL), 2.5, when, 1,
+          QByteArray("\x00\xff"
+                     "A",
+                     3)}},
+        {"empty and zero", {QString(""), 0, qlonglong(0), 0.0, when.addDays(-400), 0, QByteArray("")}},
+        {"nulls",
+         {QString(), QVariant(), QVariant(QMetaType::fromType<qlonglong>()), QVariant(QMetaType::fromType<double>()),
+          QDateTime(), QVariant(QMetaType::fromType<int>()), QByteArray()}},
+        {"other kinds",
+         {QStringLiteral("Işık – ok"), uint(5), -1, 0.1, when.addSecs(-86399), qlonglong(1), QByteArray("AB")}},
+    };
+}
+
+} // namespace
+
+TEST_F(KeptStatement, WritesEachValueAsTheDriverWritesIt)
+{
+    const QList<TBoundRow> rows = BoundRows();
+    // The driver's rows: keys 100, 101, ...
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].Case);
+        DriverInsert(100 + i, rows[i].Values);
+    }
+    // Ours: each row by the same statement, the later runs on the kept one.
+    {
+        TXStateGuard work(QStringLiteral("KeptStatement.Write"));
+        for (int i = 0; i < rows.size(); ++i) {
+            TBaseQuery q(work.State());
+            q.SetCommand(kInsert);
+            q.CommandParams().Set(QStringLiteral("AK"), 200 + i);
+            for (int c = 0; c < rows[i].Values.size(); ++c)
+                q.CommandParams().Set(QLatin1String(kNames[c]), rows[i].Values[c]);
+            EXPECT_EQ(q.ExecSQL(), 1) << rows[i].Case;
+        }
+        work.Commit();
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].Case);
+        const QVariantList driver = DriverRow(100 + i);
+        const QVariantList ours = DriverRow(200 + i);
+        ASSERT_EQ(ours.size(), driver.size());
+        for (int c = 0; c < driver.size(); ++c) {
+            EXPECT_EQ(ours[c].isNull(), driver[c].isNull()) << kNames[c];
+            EXPECT_EQ(ours[c], driver[c]) << kNames[c];
+        }
+    }
+}
+
+TEST_F(KeptStatement, ReadsEachRowAsTheDriverReadsIt)
+{
+    const QList<TBoundRow> rows = BoundRows();
+    QList<QVariantList> expected;
+    for (int i = 0; i < rows.size(); ++i) {
+        DriverInsert(i + 1, rows[i].Values);
+        expected << DriverRow(i + 1);
+    }
+    // The first run describes the result; the later ones read the kept statement.
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(QStringLiteral("run %1").arg(run).toStdString());
+        TBaseQuery q;
+        q.SetCommand(QStringLiteral("SELECT %1 FROM Bound WHERE K >= :AFrom ORDER BY K").arg(kColumns));
+        q.CommandParams().Set(QStringLiteral("AFrom"), 1);
+        q.Open();
+        ASSERT_EQ(q.RecordCount(), expected.size());
+        int r = 0;
+        for (q.First(); !q.Eof(); q.Next(), ++r) {
+            ASSERT_EQ(q.FieldCount(), expected[r].size());
+            for (int c = 0; c < q.FieldCount(); ++c) {
+                const QVariant got = q.FieldValue(c);
+                EXPECT_EQ(got.metaType(), expected[r][c].metaType()) << rows[r].Case << " " << kNames[c];
+                EXPECT_EQ(got.isNull(), expected[r][c].isNull()) << rows[r].Case << " " << kNames[c];
+                EXPECT_EQ(got, expected[r][c]) << rows[r].Case << " " << kNames[c];
+            }
+        }
+        q.Close();
+    }
+}
+
+// A kept statement that the engine refuses raises the engine's error and code,
+// as the driver reports them, and runs again afterwards.
+TEST_F(KeptStatement, ARefusedRunRaisesTheEnginesErrorAndTheStatementRunsAgain)
+{
+    const QString insert = QStringLiteral("INSERT INTO Bound (K, T) VALUES (:AK, :AT)");
+    db.Exec(QStringLiteral("INSERT INTO Bound (K, T) VALUES (1, 'first')"));
+    QSqlQuery driver(db.Db());
+    ASSERT_TRUE(driver.prepare(insert));
+    driver.bindValue(QStringLiteral(":AK"), 1);
+    driver.bindValue(QStringLiteral(":AT"), QStringLiteral("again"));
+    ASSERT_FALSE(driver.exec());
+    const QString nativeCode = driver.lastError().nativeErrorCode();
+    const QString engineText = driver.lastError().databaseText();
+    ASSERT_FALSE(nativeCode.isEmpty());
+    driver.finish();
+
+    TXStateGuard work(QStringLiteral("KeptStatement.Refused"));
+    const auto run = [&](int AKey, const QString& AText) {
+        TBaseQuery q(work.State());
+        q.Recoverable = true; // the unit goes on after the refusal
+        q.SetCommand(insert);
+        q.CommandParams().Set(QStringLiteral("AK"), AKey);
+        q.CommandParams().Set(QStringLiteral("AT"), AText);
+        return q.ExecSQL();
+    };
+    EXPECT_EQ(run(2, QStringLiteral("second")), 1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        try {
+            run(1, QStringLiteral("again"));
+            FAIL() << "a second row of key 1 was written";
+        } catch (const EDbError& e) {
+            EXPECT_EQ(e.NativeCode(), nativeCode);
+            EXPECT_TRUE(e.Message().contains(engineText)) << e.Message().toStdString();
+        }
+        EXPECT_EQ(run(3 + attempt, QStringLiteral("after")), 1);
+    }
+    work.Commit();
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Bound")), 4);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Bound WHERE K = 1 AND T = 'first'")), 1);
+}
+
+} // namespace vendrix
