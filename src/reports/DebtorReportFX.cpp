@@ -141,11 +141,12 @@ QString TDebtorReport::BalanceSQL(const QString& AGroupBy) const
         .arg(AGroupBy, Dialect().MoneySumSQL(LineAmountSQL(false)), LineConditionsSQL(), folios);
 }
 
-QString TDebtorReport::FolioLinesSQL() const
+QString TDebtorReport::FolioLinesSQL(bool AOuter) const
 {
-    return QStringLiteral(" LEFT JOIN Transactions T ON T.FolioNumber = F.FolioNumber AND %1 LEFT JOIN Accounts A1 ON"
+    const QString join = AOuter ? QStringLiteral(" LEFT JOIN") : QStringLiteral(" INNER JOIN");
+    return QStringLiteral("%2 Transactions T ON T.FolioNumber = F.FolioNumber AND %1%2 Accounts A1 ON"
                           " A1.AccountNumber = T.AccountNumber")
-        .arg(LineConditionsSQL());
+        .arg(LineConditionsSQL(), join);
 }
 
 QString TDebtorReport::NoZeroSQL() const
@@ -222,12 +223,16 @@ QString TDebtorReport::FolioBranchSQL(bool AInvoice) const
     const QString notTable =
         lite ? QStringLiteral(" AND F.FolioNumber NOT IN (SELECT FT.FolioNumber FROM FolioRestResTableChairsXTab FT)")
              : QString();
+    // Without zero balances a folio without a counted line never shows: SQLite
+    // then reads only the lines that count, without the outer join's empty rows
+    // and the test for a missing account on every line.
+    const bool outer = !(lite && NoZero);
     const QString lines =
-        lite ? FolioLinesSQL()
-             : FolioLinesSQL()
+        lite ? FolioLinesSQL(outer)
+             : FolioLinesSQL(outer)
                    + QStringLiteral(" LEFT JOIN (SELECT DISTINCT FT1.FolioNumber FROM FolioRestResTableChairsXTab FT1)"
                                     " FT ON FT.FolioNumber = F.FolioNumber");
-    const QString total = QStringLiteral("COALESCE(%1, 0)").arg(Dialect().MoneySumSQL(LineAmountSQL(true)));
+    const QString total = QStringLiteral("COALESCE(%1, 0)").arg(Dialect().MoneySumSQL(LineAmountSQL(outer)));
     QStringList groupConditions;
     if (!lite)
         groupConditions << QStringLiteral("COUNT(FT.FolioNumber) = 0");

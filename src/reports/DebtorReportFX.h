@@ -78,8 +78,9 @@ private:
     // A counted line's signed amount, on T and its account A1.
     static QString LineAmountSQL(bool AOuterJoined);
     QString BalanceSQL(const QString& AGroupBy) const;
-    // The lines of folio F joined to its row, for a branch that groups by F.
-    QString FolioLinesSQL() const;
+    // The lines of folio F joined to its row, for a branch that groups by F; outer
+    // joined, a folio without lines still gives its row.
+    QString FolioLinesSQL(bool AOuter) const;
     QString ReservationBranchSQL(const QString& AStatusList) const;
     QString FolioBranchSQL(bool AInvoice) const;
     QString RestaurantTableSQL(const QString& AStatusList) const;

@@ -256,6 +256,56 @@ TEST_F(ReservationSearch, AddressesByAnonymisationAndZipCode)
     });
 }
 
+TEST_F(ReservationSearch, TheStayIsShownAsDateTimeTexts)
+{
+    // A person's own stay; a head's from its line (arriving 15:00, leaving 10:00).
+    struct TCase {
+        int Reference;
+        const char* Date;
+        const char* Time;  // nullptr: NULL
+        const char* Shown; // nullptr: NULL
+    };
+    const TCase cases[] = {
+        {7001, "20240610", "14:00", "2024-06-10 14:00:00"},
+        {7002, "20240610", "", "2024-06-10 00:00:00"},
+        {7003, "20240610", nullptr, "2024-06-10 00:00:00"},
+        {7004, "", "14:00", nullptr},
+        {7005, nullptr, "14:00", nullptr},
+    };
+    const auto text = [](const char* AText) { return AText ? QVariant(QString::fromLatin1(AText)) : QVariant(); };
+    for (const TCase& c : cases) {
+        Main(c.Reference);
+        db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, ArrivalDate, ArrivalTime,"
+                " DepartureDate, DepartureTime, Adults, Children1, Children2) VALUES (:r, 1, 0, :a, :t, '20240612',"
+                " '11:00', 1, 0, 0)",
+                P({{"r", c.Reference}, {"a", text(c.Date)}, {"t", text(c.Time)}}));
+    }
+    Head(7006);
+    const auto shown = [](int AReference, int AGuest, const char* AColumn) {
+        TSearchReservationCriteria criteria;
+        criteria.ReferenceNo = QString::number(AReference);
+        criteria.ResultMode = 1;
+        TReservationFX q;
+        q.SelectSearchResult(criteria, QString());
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next())
+            if (q.FieldByName(QStringLiteral("GuestNumber")).toInt() == AGuest)
+                return q.FieldByName(QString::fromLatin1(AColumn));
+        ADD_FAILURE() << "no row " << AReference << "/" << AGuest;
+        return QVariant();
+    };
+    for (const TCase& c : cases) {
+        const QVariant arrival = shown(c.Reference, 1, "Arrival");
+        EXPECT_EQ(arrival.isNull(), c.Shown == nullptr) << c.Reference;
+        if (c.Shown) {
+            EXPECT_EQ(arrival.toString(), QString::fromLatin1(c.Shown)) << c.Reference;
+        }
+    }
+    EXPECT_EQ(shown(7001, 1, "Departure").toString(), QStringLiteral("2024-06-12 11:00:00"));
+    EXPECT_EQ(shown(7006, 0, "Arrival").toString(), QStringLiteral("2024-06-10 15:00:00"));
+    EXPECT_EQ(shown(7006, 0, "Departure").toString(), QStringLiteral("2024-06-12 10:00:00"));
+}
+
 TEST_F(ReservationSearch, ARoomSearchFindsInHouseGuestsAndSaysSo)
 {
     Room(11, 101);

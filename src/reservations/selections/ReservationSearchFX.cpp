@@ -21,9 +21,9 @@ const QString kMethod = QStringLiteral("SelectSearchResult");
 // AddressTypeNumber and the suffix of their aliases.
 enum TKind { kdGuest = 1, kdCompany = 2, kdAgency = 3, kdAgent = 4 };
 
-QString DateTime(const QString& ADate, const QString& ATime)
+QString DateTime(const TSqlDialect& ADialect, const QString& ADate, const QString& ATime)
 {
-    return TReservationSearch::DateTimeSQL(ADate, ATime);
+    return TReservationSearch::DateTimeSQL(ADialect, ADate, ATime);
 }
 
 // The same as a text that sorts as the moment does, the same on both engines
@@ -300,13 +300,16 @@ void TBuilder::Columns()
             FSql.KeptColumns << QString::fromLatin1(pax);
         }
         FSql.SelectLines << line;
-        FSql.SelectLines << QStringLiteral(" CASE WHEN %1 THEN %2 ELSE %3 END AS Arrival,")
-                                .arg(head, DateTime(QStringLiteral("RL.ArrivalDate"), QStringLiteral("RL.ArrivalTime")),
-                                     DateTime(QStringLiteral("R.ArrivalDate"), QStringLiteral("R.ArrivalTime")));
+        FSql.SelectLines
+            << QStringLiteral(" CASE WHEN %1 THEN %2 ELSE %3 END AS Arrival,")
+                   .arg(head, DateTime(FDialect, QStringLiteral("RL.ArrivalDate"), QStringLiteral("RL.ArrivalTime")),
+                        DateTime(FDialect, QStringLiteral("R.ArrivalDate"), QStringLiteral("R.ArrivalTime")));
         FSql.SelectLines << QStringLiteral(" CASE WHEN %1 THEN %2 ELSE %3 END AS Departure,")
                                 .arg(head,
-                                     DateTime(QStringLiteral("RL.DepartureDate"), QStringLiteral("RL.DepartureTime")),
-                                     DateTime(QStringLiteral("R.DepartureDate"), QStringLiteral("R.DepartureTime")));
+                                     DateTime(FDialect, QStringLiteral("RL.DepartureDate"),
+                                              QStringLiteral("RL.DepartureTime")),
+                                     DateTime(FDialect, QStringLiteral("R.DepartureDate"),
+                                              QStringLiteral("R.DepartureTime")));
         FSql.SelectLines
             << QStringLiteral(
                    " CASE WHEN COALESCE(CASE WHEN %1 THEN RL.ProductNumber2 ELSE R.ProductNumber2 END, 0) <> 0 THEN '+'"
@@ -712,6 +715,17 @@ QString DateTimeSQL(const QString& ADate, const QString& ATime)
 {
     return QStringLiteral("CASE WHEN COALESCE(%1, '') = '' THEN NULL ELSE SUBSTR(%1, 1, 4) || '-' || SUBSTR(%1, 5, 2)"
                           " || '-' || SUBSTR(%1, 7, 2) || ' ' || COALESCE(NULLIF(%2, ''), '00:00') || ':00' END")
+        .arg(ADate, ATime);
+}
+
+QString DateTimeSQL(const TSqlDialect& ADialect, const QString& ADate, const QString& ATime)
+{
+    if (ADialect.Provider() != TDbProvider::SQLite)
+        return DateTimeSQL(ADate, ATime);
+    // One formatted text instead of a chain of joined pieces, each of which
+    // SQLite copies anew on every row.
+    return QStringLiteral("CASE WHEN %1 <> '' THEN printf('%.4s-%.2s-%.2s %s:00', %1, SUBSTR(%1, 5), SUBSTR(%1, 7),"
+                          " COALESCE(NULLIF(%2, ''), '00:00')) END")
         .arg(ADate, ATime);
 }
 

@@ -55,6 +55,8 @@ bool Visible(const QString& AVisibleFields, const QString& AName);
 // ("yyyy-MM-dd hh:mm:ss") on both engines, NULL without a date; an empty time is
 // midnight. A time alone is a date-time of 1900-01-01.
 QString DateTimeSQL(const QString& ADate, const QString& ATime);
+// The same in the engine's quickest form.
+QString DateTimeSQL(const TSqlDialect& ADialect, const QString& ADate, const QString& ATime);
 QString TimeSQL(const QString& ATime);
 
 // The reference number and guest number of ReferenceNo: 0 and -1 for a list or
