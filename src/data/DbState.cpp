@@ -968,6 +968,18 @@ void TDbState::AfterCommit(std::function<void()> AWork)
     FAfterCommit.push_back(std::move(AWork));
 }
 
+void TDbState::CatchUpStatistics() noexcept
+{
+    const QString sql = FDialect.CatchUpStatisticsSQL();
+    if (sql.isEmpty() || FInTransaction)
+        return;
+    try {
+        ExecSession(QStringLiteral("/*%1.CatchUpStatistics*/").arg(ClassName()) + sql);
+    } catch (const std::exception& e) {
+        DataLogError(ClassName() + QStringLiteral(".CatchUpStatistics"), QString::fromUtf8(e.what()));
+    }
+}
+
 void TDbState::AtUnitEnd(std::function<void()> AWork)
 {
     if (!AWork)

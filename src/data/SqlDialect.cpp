@@ -319,6 +319,18 @@ QString TSqlDialect::AnalyzeSQL(const QString& ATable) const
         " LOOP EXECUTE 'ANALYZE ' || t; END LOOP; END$$");
 }
 
+QString TSqlDialect::CatchUpStatisticsSQL() const
+{
+    if (Provider() != TDbProvider::PostgreSQL)
+        return {};
+    return QStringLiteral(
+        "DO $$DECLARE t TEXT; BEGIN FOR t IN SELECT quote_ident(S.schemaname) || '.' || quote_ident(S.relname)"
+        " FROM pg_stat_user_tables S INNER JOIN pg_class C ON C.oid = S.relid"
+        " WHERE S.schemaname = current_schema() AND C.reltuples < 1000000"
+        " AND S.n_mod_since_analyze > 50 + 0.1 * GREATEST(C.reltuples, 0)"
+        " LOOP EXECUTE 'ANALYZE (SKIP_LOCKED) ' || t; END LOOP; END$$");
+}
+
 QVariant TSqlDialect::DateTimeParam(const QDateTime& AValue) const
 {
     // Text in the form of CURRENT_TIMESTAMP: SQLite compares it in order, and

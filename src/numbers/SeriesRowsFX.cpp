@@ -388,7 +388,28 @@ std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartmen
     // (or none at all) tries once more by the row's key.
     if (!first && DrawsServingRow(AHotel, ADepartment) && !FState.Dialect().InProcess() && sql != DrawByPlaceSQL())
         first = RunDraw(DrawByPlaceSQL(), AIncrease, AHotel, ADepartment, step);
+    // A statement's plan is made once a session, on what the server knows of the
+    // tables then. While a store is young it grows faster than the server's own
+    // statistics follow (a chain's tills bill thousands a minute), and the tills
+    // would keep plans made for nearly empty tables. So each time a series
+    // doubles, from 64 to a million, the statistics catch up once the unit has
+    // committed; the server then plans the statements again.
+    if (first && !FState.Dialect().InProcess() && SeriesDoubles(*first, AIncrease)) {
+        TDbState* state = &FState;
+        state->AfterCommit([state] { state->CatchUpStatistics(); });
+    }
     return first;
+}
+
+bool TSeriesRowsFX::SeriesDoubles(int AFirst, int AIncrease)
+{
+    constexpr qint64 kFrom = 64;
+    constexpr qint64 kTo = 1 << 20;
+    const qint64 last = qint64(AFirst) + std::max(AIncrease, 1) - 1;
+    for (qint64 mark = kFrom; mark <= kTo; mark *= 2)
+        if (mark >= AFirst && mark <= last)
+            return true;
+    return false;
 }
 
 std::optional<int> TSeriesRowsFX::RunDraw(const QString& ASql, int AIncrease, int AHotel, int ADepartment,

@@ -41,6 +41,9 @@ public:
     // when no row serves them or the counter cannot take the increase. A row of
     // IdentityFields gets ChangeDate = the day given (kept when none is valid).
     std::optional<int> Draw(int AIncrease, int AHotel, int ADepartment, const QDate& AChangeDate = QDate());
+    // Whether the block of AIncrease numbers from AFirst holds a power of two
+    // from 64 to 2^20, where a server's statistics are made to catch up.
+    static bool SeriesDoubles(int AFirst, int AIncrease);
     // The statement Draw sends first for hotel and department when given a date
     // (also for messages).
     QString DrawSQL(int AHotel, int ADepartment) const;

@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSet>
+#include <QThread>
 #include <atomic>
 #include <climits>
 #include <functional>
@@ -164,6 +165,49 @@ TEST_F(NumberSeries, TheMostSpecificRowOfHotelAndDepartmentServesADraw)
     }
     EXPECT_EQ(Counter("IdentityInvoice", "CASHIDENTITY", 1001, 4), 3);
     EXPECT_EQ(Counter("IdentityInvoice", "CASHIDENTITY", 1001, -1), 9000);
+}
+
+// A young store grows faster than a server's statistics follow: the draw that
+// doubles a series has them caught up once its unit committed, for the tables
+// that changed much since they were last analysed. (In process there is nothing
+// to catch up: a table without statistics is planned by its indexes.)
+TEST_F(NumberSeries, TheDrawThatDoublesASeriesHasTheStatisticsCaughtUpAfterItsUnit)
+{
+    AddRow("IdentityInvoice", "BILLIDENTITY", -1, -1, 63);
+    db.Exec("CREATE TABLE GrowingLines (Number INTEGER PRIMARY KEY, Amount INTEGER)");
+    db.Exec("INSERT INTO GrowingLines (Number, Amount) VALUES (1, 1)");
+    for (int i = 2; i <= 200; ++i)
+        db.Exec(QStringLiteral("INSERT INTO GrowingLines (Number, Amount) VALUES (%1, %1)").arg(i));
+    const auto analysed = [&] {
+        if (!TTestDatabase::UsePostgres())
+            return Scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_stat1'") > 0;
+        return Scalar("SELECT COUNT(*) FROM pg_stat_user_tables WHERE relname = 'growinglines' "
+                      "AND last_analyze IS NOT NULL")
+               > 0;
+    };
+    if (TTestDatabase::UsePostgres()) {
+        // The server counts a session's changes once it has reported them.
+        db.Exec("SELECT pg_stat_force_next_flush()");
+        db.Exec("SELECT 1");
+        while (Scalar("SELECT COALESCE(MAX(n_mod_since_analyze), 0) FROM pg_stat_user_tables "
+                      "WHERE relname = 'growinglines'")
+               < 200) {
+            db.Exec("SELECT pg_stat_force_next_flush()");
+            QThread::yieldCurrentThread();
+        }
+    }
+
+    TDbState* work = TXState::Get("Receipt.Save");
+    EXPECT_EQ(Draw(idtBill, 1, 1001, -1, work), 63);
+    TXState::Drop(work, true);
+    EXPECT_FALSE(analysed()) << "63 is no doubling";
+
+    work = TXState::Get("Receipt.Save");
+    EXPECT_EQ(Draw(idtBill, 1, 1001, -1, work), 64);
+    EXPECT_FALSE(analysed()) << "nothing before the unit's commit";
+    TXState::Drop(work, true);
+    EXPECT_EQ(analysed(), TTestDatabase::UsePostgres());
+    EXPECT_EQ(Counter("IdentityInvoice", "BILLIDENTITY"), 65);
 }
 
 TEST_F(NumberSeries, ACallersDrawRollsBackWithItAndAReservedDrawSurvivesIt)

@@ -3,6 +3,7 @@
 
 #include "numbers/IdentityType.h"
 #include "numbers/SeriesLayout.h"
+#include "numbers/SeriesRowsFX.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,26 @@ TEST(SeriesRules, EveryIdentityTypeHasItsSeriesNameAndTable)
     TIdentityTypeSet set{idtAllotment, idtContactPerson};
     EXPECT_TRUE(set.Contains(idtContactPerson));
     EXPECT_FALSE(set.Contains(idtCash));
+}
+
+// A draw whose block holds a power of two from 64 to 2^20 has a server's
+// statistics catch up after its unit.
+TEST(SeriesRules, ASeriesDoublesWhereItsBlockHoldsAPowerOfTwoFrom64ToAMillion)
+{
+    struct Case {
+        int First;
+        int Increase;
+        bool Doubles;
+    };
+    const Case cases[] = {
+        {32, 1, false},      {63, 1, false},           {64, 1, true},  {65, 1, false},     {60, 4, false},
+        {60, 5, true},       {1, 100, true},           {128, 0, true}, {1 << 20, 1, true}, {(1 << 20) + 1, 1, false},
+        {1 << 21, 1, false}, {2147483000, 600, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.First << " + " << c.Increase);
+        EXPECT_EQ(TSeriesRowsFX::SeriesDoubles(c.First, c.Increase), c.Doubles);
+    }
 }
 
 TEST(SeriesRules, BillCountersStayInsideTheirHotelsBlock)
