@@ -46,6 +46,7 @@ struct TDrawnPostingNumber {
 thread_local TDrawnPostingNumber drawnPostingNumber;
 thread_local bool postingNumberLookedUp = false;
 thread_local TSeriesRowsFX::TPostingDrawRider* postingDrawRider = nullptr;
+thread_local TSeriesRowsFX::TDrawWrite* drawWrite = nullptr;
 
 } // namespace
 
@@ -195,6 +196,35 @@ TSeriesRowsFX::TPostingDrawRider::TPostingDrawRider(QString ASelect, QList<std::
 TSeriesRowsFX::TPostingDrawRider::~TPostingDrawRider()
 {
     postingDrawRider = FBefore;
+}
+
+TSeriesRowsFX::TDrawWrite::TDrawWrite(TDbState* AState, QString ASeries, QString AWrite,
+                                      QList<std::pair<QString, QVariant>> AParams)
+    : FState(AState), FSeries(std::move(ASeries)), FWrite(std::move(AWrite)), FParams(std::move(AParams)),
+      FBefore(std::exchange(drawWrite, this))
+{
+}
+
+TSeriesRowsFX::TDrawWrite::~TDrawWrite()
+{
+    drawWrite = FBefore;
+}
+
+QString TSeriesRowsFX::WithDrawWriteSQL(const QString& ADraw, const QString& AWrite)
+{
+    // The write sees the drawn row through D: no row drawn, nothing written. The
+    // rows it wrote come back beside the number.
+    return QStringLiteral("/*TSeriesRowsFX.DrawAndWrite*/WITH D AS (%1),\nW AS (%2 RETURNING 1)\n"
+                          "SELECT IdentityField, (SELECT COUNT(*) FROM W) FROM D")
+        .arg(ADraw, AWrite.arg(QStringLiteral("D.IdentityField - 1"), QStringLiteral("D")));
+}
+
+TSeriesRowsFX::TDrawWrite* TSeriesRowsFX::DrawWriteOf(int AIncrease) const
+{
+    if (!drawWrite || drawWrite->FState != &FState || AIncrease != 1 || FState.Dialect().InProcess()
+        || drawWrite->FSeries.compare(FName, Qt::CaseInsensitive) != 0)
+        return nullptr;
+    return drawWrite;
 }
 
 std::optional<bool> TSeriesRowsFX::DrawnPostingNumberUsed(int ANumber)
@@ -376,8 +406,12 @@ std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartmen
     const bool posting = FPostingSeries && postingNumberLookedUp && AIncrease == 1
                          && SingleCandidate(AHotel, ADepartment);
     TPostingDrawRider* const rider = posting ? postingDrawRider : nullptr;
+    TDrawWrite* const write = posting ? nullptr : DrawWriteOf(AIncrease);
+    if (write)
+        write->FWritten = false;
     const QString sql = posting ? PostingDrawSQL(step, rider) : DrawSQL(AHotel, ADepartment, step);
-    std::optional<int> first = RunDraw(sql, AIncrease, AHotel, ADepartment, step, rider);
+    std::optional<int> first = RunDraw(write ? WithDrawWriteSQL(sql, write->FWrite) : sql, AIncrease, AHotel,
+                                       ADepartment, step, rider, write);
     // In process a row's first draw of the day writes the date: a step that
     // sets it rewrites the table's key, which the day's other steps leave alone.
     // (A server leaves a key it sets unchanged where it lies.)
@@ -387,7 +421,8 @@ std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartmen
     // A server's draw that found the serving row changed by another meanwhile
     // (or none at all) tries once more by the row's key.
     if (!first && DrawsServingRow(AHotel, ADepartment) && !FState.Dialect().InProcess() && sql != DrawByPlaceSQL())
-        first = RunDraw(DrawByPlaceSQL(), AIncrease, AHotel, ADepartment, step);
+        first = RunDraw(write ? WithDrawWriteSQL(DrawByPlaceSQL(), write->FWrite) : DrawByPlaceSQL(), AIncrease, AHotel,
+                        ADepartment, step, nullptr, write);
     // A statement's plan is made once a session, on what the server knows of the
     // tables then. While a store is young it grows faster than the server's own
     // statistics follow (a chain's tills bill thousands a minute), and the tills
@@ -413,7 +448,7 @@ bool TSeriesRowsFX::SeriesDoubles(int AFirst, int AIncrease)
 }
 
 std::optional<int> TSeriesRowsFX::RunDraw(const QString& ASql, int AIncrease, int AHotel, int ADepartment,
-                                          TDateStep AStep, TPostingDrawRider* ARider)
+                                          TDateStep AStep, TPostingDrawRider* ARider, TDrawWrite* AWrite)
 {
     const bool servingRow = DrawsServingRow(AHotel, ADepartment);
     QSqlQuery& q = FState.PreparedQuery(ASql);
@@ -444,13 +479,18 @@ std::optional<int> TSeriesRowsFX::RunDraw(const QString& ASql, int AIncrease, in
     if (ARider)
         for (const auto& [name, value] : ARider->FParams)
             q.bindValue(name, value);
+    if (AWrite)
+        for (const auto& [name, value] : AWrite->FParams)
+            q.bindValue(name, value);
     std::optional<int> first;
     const bool ok = q.exec();
     // The posting series' draw also says whether a posting holds the number.
     std::optional<bool> used;
     if (ok && q.next()) {
         first = q.value(0).toInt() - AIncrease;
-        if (q.record().count() > 1)
+        if (AWrite)
+            AWrite->FWritten = q.value(1).toInt() > 0;
+        else if (q.record().count() > 1)
             used = q.value(1).toBool();
         if (ARider)
             ARider->FValue = q.value(2);

@@ -84,6 +84,35 @@ public:
         std::optional<QVariant> FValue;
         TPostingDrawRider* FBefore;
     };
+    // While one lives, a single number drawn on a server from the series named on
+    // this thread, on the state given, is also written by the draw's own
+    // statement: AWrite, an UPDATE
+    // whose %1 stands for the number drawn and %2 for the drawn row, which it
+    // names in its FROM, with its parameters (named apart from the draw's). A chain's tills queue for a series' row from the draw to the
+    // commit, so what the row's number is written to is best written while the
+    // row is drawn. Written() says whether the last such draw wrote it; when not
+    // (in process, no draw, or no row the write names), the drawer writes it by
+    // itself.
+    class TDrawWrite {
+    public:
+        TDrawWrite(TDbState* AState, QString ASeries, QString AWrite, QList<std::pair<QString, QVariant>> AParams);
+        ~TDrawWrite();
+        TDrawWrite(const TDrawWrite&) = delete;
+        TDrawWrite& operator=(const TDrawWrite&) = delete;
+        bool Written() const { return FWritten; }
+
+    private:
+        friend class TSeriesRowsFX;
+        TDbState* FState;
+        QString FSeries;
+        QString FWrite;
+        QList<std::pair<QString, QVariant>> FParams;
+        bool FWritten = false;
+        TDrawWrite* FBefore;
+    };
+    // The draw's statement ADraw (ending in RETURNING IdentityField) that also
+    // runs AWrite's statement with the number it draws.
+    static QString WithDrawWriteSQL(const QString& ADraw, const QString& AWrite);
     // Whether the posting number ANumber, drawn last on this thread so looked up,
     // was held by a posting when it was drawn. None for any other number (and
     // once asked).
@@ -175,7 +204,9 @@ private:
     // Sends one of the draw's statements with the values it names (and the
     // rider's, whose select the statement carries).
     std::optional<int> RunDraw(const QString& ASql, int AIncrease, int AHotel, int ADepartment, TDateStep AStep,
-                               TPostingDrawRider* ARider = nullptr);
+                               TPostingDrawRider* ARider = nullptr, TDrawWrite* AWrite = nullptr);
+    // The write that rides on this draw of AIncrease numbers; none in process.
+    TDrawWrite* DrawWriteOf(int AIncrease) const;
     // The keys of the rows that may serve (hotel or chain, department or none).
     static QString CandidatesSQL(const QString& APrefix, const QString& ASuffix);
     void BindRank(QSqlQuery& AQuery, const QString& ASuffix, int AHotel, int ADepartment) const;

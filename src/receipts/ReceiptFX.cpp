@@ -325,6 +325,12 @@ bool TReceiptFX::UpdateFiscalData(const QString& AGin, const QString& ACreditor)
     return true;
 }
 
+QString TReceiptFX::BillNumbersByDrawSQL()
+{
+    return QStringLiteral("UPDATE Invoice SET BillNumber = %1, InvoiceNumber = NULL, ReceiptNumber = %1 FROM %2"
+                          " WHERE Invoice.PkInvoice = :wPkInvoice");
+}
+
 void TReceiptFX::SetNumbers(int APkInvoice, int ABillNumber, int AInvoiceNumber, int AReceiptNumber)
 {
     TBaseQuery update(State());

@@ -141,6 +141,9 @@ public:
     void UpdatePicture(int APkInvoice, const QString& APictureFileName);
     // Writes a new receipt's numbers (0: none of that kind) to its row.
     void SetNumbers(int APkInvoice, int ABillNumber, int AInvoiceNumber, int AReceiptNumber);
+    // SetNumbers of a bill as the bill series' draw writes it (see
+    // TSeriesRowsFX::TDrawWrite): the bill's key is :wPkInvoice.
+    static QString BillNumbersByDrawSQL();
 
     // The document kind of the current row's FolioType: 0 none, 1 sale, 3 room,
     // 5 a table (a stand when AStand), others an invoice.

@@ -11,6 +11,8 @@
 #include "folio/store/ReceiptContentSP.h"
 #include "folio/store/TransactionFX.h"
 #include "numbers/IdentityFX.h"
+#include "numbers/IdentityType.h"
+#include "numbers/SeriesRowsFX.h"
 #include "receipts/ReceiptDatasets.h"
 #include "session/LoginSMX.h"
 #include "session/output/PrinterTypeFX.h"
@@ -337,6 +339,12 @@ void TReceiptMX::DrawReceiptNumbers(TIdentityType AIdentityType, int AHotelCusto
     int bill = 0;
     int invoice = 0;
     int number = 0;
+    // A bill's numbers are written by the draw's own statement where the server
+    // can: the row is then held for the commit alone.
+    std::optional<TSeriesRowsFX::TDrawWrite> write;
+    if (AIdentityType == idtBill)
+        write.emplace(receipt.State(), TIdentityTypes::SeriesName(idtBill), TReceiptFX::BillNumbersByDrawSQL(),
+                      QList<std::pair<QString, QVariant>>{{QStringLiteral(":wPkInvoice"), APkInvoice}});
     if (AIdentityType == idtBill || AIdentityType == idtInvoice) {
         bill = TIdentityFX::GetNext(idtBill, 1, AHotelCustomerNumber, ALoginDepartmentPk, QDateTime(), receipt.State());
         if (bill < 1)
@@ -360,7 +368,8 @@ void TReceiptMX::DrawReceiptNumbers(TIdentityType AIdentityType, int AHotelCusto
         if (AIdentityType == idtInvoice)
             invoice = number;
     }
-    receipt.SetNumbers(APkInvoice, bill, invoice, number);
+    if (!write || !write->Written())
+        receipt.SetNumbers(APkInvoice, bill, invoice, number);
     TInvoiceAccess& row = receipt.Properties();
     if (bill > 0)
         row.SetBillNumber(bill);

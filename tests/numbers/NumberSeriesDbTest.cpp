@@ -5,6 +5,8 @@
 #include "data/DbState.h"
 #include "NumberSeriesFixture.h"
 #include "numbers/IdentityFX.h"
+#include "numbers/IdentityType.h"
+#include "numbers/SeriesRowsFX.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -208,6 +210,56 @@ TEST_F(NumberSeries, TheDrawThatDoublesASeriesHasTheStatisticsCaughtUpAfterItsUn
     TXState::Drop(work, true);
     EXPECT_EQ(analysed(), TTestDatabase::UsePostgres());
     EXPECT_EQ(Counter("IdentityInvoice", "BILLIDENTITY"), 65);
+}
+
+// A chain's tills queue for the bill series' row from the draw to the commit:
+// on a server the draw's own statement writes the number where it belongs, on
+// the drawing state only, for a single number of the series named; a write that
+// names no row, or an engine that cannot, leaves it to the drawer.
+TEST_F(NumberSeries, ADrawOnAServerWritesTheNumberItDrawsWhereItBelongs)
+{
+    AddRow("IdentityInvoice", "BILLIDENTITY", -1, -1, 500);
+    AddRow("IdentityInvoice", "INVOICEIDENTITY", -1, -1, 900);
+    db.Exec("CREATE TABLE DrawnInto (Pk INTEGER PRIMARY KEY, Number INTEGER)");
+    db.Exec("INSERT INTO DrawnInto (Pk, Number) VALUES (1, 0)");
+    const QString write = QStringLiteral("UPDATE DrawnInto SET Number = %1 FROM %2 WHERE DrawnInto.Pk = :wPk");
+    const bool server = TTestDatabase::UsePostgres();
+    struct TCase {
+        const char* Name;
+        TIdentityType Type;
+        int Increase;
+        bool OtherState;
+        int Row;
+        bool Writes;
+    };
+    const TCase cases[] = {
+        {"a bill", idtBill, 1, false, 1, server},
+        {"another series", idtInvoice, 1, false, 1, false},
+        {"a block of two", idtBill, 2, false, 1, false},
+        {"on another state", idtBill, 1, true, 1, false},
+        {"a row that is not there", idtBill, 1, false, 2, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        db.Exec("UPDATE DrawnInto SET Number = 0");
+        TDbState* work = TXState::Get("Receipt.Save");
+        TDbState* other = c.OtherState ? TXState::Get("Receipt.Other", nullptr, false) : nullptr;
+        int drawn = 0;
+        bool written = false;
+        {
+            TSeriesRowsFX::TDrawWrite rider(other ? other : work, TIdentityTypes::SeriesName(idtBill), write,
+                                            {{QStringLiteral(":wPk"), c.Row}});
+            drawn = Draw(c.Type, c.Increase, 1001, -1, work);
+            written = rider.Written();
+        }
+        if (other)
+            TXState::Drop(other, false);
+        TXState::Drop(work, true);
+        EXPECT_GT(drawn, 0);
+        EXPECT_EQ(written, c.Writes);
+        EXPECT_EQ(Scalar("SELECT Number FROM DrawnInto WHERE Pk = 1"), c.Writes ? drawn : 0);
+    }
+    EXPECT_EQ(Counter("IdentityInvoice", "BILLIDENTITY"), 505);
 }
 
 TEST_F(NumberSeries, ACallersDrawRollsBackWithItAndAReservedDrawSurvivesIt)

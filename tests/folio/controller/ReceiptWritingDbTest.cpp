@@ -49,11 +49,12 @@ protected:
     }
 };
 
-// The statements billing a cash-paid sale sends, both steps; PostgreSQL's one
-// more locks the cash box's row for its grand total.
+// The statements billing a cash-paid sale sends, both steps. PostgreSQL sends
+// one more to lock the cash box's row for its grand total, and one less for the
+// bill's numbers, which the draw of the bill series writes.
 qsizetype BillStatements()
 {
-    return TTestDatabase::UsePostgres() ? 34 : 33;
+    return 33;
 }
 
 } // namespace
@@ -125,6 +126,8 @@ TEST_F(ReceiptWriting, ABillOfASaleSendsNoStatementTwiceThatItNeedsOnce)
     EXPECT_EQ(named.value(QStringLiteral("TTransactionFX.SelectFolio")), 1) << "the lines read again once, billed";
     EXPECT_EQ(named.value(QStringLiteral("TFolioFX.CreateSQL")), 1)
         << "the folio's row read once for the bill; each save keeps the lease it holds without reading it again";
+    EXPECT_EQ(named.value(QStringLiteral("TReceiptFX.SetNumbers")), TTestDatabase::UsePostgres() ? 0 : 1)
+        << "on a server the bill's numbers are written by the draw that holds the series' row";
     EXPECT_LE(sent.size(), BillStatements()) << sent.join('\n').toStdString();
 }
 
