@@ -327,7 +327,8 @@ bool TReceiptFX::UpdateFiscalData(const QString& AGin, const QString& ACreditor)
 
 QString TReceiptFX::BillNumbersByDrawSQL()
 {
-    return QStringLiteral("UPDATE Invoice SET BillNumber = %1, InvoiceNumber = NULL, ReceiptNumber = %1 FROM %2"
+    return QStringLiteral("/*TReceiptFX.BillNumbersByDraw*/UPDATE Invoice SET BillNumber = %1, InvoiceNumber = NULL,"
+                          " ReceiptNumber = %1 FROM %2"
                           " WHERE Invoice.PkInvoice = :wPkInvoice");
 }
 
