@@ -16,62 +16,18 @@ namespace vendrix {
 
 namespace {
 
-bool IsNameStart(QChar AChar)
-{
-    return AChar.isLetter() || AChar == QLatin1Char('_');
-}
-
-bool IsNamePart(QChar AChar)
-{
-    return AChar.isLetterOrNumber() || AChar == QLatin1Char('_');
-}
-
 // ASql with each ":name" outside quotes and comments replaced by "$n", the same
-// name by the same number; ANames receives the names in the order of n. A "::"
-// cast is no placeholder.
+// name by the same number; ANames receives the names in the order of n.
 QString PositionalSQL(const QString& ASql, QStringList& ANames)
 {
-    QString out;
-    out.reserve(ASql.size());
-    const qsizetype n = ASql.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = ASql[i];
-        const QChar next = i + 1 < n ? ASql[i + 1] : QChar();
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            // To the closing quote; a doubled quote stays inside.
-            qsizetype end = i + 1;
-            while (end < n && (ASql[end] != c || (end + 1 < n && ASql[end + 1] == c && ++end)))
-                ++end;
-            out += ASql.mid(i, end - i + 1);
-            i = end;
-        } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
-            const qsizetype end = ASql.indexOf(QLatin1Char('\n'), i);
-            out += ASql.mid(i, end < 0 ? -1 : end - i + 1);
-            i = end < 0 ? n : end;
-        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
-            const qsizetype end = ASql.indexOf(QLatin1String("*/"), i + 2);
-            out += ASql.mid(i, end < 0 ? -1 : end - i + 2);
-            i = end < 0 ? n : end + 1;
-        } else if (c == QLatin1Char(':') && next == QLatin1Char(':')) {
-            out += QLatin1String("::");
-            ++i;
-        } else if (c == QLatin1Char(':') && IsNameStart(next)) {
-            qsizetype end = i + 1;
-            while (end < n && IsNamePart(ASql[end]))
-                ++end;
-            const QString name = ASql.mid(i + 1, end - i - 1);
-            qsizetype index = ANames.indexOf(name);
-            if (index < 0) {
-                index = ANames.size();
-                ANames << name;
-            }
-            out += QLatin1Char('$') + QString::number(index + 1);
-            i = end - 1;
-        } else {
-            out += c;
+    return ReplacePlaceholders(ASql, [&ANames](const QString& AName) {
+        qsizetype index = ANames.indexOf(AName);
+        if (index < 0) {
+            index = ANames.size();
+            ANames << AName;
         }
-    }
-    return out;
+        return QLatin1Char('$') + QString::number(index + 1);
+    });
 }
 
 // A value as the server reads its text form; a null text for NULL.

@@ -12,6 +12,7 @@
 #include "data/PreparedStatement.h"
 #include "data/ServerReach.h"
 #include "data/SqlFunctions.h"
+#include "data/SqlParams.h"
 #include "data/StatePool.h"
 
 #include <QCoreApplication>
@@ -875,6 +876,75 @@ void TAheadOfUnit::RunWithUnflushedCommit(const std::function<void()>& AWork, TE
     }
 }
 
+struct TDbState::TWithCommit {
+    QString What;
+    QString Sql;
+    QList<std::pair<QString, QVariant>> Params;
+    std::function<void(const QVariantList&)> FirstRow;
+};
+
+bool TDbState::CanSendWithCommit() const
+{
+    return FInTransaction && !FDialect.InProcess() && !FWithCommit && (!FNested || FNested->Count() == 0);
+}
+
+void TDbState::SendWithCommit(const QString& AWhat, const QString& ASql, QList<std::pair<QString, QVariant>> AParams,
+                              std::function<void(const QVariantList&)> AFirstRow)
+{
+    if (!CanSendWithCommit())
+        throw EOrvantaException(ClassName(), QStringLiteral("SendWithCommit"),
+                                QStringLiteral("Only a server's unit of work outside a savepoint carries one statement "
+                                               "with its commit"));
+    FWithCommit = std::make_unique<TWithCommit>(TWithCommit{AWhat, ASql, std::move(AParams), std::move(AFirstRow)});
+}
+
+QVariantList TDbState::ExecWithCommit(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams)
+{
+    Q_UNUSED(AParams)
+    throw EOrvantaException(ClassName(), QStringLiteral("ExecWithCommit"),
+                            QStringLiteral("This engine sends no statement with its commit: ") + ASql);
+}
+
+void TDbState::CommitCarrying()
+{
+    const std::unique_ptr<TWithCommit> with = std::move(FWithCommit);
+    if (RecordStatements)
+        SentStatements << with->Sql;
+    QVariantList row;
+    try {
+        row = ExecWithCommit(with->Sql, with->Params);
+    } catch (const Exception& e) {
+        const QString text = QStringLiteral("%1.Commit: %2 failed, nothing was committed: %3")
+                                 .arg(ClassName(), with->What, e.Message());
+        const auto* db = dynamic_cast<const EDbError*>(&e);
+        if (IsAlive()) {
+            // The statement's failure leaves the transaction aborted; a failed
+            // commit has ended it.
+            RollBack();
+            if (db)
+                throw EDbError(text, db->NativeCode(), db->SQLErrorCode());
+            throw Exception(text);
+        }
+        FInTransaction = false;
+        if (FNested)
+            FNested->Reset();
+        UnitEnded(false);
+        Reconnect();
+        throw EBrokenConnectionException(ClassName(), QStringLiteral("StateTransactionEnd"),
+                                         QStringLiteral("Broken connection (Commit failed)") + text);
+    }
+    try {
+        if (with->FirstRow)
+            with->FirstRow(row);
+    } catch (const std::exception& e) {
+        DataLogError(ClassName() + QStringLiteral(".Commit"), QString::fromUtf8(e.what()));
+    }
+    FInTransaction = false;
+    if (FNested)
+        FNested->Reset();
+    UnitEnded(true);
+}
+
 void TDbState::Commit()
 {
     CheckThread("Commit");
@@ -900,6 +970,10 @@ void TDbState::Commit()
                                       "rolled back")
                            .arg(ClassName()),
                        QStringLiteral("25P02"));
+    }
+    if (FWithCommit) {
+        CommitCarrying();
+        return;
     }
     try {
         ExecTransactionStatement(QLatin1String("/*") + ClassName() + QLatin1String(".Commit*/COMMIT"));
@@ -993,6 +1067,7 @@ void TDbState::UnitEnded(bool ACommitted) noexcept
 {
     FApplyFailureEndsUnit = false;
     FUnitSpoiled = false;
+    FWithCommit.reset();
     // Work queued while this runs belongs to the next unit.
     std::vector<std::function<void()>> afterCommit = std::exchange(FAfterCommit, {});
     std::vector<std::function<void()>> atEnd = std::exchange(FAtUnitEnd, {});
@@ -1453,6 +1528,86 @@ protected:
         bool known = false;
         PGconn* conn = Handle(known);
         return conn && PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) == PQTRANS_IDLE;
+    }
+    QVariantList ExecWithCommit(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams) override
+    {
+        bool known = false;
+        PGconn* conn = Handle(known);
+        if (!conn || PQstatus(conn) != CONNECTION_OK)
+            RaiseDbError(
+                QStringLiteral("Commit"),
+                QSqlError(QStringLiteral("No connection to the server"), QString(), QSqlError::ConnectionError), ASql);
+        // The simple protocol runs the statements of one message one after the
+        // other; after a failure the rest is skipped and the transaction stays
+        // aborted.
+        const QByteArray message = (ReplacePlaceholders(
+                                        ASql, [&](const QString& AName) { return Literal(conn, AName, AParams); })
+                                    + QStringLiteral(";\n/*TPostgresConnection.Commit*/COMMIT"))
+                                       .toUtf8();
+        QVariantList row;
+        QString failure;
+        QString code;
+        bool broken = !PQsendQuery(conn, message.constData());
+        if (broken)
+            failure = QString::fromUtf8(PQerrorMessage(conn));
+        while (PGresult* result = broken ? nullptr : PQgetResult(conn)) {
+            const ExecStatusType status = PQresultStatus(result);
+            if (status == PGRES_TUPLES_OK && row.isEmpty() && PQntuples(result) > 0) {
+                for (int column = 0; column < PQnfields(result); ++column)
+                    row << (PQgetisnull(result, 0, column)
+                                ? QVariant()
+                                : QVariant(QString::fromUtf8(PQgetvalue(result, 0, column))));
+            } else if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && failure.isEmpty()) {
+                failure = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+                code = QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE));
+            }
+            PQclear(result);
+        }
+        if (failure.isEmpty() && PQtransactionStatus(conn) != PQTRANS_IDLE)
+            failure = QStringLiteral("the commit did not end the transaction");
+        if (!failure.isEmpty()) {
+            const bool gone = broken || PQstatus(conn) != CONNECTION_OK;
+            RaiseDbError(QStringLiteral("Commit"),
+                         QSqlError(QStringLiteral("Unable to commit"), failure,
+                                   gone ? QSqlError::ConnectionError : QSqlError::StatementError, code),
+                         ASql);
+        }
+        return row;
+    }
+    // A value as a literal of the statement's text.
+    static QString Literal(PGconn* AConn, const QString& AName, const QList<std::pair<QString, QVariant>>& AParams)
+    {
+        const QString placeholder = QLatin1Char(':') + AName;
+        const auto found = std::find_if(AParams.cbegin(), AParams.cend(), [&](const auto& AParam) {
+            return AParam.first.compare(placeholder, Qt::CaseInsensitive) == 0;
+        });
+        if (found == AParams.cend())
+            throw EOrvantaException(QStringLiteral("TPostgresConnection"), QStringLiteral("ExecWithCommit"),
+                                    QStringLiteral("No value for %1").arg(placeholder));
+        const QVariant& value = found->second;
+        if (value.isNull())
+            return QStringLiteral("NULL");
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+            return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            return value.toString();
+        default: {
+            const QByteArray text = value.toString().toUtf8();
+            char* quoted = PQescapeLiteral(AConn, text.constData(), size_t(text.size()));
+            if (!quoted)
+                throw EOrvantaException(QStringLiteral("TPostgresConnection"), QStringLiteral("ExecWithCommit"),
+                                        QString::fromUtf8(PQerrorMessage(AConn)));
+            const QString literal = QString::fromUtf8(quoted);
+            PQfreemem(quoted);
+            return literal;
+        }
+        }
     }
     // The driver's libpq connection; the driver names its type after libpq's
     // struct ("pg_conn*").

@@ -255,6 +255,17 @@ public:
     // were last analysed are refreshed (TSqlDialect::CatchUpStatisticsSQL). A
     // failure (a user who may not analyse) is logged, never raised.
     void CatchUpStatistics() noexcept;
+    // Whether the open unit's commit can carry a statement (SendWithCommit): a
+    // server's unit outside any savepoint that carries none yet.
+    bool CanSendWithCommit() const;
+    // ASql, its :names filled in from AParams as literals, goes to the server in
+    // one message with the unit's COMMIT, so that the rows it locks are held for
+    // the commit alone. AFirstRow gets the first row it gave once the unit is
+    // committed, before the after-commit work (it sends no statement). When it
+    // fails nothing is committed: Commit rolls the unit back and raises, naming
+    // AWhat. Dropped when the unit rolls back.
+    void SendWithCommit(const QString& AWhat, const QString& ASql, QList<std::pair<QString, QVariant>> AParams,
+                        std::function<void(const QVariantList&)> AFirstRow);
 
     // The connection of this state (for queries run on it). Refused from another thread.
     QSqlDatabase& Database();
@@ -321,6 +332,10 @@ protected:
     // back on its own after a full disk or an I/O error), so there is nothing left
     // to roll back.
     virtual bool TransactionEndedByEngine() { return false; }
+    // Sends ASql (named parameters given as literals) and the COMMIT in one
+    // message; the first row ASql gave. Raises as a failed statement does when
+    // either fails. Asked only where CanSendWithCommit.
+    virtual QVariantList ExecWithCommit(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams);
     virtual QString ServerDateTimeSQL() const = 0;
     virtual int QuerySPID() = 0;
 
@@ -359,6 +374,10 @@ private:
     bool FUnitSpoiled = false;
     std::vector<std::function<void()>> FAfterCommit;
     std::vector<std::function<void()>> FAtUnitEnd;
+    // The statement the unit's commit carries (SendWithCommit).
+    struct TWithCommit;
+    std::unique_ptr<TWithCommit> FWithCommit;
+    void CommitCarrying();
     // Runs (ACommitted) or drops the after-commit work, then the unit-end work.
     void UnitEnded(bool ACommitted) noexcept;
     quint64 FTransactionSerial = 0;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -13,6 +14,10 @@ namespace vendrix {
 
 // Whether the statement refers to the parameter :name (the whole name).
 bool SqlUsesParam(const QString& ASql, const QString& AName);
+
+// ASql with each ":name" outside quotes and comments replaced by what AReplace
+// gives for the name (without its colon). A "::" cast is no placeholder.
+QString ReplacePlaceholders(const QString& ASql, const std::function<QString(const QString&)>& AReplace);
 
 // Raises EOrvantaException for a text value holding a NUL character: PostgreSQL
 // cannot store one and SQLite would keep it where other programs cut the text, so

@@ -219,6 +219,50 @@ QString TSeriesRowsFX::WithDrawWriteSQL(const QString& ADraw, const QString& AWr
         .arg(ADraw, AWrite.arg(QStringLiteral("D.IdentityField - 1"), QStringLiteral("D")));
 }
 
+QString TSeriesRowsFX::DrawWithCommitSQL(int AHotel, int ADepartment, const QString& AWrite) const
+{
+    // One row always: the division fails the message, and so its commit, when
+    // no number was drawn or the write found no row.
+    return QStringLiteral("/*TSeriesRowsFX.DrawWithCommit*/WITH D AS (%1),\nW AS (%2 RETURNING 1)\n"
+                          "SELECT (SELECT IdentityField FROM D), 1 / (SELECT COUNT(*) FROM W)")
+        .arg(DrawSQL(AHotel, ADepartment, dsNone),
+             AWrite.arg(QStringLiteral("D.IdentityField - 1"), QStringLiteral("D")));
+}
+
+bool TSeriesRowsFX::DrawWithCommit(int AHotel, int ADepartment, TDrawWrite& AWrite, std::function<void(int)> ADrawn)
+{
+    AWrite.FWritten = false;
+    if (FHasChangeDate || AWrite.FState != &FState || !FState.CanSendWithCommit()
+        || AWrite.FSeries.compare(FName, Qt::CaseInsensitive) != 0)
+        return false;
+    // A series without a row for them is created by the usual draw.
+    if (!Serves(AHotel, ADepartment))
+        return false;
+    QList<std::pair<QString, QVariant>> params{{QStringLiteral(":pIncrease"), 1},
+                                               {QStringLiteral(":pHighestStart"), std::numeric_limits<int>::max() - 1},
+                                               {QStringLiteral(":pHotel"), AHotel},
+                                               {QStringLiteral(":pDepartment"), ADepartment}};
+    if (DrawsServingRow(AHotel, ADepartment)) {
+        params.append({QStringLiteral(":pSeriesName"), FName});
+        params.append({QStringLiteral(":pSharedDepartment"), FDepartmentIsKey ? ADepartment : -1});
+    } else {
+        params.append({QStringLiteral(":pTableName"), FName});
+    }
+    params.append(AWrite.FParams);
+    TDbState* state = &FState;
+    FState.SendWithCommit(QStringLiteral("the draw of %1").arg(FName),
+                          DrawWithCommitSQL(AHotel, ADepartment, AWrite.FWrite), std::move(params),
+                          [state, drawn = std::move(ADrawn)](const QVariantList& ARow) {
+                              const int number = ARow.value(0).toInt() - 1;
+                              if (SeriesDoubles(number, 1))
+                                  state->AfterCommit([state] { state->CatchUpStatistics(); });
+                              if (drawn)
+                                  drawn(number);
+                          });
+    AWrite.FWritten = true;
+    return true;
+}
+
 TSeriesRowsFX::TDrawWrite* TSeriesRowsFX::DrawWriteOf(int AIncrease) const
 {
     if (!drawWrite || drawWrite->FState != &FState || AIncrease != 1 || FState.Dialect().InProcess()

@@ -113,6 +113,16 @@ public:
     // The draw's statement ADraw (ending in RETURNING IdentityField) that also
     // runs AWrite's statement with the number it draws.
     static QString WithDrawWriteSQL(const QString& ADraw, const QString& AWrite);
+    // A single number of a series of IdentityInvoice for hotel and department,
+    // drawn and written by AWrite (its state's) in the message that commits the
+    // state's unit (TDbState::SendWithCommit): the row is held for the commit
+    // alone. ADrawn gets the number once committed. A unit whose write names no
+    // row, or whose serving row is gone by then, commits nothing. False where it
+    // cannot (in process, in a savepoint, no row serving them yet): the caller
+    // draws as usual.
+    bool DrawWithCommit(int AHotel, int ADepartment, TDrawWrite& AWrite, std::function<void(int)> ADrawn);
+    // The statement DrawWithCommit sends for hotel and department, with AWrite.
+    QString DrawWithCommitSQL(int AHotel, int ADepartment, const QString& AWrite) const;
     // Whether the posting number ANumber, drawn last on this thread so looked up,
     // was held by a posting when it was drawn. None for any other number (and
     // once asked).

@@ -262,6 +262,59 @@ TEST_F(NumberSeries, ADrawOnAServerWritesTheNumberItDrawsWhereItBelongs)
     EXPECT_EQ(Counter("IdentityInvoice", "BILLIDENTITY"), 505);
 }
 
+// On a server a bill's number may be drawn in the message that commits its unit:
+// committed, the number is written where it belongs; a unit rolled back draws
+// none; a write that finds no row fails the commit, and nothing of the unit is
+// kept. In process, or for a series without a serving row, the caller draws as
+// usual.
+TEST_F(NumberSeries, ADrawSentWithTheCommitIsCommittedWithItsUnitOrNotAtAll)
+{
+    AddRow("IdentityInvoice", "BILLIDENTITY", -1, -1, 500);
+    db.Exec("CREATE TABLE DrawnInto (Pk INTEGER PRIMARY KEY, Number INTEGER)");
+    const QString write = QStringLiteral("UPDATE DrawnInto SET Number = %1 FROM %2 WHERE DrawnInto.Pk = :wPk");
+    const bool server = TTestDatabase::UsePostgres();
+    const auto sent = [&](int ARow, int AHotel, TDbState* AWork) {
+        TSeriesRowsFX series(*AWork, TIdentityTypes::SeriesName(idtBill));
+        TSeriesRowsFX::TDrawWrite rider(AWork, TIdentityTypes::SeriesName(idtBill), write,
+                                        {{QStringLiteral(":wPk"), ARow}});
+        return series.DrawWithCommit(AHotel, -1, rider, {});
+    };
+
+    TDbState* work = TXState::Get("Receipt.Save");
+    work->Execute(QStringLiteral("INSERT INTO DrawnInto (Pk, Number) VALUES (1, 0)"));
+    const bool carried = sent(1, 1001, work);
+    EXPECT_EQ(carried, server);
+    if (!carried)
+        Draw(idtBill, 1, 1001, -1, work);
+    TXState::Drop(work, true);
+    EXPECT_EQ(Counter("IdentityInvoice", "BILLIDENTITY"), 501);
+    EXPECT_EQ(Scalar("SELECT Number FROM DrawnInto WHERE Pk = 1"), server ? 500 : 0);
+    if (!server)
+        return;
+
+    work = TXState::Get("Receipt.Save");
+    work->Execute(QStringLiteral("INSERT INTO DrawnInto (Pk, Number) VALUES (2, 0)"));
+    ASSERT_TRUE(sent(2, 1001, work));
+    TXState::Drop(work, false);
+    EXPECT_EQ(Counter("IdentityInvoice", "BILLIDENTITY"), 501) << "rolled back: nothing drawn";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM DrawnInto"), 1);
+
+    work = TXState::Get("Receipt.Save");
+    work->Execute(QStringLiteral("INSERT INTO DrawnInto (Pk, Number) VALUES (3, 0)"));
+    ASSERT_TRUE(sent(4, 1001, work)) << "row 4 is not there";
+    EXPECT_THROW(work->Commit(), EDbError);
+    EXPECT_FALSE(work->InTransaction());
+    TXState::Drop(work, false);
+    EXPECT_EQ(Counter("IdentityInvoice", "BILLIDENTITY"), 501) << "the failed commit kept nothing";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM DrawnInto"), 1);
+
+    // A hotel's own row that is not there yet is the usual draw's to create.
+    work = TXState::Get("Receipt.Save");
+    db.Exec("DELETE FROM IdentityInvoice");
+    EXPECT_FALSE(sent(1, 1001, work));
+    TXState::Drop(work, false);
+}
+
 TEST_F(NumberSeries, ACallersDrawRollsBackWithItAndAReservedDrawSurvivesIt)
 {
     AddRow("IdentityFields", "RESERVATIONIDENTITY", -1, -1, 100);

@@ -196,11 +196,15 @@ TEST_F(ServerRestartTills, TenTillsBillThroughTenRestartsOfTheirPostgreSQLServer
     constexpr int kSeconds = 50; // each till bills this long, longer than the restarts take
     std::vector<std::unique_ptr<QProcess>> tills;
     std::vector<TTillOutput> said(kTills, TTillOutput{4, 2, {}, {}, {}});
+    // Each till's folios lie apart from every other's: a till that ran into the
+    // next one's would skip the folios that till billed and then bill beside it,
+    // two tills on one folio, which is no till's work.
+    constexpr int kFoliosOfATill = 1000000;
     for (int i = 0; i < kTills; ++i)
         tills.push_back(
-            Start(QStringLiteral(FISCAL_CHILD),
-                  {connection, QStringLiteral("till"), QString::number(kSeconds),
-                   units.filePath(QStringLiteral("unit-%1.journal").arg(i)), box, QString::number(1000 * (i + 1))}));
+            Start(QStringLiteral(FISCAL_CHILD), {connection, QStringLiteral("till"), QString::number(kSeconds),
+                                                 units.filePath(QStringLiteral("unit-%1.journal").arg(i)), box,
+                                                 QString::number(kFoliosOfATill * (i + 1))}));
     const QSet<qint64> reported = ThroughTenRestarts(cluster, tills, said, kSeconds);
     ASSERT_FALSE(HasFailure());
 
