@@ -10,8 +10,9 @@
 //   ware, prepared through the driver and read.
 //   SelectDebtor/N: the debtor query's sales branch over N open folios of two
 //   lines each (a sale and a payment), leaving out zero balances, opened and read.
-//   RawDebtorBalance/N: one plain statement summing the same lines per folio,
-//   signed by account type, read.
+//   RawDebtorBalance/N: one plain statement summing the same lines per sales
+//   folio (no reservation, guest, address or table link), signed by account
+//   type and Debit, leaving out zero balances, read.
 //   SelectDebtorVsRaw/N: the two in turns in one run; "Ratio" is the median of
 //   the debtor query's runs over the median of the plain statement's.
 //
@@ -243,10 +244,21 @@ void RunSelectDebtor(int AFolios)
 void RunRawDebtorBalance(int AFolios)
 {
     TBaseQuery query;
-    query.SetCommand(QStringLiteral(
-        "SELECT T.FolioNumber, SUM(T.PriceOverwrite * (CASE WHEN A.AccountType IN (4, 9) THEN -1 ELSE 1 END))"
-        " FROM Transactions T INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber WHERE T.FolioNumber >"
-        " 100000 AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 GROUP BY T.FolioNumber"));
+    // What the sales branch must answer: the folios without reservation, guest,
+    // address or table link, each line signed by its account and by Debit, and
+    // the folios whose balance shows as zero left out. The empty numbers are
+    // written out, so that PostgreSQL estimates the folios from its statistics.
+    const QString amount = QStringLiteral("CASE WHEN (A.AccountType IN (4, 9)) = (T.Debit = 0) THEN T.PriceOverwrite"
+                                          " ELSE -T.PriceOverwrite END");
+    query.SetCommand(
+        QStringLiteral("SELECT F.FolioNumber, SUM(%1) FROM Folios F INNER JOIN Transactions T ON T.FolioNumber ="
+                       " F.FolioNumber INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber WHERE F.FolioNumber >"
+                       " 100000 AND (F.ReferenceNumber IS NULL OR F.ReferenceNumber = 0) AND (F.GuestNumber IS NULL OR"
+                       " F.GuestNumber = 0) AND (F.ReservationAddressNumber IS NULL OR F.ReservationAddressNumber = 0)"
+                       " AND NOT EXISTS (SELECT 1 FROM FolioRestResTableChairsXTab FT WHERE FT.FolioNumber ="
+                       " F.FolioNumber) AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 GROUP BY F.FolioNumber HAVING"
+                       " ABS(SUM(%1)) >= 0.005")
+            .arg(amount));
     query.Open();
     int read = 0;
     for (query.First(); !query.Eof(); query.Next()) {
