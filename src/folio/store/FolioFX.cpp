@@ -91,11 +91,22 @@ enum TCriterion {
     crCount
 };
 
-const char* const kCriterionNames[crCount] = {
-    "FolioNumber", "ReferenceNumber", "GuestNumber", "BillNumber",    "InvoiceNumber", "AddressTypeNumber",
-    "LINK",        "OwnerHouseNo",    "DebtorNo",    "LASTNAME",      "FIRSTNAME",     "CITY",
-    "Zipcode",     "CprNo",           "EanNo",       "DebtorAccount", "AltResId",      "BeginDate",
-    "EndDate",     "AmountMin",       "AmountMax",   "HotelNumber",   "WareNumber"};
+// Made once: a name looked up as a QString costs no conversion.
+const QString& CriterionName(TCriterion ACriterion)
+{
+    static const char* const names[crCount] = {
+        "FolioNumber", "ReferenceNumber", "GuestNumber", "BillNumber",    "InvoiceNumber", "AddressTypeNumber",
+        "LINK",        "OwnerHouseNo",    "DebtorNo",    "LASTNAME",      "FIRSTNAME",     "CITY",
+        "Zipcode",     "CprNo",           "EanNo",       "DebtorAccount", "AltResId",      "BeginDate",
+        "EndDate",     "AmountMin",       "AmountMax",   "HotelNumber",   "WareNumber"};
+    static const std::vector<QString> made = [] {
+        std::vector<QString> list;
+        for (const char* name : names)
+            list.push_back(QLatin1String(name));
+        return list;
+    }();
+    return made[ACriterion];
+}
 
 // The criterion's column, or null when the query has none.
 class TCriterionColumns {
@@ -105,7 +116,7 @@ public:
     const TAttribute* operator()(TCriterion ACriterion) const
     {
         int& at = FAt[ACriterion];
-        at = FDef.Exist(QLatin1String(kCriterionNames[ACriterion]), at);
+        at = FDef.Exist(CriterionName(ACriterion), at);
         return at < 0 ? nullptr : &FDef.Items(at);
     }
 

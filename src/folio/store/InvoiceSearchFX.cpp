@@ -97,19 +97,26 @@ struct TShape {
             Dates = {};
         if (!AmountMin && !AmountMax)
             Amounts = {};
-        QStringList chosen;
-        for (const QString& name : AC.VisibleFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            chosen << name.trimmed();
-        const auto isChosen = [&chosen](const char* AName) {
-            for (const QString& name : chosen)
-                if (name.compare(QLatin1String(AName), Qt::CaseInsensitive) == 0)
-                    return true;
-            return false;
-        };
-        for (const TOptionalColumn& column : kOptionalColumns)
-            Optional.push_back(isChosen(column.Name));
-        for (const char* name : kChosenTail)
-            Tail.push_back(isChosen(name));
+        // The optional columns, then the tail's, by their names in lower case.
+        static const QHash<QString, size_t> columns = [] {
+            QHash<QString, size_t> names;
+            for (size_t i = 0; i < std::size(kOptionalColumns); ++i)
+                names.insert(QString::fromLatin1(kOptionalColumns[i].Name).toLower(), i);
+            for (size_t i = 0; i < std::size(kChosenTail); ++i)
+                names.insert(QString::fromLatin1(kChosenTail[i]).toLower(), std::size(kOptionalColumns) + i);
+            return names;
+        }();
+        Optional.assign(std::size(kOptionalColumns), false);
+        Tail.assign(std::size(kChosenTail), false);
+        for (const QStringView name : QStringView(AC.VisibleFields).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const auto found = columns.constFind(name.trimmed().toString().toLower());
+            if (found == columns.constEnd())
+                continue;
+            if (*found < std::size(kOptionalColumns))
+                Optional[*found] = true;
+            else
+                Tail[*found - std::size(kOptionalColumns)] = true;
+        }
     }
 
     QString Key(const TSqlDialect& ADialect) const
