@@ -34,6 +34,7 @@
 #include "settings/SettingsFixture.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <functional>
 
 namespace vendrix {
@@ -388,6 +389,40 @@ TEST_F(InvoiceQuery, TheRowLimitKeepsTheNewestFoliosAndZeroKeepsAll)
         THotelSetupTX::SetSettingInt(hsSearchResultTopRowLimit, limit, 0);
         THotelSetupTX::CacheClear(true);
         EXPECT_EQ(Search(S({})), expected) << "limit " << limit;
+    }
+}
+
+TEST_F(InvoiceQuery, AFolioWithTwoBillsIsFoundOnceWithItsBranchAloneOrWithOthers)
+{
+    // Folio 3 (reservation 500/0, "ALT-1") billed twice in April: a search by
+    // invoice date without bill columns meets it through each bill.
+    Bill(3, 5003, 7003, 1, Day(4, 2, 13));
+    Bill(3, 5004, 7004, 1, Day(4, 2, 14));
+    const auto april = [](const char* AName, const QVariant& AValue) {
+        return [=](TTableDef& def) {
+            def.SetValues(QLatin1String(AName), AValue);
+            def.SetValues(QStringLiteral("BeginDate"), QDate(2026, 4, 1).startOfDay());
+            def.SetValues(QStringLiteral("EndDate"), QDate(2026, 4, 30).startOfDay());
+        };
+    };
+    const struct {
+        const char* Label;
+        TSearch Search;
+        QStringList Expected;
+    } cases[] = {
+        {"the room branch alone", S(april("AltResId", QStringLiteral("ALT-1")), {sdtInvoice}), L({"3"})},
+        {"the room and table branches", S(april("ReferenceNumber", 500), {sdtInvoice}), L({"3"})},
+        {"every branch", S(april("HotelNumber", 1), {sdtInvoice}), L({"3"})},
+        {"with the bill's number shown", S(april("ReferenceNumber", 500), {sdtInvoice}, {}, "BillNumber"),
+         L({"3:5004", "3:5003"})},
+    };
+    for (const auto& c : cases) {
+        TSearch search = c.Search;
+        const bool bills = !search.Visible.isEmpty();
+        QStringList rows = Search(search, bills ? QStringLiteral("BillNumber") : QString());
+        if (bills)
+            std::sort(rows.begin(), rows.end(), std::greater<>());
+        EXPECT_EQ(rows, c.Expected) << c.Label;
     }
 }
 

@@ -63,75 +63,136 @@ void TFolioFX::InitInvoiceResult()
 
 namespace {
 
-int Number(const TTableDef& ADef, const char* AName, int ANotGiven = 0)
+// The criteria columns in the order InvoiceCriteria reads them.
+enum TCriterion {
+    crFolio,
+    crReference,
+    crGuest,
+    crBill,
+    crInvoice,
+    crAddressType,
+    crLink,
+    crOwnerHouse,
+    crDebtorNo,
+    crLastName,
+    crFirstName,
+    crCity,
+    crZipcode,
+    crCprNo,
+    crEanNo,
+    crDebtorAccount,
+    crAltResId,
+    crBegin,
+    crEnd,
+    crAmountMin,
+    crAmountMax,
+    crHotels,
+    crWares,
+    crCount
+};
+
+// Made once: a name looked up as a QString costs no conversion.
+const QString& CriterionName(TCriterion ACriterion)
 {
-    const int at = ADef.Exist(QLatin1String(AName));
-    if (at < 0 || !ADef.Items(at).HasValue())
-        return ANotGiven;
-    return ADef.Items(at).FieldValue.toInt();
+    static const char* const names[crCount] = {
+        "FolioNumber", "ReferenceNumber", "GuestNumber", "BillNumber",    "InvoiceNumber", "AddressTypeNumber",
+        "LINK",        "OwnerHouseNo",    "DebtorNo",    "LASTNAME",      "FIRSTNAME",     "CITY",
+        "Zipcode",     "CprNo",           "EanNo",       "DebtorAccount", "AltResId",      "BeginDate",
+        "EndDate",     "AmountMin",       "AmountMax",   "HotelNumber",   "WareNumber"};
+    static const std::vector<QString> made = [] {
+        std::vector<QString> list;
+        for (const char* name : names)
+            list.push_back(QLatin1String(name));
+        return list;
+    }();
+    return made[ACriterion];
 }
 
-QString Text(const TTableDef& ADef, const char* AName)
-{
-    const int at = ADef.Exist(QLatin1String(AName));
-    return at < 0 || !ADef.Items(at).HasValue() ? QString() : ADef.Items(at).FieldValue.toString().trimmed();
-}
+// The criterion's column, or null when the query has none.
+class TCriterionColumns {
+public:
+    TCriterionColumns(const TTableDef& ADef, std::vector<int>& AAt) : FDef(ADef), FAt(AAt) { FAt.resize(crCount, -1); }
 
-QDateTime When(const TTableDef& ADef, const char* AName)
-{
-    const int at = ADef.Exist(QLatin1String(AName));
-    return at < 0 || !ADef.Items(at).HasValue() ? QDateTime() : ADef.Items(at).FieldValue.toDateTime();
-}
-
-// A list criterion, or a single value; only whole numbers go into the statement.
-std::vector<int> Numbers(const TTableDef& ADef, const char* AName)
-{
-    std::vector<int> numbers;
-    const int at = ADef.Exist(QLatin1String(AName));
-    if (at < 0)
-        return numbers;
-    const TAttribute& a = ADef.Items(at);
-    if (a.HasValueList()) {
-        for (const TValueItem& item : *a.FieldValues)
-            numbers.push_back(static_cast<int>(item.Value));
-    } else if (a.HasValue()) {
-        bool ok = false;
-        const int value = a.FieldValue.toInt(&ok);
-        if (ok)
-            numbers.push_back(value);
+    const TAttribute* operator()(TCriterion ACriterion) const
+    {
+        int& at = FAt[ACriterion];
+        at = FDef.Exist(CriterionName(ACriterion), at);
+        return at < 0 ? nullptr : &FDef.Items(at);
     }
-    return numbers;
-}
+
+    int Number(TCriterion ACriterion, int ANotGiven = 0) const
+    {
+        const TAttribute* a = (*this)(ACriterion);
+        return a && a->HasValue() ? a->FieldValue.toInt() : ANotGiven;
+    }
+    QString Text(TCriterion ACriterion) const
+    {
+        const TAttribute* a = (*this)(ACriterion);
+        return a && a->HasValue() ? a->FieldValue.toString().trimmed() : QString();
+    }
+    QDateTime When(TCriterion ACriterion) const
+    {
+        const TAttribute* a = (*this)(ACriterion);
+        return a && a->HasValue() ? a->FieldValue.toDateTime() : QDateTime();
+    }
+    QVariant Value(TCriterion ACriterion) const
+    {
+        const TAttribute* a = (*this)(ACriterion);
+        return a ? a->FieldValue : QVariant();
+    }
+    // A list criterion, or a single value; only whole numbers go into the statement.
+    std::vector<int> Numbers(TCriterion ACriterion) const
+    {
+        std::vector<int> numbers;
+        const TAttribute* a = (*this)(ACriterion);
+        if (!a)
+            return numbers;
+        if (a->HasValueList()) {
+            for (const TValueItem& item : *a->FieldValues)
+                numbers.push_back(static_cast<int>(item.Value));
+        } else if (a->HasValue()) {
+            bool ok = false;
+            const int value = a->FieldValue.toInt(&ok);
+            if (ok)
+                numbers.push_back(value);
+        }
+        return numbers;
+    }
+
+private:
+    const TTableDef& FDef;
+    std::vector<int>& FAt;
+};
 
 } // namespace
 
 TInvoiceSearchCriteria TFolioFX::InvoiceCriteria() const
 {
-    const TTableDef& def = *TableDef();
+    const TCriterionColumns columns(*TableDef(), FCriterionAt);
     TInvoiceSearchCriteria c;
-    c.FolioNumber = Number(def, "FolioNumber");
-    c.ReferenceNumber = Number(def, "ReferenceNumber");
-    c.GuestNumber = Number(def, "GuestNumber", -1);
-    c.BillNumber = Number(def, "BillNumber");
-    c.InvoiceNumber = Number(def, "InvoiceNumber");
-    c.AddressTypeNumber = Number(def, "AddressTypeNumber");
-    c.Link = Number(def, "LINK");
-    c.OwnerHouseNo = Number(def, "OwnerHouseNo");
-    c.DebtorNo = Number(def, "DebtorNo");
-    c.LastName = Text(def, "LASTNAME");
-    c.FirstName = Text(def, "FIRSTNAME");
-    c.City = Text(def, "CITY");
-    c.Zipcode = Text(def, "Zipcode");
-    c.CprNo = Text(def, "CprNo");
-    c.EanNo = Text(def, "EanNo");
-    c.DebtorAccount = Text(def, "DebtorAccount");
-    c.AltResId = Text(def, "AltResId");
-    c.BeginDate = When(def, "BeginDate");
-    c.EndDate = When(def, "EndDate");
-    c.AmountMin = TCurrency::VarToCurrencyDef(def.GetValues(QStringLiteral("AmountMin")), {});
-    c.AmountMax = TCurrency::VarToCurrencyDef(def.GetValues(QStringLiteral("AmountMax")), {});
-    c.HotelNumbers = Numbers(def, "HotelNumber");
-    c.WareNumbers = Numbers(def, "WareNumber");
+    c.FolioNumber = columns.Number(crFolio);
+    c.ReferenceNumber = columns.Number(crReference);
+    c.GuestNumber = columns.Number(crGuest, -1);
+    c.BillNumber = columns.Number(crBill);
+    c.InvoiceNumber = columns.Number(crInvoice);
+    c.AddressTypeNumber = columns.Number(crAddressType);
+    c.Link = columns.Number(crLink);
+    c.OwnerHouseNo = columns.Number(crOwnerHouse);
+    c.DebtorNo = columns.Number(crDebtorNo);
+    c.LastName = columns.Text(crLastName);
+    c.FirstName = columns.Text(crFirstName);
+    c.City = columns.Text(crCity);
+    c.Zipcode = columns.Text(crZipcode);
+    c.CprNo = columns.Text(crCprNo);
+    c.EanNo = columns.Text(crEanNo);
+    c.DebtorAccount = columns.Text(crDebtorAccount);
+    c.AltResId = columns.Text(crAltResId);
+    c.BeginDate = columns.When(crBegin);
+    c.EndDate = columns.When(crEnd);
+    c.AmountMin = TCurrency::VarToCurrencyDef(columns.Value(crAmountMin), {});
+    c.AmountMax = TCurrency::VarToCurrencyDef(columns.Value(crAmountMax), {});
+    c.HotelNumbers = columns.Numbers(crHotels);
+    c.WareNumbers = columns.Numbers(crWares);
     return c;
 }
 

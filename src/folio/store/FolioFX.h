@@ -232,6 +232,9 @@ private:
 
     std::map<int, std::unique_ptr<TLease>> FLeases;
     TLeaseHolder FLockHolder;
+    // Where InvoiceCriteria found each criterion's column the last time: looked
+    // at first, so that the columns are not searched by name on every search.
+    mutable std::vector<int> FCriterionAt;
     TYesNo FInvoiceSpecified = ynUndefined;
     std::unique_ptr<TFolioSplitFX> FSplit;
     std::unique_ptr<TqxObserver> FScrollObserver;

@@ -97,33 +97,48 @@ struct TShape {
             Dates = {};
         if (!AmountMin && !AmountMax)
             Amounts = {};
-        QStringList chosen;
-        for (const QString& name : AC.VisibleFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            chosen << name.trimmed();
-        const auto isChosen = [&chosen](const char* AName) {
-            for (const QString& name : chosen)
-                if (name.compare(QLatin1String(AName), Qt::CaseInsensitive) == 0)
-                    return true;
-            return false;
-        };
-        for (const TOptionalColumn& column : kOptionalColumns)
-            Optional.push_back(isChosen(column.Name));
-        for (const char* name : kChosenTail)
-            Tail.push_back(isChosen(name));
+        // The optional columns, then the tail's, by their names in lower case.
+        static const QHash<QString, size_t> columns = [] {
+            QHash<QString, size_t> names;
+            for (size_t i = 0; i < std::size(kOptionalColumns); ++i)
+                names.insert(QString::fromLatin1(kOptionalColumns[i].Name).toLower(), i);
+            for (size_t i = 0; i < std::size(kChosenTail); ++i)
+                names.insert(QString::fromLatin1(kChosenTail[i]).toLower(), std::size(kOptionalColumns) + i);
+            return names;
+        }();
+        Optional.assign(std::size(kOptionalColumns), false);
+        Tail.assign(std::size(kChosenTail), false);
+        for (const QStringView name : QStringView(AC.VisibleFields).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const auto found = columns.constFind(name.trimmed().toString().toLower());
+            if (found == columns.constEnd())
+                continue;
+            if (*found < std::size(kOptionalColumns))
+                Optional[*found] = true;
+            else
+                Tail[*found - std::size(kOptionalColumns)] = true;
+        }
     }
 
     QString Key(const TSqlDialect& ADialect) const
     {
-        QString key = ADialect.Name() + QLatin1Char(':');
-        for (const bool flag : {Folio,    Reference, Guest,     Bill,      Invoice,   AddressType, Link,  OwnerHouse,
-                                DebtorNo, LastName,  FirstName, City,      Zipcode,   CprNo,       EanNo, DebtorAccount,
-                                AltResId, Begin,     End,       AmountMin, AmountMax, SepEco,      Limit})
-            key += flag ? QLatin1Char('1') : QLatin1Char('0');
-        for (const bool flag : Optional)
-            key += flag ? QLatin1Char('1') : QLatin1Char('0');
-        for (const bool flag : Tail)
-            key += flag ? QLatin1Char('1') : QLatin1Char('0');
-        key += QStringLiteral(":%1:%2:").arg(Dates.Bits()).arg(Amounts.Bits());
+        QString key = ADialect.Name();
+        key.reserve(key.size() + 96);
+        key += QLatin1Char(':');
+        const auto flag = [&key](bool AGiven) { key += AGiven ? QLatin1Char('1') : QLatin1Char('0'); };
+        for (const bool given :
+             {Folio,    Reference, Guest,     Bill,      Invoice,   AddressType, Link,  OwnerHouse,
+              DebtorNo, LastName,  FirstName, City,      Zipcode,   CprNo,       EanNo, DebtorAccount,
+              AltResId, Begin,     End,       AmountMin, AmountMax, SepEco,      Limit})
+            flag(given);
+        for (const bool given : Optional)
+            flag(given);
+        for (const bool given : Tail)
+            flag(given);
+        key += QLatin1Char(':');
+        key += QString::number(Dates.Bits());
+        key += QLatin1Char(':');
+        key += QString::number(Amounts.Bits());
+        key += QLatin1Char(':');
         for (const int hotel : Hotels)
             key += QString::number(hotel) + QLatin1Char(',');
         key += QLatin1Char(':');
@@ -250,10 +265,13 @@ public:
 
     QString Text(const QString& AOrigin) const
     {
-        QStringList branches;
+        std::vector<TBranch> searched;
         for (const TBranch branch : {brInvoice, brRoom, brTable})
             if (Searched(branch))
-                branches << Branch(branch);
+                searched.push_back(branch);
+        QStringList branches;
+        for (const TBranch branch : searched)
+            branches << Branch(branch, searched.size() > 1);
         if (branches.isEmpty())
             return AOrigin + Nothing();
         QString text = AOrigin;
@@ -537,7 +555,9 @@ private:
         return terms;
     }
 
-    QString Branch(TBranch ABranch) const
+    // AUnited: joined to other branches by UNION, which leaves out repeated rows
+    // of the whole result, so that a branch need not leave out its own.
+    QString Branch(TBranch ABranch, bool AUnited) const
     {
         static const char* const comments[] = {"/*TFolioFX.SelectInvoiceResult.InvoicesAndSales*/",
                                                "/*TFolioFX.SelectInvoiceResult.HallsAndRooms*/",
@@ -546,7 +566,8 @@ private:
         for (const auto& [name, expression] : Columns(ABranch))
             columns << expression + QStringLiteral(" AS ") + name;
         QString text = QLatin1String(comments[ABranch])
-                       + (ABranch == brRoom ? QStringLiteral(" SELECT DISTINCT ") : QStringLiteral(" SELECT "))
+                       + (ABranch == brRoom && !AUnited ? QStringLiteral(" SELECT DISTINCT ")
+                                                        : QStringLiteral(" SELECT "))
                        + columns.join(QStringLiteral(", ")) + From(ABranch);
         QStringList where{QStringLiteral("1 = 1")};
         if (S.ByBill() && !(ABranch == brRoom && S.ReservationDriven()))

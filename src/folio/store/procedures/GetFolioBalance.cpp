@@ -128,8 +128,12 @@ const TSqlFunction& GetBalanceAddressTypeFunction()
 
 QString FolioBalanceSQL(const TSqlDialect& ADialect, const QString& AFolio)
 {
+    // PostgreSQL plans the body of a function of SQL that reads a table anew in
+    // every statement that calls it; the body written into the statement is
+    // planned with the statement, once for a kept one.
     if (ADialect.Provider() != TDbProvider::SQLite)
-        return QStringLiteral("GetFolioBalance(%1)").arg(AFolio);
+        return QStringLiteral("(SELECT CAST(COALESCE(SUM(%1), 0) AS NUMERIC(19,4))%2)")
+            .arg(Signed(QStringLiteral("BT")), FolioLines(AFolio, QStringLiteral("BT"), QStringLiteral("BA")));
     // The function's own sum and its result: NULL for no folio, whole
     // ten-thousandths made money.
     return QStringLiteral("CASE WHEN %1 IS NULL THEN NULL ELSE (SELECT %2%3) / 10000.0 END")

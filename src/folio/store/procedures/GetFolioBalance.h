@@ -31,9 +31,10 @@ const TSqlFunction& GetFolioBalanceFunction();
 const TSqlFunction& GetBalanceAddressTypeFunction();
 
 // The balance of the folio AFolio (an SQL expression) as GetFolioBalance gives
-// it, for a statement that reads it per row: the function on PostgreSQL; on
-// SQLite the function's own sum written into the statement, which the engine
-// then plans once with it, instead of preparing the sum again for every row.
+// it, for a statement that reads it per row: the function's own sum written
+// into the statement, which the engine then plans once with it, instead of
+// preparing the sum again for every row (SQLite) or planning the function's
+// body again in every run of the statement (PostgreSQL).
 QString FolioBalanceSQL(const TSqlDialect& ADialect, const QString& AFolio);
 
 } // namespace vendrix
