@@ -339,16 +339,16 @@ void TReceiptMX::DrawReceiptNumbers(TIdentityType AIdentityType, int AHotelCusto
     int bill = 0;
     int invoice = 0;
     int number = 0;
-    // On a server a bill's numbers are drawn and written in the message that
-    // commits the unit, so the series' row is held for the commit alone; the row
-    // is read back with them once committed. Where that cannot be, the draw's own
-    // statement writes them, and in process SetNumbers.
+    // On a server a bill's numbers are written by the draw's own statement, or
+    // for a caller that commits at once (NumbersWithCommit) drawn and written in
+    // the message that commits the unit, so the series' row is held for the
+    // commit alone; in process SetNumbers writes them.
     std::optional<TSeriesRowsFX::TDrawWrite> write;
     if (AIdentityType == idtBill) {
         write.emplace(receipt.State(), TIdentityTypes::SeriesName(idtBill), TReceiptFX::BillNumbersByDrawSQL(),
                       QList<std::pair<QString, QVariant>>{{QStringLiteral(":wPkInvoice"), APkInvoice}});
         TSeriesRowsFX series(*receipt.State(), TIdentityTypes::SeriesName(idtBill));
-        if (series.DrawWithCommit(AHotelCustomerNumber, ALoginDepartmentPk, *write, {}))
+        if (NumbersWithCommit && series.DrawWithCommit(AHotelCustomerNumber, ALoginDepartmentPk, *write, {}))
             return;
     }
     if (AIdentityType == idtBill || AIdentityType == idtInvoice) {

@@ -290,6 +290,11 @@ public:
     TBasicClient& VatCD();
     TBasicClient& ReceiptPaymentCds();
     int FkInvoiceCancelled = 0;
+    // Set by a caller that commits MakeReceipt's unit right after it and reads
+    // the bill's numbers only from the committed row: on a server a bill's
+    // number is then drawn in the message that commits the unit. Otherwise the
+    // numbers are known when MakeReceipt returns.
+    bool NumbersWithCommit = false;
     TResultCodeFolio ResultCode = rcfNone;
     int CopyCount = 0;
     QString CustomPrinterName;

@@ -210,12 +210,17 @@ bool TFolioXX::ReceiptWriteNew(TResultCodeFolio& AResultCode)
             // asked before the unit of work begins.
             if (receipt.PrepareOutput(output.LanguageCountryPk())) {
                 state->StartTransaction(ClassName() + QStringLiteral(".ReceiptWriteNew"));
+                // The unit is committed right below, and the bill's numbers are
+                // read from its committed row.
+                receipt.NumbersWithCommit = true;
                 try {
                     made = receipt.MakeReceipt(login->UserIDNumber(), output.LanguageCountryPk(), true);
                 } catch (...) {
+                    receipt.NumbersWithCommit = false;
                     RollBackQuietly(state, ClassName() + QStringLiteral(".ReceiptWriteNew"));
                     throw;
                 }
+                receipt.NumbersWithCommit = false;
                 if (state->InTransaction()) {
                     if (made)
                         state->Commit();
