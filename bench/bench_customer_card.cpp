@@ -13,7 +13,9 @@
 //   entries, in one unit of work (the card's opening and closing are not timed)
 //   RawCardSave/100000: the same reads and writes (row read, its update, the terms
 //   read, their update, the log insert, the link's look-up and insert, its two log
-//   inserts) prepared once, in one transaction
+//   inserts, and the user's recent customers: the customer looked for there and
+//   its entry inserted or brought forward, as a card's "Ok/&Save" ends) prepared
+//   once, in one transaction
 //   CardSaveVsRaw/100000: the two in turns in one run; the counter Ratio is the
 //   median save over the median raw transaction (RatioLow/RatioHigh at the
 //   quartiles)
@@ -34,6 +36,7 @@
 #include "data/XState.h"
 #include "schema/DatabaseSchema.h"
 #include "schema/RegisterSchema.h"
+#include "session/SystemConstants.h"
 #include "session/RegisterSession.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/RegisterSettings.h"
@@ -255,7 +258,7 @@ class TRawCardSave {
 public:
     explicit TRawCardSave(const QSqlDatabase& ADb)
         : FDb(ADb), FCustomer(ADb), FUpdate(ADb), FTerms(ADb), FTermsUpdate(ADb), FLog(ADb), FLinkFind(ADb),
-          FLinkInsert(ADb), FLinkLog(ADb)
+          FLinkInsert(ADb), FLinkLog(ADb), FRecentFind(ADb), FRecentNew(ADb), FRecentUsed(ADb)
     {
         Prepare(FCustomer, QStringLiteral("SELECT * FROM Customer WHERE CustomerNumber = :c"));
         Prepare(FUpdate,
@@ -275,6 +278,15 @@ public:
         Prepare(FLinkLog, QStringLiteral("INSERT INTO UniversalLog (DateStamp, Time, UserId, Description, AText,"
                                          " SubType, Link) VALUES (:d, '12:00', 'Clerk', 'Customer linked', :t, 5,"
                                          " :c)"));
+        Prepare(FRecentFind,
+                QStringLiteral("SELECT RecentlyUsedObjectNumber FROM RecentlyUsedObjects"
+                               " WHERE ObjectTypeNumber = :k AND ObjectNumber = :c AND UserIDNumber = 301"
+                               " AND DateTimeStamp >= :day ORDER BY RecentlyUsedObjectNumber DESC LIMIT 1"));
+        Prepare(FRecentNew, QStringLiteral("INSERT INTO RecentlyUsedObjects (ObjectTypeNumber, ObjectNumber,"
+                                           " ObjectNumber2, DateTimeStamp, UserIDNumber, Status, ObjectString)"
+                                           " VALUES (:k, :c, 0, :now, 301, 0, :t)"));
+        Prepare(FRecentUsed, QStringLiteral("UPDATE RecentlyUsedObjects SET DateTimeStamp = :now, Status = 0,"
+                                            " ObjectString = :t WHERE RecentlyUsedObjectNumber = :n"));
     }
 
     void Save(int ANumber, int ARound)
@@ -315,12 +327,32 @@ public:
                 Run(FLinkLog);
             }
         }
+        const TSqlDialect& dialect = TXState::GetDefaultState()->Dialect();
+        const QDateTime now = QDateTime::currentDateTime();
+        const QString name = QStringLiteral("First Saved %1").arg(ARound);
+        FRecentFind.bindValue(QStringLiteral(":k"), int(recentCustomers));
+        FRecentFind.bindValue(QStringLiteral(":c"), ANumber);
+        FRecentFind.bindValue(QStringLiteral(":day"), dialect.DateTimeParam(now.date().startOfDay()));
+        Run(FRecentFind);
+        const QVariant used = FRecentFind.next() ? FRecentFind.value(0) : QVariant();
+        FRecentFind.finish();
+        QSqlQuery& recent = used.isValid() ? FRecentUsed : FRecentNew;
+        if (used.isValid()) {
+            recent.bindValue(QStringLiteral(":n"), used);
+        } else {
+            recent.bindValue(QStringLiteral(":k"), int(recentCustomers));
+            recent.bindValue(QStringLiteral(":c"), ANumber);
+        }
+        recent.bindValue(QStringLiteral(":now"), dialect.DateTimeParam(now));
+        recent.bindValue(QStringLiteral(":t"), name);
+        Run(recent);
         FDb.commit();
     }
 
 private:
     QSqlDatabase FDb;
-    QSqlQuery FCustomer, FUpdate, FTerms, FTermsUpdate, FLog, FLinkFind, FLinkInsert, FLinkLog;
+    QSqlQuery FCustomer, FUpdate, FTerms, FTermsUpdate, FLog, FLinkFind, FLinkInsert, FLinkLog, FRecentFind, FRecentNew,
+        FRecentUsed;
 };
 
 void RawCardSave(benchmark::State& ABench)

@@ -7,6 +7,8 @@
 
 #include "data/sets/BasicClient.h"
 
+#include <atomic>
+
 namespace vendrix {
 
 namespace {
@@ -220,6 +222,38 @@ QVariant Stored(const TColumnRule& ARule, const QVariant& AValue)
     return AValue;
 }
 
+// The column names as texts, made once.
+const QString& ColumnName(TCustomerColumn AColumn)
+{
+    static const std::array<QString, CustomerColumnCount> names = [] {
+        std::array<QString, CustomerColumnCount> texts;
+        for (int i = 0; i < CustomerColumnCount; ++i)
+            texts[static_cast<size_t>(i)] = QLatin1String(Rules()[static_cast<size_t>(i)].Column);
+        return texts;
+    }();
+    return names[static_cast<size_t>(AColumn)];
+}
+
+// The field of a column in the customer's row. The row is all of a table's
+// columns, each name once, and every row read from the table has them in the
+// same places: where the column was found last time is looked at first, and only
+// a row of another shape is searched by name (raising as the search by name
+// raises for a column it lacks).
+int ColumnField(const TBasicClient& ARow, TCustomerColumn AColumn)
+{
+    static std::array<std::atomic<int>, CustomerColumnCount> places{}; // the field + 1; 0: not found yet
+    const QString& column = ColumnName(AColumn);
+    std::atomic<int>& place = places[static_cast<size_t>(AColumn)];
+    const int last = place.load(std::memory_order_relaxed) - 1;
+    if (last >= 0 && last < ARow.FieldCount() && ARow.FieldDefs(last).Name == column)
+        return last;
+    const int field = ARow.FieldIndex(column);
+    if (field < 0)
+        ARow.FieldByName(column); // raises for the missing column
+    place.store(field + 1, std::memory_order_relaxed);
+    return field;
+}
+
 } // namespace
 
 QVariant TCustomer::Value(TCustomerColumn AColumn) const
@@ -233,8 +267,8 @@ QVariant TCustomer::Value(TCustomerColumn AColumn) const
     const TBasicClient& row = Client();
     if (row.IsEmpty() && row.State() != dsInsert)
         return IsNull(rule.NullValue) ? ZeroOf(rule.Kind) : rule.NullValue;
-    const QString column = QLatin1String(rule.Column);
-    const QVariant v = row.FieldByName(column);
+    const QString& column = ColumnName(AColumn);
+    const QVariant v = row.FieldValue(ColumnField(row, AColumn));
     if (IsNull(v))
         return IsNull(rule.NullValue) ? ZeroOf(rule.Kind) : rule.NullValue;
     switch (rule.Kind) {
@@ -258,7 +292,8 @@ void TCustomer::SetValue(TCustomerColumn AColumn, const QVariant& AValue)
     const bool writing = Open_() && (rule.When == TWhen::Open || Editing());
     if (writing) {
         RequireWritable("SetValue");
-        Client().SetFieldByName(QLatin1String(rule.Column), Stored(rule, AValue));
+        TBasicClient& row = Client();
+        row.SetFieldValue(ColumnField(row, AColumn), Stored(rule, AValue));
     }
     if (rule.Keep == TKeep::Always || (rule.Keep == TKeep::WhenNotWriting && !writing))
         FKept[AColumn] = AValue;

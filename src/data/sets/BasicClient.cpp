@@ -106,6 +106,9 @@ struct TResolverColumns {
 TResolverColumns ResolverColumns(const TRowSet& AClient, const TTableDef& ADef)
 {
     TResolverColumns c;
+    c.Attr.reserve(AClient.FieldCount());
+    c.Write.reserve(AClient.FieldCount());
+    const QLatin1String addressTypeNumber("AddressTypeNumber");
     int last = -1;
     for (int f = 0; f < AClient.FieldCount(); ++f) {
         const int index = ADef.Exist(AClient.FieldDefs(f).Name, last + 1);
@@ -116,7 +119,8 @@ TResolverColumns ResolverColumns(const TRowSet& AClient, const TTableDef& ADef)
         if (!a || !a->Original || a->DataType == ftDataSet || a->DataType == ftUnknown || !a->ResultField.isEmpty()
             || !a->KeyNames.isEmpty())
             continue;
-        const bool addressType = a->FieldName.compare(QLatin1String("AddressTypeNumber"), Qt::CaseInsensitive) == 0;
+        const bool addressType = a->FieldName.size() == addressTypeNumber.size()
+                                 && a->FieldName.compare(addressTypeNumber, Qt::CaseInsensitive) == 0;
         if (a->KeyField || addressType)
             c.Keys << f;
         if (a->DataType == ftAutoInc)
@@ -256,6 +260,7 @@ void TBasicClient::Open()
     FQuery->Open();
     const TTableDef* def = FQuery->TableDef();
     QList<TFieldDef> fields;
+    fields.reserve(FQuery->FieldCount());
     int last = -1;
     for (int i = 0; i < FQuery->FieldCount(); ++i) {
         TFieldDef f = FQuery->FieldDefs(i);
