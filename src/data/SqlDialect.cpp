@@ -327,7 +327,8 @@ QString TSqlDialect::CatchUpStatisticsSQL() const
         "DO $$DECLARE t TEXT; BEGIN FOR t IN SELECT quote_ident(S.schemaname) || '.' || quote_ident(S.relname)"
         " FROM pg_stat_user_tables S INNER JOIN pg_class C ON C.oid = S.relid"
         " WHERE S.schemaname = current_schema() AND C.reltuples < 1000000"
-        " AND S.n_mod_since_analyze > 50 + 0.1 * GREATEST(C.reltuples, 0)"
+        " AND (S.n_mod_since_analyze > 50 + 0.1 * GREATEST(C.reltuples, 0)"
+        " OR pg_relation_size(C.oid) > 2 * current_setting('block_size')::BIGINT * GREATEST(C.relpages, 0))"
         " LOOP EXECUTE 'ANALYZE (SKIP_LOCKED) ' || t; END LOOP; END$$");
 }
 

@@ -102,8 +102,10 @@ public:
     QString AnalyzeSQL(const QString& ATable = QString()) const;
     // Refreshes the statistics of the tables that changed much since they were
     // last analysed, as the server's own daemon would at its next round (a young
-    // store can change that much in its first seconds), below a million rows;
-    // skips a table another session is analysing. "" in process, where a table
+    // store can change that much in its first seconds), or that grew to more
+    // than twice the pages they had then (the server counts a session's changes
+    // only a while after; a never-analysed table that holds rows has grown so),
+    // below a million rows; skips a table another session is analysing. "" in process, where a table
     // without statistics is already guessed large, so planned by its indexes.
     QString CatchUpStatisticsSQL() const;
     // Holds other writers of the table off until the transaction ends ("" where

@@ -212,6 +212,31 @@ TEST_F(NumberSeries, TheDrawThatDoublesASeriesHasTheStatisticsCaughtUpAfterItsUn
     EXPECT_EQ(Counter("IdentityInvoice", "BILLIDENTITY"), 65);
 }
 
+// The server counts a session's changes only a while after they were made: a
+// table that holds rows and was never analysed, or grew to more than twice its
+// pages since, is caught up all the same.
+TEST_F(NumberSeries, ADoublingCatchesUpATableThatGrewBeforeTheServerCountedItsChanges)
+{
+    if (!TTestDatabase::UsePostgres())
+        GTEST_SKIP() << "in process there are no statistics to catch up";
+    AddRow("IdentityInvoice", "BILLIDENTITY", -1, -1, 64);
+    db.Exec("CREATE TABLE YoungLines (Number INTEGER PRIMARY KEY, Amount INTEGER)");
+    db.Exec("CREATE TABLE GrownLines (Number INTEGER PRIMARY KEY, Amount INTEGER)");
+    db.Exec("INSERT INTO GrownLines (Number, Amount) VALUES (1, 1)");
+    db.Exec("ANALYZE GrownLines");
+    db.Exec("INSERT INTO YoungLines (Number, Amount) SELECT N, N FROM generate_series(1, 200) N");
+    db.Exec("INSERT INTO GrownLines (Number, Amount) SELECT N, N FROM generate_series(2, 2000) N");
+    // As if the server had not counted any change yet.
+    db.Exec("SELECT pg_stat_reset()");
+    TDbState* work = TXState::Get("Receipt.Save");
+    EXPECT_EQ(Draw(idtBill, 1, 1001, -1, work), 64);
+    TXState::Drop(work, true);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM pg_stat_user_tables WHERE relname IN ('younglines', 'grownlines')"
+                     " AND last_analyze IS NOT NULL"),
+              2);
+    EXPECT_EQ(Scalar("SELECT CAST(reltuples AS INTEGER) FROM pg_class WHERE relname = 'grownlines'"), 2000);
+}
+
 // A chain's tills queue for the bill series' row from the draw to the commit:
 // on a server the draw's own statement writes the number where it belongs, on
 // the drawing state only, for a single number of the series named; a write that
