@@ -30,26 +30,6 @@ QString PositionalSQL(const QString& ASql, QStringList& ANames)
     });
 }
 
-// A value as the server reads its text form; a null text for NULL.
-QByteArray PostgresText(const QVariant& AValue)
-{
-    switch (AValue.typeId()) {
-    case QMetaType::Bool:
-        return AValue.toBool() ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QByteArray::number(AValue.toDouble(), 'g', 17);
-    case QMetaType::QDateTime:
-        return AValue.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
-    case QMetaType::QDate:
-        return AValue.toDate().toString(Qt::ISODate).toUtf8();
-    case QMetaType::QTime:
-        return AValue.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8();
-    default:
-        return AValue.toString().toUtf8();
-    }
-}
-
 struct TResultFree {
     void operator()(PGresult* AResult) const { PQclear(AResult); }
 };
@@ -102,6 +82,25 @@ private:
 }
 
 } // namespace
+
+QByteArray PostgresText(const QVariant& AValue)
+{
+    switch (AValue.typeId()) {
+    case QMetaType::Bool:
+        return AValue.toBool() ? QByteArrayLiteral("1") : QByteArrayLiteral("0");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QByteArray::number(AValue.toDouble(), 'g', 17);
+    case QMetaType::QDateTime:
+        return AValue.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+    case QMetaType::QDate:
+        return AValue.toDate().toString(Qt::ISODate).toUtf8();
+    case QMetaType::QTime:
+        return AValue.toTime().toString(QStringLiteral("HH:mm:ss.zzz")).toUtf8();
+    default:
+        return AValue.toString().toUtf8();
+    }
+}
 
 int ExecWithBytes(TDbState* AState, const QString& ASql, const TSqlParams& AParams, QVariant* AFirst)
 {

@@ -5,6 +5,7 @@
 // statement's text as escaped hex in a UTF-16 string, several times its size in
 // memory; elsewhere bound through the driver.
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
@@ -18,5 +19,8 @@ class TSqlParams;
 // invalid. Returns the rows touched; a failure raises EDbError with the engine's
 // code.
 int ExecWithBytes(TDbState* AState, const QString& ASql, const TSqlParams& AParams, QVariant* AFirst = nullptr);
+
+// A value as PostgreSQL reads its text form; a null text for NULL.
+QByteArray PostgresText(const QVariant& AValue);
 
 } // namespace vendrix

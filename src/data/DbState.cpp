@@ -4,6 +4,7 @@
 #include "core/Log.h"
 
 #include "data/AuditContext.h"
+#include "data/BytesStatement.h"
 #include "data/CaselessText.h"
 #include "data/DataLog.h"
 #include "data/DbUser.h"
@@ -925,10 +926,7 @@ void TDbState::CommitCarrying()
                 throw EDbError(text, db->NativeCode(), db->SQLErrorCode());
             throw Exception(text);
         }
-        FInTransaction = false;
-        if (FNested)
-            FNested->Reset();
-        UnitEnded(false);
+        TransactionEnded(false);
         Reconnect();
         throw EBrokenConnectionException(ClassName(), QStringLiteral("StateTransactionEnd"),
                                          QStringLiteral("Broken connection (Commit failed)") + text);
@@ -939,10 +937,7 @@ void TDbState::CommitCarrying()
     } catch (const std::exception& e) {
         DataLogError(ClassName() + QStringLiteral(".Commit"), QString::fromUtf8(e.what()));
     }
-    FInTransaction = false;
-    if (FNested)
-        FNested->Reset();
-    UnitEnded(true);
+    TransactionEnded(true);
 }
 
 void TDbState::Commit()
@@ -979,10 +974,7 @@ void TDbState::Commit()
         ExecTransactionStatement(QLatin1String("/*") + ClassName() + QLatin1String(".Commit*/COMMIT"));
     } catch (const Exception& e) {
         if (FailedCommitEndsTransaction()) {
-            FInTransaction = false;
-            if (FNested)
-                FNested->Reset();
-            UnitEnded(false);
+            TransactionEnded(false);
         }
         if (IsAlive())
             throw;
@@ -990,10 +982,7 @@ void TDbState::Commit()
         throw EBrokenConnectionException(ClassName(), QStringLiteral("StateTransactionEnd"),
                                          QStringLiteral("Broken connection (Commit failed)") + e.Message());
     }
-    FInTransaction = false;
-    if (FNested)
-        FNested->Reset();
-    UnitEnded(true);
+    TransactionEnded(true);
 }
 
 void TDbState::RollBack()
@@ -1007,13 +996,7 @@ void TDbState::RollBack()
     }
     struct Ended {
         TDbState* self;
-        ~Ended()
-        {
-            self->FInTransaction = false;
-            if (self->FNested)
-                self->FNested->Reset();
-            self->UnitEnded(false);
-        }
+        ~Ended() { self->TransactionEnded(false); }
     } ended{this};
     // Rolling back what the engine ended already would only raise "no transaction
     // is active" and hide the error that ended it.
@@ -1061,6 +1044,14 @@ void TDbState::AtUnitEnd(std::function<void()> AWork)
     FAtUnitEnd.push_back(std::move(AWork));
     if (!FInTransaction)
         UnitEnded(false);
+}
+
+void TDbState::TransactionEnded(bool ACommitted) noexcept
+{
+    FInTransaction = false;
+    if (FNested)
+        FNested->Reset();
+    UnitEnded(ACommitted);
 }
 
 void TDbState::UnitEnded(bool ACommitted) noexcept
@@ -1587,18 +1578,17 @@ protected:
         const QVariant& value = found->second;
         if (value.isNull())
             return QStringLiteral("NULL");
+        const QByteArray text = PostgresText(value);
         switch (value.typeId()) {
         case QMetaType::Bool:
-            return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
         case QMetaType::Short:
         case QMetaType::UShort:
-            return value.toString();
+            return QString::fromLatin1(text);
         default: {
-            const QByteArray text = value.toString().toUtf8();
             char* quoted = PQescapeLiteral(AConn, text.constData(), size_t(text.size()));
             if (!quoted)
                 throw EOrvantaException(QStringLiteral("TPostgresConnection"), QStringLiteral("ExecWithCommit"),

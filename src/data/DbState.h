@@ -380,6 +380,8 @@ private:
     void CommitCarrying();
     // Runs (ACommitted) or drops the after-commit work, then the unit-end work.
     void UnitEnded(bool ACommitted) noexcept;
+    // The transaction is over: no savepoint left, then UnitEnded.
+    void TransactionEnded(bool ACommitted) noexcept;
     quint64 FTransactionSerial = 0;
     int FSPID = 0;
     bool FOpened = false; // opened by us and not closed by us since

@@ -210,26 +210,35 @@ TSeriesRowsFX::TDrawWrite::~TDrawWrite()
     drawWrite = FBefore;
 }
 
+namespace {
+
+// The statement named AOrigin that runs the draw ADraw (ending in RETURNING
+// IdentityField) as D and AWrite with its number as W, then selects AColumns.
+// The write sees the drawn row through D: no row drawn, nothing written.
+QString DrawAndWriteSQL(const char* AOrigin, const QString& ADraw, const QString& AWrite, const char* AColumns)
+{
+    return QStringLiteral("/*TSeriesRowsFX.%1*/WITH D AS (%2),\nW AS (%3 RETURNING 1)\nSELECT %4")
+        .arg(QLatin1String(AOrigin), ADraw, AWrite.arg(QStringLiteral("D.IdentityField - 1"), QStringLiteral("D")),
+             QLatin1String(AColumns));
+}
+
+} // namespace
+
 QString TSeriesRowsFX::WithDrawWriteSQL(const QString& ADraw, const QString& AWrite)
 {
-    // The write sees the drawn row through D: no row drawn, nothing written. The
-    // rows it wrote come back beside the number.
-    return QStringLiteral("/*TSeriesRowsFX.DrawAndWrite*/WITH D AS (%1),\nW AS (%2 RETURNING 1)\n"
-                          "SELECT IdentityField, (SELECT COUNT(*) FROM W) FROM D")
-        .arg(ADraw, AWrite.arg(QStringLiteral("D.IdentityField - 1"), QStringLiteral("D")));
+    // The rows the write wrote come back beside the number.
+    return DrawAndWriteSQL("DrawAndWrite", ADraw, AWrite, "IdentityField, (SELECT COUNT(*) FROM W) FROM D");
 }
 
 QString TSeriesRowsFX::DrawWithCommitSQL(int AHotel, int ADepartment, const QString& AWrite) const
 {
     // One row always: the division fails the message, and so its commit, when
     // no number was drawn or the write found no row.
-    return QStringLiteral("/*TSeriesRowsFX.DrawWithCommit*/WITH D AS (%1),\nW AS (%2 RETURNING 1)\n"
-                          "SELECT (SELECT IdentityField FROM D), 1 / (SELECT COUNT(*) FROM W)")
-        .arg(DrawSQL(AHotel, ADepartment, dsNone),
-             AWrite.arg(QStringLiteral("D.IdentityField - 1"), QStringLiteral("D")));
+    return DrawAndWriteSQL("DrawWithCommit", DrawSQL(AHotel, ADepartment, dsNone), AWrite,
+                           "(SELECT IdentityField FROM D), 1 / (SELECT COUNT(*) FROM W)");
 }
 
-bool TSeriesRowsFX::DrawWithCommit(int AHotel, int ADepartment, TDrawWrite& AWrite, std::function<void(int)> ADrawn)
+bool TSeriesRowsFX::DrawWithCommit(int AHotel, int ADepartment, TDrawWrite& AWrite)
 {
     AWrite.FWritten = false;
     if (FHasChangeDate || AWrite.FState != &FState || !FState.CanSendWithCommit()
@@ -252,12 +261,9 @@ bool TSeriesRowsFX::DrawWithCommit(int AHotel, int ADepartment, TDrawWrite& AWri
     TDbState* state = &FState;
     FState.SendWithCommit(QStringLiteral("the draw of %1").arg(FName),
                           DrawWithCommitSQL(AHotel, ADepartment, AWrite.FWrite), std::move(params),
-                          [state, drawn = std::move(ADrawn)](const QVariantList& ARow) {
-                              const int number = ARow.value(0).toInt() - 1;
-                              if (SeriesDoubles(number, 1))
+                          [state](const QVariantList& ARow) {
+                              if (SeriesDoubles(ARow.value(0).toInt() - 1, 1))
                                   state->AfterCommit([state] { state->CatchUpStatistics(); });
-                              if (drawn)
-                                  drawn(number);
                           });
     AWrite.FWritten = true;
     return true;

@@ -86,13 +86,13 @@ public:
     };
     // While one lives, a single number drawn on a server from the series named on
     // this thread, on the state given, is also written by the draw's own
-    // statement: AWrite, an UPDATE
-    // whose %1 stands for the number drawn and %2 for the drawn row, which it
-    // names in its FROM, with its parameters (named apart from the draw's). A chain's tills queue for a series' row from the draw to the
-    // commit, so what the row's number is written to is best written while the
-    // row is drawn. Written() says whether the last such draw wrote it; when not
-    // (in process, no draw, or no row the write names), the drawer writes it by
-    // itself.
+    // statement: AWrite, an UPDATE whose %1 stands for the number drawn and %2
+    // for the drawn row, which it names in its FROM, with its parameters (named
+    // apart from the draw's). A chain's tills queue for a series' row from the
+    // draw to the commit, so what the row's number is written to is best written
+    // while the row is drawn. Written() says whether the last such draw wrote it;
+    // when not (in process, no draw, or no row the write names), the drawer
+    // writes it by itself.
     class TDrawWrite {
     public:
         TDrawWrite(TDbState* AState, QString ASeries, QString AWrite, QList<std::pair<QString, QVariant>> AParams);
@@ -116,11 +116,11 @@ public:
     // A single number of a series of IdentityInvoice for hotel and department,
     // drawn and written by AWrite (its state's) in the message that commits the
     // state's unit (TDbState::SendWithCommit): the row is held for the commit
-    // alone. ADrawn gets the number once committed. A unit whose write names no
+    // alone, and the number is read from what the write wrote. A unit whose write names no
     // row, or whose serving row is gone by then, commits nothing. False where it
     // cannot (in process, in a savepoint, no row serving them yet): the caller
     // draws as usual.
-    bool DrawWithCommit(int AHotel, int ADepartment, TDrawWrite& AWrite, std::function<void(int)> ADrawn);
+    bool DrawWithCommit(int AHotel, int ADepartment, TDrawWrite& AWrite);
     // The statement DrawWithCommit sends for hotel and department, with AWrite.
     QString DrawWithCommitSQL(int AHotel, int ADepartment, const QString& AWrite) const;
     // Whether the posting number ANumber, drawn last on this thread so looked up,

@@ -347,8 +347,9 @@ void TReceiptMX::DrawReceiptNumbers(TIdentityType AIdentityType, int AHotelCusto
     if (AIdentityType == idtBill) {
         write.emplace(receipt.State(), TIdentityTypes::SeriesName(idtBill), TReceiptFX::BillNumbersByDrawSQL(),
                       QList<std::pair<QString, QVariant>>{{QStringLiteral(":wPkInvoice"), APkInvoice}});
-        TSeriesRowsFX series(*receipt.State(), TIdentityTypes::SeriesName(idtBill));
-        if (NumbersWithCommit && series.DrawWithCommit(AHotelCustomerNumber, ALoginDepartmentPk, *write, {}))
+        if (NumbersWithCommit
+            && TSeriesRowsFX(*receipt.State(), TIdentityTypes::SeriesName(idtBill))
+                   .DrawWithCommit(AHotelCustomerNumber, ALoginDepartmentPk, *write))
             return;
     }
     if (AIdentityType == idtBill || AIdentityType == idtInvoice) {

@@ -302,7 +302,7 @@ TEST_F(NumberSeries, ADrawSentWithTheCommitIsCommittedWithItsUnitOrNotAtAll)
         TSeriesRowsFX series(*AWork, TIdentityTypes::SeriesName(idtBill));
         TSeriesRowsFX::TDrawWrite rider(AWork, TIdentityTypes::SeriesName(idtBill), write,
                                         {{QStringLiteral(":wPk"), ARow}});
-        return series.DrawWithCommit(AHotel, -1, rider, {});
+        return series.DrawWithCommit(AHotel, -1, rider);
     };
 
     TDbState* work = TXState::Get("Receipt.Save");
