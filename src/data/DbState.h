@@ -251,7 +251,7 @@ public:
     // failure of such work is logged; the unit's end stands.
     void AfterCommit(std::function<void()> AWork);
     void AtUnitEnd(std::function<void()> AWork);
-    // Outside a unit: the statistics of the tables that changed much since they
+    // Outside a unit: the statistics of the tables that grew much since they
     // were last analysed are refreshed (TSqlDialect::CatchUpStatisticsSQL). A
     // failure (a user who may not analyse) is logged, never raised.
     void CatchUpStatistics() noexcept;

@@ -323,13 +323,26 @@ QString TSqlDialect::CatchUpStatisticsSQL() const
 {
     if (Provider() != TDbProvider::PostgreSQL)
         return {};
+    // The tables that grew to more than twice the pages they had when last
+    // analysed, a never-analysed one counted at the ten pages the planner takes
+    // it for. The pages are the table's own at once; the server's count of
+    // changes follows a session's writes only a second or more later. Each
+    // analysis has every connection plan the statements on the table anew, so a
+    // table of a few pages, read whole in no time, is left as it is, and a table
+    // is taken again only once it has doubled.
     return QStringLiteral(
-        "DO $$DECLARE t TEXT; BEGIN FOR t IN SELECT quote_ident(S.schemaname) || '.' || quote_ident(S.relname)"
-        " FROM pg_stat_user_tables S INNER JOIN pg_class C ON C.oid = S.relid"
-        " WHERE S.schemaname = current_schema() AND C.reltuples < 1000000"
-        " AND (S.n_mod_since_analyze > 50 + 0.1 * GREATEST(C.reltuples, 0)"
-        " OR pg_relation_size(C.oid) > 2 * current_setting('block_size')::BIGINT * GREATEST(C.relpages, 0))"
+        "DO $$DECLARE t TEXT; BEGIN FOR t IN SELECT quote_ident(N.nspname) || '.' || quote_ident(C.relname)"
+        " FROM pg_class C INNER JOIN pg_namespace N ON N.oid = C.relnamespace"
+        " WHERE C.relkind IN ('r', 'm') AND N.nspname = current_schema() AND C.reltuples < 1000000"
+        " AND pg_relation_size(C.oid) > 2 * current_setting('block_size')::BIGINT * GREATEST(C.relpages, 10)"
         " LOOP EXECUTE 'ANALYZE (SKIP_LOCKED) ' || t; END LOOP; END$$");
+}
+
+QString TSqlDialect::ReportChangesSQL() const
+{
+    if (Provider() != TDbProvider::PostgreSQL)
+        return {};
+    return QStringLiteral("/*TSqlDialect.ReportChangesSQL*/SELECT pg_stat_force_next_flush()");
 }
 
 QVariant TSqlDialect::DateTimeParam(const QDateTime& AValue) const

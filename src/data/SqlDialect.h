@@ -100,14 +100,16 @@ public:
                            bool AUnique = false, const QString& APartial = QString()) const;
     // Refreshes the planner's statistics of one table, or of all when table is "".
     QString AnalyzeSQL(const QString& ATable = QString()) const;
-    // Refreshes the statistics of the tables that changed much since they were
-    // last analysed, as the server's own daemon would at its next round (a young
-    // store can change that much in its first seconds), or that grew to more
-    // than twice the pages they had then (the server counts a session's changes
-    // only a while after; a never-analysed table that holds rows has grown so),
-    // below a million rows; skips a table another session is analysing. "" in process, where a table
-    // without statistics is already guessed large, so planned by its indexes.
+    // Refreshes the statistics of the tables that grew to more than twice the
+    // pages they had when last analysed (never analysed: ten pages), below a
+    // million rows; skips a table another session is analysing. "" in process,
+    // where a table without statistics is already guessed large, so planned by
+    // its indexes.
     QString CatchUpStatisticsSQL() const;
+    // Has the session report its committed changes to the server's statistics
+    // when this statement ends, not a second or more later: an ANALYZE after it
+    // counts from there ("" in process).
+    QString ReportChangesSQL() const;
     // Holds other writers of the table off until the transaction ends ("" where
     // the transaction's begin already holds the database's write lock).
     virtual QString LockTableSQL(const QString& ATable) const = 0;

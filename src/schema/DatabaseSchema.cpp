@@ -1061,7 +1061,7 @@ QStringList TDatabaseSchema::Update(TDbState* AState, const TSchemaProgress& APr
         TMSSQLRDBFX::SaveScriptDoneOnce(AState, ColumnCheckScriptName());
     if (!run.isEmpty()) {
         Report(AProgress, QStringLiteral("Refreshing the statistics"));
-        TMSSQLRDBFX::UpdateStatistics(AState);
+        TMSSQLRDBFX::UpdateStatisticsAfterCommit(AState);
     }
     return run;
 }

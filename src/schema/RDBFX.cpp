@@ -240,7 +240,20 @@ void TMSSQLRDBFX::RecompileObject(TDbState* AState, const QString& AValue)
 
 void TMSSQLRDBFX::UpdateStatistics(TDbState* AState)
 {
+    // The changes committed just before would otherwise be counted after the
+    // analysis, as if made since.
+    const QString report = AState->Dialect().ReportChangesSQL();
+    if (!report.isEmpty() && !AState->InTransaction())
+        AState->Execute(report);
     RunDDL(AState, QStringLiteral("UpdateStatistics"), AState->Dialect().AnalyzeSQL());
+}
+
+void TMSSQLRDBFX::UpdateStatisticsAfterCommit(TDbState* AState)
+{
+    if (AState->Dialect().InProcess())
+        UpdateStatistics(AState);
+    else
+        AState->AfterCommit([AState] { UpdateStatistics(AState); });
 }
 
 const TTableDef& TMSSQLRDBFX::ScriptsOnceDef()

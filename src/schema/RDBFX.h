@@ -71,6 +71,13 @@ public:
     static void RecompileObject(TDbState* AState, const QString& AValue);
     // The same for every table.
     static void UpdateStatistics(TDbState* AState);
+    // The same once the open unit, which wrote much, has committed; in process at
+    // once, inside it. A server adds a unit's writes to the changes since a table
+    // was last analysed only when the unit commits: analysed inside the unit,
+    // every table it wrote would look changed as much as it holds, and the next
+    // analysis (a series' catch-up, the server's daemon) would take them again,
+    // and with them every connection's plans.
+    static void UpdateStatisticsAfterCommit(TDbState* AState);
 
     // Scripts run once, recorded in table ScriptsOnce, which each of these
     // creates when it is missing and the state may write. MakeScriptList fills

@@ -12,7 +12,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSet>
-#include <QThread>
 #include <atomic>
 #include <climits>
 #include <functional>
@@ -21,6 +20,12 @@
 namespace vendrix {
 
 namespace {
+
+// The numbers 1..ACount as the rows of S (both engines).
+QString SeriesOf(int ACount)
+{
+    return QStringLiteral("WITH RECURSIVE S(N) AS (SELECT 1 UNION ALL SELECT N + 1 FROM S WHERE N < %1)").arg(ACount);
+}
 
 int Draw(TIdentityType AType, int AIncrease = 1, int AHotel = -1, int ADepartment = -1, TDbState* AState = nullptr)
 {
@@ -171,15 +176,13 @@ TEST_F(NumberSeries, TheMostSpecificRowOfHotelAndDepartmentServesADraw)
 
 // A young store grows faster than a server's statistics follow: the draw that
 // doubles a series has them caught up once its unit committed, for the tables
-// that changed much since they were last analysed. (In process there is nothing
+// that grew much since they were last analysed. (In process there is nothing
 // to catch up: a table without statistics is planned by its indexes.)
 TEST_F(NumberSeries, TheDrawThatDoublesASeriesHasTheStatisticsCaughtUpAfterItsUnit)
 {
     AddRow("IdentityInvoice", "BILLIDENTITY", -1, -1, 63);
     db.Exec("CREATE TABLE GrowingLines (Number INTEGER PRIMARY KEY, Amount INTEGER)");
-    db.Exec("INSERT INTO GrowingLines (Number, Amount) VALUES (1, 1)");
-    for (int i = 2; i <= 200; ++i)
-        db.Exec(QStringLiteral("INSERT INTO GrowingLines (Number, Amount) VALUES (%1, %1)").arg(i));
+    db.Exec(SeriesOf(10000) + " INSERT INTO GrowingLines (Number, Amount) SELECT N, N FROM S");
     const auto analysed = [&] {
         if (!TTestDatabase::UsePostgres())
             return Scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_stat1'") > 0;
@@ -187,17 +190,6 @@ TEST_F(NumberSeries, TheDrawThatDoublesASeriesHasTheStatisticsCaughtUpAfterItsUn
                       "AND last_analyze IS NOT NULL")
                > 0;
     };
-    if (TTestDatabase::UsePostgres()) {
-        // The server counts a session's changes once it has reported them.
-        db.Exec("SELECT pg_stat_force_next_flush()");
-        db.Exec("SELECT 1");
-        while (Scalar("SELECT COALESCE(MAX(n_mod_since_analyze), 0) FROM pg_stat_user_tables "
-                      "WHERE relname = 'growinglines'")
-               < 200) {
-            db.Exec("SELECT pg_stat_force_next_flush()");
-            QThread::yieldCurrentThread();
-        }
-    }
 
     TDbState* work = TXState::Get("Receipt.Save");
     EXPECT_EQ(Draw(idtBill, 1, 1001, -1, work), 63);
@@ -212,29 +204,50 @@ TEST_F(NumberSeries, TheDrawThatDoublesASeriesHasTheStatisticsCaughtUpAfterItsUn
     EXPECT_EQ(Counter("IdentityInvoice", "BILLIDENTITY"), 65);
 }
 
-// The server counts a session's changes only a while after they were made: a
-// table that holds rows and was never analysed, or grew to more than twice its
-// pages since, is caught up all the same.
-TEST_F(NumberSeries, ADoublingCatchesUpATableThatGrewBeforeTheServerCountedItsChanges)
+// Which tables a doubling catches up: those grown to more than twice the pages
+// they had when last analysed, a never-analysed table counted at the ten pages
+// the planner takes it for. The pages count at once, where the server counts a
+// session's changes only a while after. A table of a few pages is left: each
+// analysis has every till's connection plan its statements on the table anew,
+// which costs more than reading it whole.
+TEST_F(NumberSeries, ADoublingCatchesUpTheTablesThatGrewFarBeyondWhatThePlannerTakesThemFor)
 {
     if (!TTestDatabase::UsePostgres())
         GTEST_SKIP() << "in process there are no statistics to catch up";
+    struct TCase {
+        const char* Table;
+        int AnalysedAt; // rows when last analysed, 0: never
+        int Rows;       // rows at the doubling
+        bool CaughtUp;
+    };
+    const TCase cases[] = {
+        {"younglines", 0, 10000, true},    // never analysed, some forty pages
+        {"smalllines", 0, 1000, false},    // never analysed, under ten pages
+        {"grownlines", 5000, 20000, true}, // four times the pages
+        {"fewmorelines", 5000, 8000, false},
+    };
+    for (const TCase& c : cases) {
+        db.Exec(QStringLiteral("CREATE TABLE %1 (Number INTEGER PRIMARY KEY, Amount INTEGER)").arg(c.Table));
+        if (c.AnalysedAt > 0) {
+            db.Exec(SeriesOf(c.AnalysedAt)
+                    + QStringLiteral(" INSERT INTO %1 (Number, Amount) SELECT N, N FROM S").arg(c.Table));
+            db.Exec(QStringLiteral("ANALYZE %1").arg(c.Table));
+        }
+        db.Exec(SeriesOf(c.Rows)
+                + QStringLiteral(" INSERT INTO %1 (Number, Amount) SELECT N, N FROM S WHERE N > %2")
+                      .arg(c.Table)
+                      .arg(c.AnalysedAt));
+    }
     AddRow("IdentityInvoice", "BILLIDENTITY", -1, -1, 64);
-    db.Exec("CREATE TABLE YoungLines (Number INTEGER PRIMARY KEY, Amount INTEGER)");
-    db.Exec("CREATE TABLE GrownLines (Number INTEGER PRIMARY KEY, Amount INTEGER)");
-    db.Exec("INSERT INTO GrownLines (Number, Amount) VALUES (1, 1)");
-    db.Exec("ANALYZE GrownLines");
-    db.Exec("INSERT INTO YoungLines (Number, Amount) SELECT N, N FROM generate_series(1, 200) N");
-    db.Exec("INSERT INTO GrownLines (Number, Amount) SELECT N, N FROM generate_series(2, 2000) N");
-    // As if the server had not counted any change yet.
-    db.Exec("SELECT pg_stat_reset()");
     TDbState* work = TXState::Get("Receipt.Save");
     EXPECT_EQ(Draw(idtBill, 1, 1001, -1, work), 64);
     TXState::Drop(work, true);
-    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM pg_stat_user_tables WHERE relname IN ('younglines', 'grownlines')"
-                     " AND last_analyze IS NOT NULL"),
-              2);
-    EXPECT_EQ(Scalar("SELECT CAST(reltuples AS INTEGER) FROM pg_class WHERE relname = 'grownlines'"), 2000);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Table);
+        const int rows = Scalar(
+            QStringLiteral("SELECT CAST(reltuples AS INTEGER) FROM pg_class WHERE relname = '%1'").arg(c.Table));
+        EXPECT_EQ(rows, c.CaughtUp ? c.Rows : (c.AnalysedAt > 0 ? c.AnalysedAt : -1));
+    }
 }
 
 // A chain's tills queue for the bill series' row from the draw to the commit:

@@ -537,6 +537,14 @@ TEST_F(DatabaseSchema, ANewDatabaseGetsNoUpgradesAndAStartReadsItsColumnsOnlyAft
     // The tables the creation filled have the planner's statistics at once.
     for (const char* table : {"Customer", "Personel"})
         EXPECT_GT(db.PlannerStatistics(QLatin1String(table)), 0) << table;
+    // A server counts none of the rows the creation wrote as changed since: the
+    // next analysis (a series' catch-up, the server's daemon) would take those
+    // tables again, and every connection would plan its statements anew.
+    if (TTestDatabase::UsePostgres()) {
+        EXPECT_EQ(Scalar("SELECT CAST(COALESCE(SUM(n_mod_since_analyze), 0) AS INTEGER) FROM pg_stat_user_tables"
+                         " WHERE schemaname = current_schema() AND relname IN ('customer', 'personel', 'roomnights')"),
+                  0);
+    }
     // A catalogue whose columns changed since (its record is another): the first
     // start checks them, the next does not.
     db.Exec(

@@ -651,7 +651,7 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
 void TSampleHotel::RefreshStatistics()
 {
     TXStateGuard work(QStringLiteral("TSampleHotel.RefreshStatistics"));
-    TMSSQLRDBFX::UpdateStatistics(work.State());
+    TMSSQLRDBFX::UpdateStatisticsAfterCommit(work.State());
     work.Commit();
 }
 
