@@ -156,10 +156,14 @@ public:
     }
     QString FieldExistSQL() const override
     {
-        return QStringLiteral("SELECT column_name FROM information_schema.columns "
-                              "WHERE table_schema = current_schema() "
-                              "AND lower(table_name) = lower(:pTableName) "
-                              "AND lower(column_name) = lower(:pFieldName)");
+        // The server's own catalogue by its index: the information schema's view
+        // of every column took milliseconds to plan and read on each connection.
+        // Tables and columns are made unquoted, so kept in lower case.
+        return QStringLiteral(
+            "SELECT A.attname FROM pg_catalog.pg_class C"
+            " INNER JOIN pg_catalog.pg_attribute A ON A.attrelid = C.oid"
+            " WHERE C.relname = lower(:pTableName) AND C.relnamespace = current_schema()::regnamespace"
+            " AND A.attname = lower(:pFieldName) AND A.attnum > 0 AND NOT A.attisdropped");
     }
     QString ColumnTypeSQL(const TAttribute& AA) const override
     {

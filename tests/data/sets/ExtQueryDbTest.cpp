@@ -449,6 +449,12 @@ TEST_F(ExtQuery, ColumnExistenceIsAskedOncePerPair)
     EXPECT_EQ(TBaseQuery::FieldExistsCacheCheck("NAME", "rooms"), fessAlive);
     EXPECT_FALSE(TBaseQuery::FieldExistsSQL("Missing", "Rooms"));
     EXPECT_EQ(TBaseQuery::FieldExistsCacheCheck("Missing", "Rooms"), fessDead);
+    // A dropped column is gone; a column of another table is not this one's.
+    db.Exec("CREATE TABLE ColumnProbe (Kept INTEGER, Gone INTEGER)");
+    db.Exec("ALTER TABLE ColumnProbe DROP COLUMN Gone");
+    EXPECT_TRUE(TBaseQuery::FieldExistsSQL("KEPT", "ColumnProbe"));
+    EXPECT_FALSE(TBaseQuery::FieldExistsSQL("Gone", "ColumnProbe"));
+    EXPECT_FALSE(TBaseQuery::FieldExistsSQL("Kept", "Rooms"));
 
     TBaseQuery q;
     q.SelectSQLObjectExist("rooms", sotUserTable);
