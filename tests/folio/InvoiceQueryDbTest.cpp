@@ -553,6 +553,13 @@ TEST_F(InvoiceQuery, ABillOverFoliosOfEveryKindFindsEachFolioOnceAndEachTableBoo
         return found;
     };
     const QString columns = QStringLiteral("BillNumber;InvoiceNumber;HotelName;Status;Balance");
+    // Bill 5010 of department 2, which has an economy of its own.
+    const auto ownEconomy = [](int ALogin) {
+        TSearch search = S(Set("BillNumber", 5010), {}, {}, QStringLiteral("BillNumber"));
+        search.LoginDepartment = ALogin;
+        search.SepEcoDepartment = 2;
+        return search;
+    };
     struct Case {
         const char* Why;
         TSearch Search;
@@ -576,6 +583,9 @@ TEST_F(InvoiceQuery, ABillOverFoliosOfEveryKindFindsEachFolioOnceAndEachTableBoo
         {"a room folio seated at a table that is no booking's", S(Set("BillNumber", 5011), {}, {}, columns),
          L({"6 4 - 500 0 11 5011 7011 North 5 100.0000"})},
         {"a bill number no bill has", S(Set("BillNumber", 5999), {}, {}, columns), L({})},
+        {"the bill of the login's department with an economy of its own", ownEconomy(2),
+         L({"5 5 900 - - 11 5010", "3 4 - 500 0 11 5010", "3 5 900 - - 11 5010", "1 1 - - - 11 5010"})},
+        {"the bill of such a department seen from another", ownEconomy(1), L({})},
         {"the bill's number alone", S(Set("BillNumber", 5001), {}, {}, QStringLiteral("BillNumber")),
          L({"1 1 - - - 11 5001"})},
     };
