@@ -508,4 +508,100 @@ TEST_F(InvoiceQuery, TheFolioBalanceIsTheSignedSumOfItsDebtorLines)
     EXPECT_EQ(TCurrency::VarToCurrencyDef(none.value(1), {}), TCurrency::VarToCurrencyDef(none.value(0), {}));
 }
 
+TEST_F(InvoiceQuery, ABillOverFoliosOfEveryKindFindsEachFolioOnceAndEachTableBookingOnce)
+{
+    // Bill 5010 over the lines of invoice folio 1, room folio 3 and table folio 5;
+    // folio 3 is also seated at booking 900, and folio 5 at a second table of it.
+    // Folio 6's bill 5011 has a table of a booking line that is no table booking.
+    db.Exec("INSERT INTO FolioRestResTableChairsXTab (FolioNumber, RestaurantReservationNumber, TableNumber,"
+            " ChairNumber) VALUES (3, 900, 41, 0), (5, 900, 41, 0), (6, 901, 42, 0)");
+    db.Exec("INSERT INTO ReservationConferenceLine (ReservationConfLineNumber, TableBooking, TableStatus,"
+            " ConferenceRoomNumber, ChairNumber) VALUES (901, 0, 3, 40, 0)");
+    const auto bill = [&](int ABill, int AInvoice, const char* AFolios) {
+        db.Exec(
+            QStringLiteral("INSERT INTO Invoice (BillNumber, InvoiceNumber, CreatedDate, FkCustomerHotel,"
+                           " FkDepartment, FkStaff, ReceiptNumber, ReceiptType) VALUES (%1, %2, :w, 22, 2, 1, %1, 1)")
+                .arg(ABill)
+                .arg(AInvoice),
+            P({{QStringLiteral("w"), db.Dialect().DateTimeParam(Day(4, 6, 10))}}));
+        db.Exec(QStringLiteral("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction)"
+                               " SELECT (SELECT MAX(PkInvoice) FROM Invoice), TransactionNumber FROM Transactions"
+                               " WHERE FolioNumber IN (%1)")
+                    .arg(QLatin1String(AFolios)));
+    };
+    bill(5010, 7010, "1, 3, 5");
+    bill(5011, 7011, "6");
+    // Folio, kind, hall line, reference, guest and customer, then the chosen columns.
+    const auto rows = [](const TSearch& ASearch) {
+        TFolioFX query;
+        Prepare(query, ASearch);
+        query.Open();
+        QStringList found;
+        for (query.First(); !query.Eof(); query.Next()) {
+            QStringList row;
+            for (const QString& name :
+                 L({"FolioNumber", "FolioType", "HallLineNumber", "ReferenceNumber", "GuestNumber", "CustomerNumber"})
+                     + ASearch.Visible.split(QLatin1Char(';'))) {
+                const QVariant v = query.FieldByName(name);
+                row << (v.isNull()                         ? QStringLiteral("-")
+                        : name == QLatin1String("Balance") ? TCurrency::VarToCurrencyDef(v, {}).ToString()
+                                                           : v.toString());
+            }
+            found << row.join(QLatin1Char(' '));
+        }
+        query.Close();
+        return found;
+    };
+    const QString columns = QStringLiteral("BillNumber;InvoiceNumber;HotelName;Status;Balance");
+    // Bill 5010 of department 2, which has an economy of its own.
+    const auto ownEconomy = [](int ALogin) {
+        TSearch search = S(Set("BillNumber", 5010), {}, {}, QStringLiteral("BillNumber"));
+        search.LoginDepartment = ALogin;
+        search.SepEcoDepartment = 2;
+        return search;
+    };
+    struct Case {
+        const char* Why;
+        TSearch Search;
+        QStringList Expected; // newest folio first; one folio's rows in any order
+    };
+    const std::vector<Case> cases = {
+        {"every kind of folio of one bill", S(Set("BillNumber", 5010), {}, {}, columns),
+         L({"5 5 900 - - 11 5010 7010 South 3 0.0000", "3 4 - 500 0 11 5010 7010 North 5 100.0000",
+            "3 5 900 - - 11 5010 7010 South 3 80.0000", "1 1 - - - 11 5010 7010 South 5 60.0000"})},
+        {"the same by the invoice's number", S(Set("InvoiceNumber", 7010), {}, {}, columns),
+         L({"5 5 900 - - 11 5010 7010 South 3 0.0000", "3 4 - 500 0 11 5010 7010 North 5 100.0000",
+            "3 5 900 - - 11 5010 7010 South 3 80.0000", "1 1 - - - 11 5010 7010 South 5 60.0000"})},
+        {"a bill and an invoice number of two bills",
+         S(
+             [](TTableDef& def) {
+                 def.SetValues(QStringLiteral("BillNumber"), 5010);
+                 def.SetValues(QStringLiteral("InvoiceNumber"), 7011);
+             },
+             {}, {}, columns),
+         L({})},
+        {"a room folio seated at a table that is no booking's", S(Set("BillNumber", 5011), {}, {}, columns),
+         L({"6 4 - 500 0 11 5011 7011 North 5 100.0000"})},
+        {"a bill number no bill has", S(Set("BillNumber", 5999), {}, {}, columns), L({})},
+        {"the bill of the login's department with an economy of its own", ownEconomy(2),
+         L({"5 5 900 - - 11 5010", "3 4 - 500 0 11 5010", "3 5 900 - - 11 5010", "1 1 - - - 11 5010"})},
+        {"the bill of such a department seen from another", ownEconomy(1), L({})},
+        {"the bill's number alone", S(Set("BillNumber", 5001), {}, {}, QStringLiteral("BillNumber")),
+         L({"1 1 - - - 11 5001"})},
+    };
+    for (const Case& c : cases) {
+        QStringList found = rows(c.Search);
+        QStringList expected = c.Expected;
+        EXPECT_TRUE(std::is_sorted(found.begin(), found.end(),
+                                   [](const QString& a, const QString& b) {
+                                       return a.section(QLatin1Char(' '), 0, 0).toInt()
+                                              > b.section(QLatin1Char(' '), 0, 0).toInt();
+                                   }))
+            << c.Why << ": newest folio first";
+        std::sort(found.begin(), found.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(found.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString()) << c.Why;
+    }
+}
+
 } // namespace vendrix

@@ -97,6 +97,15 @@ struct TShape {
             Dates = {};
         if (!AmountMin && !AmountMax)
             Amounts = {};
+        // The chosen columns of the list last read on this thread: a window
+        // searches again and again with one list.
+        thread_local QString lastFields;
+        thread_local std::vector<bool> lastOptional, lastTail;
+        if (!lastOptional.empty() && AC.VisibleFields == lastFields) {
+            Optional = lastOptional;
+            Tail = lastTail;
+            return;
+        }
         // The optional columns, then the tail's, by their names in lower case.
         static const QHash<QString, size_t> columns = [] {
             QHash<QString, size_t> names;
@@ -117,6 +126,9 @@ struct TShape {
             else
                 Tail[*found - std::size(kOptionalColumns)] = true;
         }
+        lastFields = AC.VisibleFields;
+        lastOptional = Optional;
+        lastTail = Tail;
     }
 
     QString Key(const TSqlDialect& ADialect) const
@@ -155,6 +167,27 @@ struct TShape {
         return false;
     }
     bool ByBill() const { return Bill || Invoice; }
+    // Only a bill's or an invoice's number (and the department's economy) picks
+    // the folios, and the columns are such that one row of a folio and bill is
+    // told from every other by its kind, folio, bill and booking line: the
+    // folios are then found from the bill in one branch (ByBillText).
+    bool OnlyByBill() const
+    {
+        if (!ByBill() || Folio || Reference || Guest || AddressCriterion() || AltResId || !Dates.IsEmpty()
+            || !Amounts.IsEmpty() || !Hotels.empty() || Chosen("TableNumber") || Chosen("ChairNumber"))
+            return false;
+        bool billNumber = false;
+        for (size_t i = 0; i < std::size(kOptionalColumns); ++i) {
+            if (!Optional[i])
+                continue;
+            const TOptionalColumn& column = kOptionalColumns[i];
+            if (column.Need != ndNone && column.Need != ndBills)
+                return false;
+            billNumber = billNumber
+                         || (column.Need == ndBills && QLatin1String(column.Name).endsWith(QLatin1String("Number")));
+        }
+        return billNumber;
+    }
     bool AddressCriterion() const
     {
         return AddressType || Link || LastName || FirstName || City || Zipcode || EanNo || CprNo || DebtorNo
@@ -269,6 +302,8 @@ public:
         for (const TBranch branch : {brInvoice, brRoom, brTable})
             if (Searched(branch))
                 searched.push_back(branch);
+        if (S.OnlyByBill() && searched.size() == 3)
+            return AOrigin + ByBillText();
         QStringList branches;
         for (const TBranch branch : searched)
             branches << Branch(branch, searched.size() > 1);
@@ -358,6 +393,87 @@ private:
                                 " INNER JOIN InvoiceTransactionXTab X ON X.FkInvoice = V.PkInvoice"
                                 " INNER JOIN Transactions T ON T.TransactionNumber = X.FkTransaction WHERE ")
                + where.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    }
+
+    // The three branches' rows for a bill's or invoice's number in one branch
+    // that starts at the bills through their numbers' index and reaches their
+    // folios through their lines. Each folio of a bill gives its own row, a room
+    // folio's when it has a reservation and otherwise an invoice folio's, and
+    // one more for each table booking it is seated at: the two rows of K, the
+    // second joined to the folio's tables. A column takes the expression of the
+    // branch whose row it is. The rows differ from each other in their kind,
+    // folio, bill or booking line, so none is repeated where the UNION of the
+    // branches would leave one out: of the tables of one booking line only the
+    // first table and chair are joined.
+    QString ByBillText() const
+    {
+        // SQLite reads the two rows from a text: rows written as VALUES would
+        // be filled into a temporary table for every search.
+        const QString kind = SQLite() ? QStringLiteral("K.value") : QStringLiteral("K.column1");
+        const QString table = kind + QStringLiteral(" = 1");
+        const QString room = kind + QStringLiteral(" = 0 AND COALESCE(F.ReferenceNumber, 0) > 0");
+        const std::vector<std::pair<QString, QString>> invoices = Columns(brInvoice);
+        const std::vector<std::pair<QString, QString>> rooms = Columns(brRoom);
+        const std::vector<std::pair<QString, QString>> tables = Columns(brTable);
+        QStringList columns;
+        for (size_t i = 0; i < invoices.size(); ++i) {
+            const QString& invoice = invoices[i].second;
+            QString expression = QStringLiteral("CASE");
+            if (tables[i].second != invoice)
+                expression += QStringLiteral(" WHEN %1 THEN %2").arg(table, tables[i].second);
+            if (rooms[i].second != invoice)
+                expression += QStringLiteral(" WHEN %1 THEN %2").arg(room, rooms[i].second);
+            expression = expression == QLatin1String("CASE") ? invoice
+                                                             : expression + QStringLiteral(" ELSE %1 END").arg(invoice);
+            columns << expression + QStringLiteral(" AS ") + invoices[i].first;
+        }
+        // SQLite finds the folios of a bill as a list from its lines; PostgreSQL
+        // cannot join a list that names the bill, and joins the bills' folios,
+        // the bills' statement written into its own.
+        QStringList where;
+        if (SQLite()) {
+            NumberTerms(where, QStringLiteral("F"), QStringLiteral("I"));
+            if (S.SepEco)
+                where << QStringLiteral("(I.FkDepartment = :SepEcoDepartment)"
+                                        " = (CAST(:LoginDepartment AS INTEGER) = CAST(:SepEcoDepartment AS INTEGER))");
+            where << QStringLiteral("F.FolioNumber IN (SELECT T.FolioNumber FROM InvoiceTransactionXTab X"
+                                    " INNER JOIN Transactions T ON T.TransactionNumber = X.FkTransaction"
+                                    " WHERE X.FkInvoice = I.PkInvoice)");
+        } else {
+            where << QStringLiteral("F.FolioNumber = I.FolioNumber");
+        }
+        // Each branch's own conditions on its rows.
+        where << QStringLiteral("CASE WHEN %1 THEN HL.TableBooking = 1 WHEN %2 THEN F.GuestNumber IS NOT NULL"
+                                " ELSE COALESCE(F.ReferenceNumber, 0) = 0 AND NOT EXISTS (SELECT 1"
+                                " FROM FolioRestResTableChairsXTab TF WHERE TF.FolioNumber = F.FolioNumber) END")
+                     .arg(table, room);
+        const QString from =
+            QStringLiteral(" FROM %1 I CROSS JOIN Folios F CROSS JOIN %2 K"
+                           " LEFT JOIN FolioRestResTableChairsXTab TX ON %3 AND TX.FolioNumber = F.FolioNumber"
+                           " AND NOT EXISTS (SELECT 1 FROM FolioRestResTableChairsXTab TD"
+                           " WHERE TD.FolioNumber = TX.FolioNumber"
+                           " AND TD.RestaurantReservationNumber = TX.RestaurantReservationNumber"
+                           " AND (TD.TableNumber < TX.TableNumber"
+                           " OR TD.TableNumber = TX.TableNumber AND TD.ChairNumber < TX.ChairNumber))"
+                           " LEFT JOIN ReservationConferenceLine HL"
+                           " ON HL.ReservationConfLineNumber = TX.RestaurantReservationNumber"
+                           " LEFT JOIN Customer C"
+                           " ON C.CustomerNumber = CASE WHEN %4 THEN F.HotelCustomerNumber ELSE I.FkCustomerHotel END")
+                .arg(SQLite() ? QStringLiteral("Invoice") : QStringLiteral("InvoiceCTE"),
+                     SQLite() ? QStringLiteral("json_each('[0,1]')") : QStringLiteral("(VALUES (0), (1))"), table,
+                     room);
+        QString text = (SQLite() ? QString() : Bills() + QLatin1Char('\n'))
+                       + QStringLiteral("/*TFolioFX.SelectInvoiceResult.ByBill*/ SELECT ")
+                       + columns.join(QStringLiteral(", ")) + from + QStringLiteral(" WHERE ")
+                       + where.join(QStringLiteral(" AND "));
+        // PostgreSQL sorts the few rows found: reading the folios backwards in
+        // the order of their index up to a limit, it would walk them from the
+        // newest to the bill's.
+        text += SQLite() ? QStringLiteral("\nORDER BY FolioNumber DESC")
+                         : QStringLiteral("\nORDER BY F.FolioNumber + 0 DESC");
+        if (S.Limit)
+            text += QStringLiteral(" LIMIT :RowLimit");
+        return text;
     }
 
     bool ReservationJoined(TBranch ABranch) const

@@ -6,7 +6,9 @@
 // reservation), room and hall folios (driven by the reservations unless a
 // folio, bill or invoice number or a posting date picks the folios), and
 // table-booking folios. A branch joins only the tables its criteria and columns
-// need; the bills are collected once in a common table expression.
+// need; the bills are collected once in a common table expression. Found by a
+// bill's or invoice's number alone, with one of them among the columns, the
+// three branches' rows come from one branch that starts at the bills.
 //
 // Every criterion reaches the statement as a bound parameter; only the hotel and
 // ware lists, whole numbers parsed here, are written into its text. The text
