@@ -162,7 +162,8 @@ public:
         return QStringLiteral(
             "SELECT A.attname FROM pg_catalog.pg_class C"
             " INNER JOIN pg_catalog.pg_attribute A ON A.attrelid = C.oid"
-            " WHERE C.relname = lower(:pTableName) AND C.relnamespace = current_schema()::regnamespace"
+            " WHERE C.relname = lower(:pTableName)"
+            " AND C.relnamespace = (SELECT N.oid FROM pg_catalog.pg_namespace N WHERE N.nspname = current_schema())"
             " AND A.attname = lower(:pFieldName) AND A.attnum > 0 AND NOT A.attisdropped");
     }
     QString ColumnTypeSQL(const TAttribute& AA) const override
