@@ -79,6 +79,19 @@ TAuditContextValues TAuditContext::Current()
     return provider ? provider() : TAuditContextValues{};
 }
 
+bool TAuditContext::SessionHoldsCurrent(const TDbState& AState)
+{
+    {
+        std::lock_guard lock(contextLock);
+        if (!everProvided)
+            return true;
+    }
+    if (!AState.Writeable() || AState.Dialect().Provider() != TDbProvider::PostgreSQL)
+        return true;
+    const TAuditContextValues values = Current();
+    return !values.Time.isValid() && SessionHolds(AState, values);
+}
+
 void TAuditContext::Apply(TDbState& AState)
 {
     {

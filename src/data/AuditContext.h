@@ -32,6 +32,9 @@ public:
     static TAuditContextValues Current();
     // Hands the current values to the state's connection (a writing state only).
     static void Apply(TDbState& AState);
+    // Whether Apply would send nothing on AState now: its session already holds
+    // the current values, or there is nothing to hold.
+    static bool SessionHoldsCurrent(const TDbState& AState);
     // The SQLite body of AuditContextValue(name): the value kept for the calling
     // connection as text, NULL when none.
     static void SQLiteValue(sqlite3_context* AContext, int AArgc, sqlite3_value** AArgv);

@@ -26,6 +26,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSqlDatabase>
@@ -549,6 +550,15 @@ QSqlDatabase& TDbState::Database()
     }
     if (owed)
         SendOwedBegin();
+    if (!FBeginToCarry.isEmpty())
+        ExecSession(std::exchange(FBeginToCarry, QString()));
+    // Work ahead of a unit whose first statement carried the end sends more: it
+    // goes on in a transaction with the ahead work's settings, which the work's
+    // end then ends.
+    if (FAheadEndCarried) {
+        FAheadEndCarried = false;
+        ExecSession(FAheadRestart);
+    }
     if (FSchemaSeen != schemaChanges.load(std::memory_order_relaxed) && FDialect.Provider() == TDbProvider::SQLite)
         CatchUpWithSchema();
     // Every statement but the transaction's own reaches the connection here.
@@ -844,28 +854,47 @@ void TAheadOfUnit::RunWithUnflushedCommit(const std::function<void()>& AWork, TE
     try {
         // The begin and the setting go in one send, one round trip: the server
         // runs them in turn and stops at the first that fails, and a begun
-        // transaction is rolled back below.
-        FState.ExecSession(QStringLiteral("/*%1.BeginAhead*/").arg(name) + FState.BeginSQL() + QStringLiteral("; ")
-                           + setting);
+        // transaction is rolled back below. The work's first statement may carry
+        // them (CarriesBegin), and the end too: the server runs the end only when
+        // the statement went through. Work that sends more after a carried end
+        // goes on in the transaction the end began, or in one begun anew.
+        const QString begin = QStringLiteral("/*%1.BeginAhead*/").arg(name) + FState.BeginSQL() + QStringLiteral("; ")
+                              + setting;
+        const QString end = AEnd == TEnd::BeginUnit
+                                ? QStringLiteral("/*%1.CommitAheadBeginUnit*/COMMIT; ").arg(name) + FState.BeginSQL()
+                                : QStringLiteral("/*%1.CommitAhead*/COMMIT").arg(name);
+        FState.FBeginToCarry = begin;
+        FState.FAheadEnd = end;
+        FState.FAheadRestart = AEnd == TEnd::BeginUnit ? setting : begin;
+        FState.FAheadEndCarried = false;
+        const auto carried = qScopeGuard([&] {
+            FState.FBeginToCarry.clear();
+            FState.FAheadEnd.clear();
+            FState.FAheadEndCarried = false;
+        });
         AWork();
-        // The server would answer the COMMIT of an aborted transaction with a
-        // roll-back and no error.
-        if (FState.TransactionAborted())
-            throw EDbError(
-                QStringLiteral("%1.CommitAhead: the work ahead of the unit failed and was rolled back").arg(name),
-                QStringLiteral("25P02"));
+        if (!FState.FBeginToCarry.isEmpty())
+            FState.ExecSession(std::exchange(FState.FBeginToCarry, QString()));
+        if (!FState.FAheadEndCarried) {
+            // The server would answer the COMMIT of an aborted transaction with a
+            // roll-back and no error.
+            if (FState.TransactionAborted())
+                throw EDbError(
+                    QStringLiteral("%1.CommitAhead: the work ahead of the unit failed and was rolled back").arg(name),
+                    QStringLiteral("25P02"));
+            // With BeginUnit the server runs the BEGIN only when the COMMIT went
+            // through; a failure of either is rolled back below and leaves the
+            // BEGIN owed.
+            FState.ExecSession(end);
+        }
         if (AEnd == TEnd::BeginUnit) {
-            // The server runs the BEGIN only when the COMMIT went through; a
-            // failure of either is rolled back below and leaves the BEGIN owed.
-            FState.ExecSession(QStringLiteral("/*%1.CommitAheadBeginUnit*/COMMIT; ").arg(name) + FState.BeginSQL());
             FUnitBegun = true;
             // What a unit's own BEGIN is followed by (SendOwedBegin).
             TAuditContext::Apply(FState);
-        } else {
-            FState.ExecSession(QStringLiteral("/*%1.CommitAhead*/COMMIT").arg(name));
         }
     } catch (...) {
         FUnitBegun = false;
+        FState.FBeginToCarry.clear();
         try {
             if (FState.IsAlive())
                 FState.ExecSession(QStringLiteral("/*%1.RollBackAhead*/ROLLBACK").arg(name));
@@ -904,6 +933,122 @@ QVariantList TDbState::ExecWithCommit(const QString& ASql, const QList<std::pair
     Q_UNUSED(AParams)
     throw EOrvantaException(ClassName(), QStringLiteral("ExecWithCommit"),
                             QStringLiteral("This engine sends no statement with its commit: ") + ASql);
+}
+
+int TDbState::ExecAlone(const QString& ABegin, const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams,
+                        QVariantList* AFirstRow)
+{
+    Q_UNUSED(ABegin)
+    Q_UNUSED(AParams)
+    Q_UNUSED(AFirstRow)
+    throw EOrvantaException(ClassName(), QStringLiteral("ExecAlone"),
+                            QStringLiteral("This engine sends no statement with its begin and commit: ") + ASql);
+}
+
+TDbState::TAnswer TDbState::ExecAfterBegin(const QString& ABegin, const QString& ASql,
+                                           const QList<std::pair<QString, QVariant>>& AParams, const QString& AEnd)
+{
+    Q_UNUSED(ABegin)
+    Q_UNUSED(AParams)
+    Q_UNUSED(AEnd)
+    throw EOrvantaException(ClassName(), QStringLiteral("ExecAfterBegin"),
+                            QStringLiteral("This engine sends no statement with its begin: ") + ASql);
+}
+
+QVariantList TDbState::ExecCarryingBegin(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams)
+{
+    CheckThread("ExecCarryingBegin");
+    if (FBeginToCarry.isEmpty())
+        throw EOrvantaException(ClassName(), QStringLiteral("ExecCarryingBegin"),
+                                QStringLiteral("No begin is left to carry"));
+    for (const auto& [name, value] : AParams)
+        CheckBindableValue(name, value);
+    const QString begin = std::exchange(FBeginToCarry, QString());
+    const QString end = std::exchange(FAheadEnd, QString());
+    if (RecordStatements)
+        SentStatements << begin << ASql << end;
+    QVariantList row = ExecAfterBegin(begin, ASql, AParams, end).FirstRow;
+    FAheadEndCarried = !end.isEmpty();
+    return row;
+}
+
+int TDbState::RunInUnit(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams)
+{
+    CheckThread("RunInUnit");
+    for (const auto& [name, value] : AParams)
+        CheckBindableValue(name, value);
+    if (!BeginOwed() || FDialect.InProcess() || !TAuditContext::SessionHoldsCurrent(*this))
+        return RunKept(QStringLiteral("RunInUnit"), ASql, AParams, nullptr);
+    // A lost connection is opened again first, as before any statement of a unit
+    // that has sent nothing; the BEGIN then goes with the statement.
+    FBeginOwed = false;
+    FInTransaction = false;
+    try {
+        Database();
+    } catch (...) {
+        FInTransaction = true;
+        FBeginOwed = true;
+        throw;
+    }
+    FInTransaction = true;
+    if (RecordStatements)
+        SentStatements << BeginSQL() << ASql;
+    const int rows = ExecAfterBegin(QStringLiteral("/*%1.BeginTrans*/").arg(ClassName()) + BeginSQL(), ASql, AParams,
+                                    QString())
+                         .Rows;
+    LastRowCount = rows;
+    return rows;
+}
+
+int TDbState::RunKept(const QString& AMethod, const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams,
+                      QVariantList* AFirstRow)
+{
+    QSqlQuery& q = PreparedQuery(ASql);
+    for (const auto& [name, value] : AParams)
+        q.bindValue(name, value);
+    const bool ok = q.exec();
+    if (ok && AFirstRow) {
+        AFirstRow->clear();
+        if (q.next())
+            for (int column = 0; column < q.record().count(); ++column)
+                *AFirstRow << q.value(column);
+    }
+    // The engines count the rows touched once the statement has run to its end,
+    // after the last row it gives.
+    while (ok && q.isSelect() && q.next()) {
+    }
+    const int rows = ok ? q.numRowsAffected() : 0;
+    const QSqlError error = q.lastError();
+    q.finish();
+    if (!ok) {
+        ForgetPrepared(ASql);
+        RaiseDbError(AMethod, error, ASql);
+    }
+    LastRowCount = rows;
+    return rows;
+}
+
+int TDbState::RunUnflushedAlone(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams,
+                                QVariantList* AFirstRow)
+{
+    CheckThread("RunUnflushedAlone");
+    if (!Writeable())
+        throw EOrvantaException(ClassName(), QStringLiteral("RunUnflushedAlone"),
+                                QStringLiteral("You are not allowed to write to a ReadOnly connection!"));
+    for (const auto& [name, value] : AParams)
+        CheckBindableValue(name, value);
+    const QString setting = UnflushedCommitSQL();
+    if (FInTransaction || setting.isEmpty())
+        return RunKept(QStringLiteral("RunUnflushedAlone"), ASql, AParams, AFirstRow);
+    // A lost connection is opened again first, and the session is told whose
+    // work it does, as a unit's BEGIN is followed by.
+    Database();
+    TAuditContext::Apply(*this);
+    if (RecordStatements)
+        SentStatements << ASql;
+    const int rows = ExecAlone(BeginSQL() + QStringLiteral("; ") + setting, ASql, AParams, AFirstRow);
+    LastRowCount = rows;
+    return rows;
 }
 
 void TDbState::CommitCarrying()
@@ -1520,50 +1665,130 @@ protected:
         PGconn* conn = Handle(known);
         return conn && PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) == PQTRANS_IDLE;
     }
-    QVariantList ExecWithCommit(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams) override
+    // What the server answered to the statements of one message, in turn.
+    struct TAnswers {
+        struct TOne {
+            int Rows = 0;
+            QVariantList FirstRow;
+        };
+        std::vector<TOne> Each;
+        QString Failure;
+        QString Code;
+        bool Gone = false;
+    };
+    // Sends AMessage in the simple protocol, which runs its statements one after
+    // the other and skips the rest after a failure (the transaction then stays
+    // aborted), and reads every answer.
+    static TAnswers SendMessage(PGconn* AConn, const QByteArray& AMessage)
+    {
+        TAnswers answers;
+        // A query of the driver's still reading its rows one by one is done with:
+        // the driver's own next statement would drop what is left of it too.
+        if (PQtransactionStatus(AConn) == PQTRANS_ACTIVE)
+            while (PGresult* rest = PQgetResult(AConn))
+                PQclear(rest);
+        const bool broken = !PQsendQuery(AConn, AMessage.constData());
+        if (broken)
+            answers.Failure = QString::fromUtf8(PQerrorMessage(AConn));
+        while (PGresult* result = broken ? nullptr : PQgetResult(AConn)) {
+            const ExecStatusType status = PQresultStatus(result);
+            if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
+                TAnswers::TOne answer;
+                answer.Rows = QByteArray(PQcmdTuples(result)).toInt();
+                if (status == PGRES_TUPLES_OK && PQntuples(result) > 0)
+                    for (int column = 0; column < PQnfields(result); ++column)
+                        answer.FirstRow << (PQgetisnull(result, 0, column)
+                                                ? QVariant()
+                                                : QVariant(QString::fromUtf8(PQgetvalue(result, 0, column))));
+                answers.Each.push_back(std::move(answer));
+            } else if (answers.Failure.isEmpty()) {
+                answers.Failure = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
+                answers.Code = QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE));
+            }
+            PQclear(result);
+        }
+        answers.Gone = broken || PQstatus(AConn) != CONNECTION_OK;
+        return answers;
+    }
+    PGconn* LiveHandle(const QString& AMethod, const QString& ASql)
     {
         bool known = false;
         PGconn* conn = Handle(known);
         if (!conn || PQstatus(conn) != CONNECTION_OK)
             RaiseDbError(
-                QStringLiteral("Commit"),
+                AMethod,
                 QSqlError(QStringLiteral("No connection to the server"), QString(), QSqlError::ConnectionError), ASql);
-        // The simple protocol runs the statements of one message one after the
-        // other; after a failure the rest is skipped and the transaction stays
-        // aborted.
+        return conn;
+    }
+    QVariantList ExecWithCommit(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams) override
+    {
+        PGconn* conn = LiveHandle(QStringLiteral("Commit"), ASql);
         const QByteArray message = (ReplacePlaceholders(
                                         ASql, [&](const QString& AName) { return Literal(conn, AName, AParams); })
                                     + QStringLiteral(";\n/*TPostgresConnection.Commit*/COMMIT"))
                                        .toUtf8();
-        QVariantList row;
-        QString failure;
-        QString code;
-        bool broken = !PQsendQuery(conn, message.constData());
-        if (broken)
-            failure = QString::fromUtf8(PQerrorMessage(conn));
-        while (PGresult* result = broken ? nullptr : PQgetResult(conn)) {
-            const ExecStatusType status = PQresultStatus(result);
-            if (status == PGRES_TUPLES_OK && row.isEmpty() && PQntuples(result) > 0) {
-                for (int column = 0; column < PQnfields(result); ++column)
-                    row << (PQgetisnull(result, 0, column)
-                                ? QVariant()
-                                : QVariant(QString::fromUtf8(PQgetvalue(result, 0, column))));
-            } else if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK && failure.isEmpty()) {
-                failure = QString::fromUtf8(PQresultErrorMessage(result)).trimmed();
-                code = QString::fromLatin1(PQresultErrorField(result, PG_DIAG_SQLSTATE));
-            }
-            PQclear(result);
-        }
-        if (failure.isEmpty() && PQtransactionStatus(conn) != PQTRANS_IDLE)
-            failure = QStringLiteral("the commit did not end the transaction");
-        if (!failure.isEmpty()) {
-            const bool gone = broken || PQstatus(conn) != CONNECTION_OK;
+        TAnswers answers = SendMessage(conn, message);
+        if (answers.Failure.isEmpty() && PQtransactionStatus(conn) != PQTRANS_IDLE)
+            answers.Failure = QStringLiteral("the commit did not end the transaction");
+        if (!answers.Failure.isEmpty())
             RaiseDbError(QStringLiteral("Commit"),
-                         QSqlError(QStringLiteral("Unable to commit"), failure,
-                                   gone ? QSqlError::ConnectionError : QSqlError::StatementError, code),
+                         QSqlError(QStringLiteral("Unable to commit"), answers.Failure,
+                                   answers.Gone ? QSqlError::ConnectionError : QSqlError::StatementError, answers.Code),
+                         ASql);
+        for (const TAnswers::TOne& answer : answers.Each)
+            if (!answer.FirstRow.isEmpty())
+                return answer.FirstRow;
+        return {};
+    }
+    TAnswer ExecAfterBegin(const QString& ABegin, const QString& ASql,
+                           const QList<std::pair<QString, QVariant>>& AParams, const QString& AEnd) override
+    {
+        PGconn* conn = LiveHandle(QStringLiteral("ExecCarryingBegin"), ASql);
+        const QByteArray message = (ABegin + QStringLiteral(";\n")
+                                    + ReplacePlaceholders(
+                                        ASql, [&](const QString& AName) { return Literal(conn, AName, AParams); })
+                                    + (AEnd.isEmpty() ? QString() : QStringLiteral(";\n") + AEnd))
+                                       .toUtf8();
+        TAnswers answers = SendMessage(conn, message);
+        // The end's statements answer after the statement's.
+        const size_t after = AEnd.isEmpty() ? 0 : size_t(AEnd.count(QLatin1Char(';')) + 1);
+        if (answers.Failure.isEmpty() && answers.Each.size() <= after)
+            answers.Failure = QStringLiteral("the statement gave no answer");
+        if (!answers.Failure.isEmpty())
+            RaiseDbError(QStringLiteral("ExecCarryingBegin"),
+                         QSqlError(QStringLiteral("Unable to run the statement"), answers.Failure,
+                                   answers.Gone ? QSqlError::ConnectionError : QSqlError::StatementError, answers.Code),
+                         ASql);
+        const TAnswers::TOne& answer = answers.Each[answers.Each.size() - 1 - after];
+        return {answer.Rows, answer.FirstRow};
+    }
+    int ExecAlone(const QString& ABegin, const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams,
+                  QVariantList* AFirstRow) override
+    {
+        PGconn* conn = LiveHandle(QStringLiteral("RunUnflushedAlone"), ASql);
+        const QByteArray message = (QStringLiteral("/*TPostgresConnection.BeginAlone*/") + ABegin
+                                    + QStringLiteral(";\n")
+                                    + ReplacePlaceholders(
+                                        ASql, [&](const QString& AName) { return Literal(conn, AName, AParams); })
+                                    + QStringLiteral(";\n/*TPostgresConnection.CommitAlone*/COMMIT"))
+                                       .toUtf8();
+        TAnswers answers = SendMessage(conn, message);
+        if (answers.Failure.isEmpty() && (answers.Each.size() < 2 || PQtransactionStatus(conn) != PQTRANS_IDLE))
+            answers.Failure = QStringLiteral("the commit did not end the transaction");
+        if (!answers.Failure.isEmpty()) {
+            // The failed statement left its transaction aborted.
+            if (!answers.Gone && PQtransactionStatus(conn) != PQTRANS_IDLE)
+                PQclear(PQexec(conn, "/*TPostgresConnection.RollBackAlone*/ROLLBACK"));
+            RaiseDbError(QStringLiteral("RunUnflushedAlone"),
+                         QSqlError(QStringLiteral("Unable to run the statement"), answers.Failure,
+                                   answers.Gone ? QSqlError::ConnectionError : QSqlError::StatementError, answers.Code),
                          ASql);
         }
-        return row;
+        // The statement's answer comes just before the COMMIT's.
+        TAnswers::TOne& answer = answers.Each[answers.Each.size() - 2];
+        if (AFirstRow)
+            *AFirstRow = std::move(answer.FirstRow);
+        return answer.Rows;
     }
     // A value as a literal of the statement's text.
     static QString Literal(PGconn* AConn, const QString& AName, const QList<std::pair<QString, QVariant>>& AParams)

@@ -266,6 +266,32 @@ public:
     // AWhat. Dropped when the unit rolls back.
     void SendWithCommit(const QString& AWhat, const QString& ASql, QList<std::pair<QString, QVariant>> AParams,
                         std::function<void(const QVariantList&)> AFirstRow);
+    // ASql as a unit of work of its own whose loss in a crash of the server costs
+    // nothing that the next use does not mend (a use recorded for the recent
+    // list, a lease taken or let go). On a server outside a unit it goes in one
+    // message with its BEGIN, a setting that lets its commit return before the
+    // disk has it, and its COMMIT: one round trip, and no wait for the disk (the
+    // next commit on the server that waits flushes it too). In process, and
+    // inside a unit, it runs as any statement does. Its :names are filled in
+    // from AParams (as literals on a server). Returns the rows it touched;
+    // AFirstRow, when given, gets the first row it gave (a RETURNING). A failure
+    // raises as a failed statement does, and nothing is committed.
+    int RunUnflushedAlone(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams,
+                          QVariantList* AFirstRow = nullptr);
+    // Whether the transaction of work ahead of a unit (TAheadOfUnit) has not
+    // been begun on the server yet: its first statement may carry the begin.
+    bool CarriesBegin() const { return !FBeginToCarry.isEmpty(); }
+    // ASql (its :names filled in from AParams as literals) sent in one message
+    // with the begin still to be carried and the work's end: one round trip for
+    // work of one statement. Its first row. Raises as a failed statement does;
+    // the transaction is then aborted or was never begun. Asked only where
+    // CarriesBegin.
+    QVariantList ExecCarryingBegin(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams);
+    // ASql (its :names filled in from AParams) as a statement of the open unit:
+    // on a server whose unit has sent nothing yet (BeginTransOnFirstStatement) and
+    // whose session already works for the current user, in one message with the
+    // unit's BEGIN, one round trip; else as any statement. The rows it touched.
+    int RunInUnit(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams);
 
     // The connection of this state (for queries run on it). Refused from another thread.
     QSqlDatabase& Database();
@@ -336,6 +362,20 @@ protected:
     // message; the first row ASql gave. Raises as a failed statement does when
     // either fails. Asked only where CanSendWithCommit.
     virtual QVariantList ExecWithCommit(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams);
+    // Sends ASql (named parameters given as literals) between ABegin and a
+    // COMMIT in one message; the rows it touched, its first row in AFirstRow.
+    // Raises as a failed statement does; an aborted transaction is rolled back
+    // first. Asked only outside a unit, where UnflushedCommitSQL is not empty.
+    virtual int ExecAlone(const QString& ABegin, const QString& ASql,
+                          const QList<std::pair<QString, QVariant>>& AParams, QVariantList* AFirstRow);
+    // Sends ABegin, ASql (named parameters as literals) and AEnd (may be empty)
+    // in one message; what ASql answered. Raises as a failed statement does.
+    struct TAnswer {
+        int Rows = 0;
+        QVariantList FirstRow;
+    };
+    virtual TAnswer ExecAfterBegin(const QString& ABegin, const QString& ASql,
+                                   const QList<std::pair<QString, QVariant>>& AParams, const QString& AEnd);
     virtual QString ServerDateTimeSQL() const = 0;
     virtual int QuerySPID() = 0;
 
@@ -370,6 +410,17 @@ private:
     bool FAnnounceOwed = false;
     bool FInTransaction = false;
     bool FBeginOwed = false;
+    // The begin (and settings) of the transaction of work ahead of a unit, not
+    // sent yet: sent with the work's first statement, or on its own before any
+    // other statement.
+    QString FBeginToCarry;
+    // The end of that work (its COMMIT, with the unit's BEGIN where the unit
+    // follows), which its first statement carries with the begin; whether it
+    // did; and what begins a transaction for more of the work after a carried
+    // end (the settings where the end began the unit, else the begin too).
+    QString FAheadEnd;
+    QString FAheadRestart;
+    bool FAheadEndCarried = false;
     bool FApplyFailureEndsUnit = false;
     bool FUnitSpoiled = false;
     std::vector<std::function<void()>> FAfterCommit;
@@ -420,6 +471,10 @@ private:
     void SendOwedBegin();
     // Ends a unit that has sent nothing, without a round trip; false for any other.
     bool EndUnitThatSentNothing();
+    // ASql kept prepared, its :names bound from AParams and run; the rows it
+    // touched, its first row in AFirstRow when given. A failure raises, naming AMethod.
+    int RunKept(const QString& AMethod, const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams,
+                QVariantList* AFirstRow);
     friend class TAheadOfUnit;
 };
 

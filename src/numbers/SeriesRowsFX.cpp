@@ -501,51 +501,78 @@ std::optional<int> TSeriesRowsFX::RunDraw(const QString& ASql, int AIncrease, in
                                           TDateStep AStep, TPostingDrawRider* ARider, TDrawWrite* AWrite)
 {
     const bool servingRow = DrawsServingRow(AHotel, ADepartment);
-    QSqlQuery& q = FState.PreparedQuery(ASql);
-    q.bindValue(QStringLiteral(":pIncrease"), AIncrease);
-    q.bindValue(QStringLiteral(":pHighestStart"), std::numeric_limits<int>::max() - AIncrease);
+    QList<std::pair<QString, QVariant>> binds;
+    const auto bind = [&](const QString& AName, const QVariant& AValue) { binds.append({AName, AValue}); };
+    bind(QStringLiteral(":pIncrease"), AIncrease);
+    bind(QStringLiteral(":pHighestStart"), std::numeric_limits<int>::max() - AIncrease);
     if (AStep != dsNone)
-        q.bindValue(QStringLiteral(":pChangeDate"), FChangeDate);
+        bind(QStringLiteral(":pChangeDate"), FChangeDate);
     if (servingRow && FState.Dialect().InProcess()) {
         const int shared = FDepartmentIsKey ? ADepartment : -1;
-        q.bindValue(QStringLiteral(":pSeriesName"), FName);
+        bind(QStringLiteral(":pSeriesName"), FName);
         for (const char* name : {":pHotel0", ":pHotel1"})
-            q.bindValue(QLatin1String(name), AHotel);
+            bind(QLatin1String(name), AHotel);
         for (const char* name : {":pDepartment0", ":pDepartment2"})
-            q.bindValue(QLatin1String(name), ADepartment);
+            bind(QLatin1String(name), ADepartment);
         for (const char* name : {":pSharedDepartment1", ":pSharedDepartment3"})
-            q.bindValue(QLatin1String(name), shared);
+            bind(QLatin1String(name), shared);
     } else if (servingRow) {
         // Both of a server's tries name the same parameters.
-        q.bindValue(QStringLiteral(":pSeriesName"), FName);
-        q.bindValue(QStringLiteral(":pHotel"), AHotel);
-        q.bindValue(QStringLiteral(":pDepartment"), ADepartment);
-        q.bindValue(QStringLiteral(":pSharedDepartment"), FDepartmentIsKey ? ADepartment : -1);
+        bind(QStringLiteral(":pSeriesName"), FName);
+        bind(QStringLiteral(":pHotel"), AHotel);
+        bind(QStringLiteral(":pDepartment"), ADepartment);
+        bind(QStringLiteral(":pSharedDepartment"), FDepartmentIsKey ? ADepartment : -1);
     } else {
-        q.bindValue(QStringLiteral(":pTableName"), FName);
-        q.bindValue(QStringLiteral(":pHotel"), AHotel);
-        q.bindValue(QStringLiteral(":pDepartment"), ADepartment);
+        bind(QStringLiteral(":pTableName"), FName);
+        bind(QStringLiteral(":pHotel"), AHotel);
+        bind(QStringLiteral(":pDepartment"), ADepartment);
     }
     if (ARider)
-        for (const auto& [name, value] : ARider->FParams)
-            q.bindValue(name, value);
+        binds.append(ARider->FParams);
     if (AWrite)
-        for (const auto& [name, value] : AWrite->FParams)
-            q.bindValue(name, value);
+        binds.append(AWrite->FParams);
     std::optional<int> first;
-    const bool ok = q.exec();
     // The posting series' draw also says whether a posting holds the number.
     std::optional<bool> used;
-    if (ok && q.next()) {
-        first = q.value(0).toInt() - AIncrease;
+    const auto take = [&](const QVariantList& ARow, const auto& AFlag) {
+        if (ARow.isEmpty())
+            return;
+        first = ARow.value(0).toInt() - AIncrease;
         if (AWrite)
-            AWrite->FWritten = q.value(1).toInt() > 0;
-        else if (q.record().count() > 1)
-            used = q.value(1).toBool();
+            AWrite->FWritten = ARow.value(1).toInt() > 0;
+        else if (ARow.size() > 1)
+            used = AFlag(ARow.value(1));
         if (ARider)
-            ARider->FValue = q.value(2);
+            ARider->FValue = ARow.value(2);
+    };
+    // A draw ahead of a unit whose transaction is not begun yet goes in one
+    // message with its begin: one round trip less.
+    if (FState.CarriesBegin()) {
+        QVariantList row;
+        try {
+            row = FState.ExecCarryingBegin(ASql, binds);
+        } catch (const EDbError& e) {
+            int code = TBaseQuery::GetSQLErrorCode(&FState, e);
+            throw EDbError(code == secLockTimeOut
+                               ? QStringLiteral("%1.Draw: Lock request time out: %2").arg(className, e.Message())
+                               : QStringLiteral("%1.Draw: %2").arg(className, e.Message()),
+                           e.NativeCode(), code);
+        }
+        // The server's text of a truth value.
+        take(row, [](const QVariant& AValue) { return AValue.toString() == QLatin1String("t"); });
+    } else {
+        QSqlQuery& q = FState.PreparedQuery(ASql);
+        for (const auto& [name, value] : binds)
+            q.bindValue(name, value);
+        const bool ok = q.exec();
+        if (ok && q.next()) {
+            QVariantList row;
+            for (int column = 0; column < q.record().count(); ++column)
+                row << q.value(column);
+            take(row, [](const QVariant& AValue) { return AValue.toBool(); });
+        }
+        Finish(q, ok, ASql);
     }
-    Finish(q, ok, ASql);
     if (first && used)
         drawnPostingNumber = {*first, *used};
     return first;

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "data/Component.h"
+#include "data/DbState.h"
 #include "data/Nexus.h"
 #include "data/XState.h"
 #include "numbers/UsedNumbersFX.h"
@@ -70,11 +71,11 @@ bool TReceiptFX::CancelBill(TDbState* AState, int AFkInvoice, int AUserIdNumber)
 
 bool TReceiptFX::UnCancelBill(TDbState* AState, int AFkInvoice)
 {
-    TBaseQuery update(AState);
-    update.SetCommand(QStringLiteral("/*TReceiptFX.UnCancelBill*/UPDATE Invoice SET CancelDate = NULL,"
-                                     " FkStaffCancel = NULL WHERE PkInvoice = :PkInvoice"));
-    update.CommandParams().Set(QStringLiteral("PkInvoice"), AFkInvoice);
-    return update.ExecSQL() == 1;
+    // Often the unit's only statement: on a server it then goes with the unit's BEGIN.
+    return AState->RunInUnit(QStringLiteral("/*TReceiptFX.UnCancelBill*/UPDATE Invoice SET CancelDate = NULL,"
+                                            " FkStaffCancel = NULL WHERE PkInvoice = :PkInvoice"),
+                             {{QStringLiteral(":PkInvoice"), AFkInvoice}})
+           == 1;
 }
 
 bool TReceiptFX::MarkCopyPrinted(TDbState* AState, int AFkInvoice)

@@ -69,7 +69,7 @@ bool TReceiptMX::FinalizeReceipt(TResultCodeFolio& AResultCode, QString& AFileNa
     AFileName.clear();
     TDbState* state = AReceipt.State() ? AReceipt.State() : State();
     if (state && !state->InTransaction())
-        state->BeginTrans();
+        state->BeginTransOnFirstStatement();
     if (!AReceipt.UpdateFiscalData(BillText(BillCD(), "GiroIdentificationNumber"),
                                    BillText(BillCD(), "CreditorNumber")))
         return false;

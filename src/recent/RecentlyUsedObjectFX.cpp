@@ -60,6 +60,22 @@ const QString kUseNewSQL = QStringLiteral(
     " DateTimeStamp, UserIDNumber, Status, ObjectString, ObjectString2) VALUES (:ObjectTypeNumber, :ObjectNumber,"
     " :ObjectNumber2, :DateTimeStamp, :UserIDNumber, :Status, :ObjectString, :ObjectString2)");
 
+// On a server outside a unit of work the same use is one statement, a unit of
+// its own whose commit does not wait for the disk (a use lost with a crashed
+// server costs nothing): the newest row found is changed, else a row added.
+const QString kUseAloneSQL = QStringLiteral(
+    "/*TRecentlyUsedObjectFX.Add*/WITH F AS (SELECT RUO.RecentlyUsedObjectNumber FROM RecentlyUsedObjects RUO"
+    " WHERE ObjectTypeNumber = :ObjectTypeNumber AND ObjectNumber = :ObjectNumber AND UserIDNumber = :UserIDNumber"
+    " AND DateTimeStamp >= :DayStart ORDER BY RecentlyUsedObjectNumber DESC LIMIT 1),"
+    " U AS (UPDATE RecentlyUsedObjects SET DateTimeStamp = :DateTimeStamp, UserIDNumber = :UserIDNumber,"
+    " Status = :Status, ObjectString = COALESCE(:ObjectString, ObjectString),"
+    " ObjectString2 = COALESCE(:ObjectString2, ObjectString2)"
+    " WHERE RecentlyUsedObjectNumber IN (SELECT RecentlyUsedObjectNumber FROM F) RETURNING 1)"
+    " INSERT INTO RecentlyUsedObjects (ObjectTypeNumber, ObjectNumber, ObjectNumber2, DateTimeStamp, UserIDNumber,"
+    " Status, ObjectString, ObjectString2) SELECT :ObjectTypeNumber, :ObjectNumber, :ObjectNumber2,"
+    " CAST(:DateTimeStamp AS TIMESTAMP), :UserIDNumber, :Status, CAST(:ObjectString AS VARCHAR),"
+    " CAST(:ObjectString2 AS VARCHAR) WHERE NOT EXISTS (SELECT 1 FROM U)");
+
 // Runs a kept statement with its bound values; a database error is raised
 // classified, naming the statement.
 void RunKept(TDbState* AState, QSqlQuery& AQuery)
@@ -71,8 +87,8 @@ void RunKept(TDbState* AState, QSqlQuery& AQuery)
     const QSqlError error = AQuery.lastError();
     AQuery.finish();
     const int code = TBaseQuery::GetSQLErrorCode(AState, EDbError(error.text(), error.nativeErrorCode()));
-    throw EDbError(QStringLiteral("%1: %2\r%3").arg(kClass, error.text(), AQuery.lastQuery()),
-                   error.nativeErrorCode(), code);
+    throw EDbError(QStringLiteral("%1: %2\r%3").arg(kClass, error.text(), AQuery.lastQuery()), error.nativeErrorCode(),
+                   code);
 }
 
 // A text to bind: NULL when empty, else cut to the column's width.
@@ -98,25 +114,28 @@ const QString kRowsOfGoneUsers = QStringLiteral(
     "/*TRecentlyUsedObjectFX.RowsOfGoneUsers*/DELETE FROM RecentlyUsedObjects WHERE COALESCE(Status, 0) <> 1"
     " AND NOT UserIDNumber IN (SELECT UserIDNumber FROM Personel)");
 const QString kStaffRowsOfGoneUsers = QStringLiteral(
-    "/*TRecentlyUsedObjectFX.StaffRowsOfGoneUsers*/DELETE FROM RecentlyUsedObjects WHERE ObjectTypeNumber = :ObjectTypeNumber AND COALESCE(Status, 0) <> 1"
+    "/*TRecentlyUsedObjectFX.StaffRowsOfGoneUsers*/DELETE FROM RecentlyUsedObjects WHERE ObjectTypeNumber = "
+    ":ObjectTypeNumber AND COALESCE(Status, 0) <> 1"
     " AND NOT ObjectNumber IN (SELECT UserIDNumber FROM Personel)");
 const QString kBeyondNewestPerKindAndUser = QStringLiteral(
-    "/*TRecentlyUsedObjectFX.BeyondNewestPerKindAndUser*/DELETE FROM RecentlyUsedObjects WHERE COALESCE(Status, 0) <> 1 AND RecentlyUsedObjectNumber IN ("
+    "/*TRecentlyUsedObjectFX.BeyondNewestPerKindAndUser*/DELETE FROM RecentlyUsedObjects WHERE COALESCE(Status, 0) <> "
+    "1 AND RecentlyUsedObjectNumber IN ("
     " SELECT RecentlyUsedObjectNumber FROM ("
     "  SELECT RecentlyUsedObjectNumber, ROW_NUMBER() OVER (PARTITION BY ObjectTypeNumber, UserIDNumber"
     " ORDER BY RecentlyUsedObjectNumber DESC) AS Position FROM RecentlyUsedObjects) Ranked"
     " WHERE Position > :KeepCount)");
 const QString kBeyondNewestOfKindPerUser = QStringLiteral(
-    "/*TRecentlyUsedObjectFX.BeyondNewestOfKindPerUser*/DELETE FROM RecentlyUsedObjects WHERE ObjectTypeNumber = :ObjectTypeNumber AND COALESCE(Status, 0) <> 1"
+    "/*TRecentlyUsedObjectFX.BeyondNewestOfKindPerUser*/DELETE FROM RecentlyUsedObjects WHERE ObjectTypeNumber = "
+    ":ObjectTypeNumber AND COALESCE(Status, 0) <> 1"
     " AND RecentlyUsedObjectNumber IN ("
     " SELECT RecentlyUsedObjectNumber FROM ("
     "  SELECT RecentlyUsedObjectNumber, ROW_NUMBER() OVER (PARTITION BY UserIDNumber"
     " ORDER BY RecentlyUsedObjectNumber DESC) AS Position FROM RecentlyUsedObjects"
     "  WHERE ObjectTypeNumber = :ObjectTypeNumber) Ranked"
     " WHERE Position > :KeepCount)");
-const QString kRowsWithText = QStringLiteral(
-    "/*TRecentlyUsedObjectFX.RowsWithText*/DELETE FROM RecentlyUsedObjects WHERE ObjectTypeNumber = :ObjectTypeNumber AND COALESCE(Status, 0) <> 1"
-    " AND ObjectString = :ObjectString");
+const QString kRowsWithText = QStringLiteral("/*TRecentlyUsedObjectFX.RowsWithText*/DELETE FROM RecentlyUsedObjects "
+                                             "WHERE ObjectTypeNumber = :ObjectTypeNumber AND COALESCE(Status, 0) <> 1"
+                                             " AND ObjectString = :ObjectString");
 
 // Hides, in the opened rows, every row that matches the row at index keep,
 // except that row; gives the index the kept row has afterwards.
@@ -240,10 +259,11 @@ void TRecentlyUsedObjectFX::OpenYieldFilters(int AUserIdNumber)
 
 void TRecentlyUsedObjectFX::OpenStaff(int AUserIdNumber, bool AIncludeDeleted)
 {
-    OpenList(QStringLiteral("OpenStaff"), QStringLiteral("RUO.*, P.FirstName, P.LastName"),
-             QStringLiteral("  %1 JOIN Personel P").arg(AIncludeDeleted ? QStringLiteral("LEFT") : QStringLiteral("INNER"))
-                 + GetTableHintSQL() + QStringLiteral("ON P.UserIDNumber = RUO.ObjectNumber"),
-             RecentPersonel, AUserIdNumber, 0);
+    OpenList(
+        QStringLiteral("OpenStaff"), QStringLiteral("RUO.*, P.FirstName, P.LastName"),
+        QStringLiteral("  %1 JOIN Personel P").arg(AIncludeDeleted ? QStringLiteral("LEFT") : QStringLiteral("INNER"))
+            + GetTableHintSQL() + QStringLiteral("ON P.UserIDNumber = RUO.ObjectNumber"),
+        RecentPersonel, AUserIdNumber, 0);
 }
 
 void TRecentlyUsedObjectFX::OpenBetweenTypes(TRecentlyUsedObjectTypes AStartType, TRecentlyUsedObjectTypes AEndType,
@@ -310,6 +330,23 @@ void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType
         throw EOrvantaException(kClass, QStringLiteral("Add"), QStringLiteral("Do not use ReadOnly connection!"));
     const TSqlDialect& dialect = AState->Dialect();
 
+    const QVariant objectString = TextParam(AObjectString, ObjectStringSize);
+    const QVariant objectString2 = TextParam(AObjectString2, ObjectString2Size);
+    // A use with a second number (a reservation's guest) always adds a row.
+    if (AObjectNumber2 == 0 && !AState->InTransaction() && !dialect.InProcess()) {
+        const QDate day = ATimeStamp.date();
+        AState->RunUnflushedAlone(kUseAloneSQL, {{QStringLiteral(":ObjectTypeNumber"), int(AType)},
+                                                 {QStringLiteral(":ObjectNumber"), AObjectNumber},
+                                                 {QStringLiteral(":ObjectNumber2"), 0},
+                                                 {QStringLiteral(":UserIDNumber"), AUserNumber},
+                                                 {QStringLiteral(":DayStart"),
+                                                  dialect.DateTimeParam(day.isValid() ? day.startOfDay() : kAnyDay)},
+                                                 {QStringLiteral(":DateTimeStamp"), dialect.DateTimeParam(ATimeStamp)},
+                                                 {QStringLiteral(":Status"), AStatus},
+                                                 {QStringLiteral(":ObjectString"), objectString},
+                                                 {QStringLiteral(":ObjectString2"), objectString2}});
+        return;
+    }
     // The locate reads inside the caller's unit of work, so that a use recorded
     // earlier in it is found.
     QSqlQuery& locate = AState->PreparedQuery(kLocateSQL);
@@ -317,7 +354,8 @@ void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType
     locate.bindValue(QStringLiteral(":ObjectTypeNumber"), int(AType));
     locate.bindValue(QStringLiteral(":ObjectNumber"), AObjectNumber);
     locate.bindValue(QStringLiteral(":UserIDNumber"), AUserNumber);
-    locate.bindValue(QStringLiteral(":DateTimeStamp"), dialect.DateTimeParam(day.isValid() ? day.startOfDay() : kAnyDay));
+    locate.bindValue(QStringLiteral(":DateTimeStamp"),
+                     dialect.DateTimeParam(day.isValid() ? day.startOfDay() : kAnyDay));
     locate.bindValue(QStringLiteral(":ObjectNumber2"), AObjectNumber2 > 0 ? AObjectNumber2 : 0);
     RunKept(AState, locate);
     // A use with a second number (a reservation's guest) always adds a row.
@@ -336,8 +374,8 @@ void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType
     write.bindValue(QStringLiteral(":DateTimeStamp"), dialect.DateTimeParam(ATimeStamp));
     write.bindValue(QStringLiteral(":UserIDNumber"), AUserNumber);
     write.bindValue(QStringLiteral(":Status"), AStatus);
-    write.bindValue(QStringLiteral(":ObjectString"), TextParam(AObjectString, ObjectStringSize));
-    write.bindValue(QStringLiteral(":ObjectString2"), TextParam(AObjectString2, ObjectString2Size));
+    write.bindValue(QStringLiteral(":ObjectString"), objectString);
+    write.bindValue(QStringLiteral(":ObjectString2"), objectString2);
     RunKept(AState, write);
     write.finish();
 }
@@ -421,8 +459,7 @@ void TRecentlyUsedObjectFX::DeleteDublicateObjects()
     rows.First();
 }
 
-void TRecentlyUsedObjectFX::DeleteDublicateObjects(TRecentlyUsedObjectTypes AObjectType,
-                                                   const QString& AObjectString)
+void TRecentlyUsedObjectFX::DeleteDublicateObjects(TRecentlyUsedObjectTypes AObjectType, const QString& AObjectString)
 {
     TRowSet& rows = ShownRows(*this);
     if (!rows.Active() || rows.IsEmpty())

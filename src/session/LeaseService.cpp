@@ -274,12 +274,20 @@ TLeaseTake TLeaseService::Take(const QString& AKind, const QString& AKey, const 
         }
     } taking{me.Token};
     TLeaseTake result;
-    TXStateGuard work(QStringLiteral("TLeaseService.Take"));
+    TXStateGuard work(QStringLiteral("TLeaseService.Take"), false, false);
     TObjectLockFX locks(work.State());
+    // Mostly nobody holds the row: on a server its insert alone is the take,
+    // one round trip. Else, and where work goes with the take, a unit of work
+    // reads the holder and may take the row over.
+    const bool triedAlone = !AWithin && !work.State()->Dialect().InProcess();
+    if (triedAlone)
+        result.Taken = locks.Insert(AKind, AKey, me, freeAfter);
+    if (!result.Taken)
+        work.State()->StartTransaction(QStringLiteral("TLeaseService.Take"));
     // A row that goes between two statements (its holder released it) is tried
     // again; a few turns are plenty.
     for (int turn = 0; turn < 5 && !result.Taken && !result.Holder.Held; ++turn) {
-        if (locks.Insert(AKind, AKey, me, freeAfter)) {
+        if ((turn > 0 || !triedAlone) && locks.Insert(AKind, AKey, me, freeAfter)) {
             result.Taken = true;
             break;
         }
@@ -310,7 +318,10 @@ TLeaseTake TLeaseService::Take(const QString& AKind, const QString& AKey, const 
 
 bool TLeaseService::Renew(const QString& AKind, const QString& AKey, const QString& AToken)
 {
-    TXStateGuard work(QStringLiteral("TLeaseService.Renew"));
+    // On a server the statement is a unit of its own (TObjectLockFX).
+    TXStateGuard work(QStringLiteral("TLeaseService.Renew"), false, false);
+    if (work.State()->Dialect().InProcess())
+        work.State()->StartTransaction(QStringLiteral("TLeaseService.Renew"));
     const bool held = TObjectLockFX(work.State()).Renew(AKind, AKey, AToken, Times().FreeAfter.count());
     work.Commit();
     return held;
@@ -320,7 +331,11 @@ void TLeaseService::Release(const QString& AKind, const QString& AKey, const QSt
 {
     // Inside the thread's own unit of work on SQLite the row goes when that ends.
     TXState::WhenThreadWriterFree([AKind, AKey, AToken, AWithin] {
-        TXStateGuard work(QStringLiteral("TLeaseService.Release"));
+        // On a server a release without work of its own is its delete alone
+        // (TObjectLockFX).
+        TXStateGuard work(QStringLiteral("TLeaseService.Release"), false, false);
+        if (AWithin || work.State()->Dialect().InProcess())
+            work.State()->StartTransaction(QStringLiteral("TLeaseService.Release"));
         if (TObjectLockFX(work.State()).Delete(AKind, AKey, AToken) && AWithin)
             AWithin(work.State());
         work.Commit();

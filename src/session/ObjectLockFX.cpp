@@ -1,5 +1,7 @@
 #include "session/ObjectLockFX.h"
 
+#include "data/DbState.h"
+
 namespace vendrix {
 
 namespace {
@@ -67,14 +69,29 @@ void BindHolder(TSqlParams& AParams, const TObjectLockHolder& AHolder, qint64 AF
 
 TObjectLockFX::TObjectLockFX(TDbState* AState, const QString& AClassName) : TBaseObjectLocksFX(AState, AClassName) {}
 
+int TObjectLockFX::Write(const QString& AStatement, const TSqlParams& AParams)
+{
+    TDbState* state = State();
+    if (state->InTransaction() || state->Dialect().InProcess()) {
+        TBaseQuery q(state);
+        q.SetCommand(AStatement);
+        for (const auto& [name, value] : AParams)
+            q.CommandParams().Set(name, value);
+        return q.ExecSQL();
+    }
+    QList<std::pair<QString, QVariant>> values;
+    for (const auto& [name, value] : AParams)
+        values.append({QLatin1Char(':') + name, value});
+    return state->RunUnflushedAlone(AStatement, values);
+}
+
 bool TObjectLockFX::Insert(const QString& AKind, const QString& AKey, const TObjectLockHolder& AHolder,
                            qint64 AFreeAfterMs)
 {
-    TBaseQuery q(State());
-    q.SetCommand(kInsert);
-    BindKey(q.CommandParams(), AKind, AKey);
-    BindHolder(q.CommandParams(), AHolder, AFreeAfterMs);
-    return q.ExecSQL() == 1;
+    TSqlParams params;
+    BindKey(params, AKind, AKey);
+    BindHolder(params, AHolder, AFreeAfterMs);
+    return Write(kInsert, params) == 1;
 }
 
 std::optional<TObjectLockRow> TObjectLockFX::SelectLease(const QString& AKind, const QString& AKey)
@@ -112,21 +129,19 @@ bool TObjectLockFX::TakeOver(const QString& AKind, const QString& AKey, const TO
 
 bool TObjectLockFX::Renew(const QString& AKind, const QString& AKey, const QString& AToken, qint64 AFreeAfterMs)
 {
-    TBaseQuery q(State());
-    q.SetCommand(kRenew);
-    BindKey(q.CommandParams(), AKind, AKey);
-    q.CommandParams().Set(QStringLiteral("pToken"), AToken);
-    q.CommandParams().Set(QStringLiteral("pFreeAfterMs"), AFreeAfterMs);
-    return q.ExecSQL() == 1;
+    TSqlParams params;
+    BindKey(params, AKind, AKey);
+    params.Set(QStringLiteral("pToken"), AToken);
+    params.Set(QStringLiteral("pFreeAfterMs"), AFreeAfterMs);
+    return Write(kRenew, params) == 1;
 }
 
 bool TObjectLockFX::Delete(const QString& AKind, const QString& AKey, const QString& AToken)
 {
-    TBaseQuery q(State());
-    q.SetCommand(kDelete);
-    BindKey(q.CommandParams(), AKind, AKey);
-    q.CommandParams().Set(QStringLiteral("pToken"), AToken);
-    return q.ExecSQL() == 1;
+    TSqlParams params;
+    BindKey(params, AKind, AKey);
+    params.Set(QStringLiteral("pToken"), AToken);
+    return Write(kDelete, params) == 1;
 }
 
 bool TObjectLockFX::HolderConnected(qint64 AProcessId, const QString& AHostName)

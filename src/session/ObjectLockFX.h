@@ -32,6 +32,10 @@ struct TObjectLockRow {
     bool Expired = false;
 };
 
+// Outside a unit of work on a server, a write of Insert, Renew and Delete is a
+// unit of its own in one round trip whose commit does not wait for the disk
+// (TDbState::RunUnflushedAlone): a lease lost with a crashed server is taken
+// again by its live holder's next renewal, or expires.
 class TObjectLockFX : public TBaseObjectLocksFX {
 public:
     explicit TObjectLockFX(TDbState* AState, const QString& AClassName = QStringLiteral("TObjectLockFX"));
@@ -40,8 +44,8 @@ public:
     bool Insert(const QString& AKind, const QString& AKey, const TObjectLockHolder& AHolder, qint64 AFreeAfterMs);
     std::optional<TObjectLockRow> SelectLease(const QString& AKind, const QString& AKey);
     // Gives the row to AHolder while AOldToken still holds it; true when it did.
-    bool TakeOver(const QString& AKind, const QString& AKey, const TObjectLockHolder& AHolder,
-                  const QString& AOldToken, qint64 AFreeAfterMs);
+    bool TakeOver(const QString& AKind, const QString& AKey, const TObjectLockHolder& AHolder, const QString& AOldToken,
+                  qint64 AFreeAfterMs);
     // Moves the expiry on while AToken holds the row; false when it no longer does.
     bool Renew(const QString& AKind, const QString& AKey, const QString& AToken, qint64 AFreeAfterMs);
     // Deletes the row while AToken holds it.
@@ -49,6 +53,12 @@ public:
     // PostgreSQL only: whether a session of the process AProcessId on machine
     // AHostName ("program;pid;machine") is connected to the server.
     bool HolderConnected(qint64 AProcessId, const QString& AHostName);
+
+private:
+    // Runs AStatement with AParams (":name" first): alone outside a unit of
+    // work on a server, else as the state's other statements run. The rows
+    // it touched.
+    int Write(const QString& AStatement, const TSqlParams& AParams);
 };
 
 } // namespace vendrix

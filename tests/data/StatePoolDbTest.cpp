@@ -674,6 +674,81 @@ TEST_F(StatePool, AUnitBegunOnItsFirstStatementSendsItsBeginWithItAndWorkAheadOf
     state->RecordStatements = false;
 }
 
+// A statement that is a unit of its own: committed at once outside a unit (on a
+// server in one message with its begin and commit), one of the unit's statements
+// inside one; a failure commits nothing and leaves the session usable; its values
+// are literals that never become statement text.
+TEST_F(StatePool, AStatementAloneIsAUnitOfItsOwnOutsideAUnitAndPartOfTheUnitInsideOne)
+{
+    const QString insert = QStringLiteral("INSERT INTO T (Id, Name) VALUES (:pId, :pName) RETURNING Id, Name");
+    TDbState* state = TXState::Get(QStringLiteral("StatePool.Alone"), nullptr, false);
+    state->RecordStatements = true;
+    state->SentStatements.clear();
+
+    const QString name = QStringLiteral("O'Brien\\'); DELETE FROM T; --");
+    QVariantList first;
+    EXPECT_EQ(state->RunUnflushedAlone(insert, {{":pId", 1}, {":pName", name}}, &first), 1);
+    EXPECT_EQ(first, (QVariantList{QStringLiteral("1"), name})) << "the RETURNING row, as text or as stored";
+    EXPECT_FALSE(state->InTransaction());
+    EXPECT_EQ(Rows("WHERE Id = 1"), 1) << "committed: another connection sees it";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM T WHERE Name = '" + QString(name).replace("'", "''") + "'"), 1)
+        << "the text stored as it is";
+    if (TTestDatabase::UsePostgres()) {
+        EXPECT_EQ(state->SentStatements, QStringList{insert}) << "the audit context sent nothing more";
+    }
+
+    // The same key again fails; nothing is committed and the session goes on.
+    try {
+        state->RunUnflushedAlone(insert, {{":pId", 1}, {":pName", QStringLiteral("again")}});
+        ADD_FAILURE() << "a duplicate key was accepted";
+    } catch (const EDbError& e) {
+        EXPECT_FALSE(e.NativeCode().isEmpty()) << "the engine's code: " << e.Message().toStdString();
+        if (TTestDatabase::UsePostgres()) {
+            EXPECT_EQ(e.NativeCode(), "23505");
+        }
+    }
+    EXPECT_FALSE(state->InTransaction());
+    EXPECT_EQ(state->RunUnflushedAlone(insert, {{":pId", 2}, {":pName", QStringLiteral("after")}}), 1);
+    EXPECT_EQ(Rows(), 2);
+
+    // Inside a unit the statement is the unit's: gone with its roll-back.
+    state->BeginTrans();
+    EXPECT_EQ(state->RunUnflushedAlone(insert, {{":pId", 3}, {":pName", QStringLiteral("in")}}), 1);
+    EXPECT_EQ(Rows("WHERE Id = 3"), 0) << "waits for the unit's commit";
+    state->RollBack();
+    EXPECT_EQ(Rows("WHERE Id = 3"), 0);
+    state->RecordStatements = false;
+    TXState::Drop(state, false);
+}
+
+// A unit's statement run in it: the first of a unit begun on its first statement
+// goes with the unit's BEGIN on a server, one send; the unit keeps it until its end.
+TEST_F(StatePool, AUnitsFirstStatementRunInItGoesWithItsBegin)
+{
+    const bool server = TTestDatabase::UsePostgres();
+    const QString insert = QStringLiteral("INSERT INTO T (Id, Name) VALUES (:pId, :pName)");
+    for (const bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "committed" : "rolled back");
+        const int first = commit ? 1 : 3;
+        TDbState* state = TXState::GetBeginningOnFirstStatement(QStringLiteral("StatePool.InUnit"));
+        state->RecordStatements = true;
+        state->SentStatements.clear();
+        EXPECT_EQ(state->RunInUnit(insert, {{":pId", first}, {":pName", QStringLiteral("it's")}}), 1);
+        EXPECT_FALSE(state->BeginOwed());
+        EXPECT_TRUE(state->InTransaction());
+        if (server) {
+            ASSERT_EQ(state->SentStatements.size(), 2) << state->SentStatements.join('\n').toStdString();
+            EXPECT_EQ(state->SentStatements[0], "BEGIN");
+        }
+        EXPECT_EQ(Rows(QStringLiteral("WHERE Id = %1").arg(first)), 0) << "inside the unit";
+        EXPECT_EQ(state->RunInUnit(insert, {{":pId", first + 1}, {":pName", QStringLiteral("x")}}), 1);
+        state->RecordStatements = false;
+        TXState::Drop(state, commit);
+        EXPECT_EQ(Rows(QStringLiteral("WHERE Id IN (%1, %2)").arg(first).arg(first + 1)), commit ? 2 : 0);
+    }
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM T WHERE Name = 'it''s'"), 1) << "the text stored as it is";
+}
+
 // Nothing of a unit that has sent nothing is on the server: a session the server
 // ended before the unit's first statement is made again, and the unit begins on
 // the new one.

@@ -510,14 +510,16 @@ TEST_F(NumberSeries, ADrawAheadOfTheUnitCommitsUnflushedAndTheUnitsOwnCommitStil
     EXPECT_EQ(Draw(idtTextMessage), 1);
     if (server) {
         EXPECT_EQ(Counter("IdentityFields", "TEXTMESSAGEIDENTITY"), 2) << "another connection sees the number";
-        // The begin and the settings travel in one send: the reserved draw's lock
-        // time-out holds for the draw's own transaction only.
-        const QStringList sent = unit->SentStatements.mid(unit->SentStatements.size() - 2);
-        ASSERT_EQ(sent.size(), 2) << unit->SentStatements.join('\n').toStdString();
+        // The begin, the settings, the draw and the commit travel in one send
+        // (the last three recorded): the reserved draw's lock time-out holds for
+        // the draw's own transaction only.
+        const QStringList sent = unit->SentStatements.mid(unit->SentStatements.size() - 3);
+        ASSERT_EQ(sent.size(), 3) << unit->SentStatements.join('\n').toStdString();
         EXPECT_TRUE(sent[0].endsWith("BeginAhead*/BEGIN; SET LOCAL synchronous_commit = off; SET LOCAL lock_timeout = "
                                      + QString::number(TIdentityFX::ReservedLockTimeOut())))
             << sent[0].toStdString();
-        EXPECT_TRUE(sent[1].endsWith("CommitAhead*/COMMIT"));
+        EXPECT_TRUE(sent[1].contains("TSeriesRowsFX.Draw")) << sent[1].toStdString();
+        EXPECT_TRUE(sent[2].endsWith("CommitAhead*/COMMIT"));
         EXPECT_TRUE(unit->BeginOwed());
         QSqlQuery& setting = unit->PreparedQuery(QStringLiteral("SELECT current_setting('synchronous_commit')"));
         ASSERT_TRUE(setting.exec() && setting.next()) << setting.lastError().text().toStdString();
@@ -601,6 +603,59 @@ TEST_F(NumberSeries, ADrawAheadThatTheUnitFollowsBeginsTheUnitWithItsCommit)
     EXPECT_FALSE(unit->BeginOwed());
     TXState::Drop(unit, false);
     EXPECT_EQ(Counter("IdentityFields", "TEXTMESSAGEIDENTITY"), 3) << "the rolled-back unit keeps its number";
+}
+
+// Work ahead of a unit whose draw went in one send with the work's begin and end,
+// and which then sends more: the more runs in a transaction of the ahead work's
+// own settings, committed by the work's end with the rest before the unit; the
+// unit then begins as the work's end says.
+TEST_F(NumberSeries, WorkAheadThatGoesOnAfterItsDrawIsCommittedWholeBeforeTheUnit)
+{
+    if (!TTestDatabase::UsePostgres())
+        GTEST_SKIP() << "an embedded database runs no work ahead of a unit";
+    AddRow("IdentityFields", "TEXTMESSAGEIDENTITY", -1, -1, 1);
+    int expected = 1;
+    for (const TAheadOfUnit::TEnd end : {TAheadOfUnit::TEnd::BeginUnit, TAheadOfUnit::TEnd::UnitStillOwed}) {
+        const bool beginsUnit = end == TAheadOfUnit::TEnd::BeginUnit;
+        SCOPED_TRACE(beginsUnit ? "the end begins the unit" : "the unit's begin stays owed");
+        TDbState* unit = RecordingUnit();
+        int drawn = 0;
+        QString setting;
+        {
+            TAheadOfUnit ahead(*unit);
+            ahead.RunWithUnflushedCommit(
+                [&] {
+                    drawn = Draw(idtTextMessage, 1, -1, -1, unit);
+                    EXPECT_FALSE(unit->CarriesBegin());
+                    unit->Execute(QStringLiteral("UPDATE IdentityFields SET ChangeDate = '2001-02-0%1'"
+                                                 " WHERE DBTableName = 'TEXTMESSAGEIDENTITY'")
+                                      .arg(expected));
+                    QSqlQuery& asked = unit->PreparedQuery(
+                        QStringLiteral("SELECT current_setting('synchronous_commit')"));
+                    if (asked.exec() && asked.next())
+                        setting = asked.value(0).toString();
+                    asked.finish();
+                },
+                end, 300);
+        }
+        EXPECT_EQ(drawn, expected++);
+        EXPECT_EQ(setting, "off") << "the more goes on without waiting for the disk";
+        EXPECT_EQ(Counter("IdentityFields", "TEXTMESSAGEIDENTITY"), expected) << "the draw is committed";
+        QSqlQuery changed = db.Exec(QStringLiteral("SELECT COUNT(*) FROM IdentityFields WHERE DBTableName ="
+                                                   " 'TEXTMESSAGEIDENTITY' AND ChangeDate = '2001-02-0%1'")
+                                        .arg(expected - 1));
+        ASSERT_TRUE(changed.next());
+        EXPECT_EQ(changed.value(0).toInt(), 1) << "the more is committed with the work";
+        EXPECT_EQ(unit->BeginOwed(), !beginsUnit);
+        EXPECT_TRUE(unit->InTransaction());
+        QSqlQuery open = db.Exec(
+            QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = %1 AND xact_start IS NOT NULL")
+                .arg(UnitSpid));
+        ASSERT_TRUE(open.next());
+        EXPECT_EQ(open.value(0).toInt(), beginsUnit ? 1 : 0) << "the unit's transaction is open where it was begun";
+        unit->Execute(QStringLiteral("RESET synchronous_commit"));
+        TXState::Drop(unit, true);
+    }
 }
 
 TEST_F(NumberSeries, AReservedDrawGetsItsTurnAmongWritersThatBeginOneAfterTheOther)

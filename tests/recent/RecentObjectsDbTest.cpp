@@ -8,15 +8,32 @@ namespace vendrix {
 
 namespace {
 
-class RecentObjects : public TRecentObjectsTest {};
+// Whether Record records inside a unit of work of its own or outside any (where a
+// server records the use in one statement of its own).
+bool recordInUnit = true;
 
 void Record(TRecentlyUsedObjectTypes AKind, int AUser, const QDateTime& AStamp, int AObject, const QString& AText = "x",
             int AObject2 = 0, int AStatus = 0, const QString& AText2 = QString())
 {
-    TXStateGuard work(QStringLiteral("RecentObjects.Record"));
+    TXStateGuard work(QStringLiteral("RecentObjects.Record"), false, recordInUnit);
     TRecentlyUsedObjectFX::Add(work.State(), AKind, AStamp, AUser, AStatus, AObject, AObject2, AText, AText2);
     work.Commit();
 }
+
+class RecentObjects : public TRecentObjectsTest {
+protected:
+    // Runs ACheck with the uses recorded in a unit of work and then outside any.
+    void InAndOutsideAUnit(const std::function<void()>& ACheck)
+    {
+        for (const bool inUnit : {true, false}) {
+            SCOPED_TRACE(inUnit ? "recorded in a unit of work" : "recorded outside a unit of work");
+            db.Exec("DELETE FROM RecentlyUsedObjects");
+            recordInUnit = inUnit;
+            ACheck();
+        }
+        recordInUnit = true;
+    }
+};
 
 } // namespace
 
@@ -24,19 +41,21 @@ void Record(TRecentlyUsedObjectTypes AKind, int AUser, const QDateTime& AStamp, 
 
 TEST_F(RecentObjects, AUseOnTheSameDayMovesOnlyTheUsersOwnRow)
 {
-    // Two users use the same customer on the same day, the first one twice.
-    Record(recentCustomers, 1, At(5, 9), 500, "Hansen");
-    Record(recentCustomers, 2, At(5, 10), 500, "Hansen");
-    Record(recentCustomers, 1, At(5, 11), 500, "Hansen, Ole");
+    InAndOutsideAUnit([&] {
+        // Two users use the same customer on the same day, the first one twice.
+        Record(recentCustomers, 1, At(5, 9), 500, "Hansen");
+        Record(recentCustomers, 2, At(5, 10), 500, "Hansen");
+        Record(recentCustomers, 1, At(5, 11), 500, "Hansen, Ole");
 
-    const QList<TRecentRow> rows = Rows();
-    ASSERT_EQ(rows.size(), 2) << "one row per user and object and day";
-    EXPECT_EQ(rows[0].User, 1);
-    EXPECT_EQ(rows[0].Stamp, At(5, 11));
-    EXPECT_EQ(rows[0].Text, "Hansen, Ole");
-    EXPECT_EQ(rows[1].User, 2);
-    EXPECT_EQ(rows[1].Stamp, At(5, 10));
-    EXPECT_EQ(rows[1].Text, "Hansen");
+        const QList<TRecentRow> rows = Rows();
+        ASSERT_EQ(rows.size(), 2) << "one row per user and object and day";
+        EXPECT_EQ(rows[0].User, 1);
+        EXPECT_EQ(rows[0].Stamp, At(5, 11));
+        EXPECT_EQ(rows[0].Text, "Hansen, Ole");
+        EXPECT_EQ(rows[1].User, 2);
+        EXPECT_EQ(rows[1].Stamp, At(5, 10));
+        EXPECT_EQ(rows[1].Text, "Hansen");
+    });
 }
 
 TEST_F(RecentObjects, WhatAUseChangesOnAnExistingRowAndOnANewOne)
@@ -61,15 +80,16 @@ TEST_F(RecentObjects, WhatAUseChangesOnAnExistingRowAndOnANewOne)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Rule);
-        db.Exec("DELETE FROM RecentlyUsedObjects");
-        Record(recentReservations, 1, At(5, 9), 77, "first", 0, 0, "first2");
-        Record(recentReservations, 1, c.Second, 77, c.Text, c.Object2, 0, c.Text2);
-        const QList<TRecentRow> rows = Rows();
-        ASSERT_EQ(rows.size(), c.Rows);
-        EXPECT_EQ(rows.last().Stamp, c.Second);
-        EXPECT_EQ(rows.last().Text, c.StoredText);
-        EXPECT_EQ(rows.last().Text2, c.StoredText2);
-        EXPECT_EQ(rows.last().Object2, c.Object2);
+        InAndOutsideAUnit([&] {
+            Record(recentReservations, 1, At(5, 9), 77, "first", 0, 0, "first2");
+            Record(recentReservations, 1, c.Second, 77, c.Text, c.Object2, 0, c.Text2);
+            const QList<TRecentRow> rows = Rows();
+            ASSERT_EQ(rows.size(), c.Rows);
+            EXPECT_EQ(rows.last().Stamp, c.Second);
+            EXPECT_EQ(rows.last().Text, c.StoredText);
+            EXPECT_EQ(rows.last().Text2, c.StoredText2);
+            EXPECT_EQ(rows.last().Object2, c.Object2);
+        });
     }
 }
 
@@ -146,8 +166,8 @@ TEST_F(RecentObjects, EachListShowsTheUsersNewestTwentyWithTheirObjectsColumns)
         TRecentlyUsedObjectTypes Kind;
         std::function<void(TRecentlyUsedObjectFX&)> Open;
         std::function<void(TRecentObjectsTest&, int)> AddObject;
-        QString Column;    // a column of the joined table
-        QString Expected;  // its value for object 100
+        QString Column;   // a column of the joined table
+        QString Expected; // its value for object 100
         int Limit;
     };
     // Adds object n named "Name n".
@@ -167,8 +187,8 @@ TEST_F(RecentObjects, EachListShowsTheUsersNewestTwentyWithTheirObjectsColumns)
         {RecentPackets, [](TRecentlyUsedObjectFX& q) { q.OpenPackets(1); },
          exec("INSERT INTO Packet (PacketNumber, Description) VALUES (:n, :t)"), "Description", "Name 100", 20},
         {RecentAllotments, [](TRecentlyUsedObjectFX& q) { q.OpenAllotments(1); },
-         exec("INSERT INTO Allotments (AllotmentNumber, Description, ReleaseDays) VALUES (:n, :t, 3)"),
-         "ReleaseDays", "3", 20},
+         exec("INSERT INTO Allotments (AllotmentNumber, Description, ReleaseDays) VALUES (:n, :t, 3)"), "ReleaseDays",
+         "3", 20},
         {RecentYieldFilters, [](TRecentlyUsedObjectFX& q) { q.OpenYieldFilters(1); },
          exec("INSERT INTO Yield (YieldNumber, FilterTypeNumber, FilterName, FilterType) VALUES (:n, 2, :t, 1)"),
          "FilterTypeNumber", "2", 20},
@@ -240,10 +260,8 @@ TEST_F(RecentObjects, CustomersListLeavesOutDeletedCustomersAndFiltersByType)
         QStringList Expected;
     };
     const Case cases[] = {
-        {false, 9, {"Firm", "Guest"}},
-        {true, 9, {"Deleted", "Firm", "Guest"}},
-        {false, 1, {"Guest"}},
-        {true, 1, {"Deleted", "Guest"}},
+        {false, 9, {"Firm", "Guest"}}, {true, 9, {"Deleted", "Firm", "Guest"}},
+        {false, 1, {"Guest"}},         {true, 1, {"Deleted", "Guest"}},
         {false, 2, {"Firm"}},
     };
     for (const Case& c : cases) {
@@ -344,7 +362,8 @@ TEST_F(RecentObjects, CleanUpKeepsTwentyPerKindAndUserAndEveryOpenFolio)
 
     for (int user : {1, 2, 3}) {
         SCOPED_TRACE(user);
-        const QList<TRecentRow> customers = Rows(QStringLiteral("ObjectTypeNumber = 3 AND UserIDNumber = %1").arg(user));
+        const QList<TRecentRow> customers = Rows(
+            QStringLiteral("ObjectTypeNumber = 3 AND UserIDNumber = %1").arg(user));
         ASSERT_EQ(customers.size(), 20);
         EXPECT_EQ(customers.first().Object, 11) << "the newest 20 stay";
         const QList<TRecentRow> folios = Rows(QStringLiteral("ObjectTypeNumber = 20 AND UserIDNumber = %1").arg(user));

@@ -28,7 +28,10 @@ namespace vendrix {
 
 namespace {
 
-QString SourceRoot() { return QStringLiteral(VENDRIX_SOURCE_DIR); }
+QString SourceRoot()
+{
+    return QStringLiteral(VENDRIX_SOURCE_DIR);
+}
 
 TEST(FixedStatementScan, FindsWholeTextsWithTheirEngines)
 {
@@ -47,9 +50,11 @@ TEST(FixedStatementScan, FindsWholeTextsWithTheirEngines)
         "const QString origin = QStringLiteral(\"/*TDatabaseSchema.FreeNumber*/\");\n"
         "state.Execute(QStringLiteral(\"/*TDatabaseSchema.Store*/REINDEX\"));\n"
         "state.Execute(QStringLiteral(\"/*TDatabaseSchema.Rebuild*/REINDEX TABLE Ware\"));\n"
-        "q.SetCommand(QStringLiteral(\"/*TDatabaseSchema.Money*/SELECT data_type FROM information_schema.columns\"));\n");
+        "q.SetCommand(QStringLiteral(\"/*TDatabaseSchema.Money*/SELECT data_type FROM information_schema.columns\"));\n"
+        "q.SetCommand(QStringLiteral(\"/*TWareFX.Moved*/WITH M AS ( update Ware SET A = 1 RETURNING A) SELECT A FROM "
+        "M\"));\n");
     const QList<TFixedStatement> found = FindFixedStatements(source);
-    ASSERT_EQ(found.size(), 7);
+    ASSERT_EQ(found.size(), 8);
     struct Case {
         QString Text;
         TStatementEngine Engine;
@@ -62,6 +67,8 @@ TEST(FixedStatementScan, FindsWholeTextsWithTheirEngines)
         {QStringLiteral("/*TDatabaseSchema.Store*/REINDEX"), TStatementEngine::SQLite},
         {QStringLiteral("/*TDatabaseSchema.Rebuild*/REINDEX TABLE Ware"), TStatementEngine::Both},
         {QStringLiteral("/*TDatabaseSchema.Money*/SELECT data_type FROM information_schema.columns"),
+         TStatementEngine::PostgreSQL},
+        {QStringLiteral("/*TWareFX.Moved*/WITH M AS ( update Ware SET A = 1 RETURNING A) SELECT A FROM M"),
          TStatementEngine::PostgreSQL},
     };
     for (int i = 0; i < found.size(); ++i) {
@@ -105,10 +112,8 @@ TEST(FixedStatementScan, CountsEveryStatementByItsOriginTag)
         bool Covers;
     };
     const Case cases[] = {
-        {"TCountryFX.KeysFor%1", "TCountryFX.KeysForZip", true},
-        {"TCountryFX.KeysFor%1", "TCountryFX.Keys", false},
-        {"TCountryFX.KeysFor%1", "TZipCodeFX.KeysForZip", false},
-        {"TWareFX.SelectMenu", "TWareFX.SelectMenu", true},
+        {"TCountryFX.KeysFor%1", "TCountryFX.KeysForZip", true},  {"TCountryFX.KeysFor%1", "TCountryFX.Keys", false},
+        {"TCountryFX.KeysFor%1", "TZipCodeFX.KeysForZip", false}, {"TWareFX.SelectMenu", "TWareFX.SelectMenu", true},
         {"TWareFX.SelectMenu", "TWareFX.SelectMenus", false},
     };
     for (const Case& c : cases)
@@ -118,12 +123,13 @@ TEST(FixedStatementScan, CountsEveryStatementByItsOriginTag)
     // A list statement completed with its caller's name is not prepared by the
     // fixed statement of another method.
     const QSet<QString> written{QStringLiteral("TPersonnelFX.SelectForPicker")};
-    EXPECT_FALSE(TagPrepared(QStringLiteral("TPersonnelFX.%1"), {QStringLiteral("TPersonnelFX.SelectForPicker")}, written));
-    EXPECT_TRUE(TagPrepared(QStringLiteral("TPersonnelFX.%1"),
-                            {QStringLiteral("TPersonnelFX.SelectForPicker"), QStringLiteral("TPersonnelFX.SelectByDepartment")},
-                            written));
-    EXPECT_TRUE(TagPrepared(QStringLiteral("TPersonnelFX.SelectForPicker"), {QStringLiteral("TPersonnelFX.SelectForPicker")},
-                            written));
+    EXPECT_FALSE(
+        TagPrepared(QStringLiteral("TPersonnelFX.%1"), {QStringLiteral("TPersonnelFX.SelectForPicker")}, written));
+    EXPECT_TRUE(TagPrepared(
+        QStringLiteral("TPersonnelFX.%1"),
+        {QStringLiteral("TPersonnelFX.SelectForPicker"), QStringLiteral("TPersonnelFX.SelectByDepartment")}, written));
+    EXPECT_TRUE(TagPrepared(QStringLiteral("TPersonnelFX.SelectForPicker"),
+                            {QStringLiteral("TPersonnelFX.SelectForPicker")}, written));
 }
 
 bool ForThisEngine(TStatementEngine AEngine)
@@ -153,12 +159,13 @@ protected:
     {
         // "EXEC <procedure> :P1, ..." is run by the registered procedure, not by
         // the engine: it is taken when the procedure exists with that many inputs.
-        static const QRegularExpression call(
-            QStringLiteral("^\\s*(?:/\\*[^*]*\\*/\\s*)?EXEC\\s+(\\w+)\\s*(.*)$"),
-            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression call(QStringLiteral("^\\s*(?:/\\*[^*]*\\*/\\s*)?EXEC\\s+(\\w+)\\s*(.*)$"),
+                                             QRegularExpression::CaseInsensitiveOption
+                                                 | QRegularExpression::DotMatchesEverythingOption);
         if (const auto m = call.match(AText); m.hasMatch()) {
             const TStoredProcRegistry::Entry* procedure = TStoredProcRegistry::Find(m.captured(1));
-            const qsizetype arguments = m.captured(2).trimmed().isEmpty() ? 0 : m.captured(2).count(QLatin1Char(',')) + 1;
+            const qsizetype arguments = m.captured(2).trimmed().isEmpty() ? 0
+                                                                          : m.captured(2).count(QLatin1Char(',')) + 1;
             const qsizetype inputs = procedure ? std::count_if(procedure->Params.cbegin(), procedure->Params.cend(),
                                                                [](const TProcParam& p) {
                                                                    return p.ParamType == ptInput

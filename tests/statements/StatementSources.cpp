@@ -20,7 +20,7 @@ QString Unescape(const QString& ALiteral)
             continue;
         }
         const QChar c = ALiteral[++i];
-        out += c == QLatin1Char('n') ? QChar(QLatin1Char('\n'))
+        out += c == QLatin1Char('n')   ? QChar(QLatin1Char('\n'))
                : c == QLatin1Char('r') ? QChar(QLatin1Char('\r'))
                : c == QLatin1Char('t') ? QChar(QLatin1Char('\t'))
                                        : c;
@@ -28,7 +28,10 @@ QString Unescape(const QString& ALiteral)
     return out;
 }
 
-bool IsSpace(QChar AC) { return AC == QLatin1Char(' ') || AC == QLatin1Char('\t') || AC == QLatin1Char('\n') || AC == QLatin1Char('\r'); }
+bool IsSpace(QChar AC)
+{
+    return AC == QLatin1Char(' ') || AC == QLatin1Char('\t') || AC == QLatin1Char('\n') || AC == QLatin1Char('\r');
+}
 
 // The text of the literal that opens at AAt and of the literals adjacent to it;
 // AAt is left after the last one's closing quote and the blanks that follow.
@@ -68,15 +71,18 @@ TStatementEngine EngineOfText(const QString& AText)
 {
     // Inspection of one engine's own catalogue, and the server's own functions,
     // are that engine's only.
-    static const QRegularExpression pg(
-        QStringLiteral("\\b(pg_\\w+|information_schema|current_setting|set_config)\\b"));
+    static const QRegularExpression pg(QStringLiteral("\\b(pg_\\w+|information_schema|current_setting|set_config)\\b"));
     static const QRegularExpression sqlite(QStringLiteral("\\bsqlite_"));
     // SQLite's own statements: its settings, and REINDEX of a collation or of all
     // (PostgreSQL names what it rebuilds: INDEX, TABLE, SCHEMA, DATABASE, SYSTEM).
     static const QRegularExpression sqliteOwn(
-        QStringLiteral("^\\s*(?:/\\*[^*]*\\*/\\s*)?(?:PRAGMA\\b|REINDEX(?!\\s+(?:INDEX|TABLE|SCHEMA|DATABASE|SYSTEM)\\b))"),
+        QStringLiteral(
+            "^\\s*(?:/\\*[^*]*\\*/\\s*)?(?:PRAGMA\\b|REINDEX(?!\\s+(?:INDEX|TABLE|SCHEMA|DATABASE|SYSTEM)\\b))"),
         QRegularExpression::CaseInsensitiveOption);
-    if (pg.match(AText).hasMatch())
+    // A statement that writes inside WITH is PostgreSQL's alone.
+    static const QRegularExpression writingWith(QStringLiteral("\\bAS\\s*\\(\\s*(?:UPDATE|INSERT|DELETE)\\b"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    if (pg.match(AText).hasMatch() || writingWith.match(AText).hasMatch())
         return TStatementEngine::PostgreSQL;
     if (sqlite.match(AText).hasMatch() || sqliteOwn.match(AText).hasMatch())
         return TStatementEngine::SQLite;
@@ -105,15 +111,15 @@ QList<TFixedStatement> FindFixedStatements(const QString& ASource)
         // A text put into a variable that is not const is the start of a statement
         // that the code goes on to build.
         const qsizetype lineStart = ASource.lastIndexOf(QLatin1Char('\n'), open.capturedStart()) + 1;
-        const bool extended =
-            extendable.match(ASource.mid(lineStart, open.capturedStart() - lineStart)).hasMatch();
+        const bool extended = extendable.match(ASource.mid(lineStart, open.capturedStart() - lineStart)).hasMatch();
         const bool joined = extended || (before >= 0 && ASource[before] == QLatin1Char('+'))
                             || (after < ASource.size()
                                 && (ASource[after] == QLatin1Char('+') || ASource[after] == QLatin1Char('.')));
         // A text that ends in a blank is the head of a statement the code completes
         // (a savepoint's name after "RELEASE SAVEPOINT ").
         // So is an origin comment alone, put before the statements that follow it.
-        const bool head = (!text.isEmpty() && IsSpace(text.back())) || origin.match(text).capturedLength() == text.size();
+        const bool head = (!text.isEmpty() && IsSpace(text.back()))
+                          || origin.match(text).capturedLength() == text.size();
         if (joined || head || !origin.match(text).hasMatch() || placeholder.match(text).hasMatch())
             continue;
         found << TFixedStatement{QString(), text, EngineOfText(text)};
@@ -167,14 +173,15 @@ QMap<QString, TStatementEngine> FindOriginTags(const QString& ASource)
         // The method's name in a variable: set in the function, or handed in by the
         // callers in the same source.
         const QString body = ASource.mid(enclosing->At, m.capturedStart() - enclosing->At);
-        const QRegularExpression local(QStringLiteral("\\b%1\\s*(?:=|\\()\\s*QStringLiteral\\(\"(\\w+)\"\\)")
-                                           .arg(m.captured(2)));
+        const QRegularExpression local(
+            QStringLiteral("\\b%1\\s*(?:=|\\()\\s*QStringLiteral\\(\"(\\w+)\"\\)").arg(m.captured(2)));
         const auto set = local.match(body);
         if (set.hasMatch()) {
             AddTag(tags, enclosing->Class + QLatin1Char('.') + set.captured(1), TStatementEngine::Both);
             continue;
         }
-        const QRegularExpression call(QStringLiteral("\\b%1\\(\\s*QStringLiteral\\(\"(\\w+)\"\\)").arg(enclosing->Function));
+        const QRegularExpression call(
+            QStringLiteral("\\b%1\\(\\s*QStringLiteral\\(\"(\\w+)\"\\)").arg(enclosing->Function));
         for (auto calls = call.globalMatch(ASource); calls.hasNext();)
             AddTag(tags, enclosing->Class + QLatin1Char('.') + calls.next().captured(1), TStatementEngine::Both);
     }
