@@ -1720,21 +1720,32 @@ protected:
                 QSqlError(QStringLiteral("No connection to the server"), QString(), QSqlError::ConnectionError), ASql);
         return conn;
     }
+    // ABefore, ASql with its :names as literals, and AAfter, as one message.
+    static QByteArray Message(PGconn* AConn, const QString& ABefore, const QString& ASql,
+                              const QList<std::pair<QString, QVariant>>& AParams, const QString& AAfter)
+    {
+        return (ABefore
+                + ReplacePlaceholders(ASql, [&](const QString& AName) { return Literal(AConn, AName, AParams); })
+                + AAfter)
+            .toUtf8();
+    }
+    [[noreturn]] void RaiseAnswers(const QString& AMethod, const QString& AWhat, const TAnswers& AAnswers,
+                                   const QString& ASql) const
+    {
+        RaiseDbError(AMethod,
+                     QSqlError(AWhat, AAnswers.Failure,
+                               AAnswers.Gone ? QSqlError::ConnectionError : QSqlError::StatementError, AAnswers.Code),
+                     ASql);
+    }
     QVariantList ExecWithCommit(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams) override
     {
         PGconn* conn = LiveHandle(QStringLiteral("Commit"), ASql);
-        const QByteArray message = (ReplacePlaceholders(
-                                        ASql, [&](const QString& AName) { return Literal(conn, AName, AParams); })
-                                    + QStringLiteral(";\n/*TPostgresConnection.Commit*/COMMIT"))
-                                       .toUtf8();
-        TAnswers answers = SendMessage(conn, message);
+        TAnswers answers = SendMessage(
+            conn, Message(conn, QString(), ASql, AParams, QStringLiteral(";\n/*TPostgresConnection.Commit*/COMMIT")));
         if (answers.Failure.isEmpty() && PQtransactionStatus(conn) != PQTRANS_IDLE)
             answers.Failure = QStringLiteral("the commit did not end the transaction");
         if (!answers.Failure.isEmpty())
-            RaiseDbError(QStringLiteral("Commit"),
-                         QSqlError(QStringLiteral("Unable to commit"), answers.Failure,
-                                   answers.Gone ? QSqlError::ConnectionError : QSqlError::StatementError, answers.Code),
-                         ASql);
+            RaiseAnswers(QStringLiteral("Commit"), QStringLiteral("Unable to commit"), answers, ASql);
         for (const TAnswers::TOne& answer : answers.Each)
             if (!answer.FirstRow.isEmpty())
                 return answer.FirstRow;
@@ -1744,20 +1755,14 @@ protected:
                            const QList<std::pair<QString, QVariant>>& AParams, const QString& AEnd) override
     {
         PGconn* conn = LiveHandle(QStringLiteral("ExecCarryingBegin"), ASql);
-        const QByteArray message = (ABegin + QStringLiteral(";\n")
-                                    + ReplacePlaceholders(
-                                        ASql, [&](const QString& AName) { return Literal(conn, AName, AParams); })
-                                    + (AEnd.isEmpty() ? QString() : QStringLiteral(";\n") + AEnd))
-                                       .toUtf8();
-        TAnswers answers = SendMessage(conn, message);
+        TAnswers answers = SendMessage(conn, Message(conn, ABegin + QStringLiteral(";\n"), ASql, AParams,
+                                                     AEnd.isEmpty() ? QString() : QStringLiteral(";\n") + AEnd));
         // The end's statements answer after the statement's.
         const size_t after = AEnd.isEmpty() ? 0 : size_t(AEnd.count(QLatin1Char(';')) + 1);
         if (answers.Failure.isEmpty() && answers.Each.size() <= after)
             answers.Failure = QStringLiteral("the statement gave no answer");
         if (!answers.Failure.isEmpty())
-            RaiseDbError(QStringLiteral("ExecCarryingBegin"),
-                         QSqlError(QStringLiteral("Unable to run the statement"), answers.Failure,
-                                   answers.Gone ? QSqlError::ConnectionError : QSqlError::StatementError, answers.Code),
+            RaiseAnswers(QStringLiteral("ExecCarryingBegin"), QStringLiteral("Unable to run the statement"), answers,
                          ASql);
         const TAnswers::TOne& answer = answers.Each[answers.Each.size() - 1 - after];
         return {answer.Rows, answer.FirstRow};
@@ -1766,22 +1771,16 @@ protected:
                   QVariantList* AFirstRow) override
     {
         PGconn* conn = LiveHandle(QStringLiteral("RunUnflushedAlone"), ASql);
-        const QByteArray message = (QStringLiteral("/*TPostgresConnection.BeginAlone*/") + ABegin
-                                    + QStringLiteral(";\n")
-                                    + ReplacePlaceholders(
-                                        ASql, [&](const QString& AName) { return Literal(conn, AName, AParams); })
-                                    + QStringLiteral(";\n/*TPostgresConnection.CommitAlone*/COMMIT"))
-                                       .toUtf8();
-        TAnswers answers = SendMessage(conn, message);
+        TAnswers answers = SendMessage(
+            conn, Message(conn, QStringLiteral("/*TPostgresConnection.BeginAlone*/") + ABegin + QStringLiteral(";\n"),
+                          ASql, AParams, QStringLiteral(";\n/*TPostgresConnection.CommitAlone*/COMMIT")));
         if (answers.Failure.isEmpty() && (answers.Each.size() < 2 || PQtransactionStatus(conn) != PQTRANS_IDLE))
             answers.Failure = QStringLiteral("the commit did not end the transaction");
         if (!answers.Failure.isEmpty()) {
             // The failed statement left its transaction aborted.
             if (!answers.Gone && PQtransactionStatus(conn) != PQTRANS_IDLE)
                 PQclear(PQexec(conn, "/*TPostgresConnection.RollBackAlone*/ROLLBACK"));
-            RaiseDbError(QStringLiteral("RunUnflushedAlone"),
-                         QSqlError(QStringLiteral("Unable to run the statement"), answers.Failure,
-                                   answers.Gone ? QSqlError::ConnectionError : QSqlError::StatementError, answers.Code),
+            RaiseAnswers(QStringLiteral("RunUnflushedAlone"), QStringLiteral("Unable to run the statement"), answers,
                          ASql);
         }
         // The statement's answer comes just before the COMMIT's.
