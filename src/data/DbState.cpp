@@ -894,7 +894,6 @@ void TAheadOfUnit::RunWithUnflushedCommit(const std::function<void()>& AWork, TE
         }
     } catch (...) {
         FUnitBegun = false;
-        FState.FBeginToCarry.clear();
         try {
             if (FState.IsAlive())
                 FState.ExecSession(QStringLiteral("/*%1.RollBackAhead*/ROLLBACK").arg(name));
@@ -933,16 +932,6 @@ QVariantList TDbState::ExecWithCommit(const QString& ASql, const QList<std::pair
     Q_UNUSED(AParams)
     throw EOrvantaException(ClassName(), QStringLiteral("ExecWithCommit"),
                             QStringLiteral("This engine sends no statement with its commit: ") + ASql);
-}
-
-int TDbState::ExecAlone(const QString& ABegin, const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams,
-                        QVariantList* AFirstRow)
-{
-    Q_UNUSED(ABegin)
-    Q_UNUSED(AParams)
-    Q_UNUSED(AFirstRow)
-    throw EOrvantaException(ClassName(), QStringLiteral("ExecAlone"),
-                            QStringLiteral("This engine sends no statement with its begin and commit: ") + ASql);
 }
 
 TDbState::TAnswer TDbState::ExecAfterBegin(const QString& ABegin, const QString& ASql,
@@ -1046,9 +1035,26 @@ int TDbState::RunUnflushedAlone(const QString& ASql, const QList<std::pair<QStri
     TAuditContext::Apply(*this);
     if (RecordStatements)
         SentStatements << ASql;
-    const int rows = ExecAlone(BeginSQL() + QStringLiteral("; ") + setting, ASql, AParams, AFirstRow);
-    LastRowCount = rows;
-    return rows;
+    TAnswer answer;
+    try {
+        answer = ExecAfterBegin(QStringLiteral("/*%1.BeginAlone*/").arg(ClassName()) + BeginSQL() + QStringLiteral("; ")
+                                    + setting,
+                                ASql, AParams, QStringLiteral("/*%1.CommitAlone*/COMMIT").arg(ClassName()));
+    } catch (const Exception&) {
+        // The failed statement left its transaction aborted.
+        if (!TransactionEndedByEngine()) {
+            try {
+                ExecSession(QStringLiteral("/*%1.RollBackAlone*/ROLLBACK").arg(ClassName()));
+            } catch (const Exception&) {
+                // The statement's own failure is the one to report.
+            }
+        }
+        throw;
+    }
+    if (AFirstRow)
+        *AFirstRow = std::move(answer.FirstRow);
+    LastRowCount = answer.Rows;
+    return answer.Rows;
 }
 
 void TDbState::CommitCarrying()
@@ -1754,7 +1760,7 @@ protected:
     TAnswer ExecAfterBegin(const QString& ABegin, const QString& ASql,
                            const QList<std::pair<QString, QVariant>>& AParams, const QString& AEnd) override
     {
-        PGconn* conn = LiveHandle(QStringLiteral("ExecCarryingBegin"), ASql);
+        PGconn* conn = LiveHandle(QStringLiteral("ExecAfterBegin"), ASql);
         TAnswers answers = SendMessage(conn, Message(conn, ABegin + QStringLiteral(";\n"), ASql, AParams,
                                                      AEnd.isEmpty() ? QString() : QStringLiteral(";\n") + AEnd));
         // The end's statements answer after the statement's.
@@ -1762,32 +1768,10 @@ protected:
         if (answers.Failure.isEmpty() && answers.Each.size() <= after)
             answers.Failure = QStringLiteral("the statement gave no answer");
         if (!answers.Failure.isEmpty())
-            RaiseAnswers(QStringLiteral("ExecCarryingBegin"), QStringLiteral("Unable to run the statement"), answers,
+            RaiseAnswers(QStringLiteral("ExecAfterBegin"), QStringLiteral("Unable to run the statement"), answers,
                          ASql);
         const TAnswers::TOne& answer = answers.Each[answers.Each.size() - 1 - after];
         return {answer.Rows, answer.FirstRow};
-    }
-    int ExecAlone(const QString& ABegin, const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams,
-                  QVariantList* AFirstRow) override
-    {
-        PGconn* conn = LiveHandle(QStringLiteral("RunUnflushedAlone"), ASql);
-        TAnswers answers = SendMessage(
-            conn, Message(conn, QStringLiteral("/*TPostgresConnection.BeginAlone*/") + ABegin + QStringLiteral(";\n"),
-                          ASql, AParams, QStringLiteral(";\n/*TPostgresConnection.CommitAlone*/COMMIT")));
-        if (answers.Failure.isEmpty() && (answers.Each.size() < 2 || PQtransactionStatus(conn) != PQTRANS_IDLE))
-            answers.Failure = QStringLiteral("the commit did not end the transaction");
-        if (!answers.Failure.isEmpty()) {
-            // The failed statement left its transaction aborted.
-            if (!answers.Gone && PQtransactionStatus(conn) != PQTRANS_IDLE)
-                PQclear(PQexec(conn, "/*TPostgresConnection.RollBackAlone*/ROLLBACK"));
-            RaiseAnswers(QStringLiteral("RunUnflushedAlone"), QStringLiteral("Unable to run the statement"), answers,
-                         ASql);
-        }
-        // The statement's answer comes just before the COMMIT's.
-        TAnswers::TOne& answer = answers.Each[answers.Each.size() - 2];
-        if (AFirstRow)
-            *AFirstRow = std::move(answer.FirstRow);
-        return answer.Rows;
     }
     // A value as a literal of the statement's text.
     static QString Literal(PGconn* AConn, const QString& AName, const QList<std::pair<QString, QVariant>>& AParams)

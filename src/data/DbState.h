@@ -362,12 +362,6 @@ protected:
     // message; the first row ASql gave. Raises as a failed statement does when
     // either fails. Asked only where CanSendWithCommit.
     virtual QVariantList ExecWithCommit(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams);
-    // Sends ASql (named parameters given as literals) between ABegin and a
-    // COMMIT in one message; the rows it touched, its first row in AFirstRow.
-    // Raises as a failed statement does; an aborted transaction is rolled back
-    // first. Asked only outside a unit, where UnflushedCommitSQL is not empty.
-    virtual int ExecAlone(const QString& ABegin, const QString& ASql,
-                          const QList<std::pair<QString, QVariant>>& AParams, QVariantList* AFirstRow);
     // Sends ABegin, ASql (named parameters as literals) and AEnd (may be empty)
     // in one message; what ASql answered. Raises as a failed statement does.
     struct TAnswer {
