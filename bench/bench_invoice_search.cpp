@@ -5,7 +5,8 @@
 //   for one bill number, with the bill, invoice and balance columns, opened and
 //   read, among <lines> stored lines (four per folio, one bill per folio)
 //   RawSearchByBill/<lines>: the bill's folio found by a plain statement prepared
-//   once through the driver (bill, its lines, their folio)
+//   once through the driver (bill, its lines, their folio), run alone as the
+//   search is
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
@@ -45,7 +46,8 @@ constexpr int kBillOffset = 100000;
 // The numbers 1..ALines as a row source both engines take.
 QString Numbers(int ALines)
 {
-    return QStringLiteral("WITH RECURSIVE seq(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM seq WHERE n < %1)").arg(ALines);
+    return QStringLiteral("WITH RECURSIVE seq(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM seq WHERE n < %1)")
+        .arg(ALines);
 }
 
 // Makes the tables anew with ALines stored lines, unless they hold that many.
@@ -76,7 +78,8 @@ void Fill(int ALines)
     s->Execute("INSERT INTO Accounts (AccountNumber, AccountType, AccountText) VALUES (1000, 5, 'Debtor'),"
                " (2000, 3, 'Revenue')");
     s->Execute("INSERT INTO Customer (CustomerNumber, HotelNumber, LASTNAME) VALUES (11, 1, 'Hotel')");
-    s->Execute(Numbers(folios) + QStringLiteral(" INSERT INTO Folios (HotelCustomerNumber, OpenFolio) SELECT 11, 0 FROM seq"));
+    s->Execute(Numbers(folios)
+               + QStringLiteral(" INSERT INTO Folios (HotelCustomerNumber, OpenFolio) SELECT 11, 0 FROM seq"));
     // Two sales per folio: the debtor line and its revenue counter-line each.
     s->Execute(Numbers(ALines)
                + QStringLiteral(" INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit,"
@@ -133,8 +136,10 @@ void RawSearchByBill(benchmark::State& ABench)
 {
     const int lines = static_cast<int>(ABench.range(0));
     Fill(lines);
-    TXStateGuard work(QStringLiteral("Bench.RawInvoiceSearch"));
-    QSqlQuery q(work.State()->Database());
+    // On the connection the search reads on and, as the search's, each run a
+    // read of its own: inside a unit held open for all runs, SQLite would take
+    // its read lock once for them all.
+    QSqlQuery q(TXState::GetDefaultState()->Database());
     Prepare(q, QStringLiteral("SELECT DISTINCT T.FolioNumber, V.BillNumber, V.InvoiceNumber FROM Invoice V"
                               " INNER JOIN InvoiceTransactionXTab X ON X.FkInvoice = V.PkInvoice"
                               " INNER JOIN Transactions T ON T.TransactionNumber = X.FkTransaction"
@@ -150,7 +155,6 @@ void RawSearchByBill(benchmark::State& ABench)
             throw std::runtime_error("the raw search by bill found no single folio");
     }
     q.finish();
-    work.Commit();
 }
 
 } // namespace
