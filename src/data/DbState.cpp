@@ -43,6 +43,7 @@
 #include <mutex>
 #include <sqlite3.h>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -1547,6 +1548,8 @@ public:
 protected:
     void ApplySessionSettings() override
     {
+        // A new session holds none of the statements made its own before.
+        FAlone = {};
         // Names program, process and machine, so that a session waiting for a lock
         // can tell the user who holds it.
         ExecSession(QStringLiteral("SET application_name = '%1'").arg(PostgresApplicationName()));
@@ -1726,14 +1729,126 @@ protected:
                 QSqlError(QStringLiteral("No connection to the server"), QString(), QSqlError::ConnectionError), ASql);
         return conn;
     }
-    // ABefore, ASql with its :names as literals, and AAfter, as one message.
-    static QByteArray Message(PGconn* AConn, const QString& ABefore, const QString& ASql,
-                              const QList<std::pair<QString, QVariant>>& AParams, const QString& AAfter)
+    // A message of several statements goes in the simple protocol, whose
+    // statements the server plans on every send: a statement sent that way is
+    // made a statement of the session once (PREPARE, which no rollback undoes) and
+    // run by its name, its values as literals, planned once a session.
+    struct TAloneStatement {
+        QString Name;
+        QStringList Params; // by position ($1, $2, ...)
+    };
+    struct TAloneStatements {
+        PGconn* Conn = nullptr;
+        int Backend = 0;
+        std::unordered_map<QString, TAloneStatement> Made;
+        // Those the server could not make on their own (a value whose type only
+        // its literal tells): they go as their text.
+        std::unordered_set<QString> AsText;
+        int Named = 0;
+    };
+    TAloneStatements FAlone;
+    // Statements of a text made anew each time would fill the session: past this
+    // many, a statement goes as its text.
+    static constexpr size_t kMostAloneStatements = 64;
+
+    struct TMessage {
+        QByteArray Text;
+        // The statement made the session's by this message: kept once the
+        // PREPARE answered (the answer of that number).
+        QString Making;
+        TAloneStatement Made;
+        size_t MadeBy = 0;
+        size_t Leading = 0; // answers before ABefore's
+    };
+    enum class TMaking { Not, Alone, InUnit };
+    static constexpr QLatin1String kMakingSavepoint{"vendrix_make_alone"};
+    // ABefore, ASql run with its :names' values as literals, and AAfter, as one
+    // message. The statement's PREPARE goes first: before the BEGIN of a message
+    // that begins a transaction of its own (Alone), or inside a unit behind a
+    // savepoint (InUnit), so that the server's failing to make it never leaves a
+    // transaction of the caller's aborted.
+    TMessage Message(PGconn* AConn, const QString& ABefore, const QString& ASql,
+                     const QList<std::pair<QString, QVariant>>& AParams, const QString& AAfter, TMaking AMaking)
     {
-        return (ABefore
-                + ReplacePlaceholders(ASql, [&](const QString& AName) { return Literal(AConn, AName, AParams); })
-                + AAfter)
-            .toUtf8();
+        if (FAlone.Conn != AConn || FAlone.Backend != PQbackendPID(AConn)) {
+            FAlone = {};
+            FAlone.Conn = AConn;
+            FAlone.Backend = PQbackendPID(AConn);
+        }
+        TMessage message;
+        QString make;
+        const auto found = FAlone.Made.find(ASql);
+        const TAloneStatement* statement = found != FAlone.Made.end() ? &found->second : nullptr;
+        if (!statement && AMaking != TMaking::Not && FAlone.Made.size() < kMostAloneStatements
+            && !FAlone.AsText.count(ASql)) {
+            message.Made.Name = QStringLiteral("vendrix_alone_%1").arg(++FAlone.Named);
+            QStringList& names = message.Made.Params;
+            const QString body = ReplacePlaceholders(ASql, [&](const QString& AName) {
+                qsizetype at = 0;
+                while (at < names.size() && names[at].compare(AName, Qt::CaseInsensitive) != 0)
+                    ++at;
+                if (at == names.size())
+                    names << AName;
+                return QStringLiteral("$%1").arg(at + 1);
+            });
+            make = QStringLiteral("/*TPostgresConnection.MakeAlone*/PREPARE ") + message.Made.Name
+                   + QStringLiteral(" AS ") + body + QStringLiteral(";\n");
+            message.Making = ASql;
+            message.MadeBy = message.Leading = 1;
+            if (AMaking == TMaking::InUnit) {
+                make = QStringLiteral("SAVEPOINT %1;\n%2RELEASE SAVEPOINT %1;\n").arg(kMakingSavepoint, make);
+                message.MadeBy = 2;
+                message.Leading = 3;
+            }
+            statement = &message.Made;
+        }
+        if (!statement) {
+            message.Text = (ABefore
+                            + ReplacePlaceholders(ASql,
+                                                  [&](const QString& AName) { return Literal(AConn, AName, AParams); })
+                            + AAfter)
+                               .toUtf8();
+            return message;
+        }
+        // The server's list of sessions shows whose statement runs.
+        const qsizetype originEnd = ASql.startsWith(QLatin1String("/*")) ? ASql.indexOf(QLatin1String("*/")) : -1;
+        const QString origin = originEnd > 0 ? ASql.left(originEnd + 2) : QString();
+        QStringList values;
+        for (const QString& name : statement->Params)
+            values << Literal(AConn, name, AParams);
+        message.Text = (make + ABefore + origin + QStringLiteral("EXECUTE ") + statement->Name
+                        + (values.isEmpty() ? QString()
+                                            : QLatin1Char('(') + values.join(QStringLiteral(", ")) + QLatin1Char(')'))
+                        + AAfter)
+                           .toUtf8();
+        return message;
+    }
+    // Sends AMessage and keeps the statement it made the session's. When the
+    // server could not make it (a value whose type only its literal tells), the
+    // statement goes as its text from then on, this message too: the PREPARE's
+    // failure skipped the rest of it, and inside a unit the savepoint before it
+    // is rolled back to.
+    TAnswers Send(PGconn* AConn, TMessage& AMessage, const std::function<TMessage()>& AAsText)
+    {
+        TAnswers answers = SendMessage(AConn, AMessage.Text);
+        if (AMessage.Making.isEmpty())
+            return answers;
+        if (answers.Each.size() >= AMessage.MadeBy) {
+            FAlone.Made.emplace(AMessage.Making, std::move(AMessage.Made));
+            return answers;
+        }
+        const bool savepoint = AMessage.MadeBy == 2;
+        if (answers.Gone || (savepoint && answers.Each.empty()))
+            return answers;
+        if (savepoint
+            && !SendMessage(
+                    AConn,
+                    QStringLiteral("ROLLBACK TO SAVEPOINT %1; RELEASE SAVEPOINT %1").arg(kMakingSavepoint).toUtf8())
+                    .Failure.isEmpty())
+            return answers;
+        FAlone.AsText.insert(AMessage.Making);
+        AMessage = AAsText();
+        return SendMessage(AConn, AMessage.Text);
     }
     [[noreturn]] void RaiseAnswers(const QString& AMethod, const QString& AWhat, const TAnswers& AAnswers,
                                    const QString& ASql) const
@@ -1746,8 +1861,10 @@ protected:
     QVariantList ExecWithCommit(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams) override
     {
         PGconn* conn = LiveHandle(QStringLiteral("Commit"), ASql);
-        TAnswers answers = SendMessage(
-            conn, Message(conn, QString(), ASql, AParams, QStringLiteral(";\n/*TPostgresConnection.Commit*/COMMIT")));
+        const QString commit = QStringLiteral(";\n/*TPostgresConnection.Commit*/COMMIT");
+        TMessage message = Message(conn, QString(), ASql, AParams, commit, TMaking::InUnit);
+        TAnswers answers = Send(conn, message,
+                                [&] { return Message(conn, QString(), ASql, AParams, commit, TMaking::Not); });
         if (answers.Failure.isEmpty() && PQtransactionStatus(conn) != PQTRANS_IDLE)
             answers.Failure = QStringLiteral("the commit did not end the transaction");
         if (!answers.Failure.isEmpty())
@@ -1761,11 +1878,13 @@ protected:
                            const QList<std::pair<QString, QVariant>>& AParams, const QString& AEnd) override
     {
         PGconn* conn = LiveHandle(QStringLiteral("ExecAfterBegin"), ASql);
-        TAnswers answers = SendMessage(conn, Message(conn, ABegin + QStringLiteral(";\n"), ASql, AParams,
-                                                     AEnd.isEmpty() ? QString() : QStringLiteral(";\n") + AEnd));
+        const QString end = AEnd.isEmpty() ? QString() : QStringLiteral(";\n") + AEnd;
+        const QString begin = ABegin + QStringLiteral(";\n");
+        TMessage message = Message(conn, begin, ASql, AParams, end, TMaking::Alone);
+        TAnswers answers = Send(conn, message, [&] { return Message(conn, begin, ASql, AParams, end, TMaking::Not); });
         // The end's statements answer after the statement's.
         const size_t after = AEnd.isEmpty() ? 0 : size_t(AEnd.count(QLatin1Char(';')) + 1);
-        if (answers.Failure.isEmpty() && answers.Each.size() <= after)
+        if (answers.Failure.isEmpty() && answers.Each.size() <= after + message.Leading)
             answers.Failure = QStringLiteral("the statement gave no answer");
         if (!answers.Failure.isEmpty())
             RaiseAnswers(QStringLiteral("ExecAfterBegin"), QStringLiteral("Unable to run the statement"), answers,

@@ -721,6 +721,62 @@ TEST_F(StatePool, AStatementAloneIsAUnitOfItsOwnOutsideAUnitAndPartOfTheUnitInsi
     TXState::Drop(state, false);
 }
 
+// On a server a statement sent with its begin or its unit's commit is planned once
+// a session: made the session's statement on its first send and run by its name
+// after. One the server cannot plan without its values' literals (a value whose
+// type nothing around it tells) goes as its text, inside a unit too, without
+// costing the unit its work; a new session makes the statements again.
+TEST_F(StatePool, AStatementSentWithItsBeginOrCommitIsPlannedOncePerSessionOrGoesAsItsText)
+{
+    if (!TTestDatabase::UsePostgres())
+        GTEST_SKIP() << "the embedded database runs every statement prepared";
+    const QString insert = QStringLiteral("/*StatePool.Made*/INSERT INTO T (Id, Name) VALUES (:pId, :pName)");
+    const QString untyped = QStringLiteral(
+        "/*StatePool.Untyped*/INSERT INTO T (Id, Name) SELECT :pId, 'untyped' WHERE :pAny IS NULL");
+    TDbState* state = TXState::Get(QStringLiteral("StatePool.Made"), nullptr, false);
+    const auto made = [&] {
+        QSqlQuery& q = state->PreparedQuery(
+            QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE name LIKE 'vendrix_alone_%'"));
+        const bool ok = q.exec() && q.next();
+        const int count = ok ? q.value(0).toInt() : -1;
+        q.finish();
+        return count;
+    };
+    for (int id = 1; id <= 3; ++id)
+        EXPECT_EQ(state->RunUnflushedAlone(insert, {{":pId", id}, {":pName", QStringLiteral("it's %1").arg(id)}}), 1);
+    EXPECT_EQ(made(), 1) << "one statement for the three sends";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM T WHERE Name LIKE 'it''s _'"), 3) << "each with its own values";
+    for (int id = 4; id <= 5; ++id)
+        EXPECT_EQ(state->RunUnflushedAlone(untyped, {{":pId", id}, {":pAny", QVariant()}}), 1);
+    EXPECT_EQ(made(), 1) << "the untyped statement went as its text";
+
+    // Inside a unit, with its commit: the unit's own work stays when the server
+    // cannot make the statement.
+    for (const QString& sql : {untyped, insert}) {
+        SCOPED_TRACE(sql.toStdString());
+        const int id = sql == untyped ? 10 : 20;
+        TDbState* unit = TXState::Get(QStringLiteral("StatePool.MadeInUnit"));
+        unit->Execute(QStringLiteral("INSERT INTO T (Id, Name) VALUES (%1, 'unit')").arg(id));
+        ASSERT_TRUE(unit->CanSendWithCommit());
+        unit->SendWithCommit(QStringLiteral("the test's statement"), sql,
+                             {{":pId", id + 1}, {":pName", QStringLiteral("with commit")}, {":pAny", QVariant()}},
+                             nullptr);
+        TXState::Drop(unit, true);
+        EXPECT_EQ(Rows(QStringLiteral("WHERE Id IN (%1, %2)").arg(id).arg(id + 1)), 2);
+    }
+
+    // A new session knows none of them: the statement is made again.
+    const int spid = state->SPID();
+    TXState::Drop(state, false);
+    Terminate(spid);
+    state = TXState::Get(QStringLiteral("StatePool.Made"), nullptr, false);
+    ASSERT_NE(state->SPID(), spid);
+    EXPECT_EQ(state->RunUnflushedAlone(insert, {{":pId", 30}, {":pName", QStringLiteral("again")}}), 1);
+    EXPECT_EQ(made(), 1);
+    EXPECT_EQ(Rows("WHERE Id = 30"), 1);
+    TXState::Drop(state, false);
+}
+
 // A unit's statement run in it: the first of a unit begun on its first statement
 // goes with the unit's BEGIN on a server, one send; the unit keeps it until its end.
 TEST_F(StatePool, AUnitsFirstStatementRunInItGoesWithItsBegin)
