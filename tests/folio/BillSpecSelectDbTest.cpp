@@ -261,7 +261,10 @@ TEST_F(BillSpecSelect, TransferLinesAreFollowedByTheLinesBehindThem)
     EXPECT_EQ(Rows(query, {"GTN", "ShowOnBillFlag", "Price"}, {"Price"}), QStringLiteral("30 1 300.0000"));
 }
 
-TEST_F(BillSpecSelect, TaxSummaryEqualsTheLedgerPerRateAndGroup)
+// The bill's tax specification, on the itemisation's fixture.
+class TaxSpecification : public BillSpecSelect {};
+
+TEST_F(TaxSpecification, TheSummaryEqualsTheLedgerPerRateAndGroup)
 {
     struct Case {
         const char* Why;
