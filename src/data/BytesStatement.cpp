@@ -16,20 +16,6 @@ namespace vendrix {
 
 namespace {
 
-// ASql with each ":name" outside quotes and comments replaced by "$n", the same
-// name by the same number; ANames receives the names in the order of n.
-QString PositionalSQL(const QString& ASql, QStringList& ANames)
-{
-    return ReplacePlaceholders(ASql, [&ANames](const QString& AName) {
-        qsizetype index = ANames.indexOf(AName);
-        if (index < 0) {
-            index = ANames.size();
-            ANames << AName;
-        }
-        return QLatin1Char('$') + QString::number(index + 1);
-    });
-}
-
 struct TResultFree {
     void operator()(PGresult* AResult) const { PQclear(AResult); }
 };

@@ -1737,9 +1737,8 @@ protected:
         QString Name;
         QStringList Params; // by position ($1, $2, ...)
     };
+    // Of the session open now: every open clears them (ApplySessionSettings).
     struct TAloneStatements {
-        PGconn* Conn = nullptr;
-        int Backend = 0;
         std::unordered_map<QString, TAloneStatement> Made;
         // Those the server could not make on their own (a value whose type only
         // its literal tells): they go as their text.
@@ -1757,8 +1756,12 @@ protected:
         // PREPARE answered (the answer of that number).
         QString Making;
         TAloneStatement Made;
-        size_t MadeBy = 0;
-        size_t Leading = 0; // answers before ABefore's
+        // The PREPARE goes behind a savepoint (inside a unit): SAVEPOINT,
+        // PREPARE, RELEASE answer ahead of ABefore's statements; alone it is the
+        // one answer ahead of them.
+        bool BehindSavepoint = false;
+        size_t MadeBy() const { return BehindSavepoint ? 2 : 1; }
+        size_t Leading() const { return Making.isEmpty() ? 0 : BehindSavepoint ? 3 : 1; }
     };
     enum class TMaking { Not, Alone, InUnit };
     static constexpr QLatin1String kMakingSavepoint{"vendrix_make_alone"};
@@ -1770,11 +1773,6 @@ protected:
     TMessage Message(PGconn* AConn, const QString& ABefore, const QString& ASql,
                      const QList<std::pair<QString, QVariant>>& AParams, const QString& AAfter, TMaking AMaking)
     {
-        if (FAlone.Conn != AConn || FAlone.Backend != PQbackendPID(AConn)) {
-            FAlone = {};
-            FAlone.Conn = AConn;
-            FAlone.Backend = PQbackendPID(AConn);
-        }
         TMessage message;
         QString make;
         const auto found = FAlone.Made.find(ASql);
@@ -1782,24 +1780,13 @@ protected:
         if (!statement && AMaking != TMaking::Not && FAlone.Made.size() < kMostAloneStatements
             && !FAlone.AsText.count(ASql)) {
             message.Made.Name = QStringLiteral("vendrix_alone_%1").arg(++FAlone.Named);
-            QStringList& names = message.Made.Params;
-            const QString body = ReplacePlaceholders(ASql, [&](const QString& AName) {
-                qsizetype at = 0;
-                while (at < names.size() && names[at].compare(AName, Qt::CaseInsensitive) != 0)
-                    ++at;
-                if (at == names.size())
-                    names << AName;
-                return QStringLiteral("$%1").arg(at + 1);
-            });
+            const QString body = PositionalSQL(ASql, message.Made.Params);
             make = QStringLiteral("/*TPostgresConnection.MakeAlone*/PREPARE ") + message.Made.Name
                    + QStringLiteral(" AS ") + body + QStringLiteral(";\n");
             message.Making = ASql;
-            message.MadeBy = message.Leading = 1;
-            if (AMaking == TMaking::InUnit) {
+            message.BehindSavepoint = AMaking == TMaking::InUnit;
+            if (message.BehindSavepoint)
                 make = QStringLiteral("SAVEPOINT %1;\n%2RELEASE SAVEPOINT %1;\n").arg(kMakingSavepoint, make);
-                message.MadeBy = 2;
-                message.Leading = 3;
-            }
             statement = &message.Made;
         }
         if (!statement) {
@@ -1833,11 +1820,11 @@ protected:
         TAnswers answers = SendMessage(AConn, AMessage.Text);
         if (AMessage.Making.isEmpty())
             return answers;
-        if (answers.Each.size() >= AMessage.MadeBy) {
+        if (answers.Each.size() >= AMessage.MadeBy()) {
             FAlone.Made.emplace(AMessage.Making, std::move(AMessage.Made));
             return answers;
         }
-        const bool savepoint = AMessage.MadeBy == 2;
+        const bool savepoint = AMessage.BehindSavepoint;
         if (answers.Gone || (savepoint && answers.Each.empty()))
             return answers;
         if (savepoint
@@ -1884,7 +1871,7 @@ protected:
         TAnswers answers = Send(conn, message, [&] { return Message(conn, begin, ASql, AParams, end, TMaking::Not); });
         // The end's statements answer after the statement's.
         const size_t after = AEnd.isEmpty() ? 0 : size_t(AEnd.count(QLatin1Char(';')) + 1);
-        if (answers.Failure.isEmpty() && answers.Each.size() <= after + message.Leading)
+        if (answers.Failure.isEmpty() && answers.Each.size() <= after + message.Leading())
             answers.Failure = QStringLiteral("the statement gave no answer");
         if (!answers.Failure.isEmpty())
             RaiseAnswers(QStringLiteral("ExecAfterBegin"), QStringLiteral("Unable to run the statement"), answers,

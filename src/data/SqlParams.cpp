@@ -203,6 +203,18 @@ QString ReplacePlaceholders(const QString& ASql, const std::function<QString(con
     return out;
 }
 
+QString PositionalSQL(const QString& ASql, QStringList& ANames)
+{
+    return ReplacePlaceholders(ASql, [&ANames](const QString& AName) {
+        qsizetype at = 0;
+        while (at < ANames.size() && ANames[at].compare(AName, Qt::CaseInsensitive) != 0)
+            ++at;
+        if (at == ANames.size())
+            ANames << AName;
+        return QLatin1Char('$') + QString::number(at + 1);
+    });
+}
+
 void CheckBindableValue(const QString& AName, const QVariant& AValue)
 {
     const int type = AValue.typeId();

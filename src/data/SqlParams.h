@@ -2,6 +2,7 @@
 // The named parameter values of one statement, in the order they were first set.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <algorithm>
 #include <functional>
@@ -18,6 +19,11 @@ bool SqlUsesParam(const QString& ASql, const QString& AName);
 // ASql with each ":name" outside quotes and comments replaced by what AReplace
 // gives for the name (without its colon). A "::" cast is no placeholder.
 QString ReplacePlaceholders(const QString& ASql, const std::function<QString(const QString&)>& AReplace);
+
+// ASql with each ":name" replaced by "$n" as PostgreSQL numbers its values, the
+// same name (without case) by the same number; ANames receives the names in the
+// order of n.
+QString PositionalSQL(const QString& ASql, QStringList& ANames);
 
 // Raises EOrvantaException for a text value holding a NUL character: PostgreSQL
 // cannot store one and SQLite would keep it where other programs cut the text, so

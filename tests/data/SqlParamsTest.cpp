@@ -119,4 +119,31 @@ TEST(SqlParams, ANameIsFoundAmongManyAsAComparisonWithoutCaseFindsIt)
     }
 }
 
+// A statement made the server's numbers its values as PostgreSQL does: a name
+// used again, in any case, keeps its first number; quotes, comments and casts
+// are left as they stand.
+TEST(SqlParams, PositionalNumbersEachNameOnceInTheOrderFirstUsed)
+{
+    struct Case {
+        const char* sql;
+        const char* positional;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"SELECT 1 FROM T WHERE A = :a AND B = :b", "SELECT 1 FROM T WHERE A = $1 AND B = $2", {"a", "b"}},
+        {"UPDATE T SET A = :Key WHERE B = :Other OR C = :KEY",
+         "UPDATE T SET A = $1 WHERE B = $2 OR C = $1",
+         {"Key", "Other"}},
+        {"SELECT ':a', \"x:b\", A::text /* :c */ FROM T -- :d\nWHERE A = :e",
+         "SELECT ':a', \"x:b\", A::text /* :c */ FROM T -- :d\nWHERE A = $1",
+         {"e"}},
+        {"SELECT 1", "SELECT 1", {}},
+    };
+    for (const Case& c : cases) {
+        QStringList names;
+        EXPECT_EQ(PositionalSQL(QString::fromLatin1(c.sql), names), QString::fromLatin1(c.positional)) << c.sql;
+        EXPECT_EQ(names, c.names) << c.sql;
+    }
+}
+
 } // namespace vendrix
