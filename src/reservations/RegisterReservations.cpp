@@ -24,6 +24,7 @@
 #include "reservations/procedures/LongStayReservations.h"
 #include "reservations/procedures/MarkerLines.h"
 #include "reservations/procedures/FullNote.h"
+#include "reservations/procedures/ReservationMoment.h"
 #include "reservations/procedures/PartnerExports.h"
 #include "reservations/procedures/ReportFunctions.h"
 #include "schema/DatabaseSchema.h"
@@ -80,6 +81,7 @@ void RegisterReservations()
     RegisterLongStayReservations();
     RegisterPartnerExports();
     TSqlFunctionRegistry::Register(FullNoteFunction());
+    TSqlFunctionRegistry::Register(ReservationMomentFunction());
     TSqlFunctionRegistry::Register(GetFolioBalanceByReferenceFunction());
     RegisterReservationPriceProcedures();
     RegisterRecalculateResPrices();

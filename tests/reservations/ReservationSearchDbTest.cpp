@@ -3,12 +3,16 @@
 // row limit and the criteria object the search hands back.
 
 #include "ReservationSearchFixture.h"
+#include "data/DbState.h"
+#include "data/XState.h"
 #include "reservations/selections/CardLocator.h"
 #include "reservations/selections/ReservationSearchFX.h"
 #include "schema/defs/AllotmentsDef.h"
 #include "schema/defs/PointOfSalesDef.h"
 #include "schema/defs/SegmentsDef.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <functional>
 
 namespace vendrix {
@@ -304,6 +308,41 @@ TEST_F(ReservationSearch, TheStayIsShownAsDateTimeTexts)
     EXPECT_EQ(shown(7001, 1, "Departure").toString(), QStringLiteral("2024-06-12 11:00:00"));
     EXPECT_EQ(shown(7006, 0, "Arrival").toString(), QStringLiteral("2024-06-10 15:00:00"));
     EXPECT_EQ(shown(7006, 0, "Departure").toString(), QStringLiteral("2024-06-12 10:00:00"));
+}
+
+// SQLite shows a stay through the program's function ReservationMoment: it gives
+// what the statement's own text did with printf(), on odd stored values too.
+TEST_F(ReservationSearch, TheMomentFunctionShowsAStayAsTheFormattedTextDid)
+{
+    if (TTestDatabase::UsePostgres())
+        GTEST_SKIP() << "PostgreSQL's statements write the text out";
+    const QVariant null;
+    const QString longTime = QString(70, QLatin1Char('9'));
+    const std::pair<QVariant, QVariant> cases[] = {
+        {QStringLiteral("20240610"), QStringLiteral("14:30")},
+        {QStringLiteral("20240610"), QString()},
+        {QStringLiteral("20240610"), QStringLiteral("")},
+        {QStringLiteral(""), QStringLiteral("14:30")},
+        {null, QStringLiteral("14:30")},
+        {QStringLiteral("2024"), QStringLiteral("08:00")},
+        {QStringLiteral("2024061"), QStringLiteral("8")},
+        {QStringLiteral("20240610123"), QStringLiteral("14:00")},
+        {QStringLiteral("\u00C5r\u00C6\u00D820\u00D6\u00C40610"), QStringLiteral("\u00E613:00")},
+        {QStringLiteral("20240610"), longTime},
+        {20240610, 1430},
+    };
+    QSqlQuery q(TXState::GetDefaultState()->Database());
+    ASSERT_TRUE(q.prepare(
+        QStringLiteral("SELECT ReservationMoment(:d, :t), CASE WHEN :d <> '' THEN printf('%.4s-%.2s-%.2s %s:00', :d,"
+                       " SUBSTR(:d, 5), SUBSTR(:d, 7), COALESCE(NULLIF(:t, ''), '00:00')) END")))
+        << q.lastError().text().toStdString();
+    for (const auto& [day, time] : cases) {
+        q.bindValue(QStringLiteral(":d"), day);
+        q.bindValue(QStringLiteral(":t"), time);
+        ASSERT_TRUE(q.exec() && q.next()) << q.lastError().text().toStdString();
+        EXPECT_EQ(q.value(0).isNull(), q.value(1).isNull()) << day.toString().toStdString();
+        EXPECT_EQ(q.value(0).toString(), q.value(1).toString()) << day.toString().toStdString();
+    }
 }
 
 TEST_F(ReservationSearch, ARoomSearchFindsInHouseGuestsAndSaysSo)

@@ -265,10 +265,13 @@ QVariantList ReadSQLiteRow(sqlite3_stmt* AStatement, int AColumns, QSql::Numeric
             std::construct_at(value, QByteArray(static_cast<const char*>(sqlite3_column_blob(AStatement, i)),
                                                 sqlite3_column_bytes(AStatement, i)));
             break;
-        default:
-            std::construct_at(value, QString(static_cast<const QChar*>(sqlite3_column_text16(AStatement, i)),
-                                             sqlite3_column_bytes16(AStatement, i) / sizeof(QChar)));
+        default: {
+            // The stored UTF-8 as it is: SQLite's own turn into UTF-16 copies
+            // each text into a buffer of its own first.
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(AStatement, i));
+            std::construct_at(value, QString::fromUtf8(text, sqlite3_column_bytes(AStatement, i)));
             break;
+        }
         }
     }
     return row;

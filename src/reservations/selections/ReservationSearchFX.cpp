@@ -722,11 +722,9 @@ QString DateTimeSQL(const TSqlDialect& ADialect, const QString& ADate, const QSt
 {
     if (ADialect.Provider() != TDbProvider::SQLite)
         return DateTimeSQL(ADate, ATime);
-    // One formatted text instead of a chain of joined pieces, each of which
-    // SQLite copies anew on every row.
-    return QStringLiteral("CASE WHEN %1 <> '' THEN printf('%.4s-%.2s-%.2s %s:00', %1, SUBSTR(%1, 5), SUBSTR(%1, 7),"
-                          " COALESCE(NULLIF(%2, ''), '00:00')) END")
-        .arg(ADate, ATime);
+    // One call of the program's own function instead of a chain of joined
+    // pieces, each of which SQLite copies anew on every row.
+    return QStringLiteral("ReservationMoment(%1, %2)").arg(ADate, ATime);
 }
 
 QString TimeSQL(const QString& ATime)
