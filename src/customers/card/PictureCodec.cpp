@@ -33,9 +33,15 @@ QImage Decode(const QByteArray& ABytes, const char* AFormat)
         if (size.isValid() && qint64(size.width()) * size.height() * 4 > kMaxPictureBytes)
             throw Exception(Tr("The picture is too large."));
     }
+    // The size a header claims is not always the size its reader then makes
+    // (a GIF's screen against its frame): the reader may not make a larger one,
+    // and what it made is measured again.
+    reader.setAllocationLimit(int(kMaxPictureBytes / (1024 * 1024)));
     QImage image = reader.read();
     if (image.isNull())
         throw Exception(Tr("The picture could not be read: %1").arg(reader.errorString()));
+    if (image.sizeInBytes() > kMaxPictureBytes)
+        throw Exception(Tr("The picture is too large."));
     return image;
 }
 

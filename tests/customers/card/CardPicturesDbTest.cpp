@@ -143,6 +143,8 @@ TEST(CardPicturesCodec, BothStoredFormsReadBackAndBadBytesSayWhy)
         {"Z-BMP", zbmp.left(zbmp.size() / 2), "The picture could not be read"},
         // A stream that inflates past the cap is refused before it is all in memory.
         {"Z-BMP", Zlib(QByteArray(kMaxPictureBytes + 1024, '\0')), "The picture is too large."},
+        // A GIF whose header claims 11530 x 300 pixels and whose frame makes 65317 x 300.
+        {"JPEG", QByteArray::fromBase64("R0lGODdhJf8sAQAAACwsLCws3gAAAAAAAAAA"), "The picture could not be read"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Type);
