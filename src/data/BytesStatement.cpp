@@ -116,8 +116,12 @@ int ExecWithBytes(TDbState* AState, const QString& ASql, const TSqlParams& APara
         // Kept prepared on the connection, as the query layer keeps its statements.
         QSqlQuery& q = AState->PreparedQuery(ASql);
         const auto done = qScopeGuard([&q] { q.finish(); });
-        for (const QString& name : names)
-            q.bindValue(QLatin1Char(':') + name, AParams.Value(name));
+        // The driver binds a name as the statement spells it: each spelling of
+        // a name gets its value.
+        ReplacePlaceholders(ASql, [&](const QString& AName) {
+            q.bindValue(QLatin1Char(':') + AName, AParams.Value(AName));
+            return QString();
+        });
         if (!q.exec()) {
             const QSqlError error = q.lastError();
             AState->ForgetPrepared(ASql);

@@ -104,8 +104,8 @@ TEST_F(BytesStatement, EveryByteAndSizeComesBackAsWrittenBesideTheOtherValues)
                 << sent.value(0).toString().left(300).toStdString();
         }
     }
-    // An update: the same parameter twice, a colon in a literal and a cast, a
-    // NULL; the rows touched.
+    // An update: the same parameter twice (spelt in two cases, which both name
+    // it), a colon in a literal and a cast, a NULL; the rows touched.
     TSqlParams params;
     params.Set(QStringLiteral("pId"), 2);
     params.Set(QStringLiteral("pContent"), EveryByte());
@@ -113,7 +113,7 @@ TEST_F(BytesStatement, EveryByteAndSizeComesBackAsWrittenBesideTheOtherValues)
     EXPECT_EQ(ExecWithBytes(state,
                             QStringLiteral("UPDATE Stored SET Content = :pContent, Name = :pName,"
                                            " Stamp = CAST('2031-01-02 03:04:05' AS TIMESTAMP)"
-                                           " WHERE Id IN (:pId, CAST(:pId AS INTEGER) + 1) AND 'a:pNone' <> ''"),
+                                           " WHERE Id IN (:pId, CAST(:PID AS INTEGER) + 1) AND 'a:pNone' <> ''"),
                             params),
               2);
     EXPECT_EQ(StoredContent(2), EveryByte());

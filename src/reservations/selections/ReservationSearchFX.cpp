@@ -722,8 +722,8 @@ QString DateTimeSQL(const TSqlDialect& ADialect, const QString& ADate, const QSt
 {
     if (ADialect.Provider() != TDbProvider::SQLite)
         return DateTimeSQL(ADate, ATime);
-    // One call of the program's own function instead of a chain of joined
-    // pieces, each of which SQLite copies anew on every row.
+    // One call of the program's own function instead of printf() or a chain of
+    // joined pieces, each of which SQLite copies anew on every row.
     return QStringLiteral("ReservationMoment(%1, %2)").arg(ADate, ATime);
 }
 
