@@ -1428,6 +1428,10 @@ Nei - Deaktiver det fiskale systemet.</translation>
         <source>The customer&apos;s EAN number %1 is not valid.</source>
         <translation>Kundens EAN-nummer %1 er ikke gyldig.</translation>
     </message>
+    <message>
+        <source>The customer&apos;s EAN number is missing.</source>
+        <translation>Kundens EAN-nummer mangler.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCalendarPanel</name>
@@ -25810,6 +25814,29 @@ Installer skriveren på verten.</translation>
     <message>
         <source>Comment</source>
         <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>TPeppolNational</name>
+    <message>
+        <source>The hotel&apos;s organisation number is missing.</source>
+        <translation>Hotellets organisasjonsnummer mangler.</translation>
+    </message>
+    <message>
+        <source>The hotel&apos;s organisation number %1 is not valid.</source>
+        <translation>Hotellets organisasjonsnummer %1 er ikke gyldig.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN or organisation number is missing.</source>
+        <translation>Kundens EAN- eller organisasjonsnummer mangler.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN number %1 is not valid.</source>
+        <translation>Kundens EAN-nummer %1 er ikke gyldig.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s organisation number %1 is not valid.</source>
+        <translation>Kundens organisasjonsnummer %1 er ikke gyldig.</translation>
     </message>
 </context>
 </TS>

@@ -1428,6 +1428,10 @@ Nej - Inaktivera det fiskala systemet.</translation>
         <source>The customer&apos;s EAN number %1 is not valid.</source>
         <translation>Kundens EAN-nummer %1 är inte giltigt.</translation>
     </message>
+    <message>
+        <source>The customer&apos;s EAN number is missing.</source>
+        <translation>Kundens EAN-nummer saknas.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCalendarPanel</name>
@@ -25810,6 +25814,29 @@ Installera skrivaren på värden.</translation>
     <message>
         <source>Comment</source>
         <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>TPeppolNational</name>
+    <message>
+        <source>The hotel&apos;s organisation number is missing.</source>
+        <translation>Hotellets organisationsnummer saknas.</translation>
+    </message>
+    <message>
+        <source>The hotel&apos;s organisation number %1 is not valid.</source>
+        <translation>Hotellets organisationsnummer %1 är inte giltigt.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN or organisation number is missing.</source>
+        <translation>Kundens EAN- eller organisationsnummer saknas.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN number %1 is not valid.</source>
+        <translation>Kundens EAN-nummer %1 är inte giltigt.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s organisation number %1 is not valid.</source>
+        <translation>Kundens organisationsnummer %1 är inte giltigt.</translation>
     </message>
 </context>
 </TS>

@@ -1428,6 +1428,10 @@ Hayır - Mali sistemi devre dışı bırak.</translation>
         <source>The customer&apos;s EAN number %1 is not valid.</source>
         <translation>Müşterinin EAN numarası %1 geçerli değil.</translation>
     </message>
+    <message>
+        <source>The customer&apos;s EAN number is missing.</source>
+        <translation>Müşterinin EAN numarası eksik.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCalendarPanel</name>
@@ -25810,6 +25814,29 @@ Yazıcıyı ana makineye kurun.</translation>
     <message>
         <source>Comment</source>
         <translation>Yorum</translation>
+    </message>
+</context>
+<context>
+    <name>TPeppolNational</name>
+    <message>
+        <source>The hotel&apos;s organisation number is missing.</source>
+        <translation>Otelin kuruluş numarası eksik.</translation>
+    </message>
+    <message>
+        <source>The hotel&apos;s organisation number %1 is not valid.</source>
+        <translation>Otelin kuruluş numarası %1 geçerli değil.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN or organisation number is missing.</source>
+        <translation>Müşterinin EAN veya kuruluş numarası eksik.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN number %1 is not valid.</source>
+        <translation>Müşterinin EAN numarası %1 geçerli değil.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s organisation number %1 is not valid.</source>
+        <translation>Müşterinin kuruluş numarası %1 geçerli değil.</translation>
     </message>
 </context>
 </TS>
