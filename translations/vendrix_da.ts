@@ -12262,6 +12262,10 @@ Kontakt venligst Lumivert.</translation>
         <source>The answer is not XML: %1</source>
         <translation>Svaret er ikke XML: %1</translation>
     </message>
+    <message>
+        <source>The answer is nested deeper than %1 levels</source>
+        <translation>Svaret er indlejret dybere end %1 niveauer</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormEniroSearchResult</name>

@@ -12187,6 +12187,10 @@ Please contact Lumivert.</source>
         <source>The answer is not XML: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The answer is nested deeper than %1 levels</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormEniroSearchResult</name>

@@ -12262,6 +12262,10 @@ Kontakta Lumivert.</translation>
         <source>The answer is not XML: %1</source>
         <translation>Svaret är inte XML: %1</translation>
     </message>
+    <message>
+        <source>The answer is nested deeper than %1 levels</source>
+        <translation>Svaret är nästlat djupare än %1 nivåer</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormEniroSearchResult</name>

@@ -12262,6 +12262,10 @@ Lütfen Lumivert ile iletişime geçin.</translation>
         <source>The answer is not XML: %1</source>
         <translation>Yanıt XML değil: %1</translation>
     </message>
+    <message>
+        <source>The answer is nested deeper than %1 levels</source>
+        <translation>Yanıt %1 düzeyden daha derin iç içe geçmiş</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormEniroSearchResult</name>
