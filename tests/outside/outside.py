@@ -167,8 +167,8 @@ class Stage:
     def start_display(self):
         # The session's own runtime folder, as a person's login has: the
         # program's private files (bills written as files among them) go there.
-        self.runtime = os.path.join(self.artifacts, "runtime")
-        os.makedirs(self.runtime, mode=0o700)
+        # A short path: the program's local sockets live there (108 bytes at most).
+        self.runtime = tempfile.mkdtemp(prefix="vendrix-outside-")
         os.environ["XDG_RUNTIME_DIR"] = self.runtime
         self.bills = os.path.join(self.runtime, "vendrix", "bills")
         given = os.environ.get("VENDRIX_OUTSIDE_DISPLAY")
@@ -272,6 +272,13 @@ class Stage:
                     process.kill()
                     process.wait()
         self.processes = []
+        runtime = getattr(self, "runtime", None)
+        if runtime:
+            # The files the program wrote there (bills among them) stay with the case's.
+            with contextlib.suppress(Exception):
+                shutil.copytree(runtime, os.path.join(self.artifacts, "runtime"), ignore_dangling_symlinks=True,
+                                ignore=shutil.ignore_patterns("*.session", "Vendrix"))
+            shutil.rmtree(runtime, ignore_errors=True)
         if self.pg_database:
             subprocess.run(["psql", "-X", "-q", self.pg_admin + " dbname=postgres", "-c",
                             f"DROP DATABASE IF EXISTS {self.pg_database} WITH (FORCE)"],
@@ -402,10 +409,30 @@ class Stage:
         self.wait_released(acc, seconds)
         return acc
 
-    def wait_released(self, acc, seconds=STEP_BOUND):
-        with contextlib.suppress(Exception):  # a button that went with its window is released
-            wait_until(f"{acc.name!r} released", lambda: not acc.getState().contains(self.atspi.STATE_PRESSED),
+    def wait_released(self, acc, seconds=5.0):
+        """Waits until the button is up again; one that went with its window is up."""
+        with contextlib.suppress(Exception):
+            wait_until(f"{acc.name!r} released",
+                       lambda: not self.showing(acc) or not acc.getState().contains(self.atspi.STATE_PRESSED),
                        seconds)
+
+    def shows_text(self, window, pattern, seconds=STEP_BOUND):
+        """Waits until a control of the window shows a text matching the pattern
+        (in its name, its text or, for a number display, its description); the control."""
+        rx = re.compile(pattern)
+
+        def probe():
+            for acc, _ in self.descendants(window):
+                if not self.showing(acc):
+                    continue
+                texts = [acc.name or "", acc.description or ""]
+                with contextlib.suppress(Exception):
+                    t = acc.queryText()
+                    texts.append(t.getText(0, t.characterCount))
+                if any(rx.search(text) for text in texts):
+                    return acc
+            return None
+        return wait_until(f"a text {pattern!r} in {window.name!r}", probe, seconds)
 
     def click(self, acc_or_name, role="push button", within=None, button=1, double=False):
         """Clicks the middle of a control with the X server's pointer (XTest)."""
@@ -527,7 +554,9 @@ class Stage:
         lines = []
         try:
             active = self.active_window()
-            tops = [active] if active is not None else self.windows()
+            # The active window first, then every other one that shows.
+            tops = ([active] if active is not None else []) + [
+                w for w in self.windows() if w is not active and self.showing(w)]
             lines.append("windows: " + ", ".join(f"{w.getRoleName()} {w.name!r}"
                                                   + (" showing" if self.showing(w) else "")
                                                   + (" ACTIVE" if w is active else "") for w in self.windows()))
