@@ -63,10 +63,13 @@ void TDeviceLink::Disconnect()
     FBuffer.clear();
 }
 
-void TDeviceLink::Fail(const QString& AOp, const QString& AReason)
+void TDeviceLink::Fail(const QString& AOp, const QString& AReason, bool ASent)
 {
-    throw EDeviceLinkError(FDeviceName + QStringLiteral(" (") + FAddress + QStringLiteral("): ") + AOp
-                           + QStringLiteral(": ") + AReason);
+    const QString text = FDeviceName + QStringLiteral(" (") + FAddress + QStringLiteral("): ") + AOp
+                         + QStringLiteral(": ") + AReason;
+    if (ASent)
+        throw EDeviceOutcomeUnknown(text);
+    throw EDeviceLinkError(text);
 }
 
 void TDeviceLink::Connect(const QString& AOp)
@@ -180,14 +183,15 @@ QJsonObject TDeviceLink::Call(const QString& AOp, const QJsonObject& AArguments)
             pollfd wait{FFd, POLLOUT, 0};
             if (::poll(&wait, 1, Remaining(deadline)) <= 0 && deadline.hasExpired()) {
                 Disconnect();
-                Fail(AOp, QStringLiteral("the device takes no request"));
+                Fail(AOp, QStringLiteral("the device takes no request"), written > 0);
             }
             continue;
         }
         const int error = errno;
         Disconnect();
-        Fail(AOp, QStringLiteral("the connection is lost: ") + ErrnoText(error));
+        Fail(AOp, QStringLiteral("the connection is lost: ") + ErrnoText(error), written > 0);
     }
+    // From here on the device has the request: whatever goes wrong, it may have acted.
     for (;;) {
         QByteArray answer;
         while (TakeLine(answer)) {
@@ -198,7 +202,7 @@ QJsonObject TDeviceLink::Call(const QString& AOp, const QJsonObject& AArguments)
             if (parsed.error != QJsonParseError::NoError || !document.isObject()) {
                 // What follows a garbled line cannot be trusted either.
                 Disconnect();
-                Fail(AOp, QStringLiteral("the device answered a line that is not a JSON object"));
+                Fail(AOp, QStringLiteral("the device answered a line that is not a JSON object"), true);
             }
             QJsonObject object = document.object();
             if (object.contains(QStringLiteral("event")) && !object.contains(QStringLiteral("id"))) {
@@ -214,15 +218,15 @@ QJsonObject TDeviceLink::Call(const QString& AOp, const QJsonObject& AArguments)
         }
         if (FBuffer.size() > kMaxLine) {
             Disconnect();
-            Fail(AOp, QStringLiteral("the device answered a line that is not a JSON object"));
+            Fail(AOp, QStringLiteral("the device answered a line that is not a JSON object"), true);
         }
         if (deadline.hasExpired()) {
             // The answer may still come: a new connection starts clean.
             Disconnect();
-            Fail(AOp, QStringLiteral("no answer within %1 ms").arg(FCallTimeOut));
+            Fail(AOp, QStringLiteral("no answer within %1 ms").arg(FCallTimeOut), true);
         }
         if (!ReadSome(Remaining(deadline)))
-            Fail(AOp, QStringLiteral("the connection was lost during the call"));
+            Fail(AOp, QStringLiteral("the connection was lost during the call"), true);
     }
 }
 

@@ -8,6 +8,13 @@
 //   KeyCardReader=library /opt/keys/libreadkey.so  a shared library with the device's entries
 //   NotPosted=none                                 no device (the same as no line)
 //
+//   [DeviceTimeOuts]
+//   CardTerminal=150                               seconds a call may wait for its answer
+//
+// A kind's call time-out is its DeviceTimeOuts line, else its default: the card
+// terminal waits 120 s, long enough for a guest to type a PIN; the other kinds
+// keep the line's own 10 s.
+//
 // TDeviceDll is the base of the device wrappers: it is a TBaseDLL whose library is
 // the configured file, or the link to the configured device. Each wrapper calls
 // the same entry by name either way: the library's function, or the line
@@ -27,12 +34,17 @@ struct TDeviceSetting {
     TDriver Driver = dsNone;
     // The simulator's address or the library's file.
     QString Target;
+    // How long a call waits for its answer, in ms; 0: the line's own default.
+    int CallTimeOut = 0;
 
     // Reads "none", "simulator <address>" or "library <file>"; anything else is
     // no device (an unreadable setting is logged by the caller).
     static TDeviceSetting Parse(const QString& AText, bool* AValid = nullptr);
-    // Devices/<AKind> of the workstation's settings file; no device without one.
+    // Devices/<AKind> of the workstation's settings file (no device without one),
+    // with the kind's call time-out.
     static TDeviceSetting Configured(const QString& AKind);
+    // The call time-out of AKind without a DeviceTimeOuts line, in ms (0: the line's own).
+    static int DefaultCallTimeOut(const QString& AKind);
     // The setting's text as written (empty without a settings file); raises when the
     // file cannot be read.
     static QString ConfiguredText(const QString& AKind);
