@@ -1,6 +1,9 @@
 #include "core/net/DeviceLink.h"
 
+#include "core/Log.h"
+
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QUrl>
@@ -14,6 +17,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -78,10 +82,28 @@ void TDeviceLink::Connect(const QString& AOp)
         return;
     FBuffer.clear();
     if (FAddress.startsWith(QLatin1String("pty:"))) {
-        const QByteArray device = FAddress.mid(4).toLocal8Bit();
+        // Only a terminal is a line: a file or a folder named here is neither
+        // opened for writing nor changed, whatever it is when it is opened.
+        const QString path = FAddress.mid(4);
+        const QByteArray device = QFile::encodeName(path);
+        const auto refuse = [&](const QString& AWhat) {
+            const QString reason = QStringLiteral("%1 is not a serial line (%2)").arg(path, AWhat);
+            Log().Add(letError, QStringLiteral("TDeviceLink.Connect"), FDeviceName + QStringLiteral(": ") + reason);
+            Fail(AOp, reason);
+        };
+        struct stat before {};
+        if (::stat(device.constData(), &before) != 0)
+            refuse(ErrnoText(errno));
+        if (!S_ISCHR(before.st_mode))
+            refuse(S_ISDIR(before.st_mode) ? QStringLiteral("a folder") : QStringLiteral("no character device"));
         const int fd = ::open(device.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             Fail(AOp, QStringLiteral("cannot open the line: ") + ErrnoText(errno));
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISCHR(opened.st_mode) || !::isatty(fd)) {
+            ::close(fd);
+            refuse(QStringLiteral("no terminal"));
+        }
         termios mode{};
         if (::tcgetattr(fd, &mode) == 0) {
             ::cfmakeraw(&mode);

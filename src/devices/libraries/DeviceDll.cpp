@@ -6,6 +6,7 @@
 #include "data/DbUser.h"
 #include "data/UserIdFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace vendrix {
@@ -82,7 +83,10 @@ TDeviceDll::TDeviceDll(const QString& ADeviceName, const QString& ALibraryName, 
 
 QString TDeviceDll::GetFileName() const
 {
-    return FSetting.Driver == TDeviceSetting::dsLibrary ? FSetting.Target : LocateFileName();
+    if (FSetting.Driver != TDeviceSetting::dsLibrary)
+        return LocateFileName();
+    const QString file = LibraryFile(FSetting.Target);
+    return file.isEmpty() ? FSetting.Target : file;
 }
 
 bool TDeviceDll::IsEnabled() const
@@ -90,8 +94,11 @@ bool TDeviceDll::IsEnabled() const
     switch (FSetting.Driver) {
     case TDeviceSetting::dsSimulator:
         return true;
-    case TDeviceSetting::dsLibrary:
-        return QFileInfo(FSetting.Target).isFile();
+    case TDeviceSetting::dsLibrary: {
+        // A relative name found in no library folder is refused when it loads, not passed over.
+        const QString file = GetFileName();
+        return QDir::isRelativePath(file) || QFileInfo(file).isFile();
+    }
     case TDeviceSetting::dsNone:
         break;
     }

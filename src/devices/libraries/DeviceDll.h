@@ -6,6 +6,7 @@
 //   CardTerminal=simulator tcp://127.0.0.1:7300   the device line protocol (vendrix-devicesim)
 //   ExternalPms=simulator pty:/dev/pts/7           the same over a serial line
 //   KeyCardReader=library /opt/keys/libreadkey.so  a shared library with the device's entries
+//                                                  (a relative name: in a library folder, BaseDll.h)
 //   NotPosted=none                                 no device (the same as no line)
 //
 //   [DeviceTimeOuts]
@@ -61,7 +62,8 @@ public:
 
     QString GetDLLName() const override { return FLibraryName; }
     QString GetFileName() const override;
-    // A device is configured (and, for a library, its file exists).
+    // A device is configured (and, for a library, its file exists; a relative
+    // name counts, so that one outside the library folders is refused aloud).
     bool IsEnabled() const override;
 
     // The link to the simulated device; raises when the driver is another.
