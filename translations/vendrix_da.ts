@@ -1658,6 +1658,14 @@ Den ugyldige kasse er erstattet af login-kassen (Name=%5; Id=%6)</translation>
         <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
         <translation>Kortsystemet melder, at transaktionen ikke længere er åben. Er den lukket eller annulleret manuelt?<byte value="xd"/><byte value="xd"/>FARE! Tryk på Ja lukker transaktionen i Vendrix og<byte value="xd"/>        annullerer alle ikke-lukkede transaktioner på reservationen i kreditkortsystemet.</translation>
     </message>
+    <message>
+        <source>The terminal may have charged the card; check the terminal before you charge again</source>
+        <translation>Terminalen kan have trukket beløbet på kortet; kontrollér terminalen, før du trækker igen</translation>
+    </message>
+    <message>
+        <source>The terminal did not tell whether it charged the card of the last payment here.<byte value="xd"/><byte value="xd"/>Have you checked on the terminal that the card was not charged? Charge it now?</source>
+        <translation>Terminalen oplyste ikke, om den trak beløbet på kortet ved den seneste betaling her.<byte value="xd"/><byte value="xd"/>Har du kontrolleret på terminalen, at kortet ikke blev belastet? Træk beløbet nu?</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerMX</name>

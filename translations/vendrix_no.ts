@@ -1658,6 +1658,14 @@ Den ugyldige kassen er erstattet med innloggingskassen (Name=%5; Id=%6)</transla
         <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
         <translation>Kortsystemet melder at transaksjonen ikke lenger er åpen. Er den lukket eller kansellert manuelt?<byte value="xd"/><byte value="xd"/>FARE! Trykker du Ja, lukkes transaksjonen i Vendrix og<byte value="xd"/>        alle ikke-lukkede transaksjoner på reservasjonen kanselleres i kredittkortsystemet.</translation>
     </message>
+    <message>
+        <source>The terminal may have charged the card; check the terminal before you charge again</source>
+        <translation>Terminalen kan ha belastet kortet; sjekk terminalen før du belaster på nytt</translation>
+    </message>
+    <message>
+        <source>The terminal did not tell whether it charged the card of the last payment here.<byte value="xd"/><byte value="xd"/>Have you checked on the terminal that the card was not charged? Charge it now?</source>
+        <translation>Terminalen sa ikke om den belastet kortet ved den siste betalingen her.<byte value="xd"/><byte value="xd"/>Har du sjekket på terminalen at kortet ikke ble belastet? Belaste det nå?</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerMX</name>

@@ -1658,6 +1658,14 @@ Geçersiz kasa giriş kasasıyla değiştirildi (Name=%5; Id=%6)</translation>
         <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
         <translation>Kart sistemi işlemin artık açık olmadığını bildiriyor. İşlem elle kapatıldı veya iptal edildi mi?<byte value="xd"/><byte value="xd"/>TEHLİKE! Evet&apos;e basmak işlemi Vendrix&apos;te kapatır ve<byte value="xd"/>        kredi kartı sistemindeki rezervasyonun kapatılmamış tüm işlemlerini iptal eder.</translation>
     </message>
+    <message>
+        <source>The terminal may have charged the card; check the terminal before you charge again</source>
+        <translation>Terminal kartı tahsil etmiş olabilir; yeniden tahsil etmeden önce terminali kontrol edin</translation>
+    </message>
+    <message>
+        <source>The terminal did not tell whether it charged the card of the last payment here.<byte value="xd"/><byte value="xd"/>Have you checked on the terminal that the card was not charged? Charge it now?</source>
+        <translation>Terminal, buradaki son ödemede kartı tahsil edip etmediğini bildirmedi.<byte value="xd"/><byte value="xd"/>Kartın tahsil edilmediğini terminalde kontrol ettiniz mi? Şimdi tahsil edilsin mi?</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerMX</name>
