@@ -2,8 +2,8 @@
 // OTA_ErrorRS sample read attribute by attribute, a product answer's codes and
 // names, the error document the till writes checked by xmllint against the
 // official schema, the product request's shape, envelopes with and without
-// Header, with other prefixes and without Body, text that is not well-formed
-// refused whole, and the reservation-notification taster.
+// Header, with other prefixes, without Body and with an envelope in it, text
+// that is not well-formed refused whole, and the reservation-notification taster.
 
 #include "OtaSchema.h"
 #include "channel/link/xml/OtaDocuments.h"
@@ -152,6 +152,17 @@ TEST(OtaDocuments, ThePayloadIsTheChildOfBodyWhateverThePrefixAndHeader)
         {"root in another letter case", "<ota_hotelproductrs/>", true, nullptr},
         {"without Body", "<soap:Envelope xmlns:soap='urn:e'><soap:Header/></soap:Envelope>", false, "has no Body"},
         {"empty Body", "<soap:Envelope xmlns:soap='urn:e'><soap:Body/></soap:Envelope>", false, "is empty"},
+        {"an envelope in the Body",
+         "<soap:Envelope xmlns:soap='urn:e'><soap:Body><soap:Envelope><soap:Body>" + payload
+             + "</soap:Body></soap:Envelope></soap:Body></soap:Envelope>",
+         false, "holds another envelope soap:Envelope"},
+        // The fuzz target's finding: the inner Body holds only text, so its envelope was
+        // taken as a payload and raised only when a binding looked into it.
+        {"an envelope with a Body of text in the Body",
+         QString::fromUtf8("<soap:Envelope xmlns:soap='http://sc'><sr/><soap:Body>\xc7yttp://<soap:Envelope "
+                           "xmlns:soap='http:-/sc'><sr/><soap:Body>\xc7yttp://eaer/></soap:Body></soap:Envelope>"
+                           "<soap:Heaer/></soap:Body></soap:Envelope>"),
+         false, "holds another envelope"},
         {"not well-formed", "<soap:Envelope xmlns:soap='urn:e'><soap:Body>" + payload, false, "not well-formed"},
         {"undeclared prefix", "<a:OTA_HotelProductRS/>", false, "not well-formed"},
         {"a document type", "<!DOCTYPE x [<!ENTITY e 'y'>]><OTA_HotelProductRS>&e;</OTA_HotelProductRS>", false,
@@ -173,6 +184,14 @@ TEST(OtaDocuments, ThePayloadIsTheChildOfBodyWhateverThePrefixAndHeader)
         } catch (const EXML& e) {
             EXPECT_TRUE(e.Message().contains(QLatin1String(c.Error))) << e.what();
         }
+        // A tree that reads raises the same refusal from the binding, never anything else.
+        std::shared_ptr<TXmlNode> root;
+        try {
+            root = TXmlNode::Parse(c.Xml);
+        } catch (const EXML&) {
+            continue;
+        }
+        EXPECT_THROW(binding.AtInstance(root.get()), EXML);
     }
     try {
         binding.AtInstance(static_cast<const TXmlNode*>(nullptr));

@@ -14,13 +14,13 @@ bool TCustomXMLBinding::AtInstance(const TXmlNode* ANode) const
     if (!ANode)
         throw Exception(
             QStringLiteral("%1.AtInstance (Unexpected TCustomXMLBinding.AtInstance = nil)").arg(ClassName()));
-    if (ANode->IsEnvelope())
-        return AtInstance(ANode->Payload());
+    // The payload is never an envelope itself, so one step reaches the document.
+    const TXmlNode* document = ANode->Payload();
     const QString tag = TagName();
-    const QString name = ANode->QualifiedName();
+    const QString name = document->QualifiedName();
     if (name.size() < tag.size() || name.right(tag.size()).compare(tag, Qt::CaseInsensitive) != 0)
         return false;
-    return TasteIt(*ANode);
+    return TasteIt(*document);
 }
 
 bool TCustomXMLBinding::AtInstance(const QString& AXml) const

@@ -32,7 +32,8 @@ public:
     // Whether ANode is a document of this kind: an envelope by its payload,
     // another element when its name ends with TagName (letter case and prefix
     // aside) and TasteIt agrees. A missing node raises "%s.AtInstance (Unexpected
-    // TCustomXMLBinding.AtInstance = nil)"; an envelope without Body raises EXML.
+    // TCustomXMLBinding.AtInstance = nil)"; an envelope whose payload cannot be
+    // taken (TXmlNode::Payload) raises its EXML.
     bool AtInstance(const TXmlNode* ANode) const;
     // The same for a text: False for a text that is not well-formed XML.
     bool AtInstance(const QString& AXml) const;

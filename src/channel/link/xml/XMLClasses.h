@@ -162,8 +162,8 @@ public:
     QString OutgoingStrippedXML() const { return FOutgoing ? FOutgoing->ToXml() : QString(); }
     QString DispatchedOutgoingXML() const;
     // Puts a document into the incoming container. Raises EXML for a text that
-    // is not well-formed or an envelope without Body; the container then stays
-    // empty.
+    // is not well-formed or an envelope whose payload cannot be taken (no Body,
+    // an empty one, an envelope in it); the container then stays empty.
     void SetIncoming(const QString& AXml);
     void SetIncoming(std::shared_ptr<TXmlNode> ARoot);
 
