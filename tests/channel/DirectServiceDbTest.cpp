@@ -2,7 +2,8 @@
 // engines: every operation's request equals its golden envelope and carries its
 // own SOAP action and the endpoint of the account's address; the send switches
 // and the sync rule; ping, open and close; the service's error text kept; each
-// fault of the script ending in a clear error and never a hang; a repeated echo
+// fault of the script ending in a clear error and never a hang; an answer
+// without the operation's result a failure of every operation; a repeated echo
 // token answered as success and not applied again; and the submit
 // log, two rows a call, without a secret in them.
 
@@ -285,6 +286,36 @@ TEST_F(DirectService, EachFaultEndsInAClearErrorAndNeverAHang)
     }
     // The service answers again after its faults.
     EXPECT_TRUE(client->OTA_HotelAvailNotif(kDeltas, 0, 0, false, QStringLiteral("F")));
+}
+
+TEST_F(DirectService, AnAnswerWithoutItsResultIsATransportFailureOfEveryOperationNeverASuccessOrFalse)
+{
+    auto client = Client();
+    for (const TOperationCase& o : Operations()) {
+        const QString operation = QString::fromLatin1(o.Operation);
+        // Another operation's answer: a text operation's for a Boolean one and the
+        // other way round, so neither an empty text nor a "true" can pass.
+        const QString other = operation == QLatin1String("OTA_UserPing") ? QStringLiteral("OTA_HotelResNotif")
+                                                                         : QStringLiteral("OTA_UserPing");
+        const std::pair<TChannelSimulator::TFault, QString> faults[] = {{TChannelSimulator::sfEmptyBody, {}},
+                                                                        {TChannelSimulator::sfOtherResponse, other},
+                                                                        {TChannelSimulator::sfNoResult, {}}};
+        for (const auto& [fault, text] : faults) {
+            SCOPED_TRACE(o.Operation + std::string(" after fault ") + std::to_string(int(fault)));
+            Sim.Script(operation, fault, text);
+            try {
+                o.Call(*client);
+                ADD_FAILURE() << "read as an answer";
+            } catch (const EOrvantaException& e) {
+                EXPECT_TRUE(e.Message().startsWith(
+                    QStringLiteral("TOTAOrvantaDirectWS.%1: answer without %1Result").arg(operation)))
+                    << e.what();
+            }
+            EXPECT_FALSE(Sim.LastRequest().Applied);
+        }
+        // The service's own answer still reads.
+        EXPECT_TRUE(o.Call(*client)) << o.Operation;
+    }
 }
 
 TEST_F(DirectService, TheEndpointOfABaseAddress)

@@ -154,13 +154,26 @@ TSoapAnswer TOTAOrvantaDirectWS::Call(const QString& AOperation, const TArgument
          QByteArrayLiteral("SOAPAction: \"") + Action(AOperation).toUtf8() + '"'});
     if (FDoLog)
         SaveToLog(DKsltDirectServiceAfter, answer);
+    TSoapAnswer read;
     try {
-        return TSoapClient::ReadAnswer(answer);
+        read = TSoapClient::ReadAnswer(answer);
     } catch (EOrvantaException& e) {
         // The operation the answer belongs to is named first.
         e.SetMessage(QStringLiteral("%1.%2: %3").arg(kClass, AOperation, e.Message()));
         throw;
     }
+    // Only the operation's own response with its result is an answer: an empty
+    // body, another operation's response or one without its result says nothing
+    // of this call (the service may never have applied it), so it is a transport
+    // failure, never an empty text read as success or a missing Boolean as false.
+    const QString result = AOperation + QStringLiteral("Result");
+    if (read.Response != AOperation + QStringLiteral("Response") || !read.ResponseParts.contains(result))
+        throw EOrvantaException(kClass, AOperation,
+                                QStringLiteral("answer without %1 (%2)")
+                                    .arg(result, read.Response.isEmpty()
+                                                     ? QStringLiteral("the body is empty")
+                                                     : QStringLiteral("the body holds %1").arg(read.Response)));
+    return read;
 }
 
 bool TOTAOrvantaDirectWS::CallText(const QString& AOperation, const TArguments& AArguments)
