@@ -120,9 +120,9 @@ QList<TOperationCase> Operations()
              TCurrency balance;
              int code = -1;
              QString text, external;
-             const bool done = c.OTA_LoyaltyCertificateRedemption(false, 100, 250.5, "member@example.test",
-                                                                  "4571999988887777", "X-1", "E-16", balance, code,
-                                                                  text, external);
+             const bool done = c.OTA_LoyaltyCertificateRedemption(false, 100, TCurrency::FromString("250.5").value(),
+                                                                  "member@example.test", "4571999988887777", "X-1",
+                                                                  "E-16", balance, code, text, external);
              // 12.34567 to the currency's four decimals.
              return done && balance == TCurrency::FromUnits(123457) && external == QStringLiteral("EXT-9");
          }},
@@ -340,9 +340,9 @@ TEST_F(DirectService, WithLoggingOnACallWritesTwoSubmitLogRowsWithoutSecrets)
     TCurrency balance;
     int code = 0;
     QString text, external;
-    ASSERT_TRUE(client->OTA_LoyaltyCertificateRedemption(false, 10, 99.5, QStringLiteral("member@example.test"),
-                                                         QStringLiteral("4571999988887777"), QStringLiteral("X"),
-                                                         QStringLiteral("E-L"), balance, code, text, external));
+    ASSERT_TRUE(client->OTA_LoyaltyCertificateRedemption(
+        false, 10, TCurrency::FromString("99.5").value(), QStringLiteral("member@example.test"),
+        QStringLiteral("4571999988887777"), QStringLiteral("X"), QStringLiteral("E-L"), balance, code, text, external));
     QSqlQuery q(db.Db());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT LogType, Year, Month, XML, ResultErrorCode,"
                                       " COALESCE(ResultErrorDescription, '') FROM DKStatSubmitLog ORDER BY Id")));

@@ -1,5 +1,6 @@
 #include "channel/link/OTAOrvantaDirectWS.h"
 
+#include "channel/link/AmountText.h"
 #include "channel/link/ChannelLogRetention.h"
 #include "channel/link/DKStatSubmitLogFX.h"
 #include "core/OrvantaException.h"
@@ -41,11 +42,6 @@ QString Text(bool AValue)
 QString Text(const QDateTime& AValue)
 {
     return QDateTime(AValue.date(), AValue.time(), Qt::UTC).toString(Qt::ISODate);
-}
-
-QString Text(double AValue)
-{
-    return QString::number(AValue, 'g', 17);
 }
 
 } // namespace
@@ -455,11 +451,12 @@ bool TOTAOrvantaDirectWS::OTA_CPRLookup(const QString& ACPRNumber, const QString
                           operation, AProfile, AErrorCode, AErrorText);
 }
 
-bool TOTAOrvantaDirectWS::OTA_LoyaltyCertificateRedemption(bool AGetBalance, int ABonusPointsAmount, double AAmount,
-                                                           const QString& AEmail, const QString& ACardNumber,
-                                                           const QString& AExternalId, const QString& AEchoToken,
-                                                           TCurrency& AAmountBalance, int& AErrorCode,
-                                                           QString& AErrorText, QString& AOutExternalId)
+bool TOTAOrvantaDirectWS::OTA_LoyaltyCertificateRedemption(bool AGetBalance, int ABonusPointsAmount,
+                                                           const TCurrency& AAmount, const QString& AEmail,
+                                                           const QString& ACardNumber, const QString& AExternalId,
+                                                           const QString& AEchoToken, TCurrency& AAmountBalance,
+                                                           int& AErrorCode, QString& AErrorText,
+                                                           QString& AOutExternalId)
 {
     AAmountBalance = TCurrency();
     AErrorCode = 0;
@@ -469,7 +466,7 @@ bool TOTAOrvantaDirectWS::OTA_LoyaltyCertificateRedemption(bool AGetBalance, int
     const TSoapAnswer answer = Call(operation, {{QStringLiteral("hotelCode"), FHotelCode},
                                                 {QStringLiteral("getBalance"), Text(AGetBalance)},
                                                 {QStringLiteral("bonusPointsAmount"), Text(ABonusPointsAmount)},
-                                                {QStringLiteral("amount"), Text(AAmount)},
+                                                {QStringLiteral("amount"), ChannelAmountText(AAmount)},
                                                 {QStringLiteral("email"), AEmail},
                                                 {QStringLiteral("cardNumber"), ACardNumber},
                                                 {QStringLiteral("echoToken"), AEchoToken},

@@ -97,7 +97,8 @@ public:
                           int& AErrorCode, QString& AErrorText);
     bool OTA_CPRLookup(const QString& ACPRNumber, const QString& AEchoToken, QString& AProfile, int& AErrorCode,
                        QString& AErrorText);
-    bool OTA_LoyaltyCertificateRedemption(bool AGetBalance, int ABonusPointsAmount, double AAmount,
+    // The amount goes with its decimals and a point ("19.99"), from the money value.
+    bool OTA_LoyaltyCertificateRedemption(bool AGetBalance, int ABonusPointsAmount, const TCurrency& AAmount,
                                           const QString& AEmail, const QString& ACardNumber, const QString& AExternalId,
                                           const QString& AEchoToken, TCurrency& AAmountBalance, int& AErrorCode,
                                           QString& AErrorText, QString& AOutExternalId);
