@@ -22987,12 +22987,20 @@ Indtast en anden mailadresse&#xd;
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
     <message>
-        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
-        <translation>Betalingsgatewayen svarede ikke, og det vides ikke, om den flyttede pengene; kontrollér betalingen i gatewayen, før du prøver igen: %1</translation>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Det vides ikke, om betalingsgatewayen flyttede pengene; kontrollér betalingen i gatewayen, før du prøver igen: %1</translation>
     </message>
     <message>
         <source>The payment gateway did not answer and shows nothing done: %1</source>
         <translation>Betalingsgatewayen svarede ikke og viser intet udført: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
+        <translation>Betalingsgatewayen svarede, at den indløste betalingen, men dens bøger viser, at intet blev indløst</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
+        <translation>Betalingsgatewayen svarede, at den refunderede betalingen, men dens bøger viser, at intet blev refunderet</translation>
     </message>
     <message>
         <source>The payment gateway refunded %1 of %2</source>

@@ -22847,11 +22847,19 @@ Please enter another mail address&#xd;
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
     <message>
-        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The payment gateway did not answer and shows nothing done: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -22987,12 +22987,20 @@ Skriv inn en annen e-postadresse&#xd;
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
     <message>
-        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
-        <translation>Betalingsgatewayen svarte ikke, og det er ikke kjent om den flyttet pengene; kontroller betalingen i gatewayen før du prøver igjen: %1</translation>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Det er ikke kjent om betalingsgatewayen flyttet pengene; kontroller betalingen i gatewayen før du prøver igjen: %1</translation>
     </message>
     <message>
         <source>The payment gateway did not answer and shows nothing done: %1</source>
         <translation>Betalingsgatewayen svarte ikke og viser ingenting utført: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
+        <translation>Betalingsgatewayen svarte at den innløste betalingen, men dens bøker viser at ingenting ble innløst</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
+        <translation>Betalingsgatewayen svarte at den refunderte betalingen, men dens bøker viser at ingenting ble refundert</translation>
     </message>
     <message>
         <source>The payment gateway refunded %1 of %2</source>

@@ -22987,12 +22987,20 @@ Ange en annan e-postadress&#xd;
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
     <message>
-        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
-        <translation>Betalningsgatewayen svarade inte, och det är okänt om den flyttade pengarna; kontrollera betalningen i gatewayen innan du försöker igen: %1</translation>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Det är okänt om betalningsgatewayen flyttade pengarna; kontrollera betalningen i gatewayen innan du försöker igen: %1</translation>
     </message>
     <message>
         <source>The payment gateway did not answer and shows nothing done: %1</source>
         <translation>Betalningsgatewayen svarade inte och visar inget utfört: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
+        <translation>Betalningsgatewayen svarade att den löste in betalningen, men dess böcker visar att inget löstes in</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
+        <translation>Betalningsgatewayen svarade att den återbetalade betalningen, men dess böcker visar att inget återbetalades</translation>
     </message>
     <message>
         <source>The payment gateway refunded %1 of %2</source>

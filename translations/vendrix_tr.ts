@@ -22987,12 +22987,20 @@ Lütfen başka bir e-posta adresi girin&#xd;
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
     <message>
-        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
-        <translation>Ödeme ağ geçidi yanıt vermedi ve parayı aktarıp aktarmadığı bilinmiyor; yeniden denemeden önce ödemeyi ağ geçidinde kontrol edin: %1</translation>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Ödeme ağ geçidinin parayı aktarıp aktarmadığı bilinmiyor; yeniden denemeden önce ödemeyi ağ geçidinde kontrol edin: %1</translation>
     </message>
     <message>
         <source>The payment gateway did not answer and shows nothing done: %1</source>
         <translation>Ödeme ağ geçidi yanıt vermedi ve hiçbir işlem göstermiyor: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
+        <translation>Ödeme ağ geçidi ödemeyi tahsil ettiğini yanıtladı, ancak kayıtları hiçbir şeyin tahsil edilmediğini gösteriyor</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
+        <translation>Ödeme ağ geçidi ödemeyi iade ettiğini yanıtladı, ancak kayıtları hiçbir şeyin iade edilmediğini gösteriyor</translation>
     </message>
     <message>
         <source>The payment gateway refunded %1 of %2</source>

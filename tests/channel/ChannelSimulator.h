@@ -4,7 +4,9 @@
 // are read back from its journal, and the next answers of an operation are
 // scripted through its fault script: a text, a SOAP fault, HTTP 500 without a
 // fault, silence past the client's time-out, a connection dropped mid-answer,
-// the product list an OTA_HotelProductRQ gets or an OTA_ErrorRS in its place.
+// the product list an OTA_HotelProductRQ gets or an OTA_ErrorRS in its place,
+// and HTTP 200 answers without the call's result (an empty Body, another
+// operation's response, the response without its result).
 // Given the test's database, it composes the OTA documents the service forwards
 // for the notifications it takes (each call's Document).
 
@@ -23,7 +25,22 @@ namespace vendrix {
 
 class TChannelSimulator {
 public:
-    enum TFault { sfText, sfSoapFault, sfHttp500, sfSilence, sfDropped, sfProducts, sfOtaError, sfProfile };
+    enum TFault {
+        sfText,
+        sfSoapFault,
+        sfHttp500,
+        sfSilence,
+        sfDropped,
+        sfProducts,
+        sfOtaError,
+        sfProfile,
+        // HTTP 200 answers that are no answer, the call not applied: an empty
+        // Body, the response of the operation AText names, the operation's
+        // response without its result.
+        sfEmptyBody,
+        sfOtherResponse,
+        sfNoResult
+    };
     // One call as the journal has it.
     struct TRequest {
         QByteArray Path;
@@ -110,8 +127,9 @@ public:
     // fault's text).
     void Script(const QString& AOperation, TFault AFault, const QString& AText = {})
     {
-        static const char* const kinds[] = {"text",    "soapFault", "http500",  "silence",
-                                            "dropped", "products",  "otaError", "profile"};
+        static const char* const kinds[] = {"text",      "soapFault",     "http500",  "silence",
+                                            "dropped",   "products",      "otaError", "profile",
+                                            "emptyBody", "otherResponse", "noResult"};
         QFile file(File("script.json"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QJsonObject script = QJsonDocument::fromJson(file.readAll()).object();

@@ -2,7 +2,8 @@
 // engines: every operation's request equals its golden envelope and carries its
 // own SOAP action and the endpoint of the account's address; the send switches
 // and the sync rule; ping, open and close; the service's error text kept; each
-// fault of the script ending in a clear error and never a hang; a repeated echo
+// fault of the script ending in a clear error and never a hang; an answer
+// without the operation's result a failure of every operation; a repeated echo
 // token answered as success and not applied again; and the submit
 // log, two rows a call, without a secret in them.
 
@@ -119,9 +120,9 @@ QList<TOperationCase> Operations()
              TCurrency balance;
              int code = -1;
              QString text, external;
-             const bool done = c.OTA_LoyaltyCertificateRedemption(false, 100, 250.5, "member@example.test",
-                                                                  "4571999988887777", "X-1", "E-16", balance, code,
-                                                                  text, external);
+             const bool done = c.OTA_LoyaltyCertificateRedemption(false, 100, TCurrency::FromString("250.5").value(),
+                                                                  "member@example.test", "4571999988887777", "X-1",
+                                                                  "E-16", balance, code, text, external);
              // 12.34567 to the currency's four decimals.
              return done && balance == TCurrency::FromUnits(123457) && external == QStringLiteral("EXT-9");
          }},
@@ -287,6 +288,36 @@ TEST_F(DirectService, EachFaultEndsInAClearErrorAndNeverAHang)
     EXPECT_TRUE(client->OTA_HotelAvailNotif(kDeltas, 0, 0, false, QStringLiteral("F")));
 }
 
+TEST_F(DirectService, AnAnswerWithoutItsResultIsATransportFailureOfEveryOperationNeverASuccessOrFalse)
+{
+    auto client = Client();
+    for (const TOperationCase& o : Operations()) {
+        const QString operation = QString::fromLatin1(o.Operation);
+        // Another operation's answer: a text operation's for a Boolean one and the
+        // other way round, so neither an empty text nor a "true" can pass.
+        const QString other = operation == QLatin1String("OTA_UserPing") ? QStringLiteral("OTA_HotelResNotif")
+                                                                         : QStringLiteral("OTA_UserPing");
+        const std::pair<TChannelSimulator::TFault, QString> faults[] = {{TChannelSimulator::sfEmptyBody, {}},
+                                                                        {TChannelSimulator::sfOtherResponse, other},
+                                                                        {TChannelSimulator::sfNoResult, {}}};
+        for (const auto& [fault, text] : faults) {
+            SCOPED_TRACE(o.Operation + std::string(" after fault ") + std::to_string(int(fault)));
+            Sim.Script(operation, fault, text);
+            try {
+                o.Call(*client);
+                ADD_FAILURE() << "read as an answer";
+            } catch (const EOrvantaException& e) {
+                EXPECT_TRUE(e.Message().startsWith(
+                    QStringLiteral("TOTAOrvantaDirectWS.%1: answer without %1Result").arg(operation)))
+                    << e.what();
+            }
+            EXPECT_FALSE(Sim.LastRequest().Applied);
+        }
+        // The service's own answer still reads.
+        EXPECT_TRUE(o.Call(*client)) << o.Operation;
+    }
+}
+
 TEST_F(DirectService, TheEndpointOfABaseAddress)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -309,9 +340,9 @@ TEST_F(DirectService, WithLoggingOnACallWritesTwoSubmitLogRowsWithoutSecrets)
     TCurrency balance;
     int code = 0;
     QString text, external;
-    ASSERT_TRUE(client->OTA_LoyaltyCertificateRedemption(false, 10, 99.5, QStringLiteral("member@example.test"),
-                                                         QStringLiteral("4571999988887777"), QStringLiteral("X"),
-                                                         QStringLiteral("E-L"), balance, code, text, external));
+    ASSERT_TRUE(client->OTA_LoyaltyCertificateRedemption(
+        false, 10, TCurrency::FromString("99.5").value(), QStringLiteral("member@example.test"),
+        QStringLiteral("4571999988887777"), QStringLiteral("X"), QStringLiteral("E-L"), balance, code, text, external));
     QSqlQuery q(db.Db());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT LogType, Year, Month, XML, ResultErrorCode,"
                                       " COALESCE(ResultErrorDescription, '') FROM DKStatSubmitLog ORDER BY Id")));

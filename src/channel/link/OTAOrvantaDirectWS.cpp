@@ -1,5 +1,6 @@
 #include "channel/link/OTAOrvantaDirectWS.h"
 
+#include "channel/link/AmountText.h"
 #include "channel/link/ChannelLogRetention.h"
 #include "channel/link/DKStatSubmitLogFX.h"
 #include "core/OrvantaException.h"
@@ -41,11 +42,6 @@ QString Text(bool AValue)
 QString Text(const QDateTime& AValue)
 {
     return QDateTime(AValue.date(), AValue.time(), Qt::UTC).toString(Qt::ISODate);
-}
-
-QString Text(double AValue)
-{
-    return QString::number(AValue, 'g', 17);
 }
 
 } // namespace
@@ -154,13 +150,26 @@ TSoapAnswer TOTAOrvantaDirectWS::Call(const QString& AOperation, const TArgument
          QByteArrayLiteral("SOAPAction: \"") + Action(AOperation).toUtf8() + '"'});
     if (FDoLog)
         SaveToLog(DKsltDirectServiceAfter, answer);
+    TSoapAnswer read;
     try {
-        return TSoapClient::ReadAnswer(answer);
+        read = TSoapClient::ReadAnswer(answer);
     } catch (EOrvantaException& e) {
         // The operation the answer belongs to is named first.
         e.SetMessage(QStringLiteral("%1.%2: %3").arg(kClass, AOperation, e.Message()));
         throw;
     }
+    // Only the operation's own response with its result is an answer: an empty
+    // body, another operation's response or one without its result says nothing
+    // of this call (the service may never have applied it), so it is a transport
+    // failure, never an empty text read as success or a missing Boolean as false.
+    const QString result = AOperation + QStringLiteral("Result");
+    if (read.Response != AOperation + QStringLiteral("Response") || !read.ResponseParts.contains(result))
+        throw EOrvantaException(kClass, AOperation,
+                                QStringLiteral("answer without %1 (%2)")
+                                    .arg(result, read.Response.isEmpty()
+                                                     ? QStringLiteral("the body is empty")
+                                                     : QStringLiteral("the body holds %1").arg(read.Response)));
+    return read;
 }
 
 bool TOTAOrvantaDirectWS::CallText(const QString& AOperation, const TArguments& AArguments)
@@ -442,11 +451,12 @@ bool TOTAOrvantaDirectWS::OTA_CPRLookup(const QString& ACPRNumber, const QString
                           operation, AProfile, AErrorCode, AErrorText);
 }
 
-bool TOTAOrvantaDirectWS::OTA_LoyaltyCertificateRedemption(bool AGetBalance, int ABonusPointsAmount, double AAmount,
-                                                           const QString& AEmail, const QString& ACardNumber,
-                                                           const QString& AExternalId, const QString& AEchoToken,
-                                                           TCurrency& AAmountBalance, int& AErrorCode,
-                                                           QString& AErrorText, QString& AOutExternalId)
+bool TOTAOrvantaDirectWS::OTA_LoyaltyCertificateRedemption(bool AGetBalance, int ABonusPointsAmount,
+                                                           const TCurrency& AAmount, const QString& AEmail,
+                                                           const QString& ACardNumber, const QString& AExternalId,
+                                                           const QString& AEchoToken, TCurrency& AAmountBalance,
+                                                           int& AErrorCode, QString& AErrorText,
+                                                           QString& AOutExternalId)
 {
     AAmountBalance = TCurrency();
     AErrorCode = 0;
@@ -456,7 +466,7 @@ bool TOTAOrvantaDirectWS::OTA_LoyaltyCertificateRedemption(bool AGetBalance, int
     const TSoapAnswer answer = Call(operation, {{QStringLiteral("hotelCode"), FHotelCode},
                                                 {QStringLiteral("getBalance"), Text(AGetBalance)},
                                                 {QStringLiteral("bonusPointsAmount"), Text(ABonusPointsAmount)},
-                                                {QStringLiteral("amount"), Text(AAmount)},
+                                                {QStringLiteral("amount"), ChannelAmountText(AAmount)},
                                                 {QStringLiteral("email"), AEmail},
                                                 {QStringLiteral("cardNumber"), ACardNumber},
                                                 {QStringLiteral("echoToken"), AEchoToken},

@@ -7,7 +7,10 @@
 // a text answer is empty on success and otherwise the service's error text, which
 // LastErrorText() keeps for the caller; ping, open and close agree only with
 // "true". Transport failures, time-outs and SOAP faults are raised
-// (EOrvantaException, ESoapFault); there is no retry.
+// (EOrvantaException, ESoapFault), and so is an answer that is not the
+// operation's response with its result ("answer without <Operation>Result": an
+// empty body, another operation's response, a response without its result):
+// it tells nothing of the call. There is no retry.
 //
 // The SOAP action of an operation is the service namespace (the setting
 // hsDirectServiceNamespace) + "/IOrvantaDirect/" + the operation; the endpoint is
@@ -94,7 +97,8 @@ public:
                           int& AErrorCode, QString& AErrorText);
     bool OTA_CPRLookup(const QString& ACPRNumber, const QString& AEchoToken, QString& AProfile, int& AErrorCode,
                        QString& AErrorText);
-    bool OTA_LoyaltyCertificateRedemption(bool AGetBalance, int ABonusPointsAmount, double AAmount,
+    // The amount goes with its decimals and a point ("19.99"), from the money value.
+    bool OTA_LoyaltyCertificateRedemption(bool AGetBalance, int ABonusPointsAmount, const TCurrency& AAmount,
                                           const QString& AEmail, const QString& ACardNumber, const QString& AExternalId,
                                           const QString& AEchoToken, TCurrency& AAmountBalance, int& AErrorCode,
                                           QString& AErrorText, QString& AOutExternalId);
