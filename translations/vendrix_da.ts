@@ -22967,6 +22967,14 @@ Indtast en anden mailadresse&#xd;
         <source>OK - Was send</source>
         <translation>OK - Blev sendt</translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation>SMS-gatewayen svarede ikke (%1): om den sendte beskeden, vides ikke</translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation>Ukendt - tjek hos gatewayen, før der sendes igen</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
@@ -23047,6 +23055,14 @@ Indtast en anden mailadresse&#xd;
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation>%1 SMS&apos;er fik intet svar fra gatewayen: tjek hos gatewayen, om de blev sendt, før de sendes igen.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Ukendt</translation>
     </message>
 </context>
 <context>

@@ -22827,6 +22827,14 @@ Please enter another mail address&#xd;
         <source>OK - Was send</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
@@ -22906,6 +22914,14 @@ Please enter another mail address&#xd;
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not known</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -22967,6 +22967,14 @@ Skriv inn en annen e-postadresse&#xd;
         <source>OK - Was send</source>
         <translation>OK - Ble sendt</translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation>SMS-gatewayen svarte ikke (%1): om den sendte meldingen, er ukjent</translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation>Ukjent - sjekk hos gatewayen før det sendes på nytt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
@@ -23047,6 +23055,14 @@ Skriv inn en annen e-postadresse&#xd;
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation>%1 SMS-er fikk ikke svar fra gatewayen: sjekk hos gatewayen om de ble sendt, før de sendes på nytt.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Ukjent</translation>
     </message>
 </context>
 <context>

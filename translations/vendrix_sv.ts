@@ -22967,6 +22967,14 @@ Ange en annan e-postadress&#xd;
         <source>OK - Was send</source>
         <translation>OK - Skickades</translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation>SMS-gatewayen svarade inte (%1): om den skickade meddelandet är okänt</translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation>Okänt - kontrollera hos gatewayen innan det skickas igen</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
@@ -23047,6 +23055,14 @@ Ange en annan e-postadress&#xd;
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation>%1 SMS fick inget svar från gatewayen: kontrollera hos gatewayen om de skickades innan de skickas igen.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Okänt</translation>
     </message>
 </context>
 <context>

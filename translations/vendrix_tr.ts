@@ -22967,6 +22967,14 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <source>OK - Was send</source>
         <translation>Tamam - Gönderildi</translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation>SMS ağ geçidi yanıt vermedi (%1): mesajı gönderip göndermediği bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation>Bilinmiyor - yeniden göndermeden önce ağ geçidinde kontrol edin</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
@@ -23047,6 +23055,14 @@ Lütfen başka bir e-posta adresi girin&#xd;
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation>%1 SMS için ağ geçidi yanıt vermedi: yeniden göndermeden önce gönderilip gönderilmediklerini ağ geçidinde kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Bilinmiyor</translation>
     </message>
 </context>
 <context>
