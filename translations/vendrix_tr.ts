@@ -1813,10 +1813,6 @@ Another user is working on %1</source>
         <translation>E-posta programı %1 hatasıyla sona erdi</translation>
     </message>
     <message>
-        <source>The mail server did not take the mail</source>
-        <translation>E-posta sunucusu e-postayı kabul etmedi</translation>
-    </message>
-    <message>
         <source>Exchange Web Services: not available on this platform</source>
         <translation>Exchange Web Services: bu platformda kullanılamıyor</translation>
     </message>
@@ -1839,6 +1835,10 @@ Another user is working on %1</source>
     <message>
         <source>Error when sending e-mail:</source>
         <translation>E-posta gönderilirken hata:</translation>
+    </message>
+    <message>
+        <source>Mails cannot be sent: the mail route %1 is not known</source>
+        <translation>E-postalar gönderilemiyor: %1 e-posta yolu bilinmiyor</translation>
     </message>
 </context>
 <context>
@@ -1886,6 +1886,58 @@ Another user is working on %1</source>
     <message>
         <source>Ending transmission</source>
         <translation>İletim bitiyor</translation>
+    </message>
+    <message>
+        <source>No mail server is set up.</source>
+        <translation>Hiçbir e-posta sunucusu ayarlanmamış.</translation>
+    </message>
+    <message>
+        <source>The mail has no recipient.</source>
+        <translation>E-postanın alıcısı yok.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s login has no user name in the settings.</source>
+        <translation>E-posta sunucusu girişinin ayarlarda kullanıcı adı yok.</translation>
+    </message>
+    <message>
+        <source>An attachment of the mail could not be read.</source>
+        <translation>E-postanın bir eki okunamadı.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>E-posta sunucusuna ulaşılamadı.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>E-posta sunucusu zamanında yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server was lost.</source>
+        <translation>E-posta sunucusuyla bağlantı koptu.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encrypted connection, so nothing was sent to it.</source>
+        <translation>E-posta sunucusu şifreli bağlantı sunmuyor, bu yüzden ona hiçbir şey gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection to the mail server could not be made: its certificate is not trusted or it refused the connection.</source>
+        <translation>E-posta sunucusuyla şifreli bağlantı kurulamadı: sertifikasına güvenilmiyor ya da bağlantıyı reddetti.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>E-posta sunucusu girişi reddetti.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the sender %1.</source>
+        <translation>E-posta sunucusu %1 göndericisini reddetti.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the recipient %1.</source>
+        <translation>E-posta sunucusu %1 alıcısını reddetti.</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail.</source>
+        <translation>E-posta sunucusu e-postayı kabul etmedi.</translation>
     </message>
 </context>
 <context>
