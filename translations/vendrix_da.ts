@@ -1825,10 +1825,6 @@ En anden bruger arbejder på %1</translation>
         <translation>Mailprogrammet sluttede med fejl %1</translation>
     </message>
     <message>
-        <source>The mail server did not take the mail</source>
-        <translation>Mailserveren modtog ikke mailen</translation>
-    </message>
-    <message>
         <source>Exchange Web Services: not available on this platform</source>
         <translation>Exchange Web Services: ikke tilgængelig på denne platform</translation>
     </message>
@@ -1851,6 +1847,10 @@ En anden bruger arbejder på %1</translation>
     <message>
         <source>Error when sending e-mail:</source>
         <translation>Fejl ved afsendelse af e-mail:</translation>
+    </message>
+    <message>
+        <source>Mails cannot be sent: the mail route %1 is not known</source>
+        <translation>Mails kan ikke sendes: mailvejen %1 er ukendt</translation>
     </message>
 </context>
 <context>
@@ -1898,6 +1898,58 @@ En anden bruger arbejder på %1</translation>
     <message>
         <source>Ending transmission</source>
         <translation>Afslutter overførsel</translation>
+    </message>
+    <message>
+        <source>No mail server is set up.</source>
+        <translation>Der er ikke sat nogen mailserver op.</translation>
+    </message>
+    <message>
+        <source>The mail has no recipient.</source>
+        <translation>Mailen har ingen modtager.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s login has no user name in the settings.</source>
+        <translation>Mailserverens login har intet brugernavn i indstillingerne.</translation>
+    </message>
+    <message>
+        <source>An attachment of the mail could not be read.</source>
+        <translation>En vedhæftet fil i mailen kunne ikke læses.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>Mailserveren kunne ikke nås.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>Mailserveren svarede ikke i tide.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server was lost.</source>
+        <translation>Forbindelsen til mailserveren blev afbrudt.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encrypted connection, so nothing was sent to it.</source>
+        <translation>Mailserveren tilbyder ingen krypteret forbindelse, så intet blev sendt til den.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection to the mail server could not be made: its certificate is not trusted or it refused the connection.</source>
+        <translation>Den krypterede forbindelse til mailserveren kunne ikke oprettes: dens certifikat er ikke betroet, eller den afviste forbindelsen.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>Mailserveren afviste login.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the sender %1.</source>
+        <translation>Mailserveren afviste afsenderen %1.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the recipient %1.</source>
+        <translation>Mailserveren afviste modtageren %1.</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail.</source>
+        <translation>Mailserveren modtog ikke mailen.</translation>
     </message>
 </context>
 <context>
@@ -22983,6 +23035,14 @@ Indtast en anden mailadresse&#xd;
         <source>OK - Was send</source>
         <translation>OK - Blev sendt</translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation>SMS-gatewayen svarede ikke (%1): om den sendte beskeden, vides ikke</translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation>Ukendt - tjek hos gatewayen, før der sendes igen</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
@@ -23071,6 +23131,14 @@ Indtast en anden mailadresse&#xd;
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation>%1 SMS&apos;er fik intet svar fra gatewayen: tjek hos gatewayen, om de blev sendt, før de sendes igen.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Ukendt</translation>
     </message>
 </context>
 <context>

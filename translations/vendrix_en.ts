@@ -1810,10 +1810,6 @@ Another user is working on %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The mail server did not take the mail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Exchange Web Services: not available on this platform</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1835,6 +1831,10 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>Error when sending e-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mails cannot be sent: the mail route %1 is not known</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1882,6 +1882,58 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>Ending transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mail server is set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail has no recipient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s login has no user name in the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An attachment of the mail could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the mail server was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server offers no encrypted connection, so nothing was sent to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encrypted connection to the mail server could not be made: its certificate is not trusted or it refused the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server refused the sender %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server refused the recipient %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -22841,6 +22893,14 @@ Please enter another mail address&#xd;
         <source>OK - Was send</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
@@ -22928,6 +22988,14 @@ Please enter another mail address&#xd;
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not known</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

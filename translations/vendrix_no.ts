@@ -1825,10 +1825,6 @@ En annen bruker arbeider med %1</translation>
         <translation>E-postprogrammet avsluttet med feil %1</translation>
     </message>
     <message>
-        <source>The mail server did not take the mail</source>
-        <translation>E-postserveren tok ikke imot e-posten</translation>
-    </message>
-    <message>
         <source>Exchange Web Services: not available on this platform</source>
         <translation>Exchange Web Services: ikke tilgjengelig på denne plattformen</translation>
     </message>
@@ -1851,6 +1847,10 @@ En annen bruker arbeider med %1</translation>
     <message>
         <source>Error when sending e-mail:</source>
         <translation>Feil ved sending av e-post:</translation>
+    </message>
+    <message>
+        <source>Mails cannot be sent: the mail route %1 is not known</source>
+        <translation>E-post kan ikke sendes: e-postveien %1 er ukjent</translation>
     </message>
 </context>
 <context>
@@ -1898,6 +1898,58 @@ En annen bruker arbeider med %1</translation>
     <message>
         <source>Ending transmission</source>
         <translation>Avslutter overføring</translation>
+    </message>
+    <message>
+        <source>No mail server is set up.</source>
+        <translation>Ingen e-postserver er satt opp.</translation>
+    </message>
+    <message>
+        <source>The mail has no recipient.</source>
+        <translation>E-posten har ingen mottaker.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s login has no user name in the settings.</source>
+        <translation>Innloggingen til e-postserveren har ikke noe brukernavn i innstillingene.</translation>
+    </message>
+    <message>
+        <source>An attachment of the mail could not be read.</source>
+        <translation>Et vedlegg til e-posten kunne ikke leses.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>E-postserveren kunne ikke nås.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>E-postserveren svarte ikke i tide.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server was lost.</source>
+        <translation>Forbindelsen til e-postserveren ble brutt.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encrypted connection, so nothing was sent to it.</source>
+        <translation>E-postserveren tilbyr ingen kryptert forbindelse, så ingenting ble sendt til den.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection to the mail server could not be made: its certificate is not trusted or it refused the connection.</source>
+        <translation>Den krypterte forbindelsen til e-postserveren kunne ikke opprettes: sertifikatet er ikke klarert, eller serveren avviste forbindelsen.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>E-postserveren avviste innloggingen.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the sender %1.</source>
+        <translation>E-postserveren avviste avsenderen %1.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the recipient %1.</source>
+        <translation>E-postserveren avviste mottakeren %1.</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail.</source>
+        <translation>E-postserveren tok ikke imot e-posten.</translation>
     </message>
 </context>
 <context>
@@ -22983,6 +23035,14 @@ Skriv inn en annen e-postadresse&#xd;
         <source>OK - Was send</source>
         <translation>OK - Ble sendt</translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation>SMS-gatewayen svarte ikke (%1): om den sendte meldingen, er ukjent</translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation>Ukjent - sjekk hos gatewayen før det sendes på nytt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
@@ -23071,6 +23131,14 @@ Skriv inn en annen e-postadresse&#xd;
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation>%1 SMS-er fikk ikke svar fra gatewayen: sjekk hos gatewayen om de ble sendt, før de sendes på nytt.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Ukjent</translation>
     </message>
 </context>
 <context>

@@ -1825,10 +1825,6 @@ En annan användare arbetar med %1</translation>
         <translation>E-postprogrammet avslutades med fel %1</translation>
     </message>
     <message>
-        <source>The mail server did not take the mail</source>
-        <translation>E-postservern tog inte emot e-postmeddelandet</translation>
-    </message>
-    <message>
         <source>Exchange Web Services: not available on this platform</source>
         <translation>Exchange Web Services: inte tillgängligt på den här plattformen</translation>
     </message>
@@ -1851,6 +1847,10 @@ En annan användare arbetar med %1</translation>
     <message>
         <source>Error when sending e-mail:</source>
         <translation>Fel vid sändning av e-post:</translation>
+    </message>
+    <message>
+        <source>Mails cannot be sent: the mail route %1 is not known</source>
+        <translation>E-post kan inte skickas: e-postvägen %1 är okänd</translation>
     </message>
 </context>
 <context>
@@ -1898,6 +1898,58 @@ En annan användare arbetar med %1</translation>
     <message>
         <source>Ending transmission</source>
         <translation>Avslutar överföring</translation>
+    </message>
+    <message>
+        <source>No mail server is set up.</source>
+        <translation>Ingen e-postserver är inställd.</translation>
+    </message>
+    <message>
+        <source>The mail has no recipient.</source>
+        <translation>E-postmeddelandet har ingen mottagare.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s login has no user name in the settings.</source>
+        <translation>Inloggningen till e-postservern saknar användarnamn i inställningarna.</translation>
+    </message>
+    <message>
+        <source>An attachment of the mail could not be read.</source>
+        <translation>En bilaga till e-postmeddelandet kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>E-postservern kunde inte nås.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>E-postservern svarade inte i tid.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server was lost.</source>
+        <translation>Anslutningen till e-postservern bröts.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encrypted connection, so nothing was sent to it.</source>
+        <translation>E-postservern erbjuder ingen krypterad anslutning, så inget skickades till den.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection to the mail server could not be made: its certificate is not trusted or it refused the connection.</source>
+        <translation>Den krypterade anslutningen till e-postservern kunde inte upprättas: dess certifikat är inte betrott eller så nekade den anslutningen.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>E-postservern nekade inloggningen.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the sender %1.</source>
+        <translation>E-postservern nekade avsändaren %1.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the recipient %1.</source>
+        <translation>E-postservern nekade mottagaren %1.</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail.</source>
+        <translation>E-postservern tog inte emot e-postmeddelandet.</translation>
     </message>
 </context>
 <context>
@@ -22983,6 +23035,14 @@ Ange en annan e-postadress&#xd;
         <source>OK - Was send</source>
         <translation>OK - Skickades</translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation>SMS-gatewayen svarade inte (%1): om den skickade meddelandet är okänt</translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation>Okänt - kontrollera hos gatewayen innan det skickas igen</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
@@ -23071,6 +23131,14 @@ Ange en annan e-postadress&#xd;
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation>%1 SMS fick inget svar från gatewayen: kontrollera hos gatewayen om de skickades innan de skickas igen.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Okänt</translation>
     </message>
 </context>
 <context>

@@ -1825,10 +1825,6 @@ Another user is working on %1</source>
         <translation>E-posta programı %1 hatasıyla sona erdi</translation>
     </message>
     <message>
-        <source>The mail server did not take the mail</source>
-        <translation>E-posta sunucusu e-postayı kabul etmedi</translation>
-    </message>
-    <message>
         <source>Exchange Web Services: not available on this platform</source>
         <translation>Exchange Web Services: bu platformda kullanılamıyor</translation>
     </message>
@@ -1851,6 +1847,10 @@ Another user is working on %1</source>
     <message>
         <source>Error when sending e-mail:</source>
         <translation>E-posta gönderilirken hata:</translation>
+    </message>
+    <message>
+        <source>Mails cannot be sent: the mail route %1 is not known</source>
+        <translation>E-postalar gönderilemiyor: %1 e-posta yolu bilinmiyor</translation>
     </message>
 </context>
 <context>
@@ -1898,6 +1898,58 @@ Another user is working on %1</source>
     <message>
         <source>Ending transmission</source>
         <translation>İletim bitiyor</translation>
+    </message>
+    <message>
+        <source>No mail server is set up.</source>
+        <translation>Hiçbir e-posta sunucusu ayarlanmamış.</translation>
+    </message>
+    <message>
+        <source>The mail has no recipient.</source>
+        <translation>E-postanın alıcısı yok.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s login has no user name in the settings.</source>
+        <translation>E-posta sunucusu girişinin ayarlarda kullanıcı adı yok.</translation>
+    </message>
+    <message>
+        <source>An attachment of the mail could not be read.</source>
+        <translation>E-postanın bir eki okunamadı.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>E-posta sunucusuna ulaşılamadı.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>E-posta sunucusu zamanında yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server was lost.</source>
+        <translation>E-posta sunucusuyla bağlantı koptu.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encrypted connection, so nothing was sent to it.</source>
+        <translation>E-posta sunucusu şifreli bağlantı sunmuyor, bu yüzden ona hiçbir şey gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection to the mail server could not be made: its certificate is not trusted or it refused the connection.</source>
+        <translation>E-posta sunucusuyla şifreli bağlantı kurulamadı: sertifikasına güvenilmiyor ya da bağlantıyı reddetti.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>E-posta sunucusu girişi reddetti.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the sender %1.</source>
+        <translation>E-posta sunucusu %1 göndericisini reddetti.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the recipient %1.</source>
+        <translation>E-posta sunucusu %1 alıcısını reddetti.</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail.</source>
+        <translation>E-posta sunucusu e-postayı kabul etmedi.</translation>
     </message>
 </context>
 <context>
@@ -22983,6 +23035,14 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <source>OK - Was send</source>
         <translation>Tamam - Gönderildi</translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation>SMS ağ geçidi yanıt vermedi (%1): mesajı gönderip göndermediği bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation>Bilinmiyor - yeniden göndermeden önce ağ geçidinde kontrol edin</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
@@ -23071,6 +23131,14 @@ Lütfen başka bir e-posta adresi girin&#xd;
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation>%1 SMS için ağ geçidi yanıt vermedi: yeniden göndermeden önce gönderilip gönderilmediklerini ağ geçidinde kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Bilinmiyor</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "core/StringLists.h"
+#include "core/StringTokens.h"
 #include "core/net/FTPCL.h"
 #include "data/XState.h"
 #include "diagnostics/LogOrvantaFX.h"
@@ -462,7 +463,7 @@ bool TReportGenerator::SendTheMail(const QString& AFile)
     mail.ToAddress = to.join(QLatin1Char(';'));
     mail.Subject = FReportName;
     mail.Body = FRecord.EmailBody;
-    mail.Attachments = AFile;
+    mail.Attachments = TString::NameListText({AFile});
     // The unattended mail server set.
     mail.MailType = mltAutoReport;
     mail.LoginHotelCustomerNumber = FHotelCustomerNumber;

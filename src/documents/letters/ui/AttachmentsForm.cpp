@@ -723,7 +723,7 @@ void TfrmAttachments::Mail(const QString& APath, const QString& AMailAddress, bo
     sender.ToAddress = AMailAddress;
     sender.BccToAddress = TDomainCheck::SecurityMail(dtConfirmation, HotelCustomerNumber);
     sender.Subject = QFileInfo(document).fileName();
-    sender.AttachmentFileName = QLatin1Char('"') + document + QLatin1Char('"');
+    sender.AttachmentFileName = TMailSender::AttachmentListText({document});
     QString error;
     if (!sender.SendEmail(error, mltConfirmation))
         throw Exception(error);
