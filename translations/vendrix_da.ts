@@ -2156,6 +2156,10 @@ En anden bruger arbejder på %1</translation>
         <translation>Genudskrivning af regninger med fiskale betalinger er ikke tilladt</translation>
     </message>
     <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
+        <translation>Den fiskale regel om én kopi afviser det: en regning med en fiskal betaling må kun udskrives én gang til som sin ene kopi (Regningskopi), aldrig genudskrives.</translation>
+    </message>
+    <message>
         <source>New Transactions on closed folios not possible.</source>
         <translation>Nye transaktioner på lukkede folioer er ikke mulige.</translation>
     </message>
@@ -25810,6 +25814,13 @@ Installér printeren på værten.</translation>
     <message>
         <source>Comment</source>
         <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation>Filen blev gemt som<byte value="xd"/>%1<byte value="xd"/>Intet program på denne arbejdsstation kan vise den.</translation>
     </message>
 </context>
 </TS>

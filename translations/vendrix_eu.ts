@@ -2143,6 +2143,10 @@ Another user is working on %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>New Transactions on closed folios not possible.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -25644,6 +25648,13 @@ Install the printer on host.</source>
     </message>
     <message>
         <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

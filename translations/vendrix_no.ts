@@ -2156,6 +2156,10 @@ En annen bruker arbeider med %1</translation>
         <translation>Ny utskrift av regninger med fiskale betalinger er ikke tillatt</translation>
     </message>
     <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
+        <translation>Den fiskale regelen om én kopi avviser det: en regning med en fiskal betaling kan bare skrives ut én gang til som sin ene kopi (Regningskopi), aldri skrives ut på nytt.</translation>
+    </message>
+    <message>
         <source>New Transactions on closed folios not possible.</source>
         <translation>Nye transaksjoner på lukkede folioer er ikke mulig.</translation>
     </message>
@@ -25810,6 +25814,13 @@ Installer skriveren på verten.</translation>
     <message>
         <source>Comment</source>
         <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation>Filen ble lagret som<byte value="xd"/>%1<byte value="xd"/>Ingen program på denne arbeidsstasjonen kan vise den.</translation>
     </message>
 </context>
 </TS>

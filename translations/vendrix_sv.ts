@@ -2156,6 +2156,10 @@ En annan användare arbetar med %1</translation>
         <translation>Omutskrift av notor med fiskala betalningar är inte tillåten</translation>
     </message>
     <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
+        <translation>Den fiskala regeln om en kopia avvisar det: en nota med en fiskal betalning får bara skrivas ut en gång till som sin enda kopia (Notakopia), aldrig skrivas ut på nytt.</translation>
+    </message>
+    <message>
         <source>New Transactions on closed folios not possible.</source>
         <translation>Nya transaktioner på stängda folior är inte möjliga.</translation>
     </message>
@@ -25810,6 +25814,13 @@ Installera skrivaren på värden.</translation>
     <message>
         <source>Comment</source>
         <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation>Filen sparades som<byte value="xd"/>%1<byte value="xd"/>Inget program på den här arbetsstationen kan visa den.</translation>
     </message>
 </context>
 </TS>

@@ -2156,6 +2156,10 @@ Another user is working on %1</source>
         <translation>Mali ödeme içeren faturalar yeniden yazdırılamaz</translation>
     </message>
     <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
+        <translation>Tek kopya mali kuralı buna izin vermez: mali ödeme içeren bir fatura yalnızca bir kez daha, tek kopyası olarak (Fatura kopyası) yazdırılabilir, asla yeniden yazdırılamaz.</translation>
+    </message>
+    <message>
         <source>New Transactions on closed folios not possible.</source>
         <translation>Kapalı folyolara yeni işlem yapılamaz.</translation>
     </message>
@@ -25810,6 +25814,13 @@ Yazıcıyı ana makineye kurun.</translation>
     <message>
         <source>Comment</source>
         <translation>Yorum</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation>Dosya şu adla kaydedildi:<byte value="xd"/>%1<byte value="xd"/>Bu iş istasyonunda onu gösterebilecek bir program yok.</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 
 #include "folio/screens/FolioBaseForm.h"
 #include "login/ui/FormLogin.h"
+#include "support/PrinterlessWorkstation.h"
 #include "support/RecordingPrintSpooler.h"
 #include "session/LoginSMX.h"
 
@@ -181,7 +182,7 @@ const TRow kTable[] = {
     {"About Lumivert Orvanta...", "dialog:vendrix::TAboutBox"},
     {"ActionExit", "message:A sale is still open. Do you want to end Vendrix?"},
     {"ActionOpenTray", "printed:1"},
-    {"aliActionAutoDeposit", "dialog:QFileDialog"},
+    {"aliActionAutoDeposit", "dialog:QFileDialog, message:The file was saved as"},
     {"aliFileLanguage", "dialog:vendrix::TFormLanguageSelect"},
     {"aliFileLogout", "dialog:vendrix::TFormLogin, message:Nobody is logged in. Do you want to end Vendrix?"},
     {"aliFileUserSwitch", "dialog:vendrix::TFormLogin"},
@@ -273,6 +274,8 @@ class ActionEffect : public SaleRoadPay {
 protected:
     // The bar's printers: the drawer's, which the tray opens through.
     TRecordingPrintSpooler FSpooler{QStringList{QStringLiteral("cash-drawer")}};
+    // No program shows a file the till saved: the till says where it is.
+    TNoFileViewer FDesktop;
 
     struct TControl {
         QString Key;
