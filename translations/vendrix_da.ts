@@ -1852,6 +1852,10 @@ En anden bruger arbejder på %1</translation>
         <source>Mails cannot be sent: the mail route %1 is not known</source>
         <translation>Mails kan ikke sendes: mailvejen %1 er ukendt</translation>
     </message>
+    <message>
+        <source>The mail server did not take the mail</source>
+        <translation>Mailserveren modtog ikke mailen</translation>
+    </message>
 </context>
 <context>
     <name>TOrvantaEmailerCL</name>
@@ -2474,6 +2478,10 @@ En anden bruger arbejder på %1</translation>
     <message>
         <source>Folios not paid and billed: %s</source>
         <translation>Folioer, der ikke er betalt og faktureret: %s</translation>
+    </message>
+    <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
+        <translation>Den fiskale regel om én kopi afviser det: en regning med en fiskal betaling må kun udskrives én gang til som sin ene kopi (Regningskopi), aldrig genudskrives.</translation>
     </message>
 </context>
 <context>
@@ -23066,6 +23074,10 @@ Indtast en anden mailadresse&#xd;
         <source>The payment gateway refunded %1 of %2</source>
         <translation>Betalingsgatewayen refunderede %1 af %2</translation>
     </message>
+    <message>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Betalingsgatewayen svarede ikke, og det vides ikke, om den flyttede pengene; kontrollér betalingen i gatewayen, før du prøver igen: %1</translation>
+    </message>
 </context>
 <context>
     <name>TOTATypeMappingMX</name>
@@ -25925,6 +25937,13 @@ Installér printeren på værten.</translation>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
         <translation>Kundens organisationsnummer %1 er ikke gyldigt.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation>Filen blev gemt som<byte value="xd"/>%1<byte value="xd"/>Intet program på denne arbejdsstation kan vise den.</translation>
     </message>
 </context>
 </TS>

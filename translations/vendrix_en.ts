@@ -1837,6 +1837,10 @@ Another user is working on %1</source>
         <source>Mails cannot be sent: the mail route %1 is not known</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The mail server did not take the mail</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TOrvantaEmailerCL</name>
@@ -2458,6 +2462,10 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>Folios not paid and billed: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -22924,6 +22932,10 @@ Please enter another mail address&#xd;
         <source>The payment gateway refunded %1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TOTATypeMappingMX</name>
@@ -25757,6 +25769,13 @@ Install the printer on host.</source>
     </message>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1852,6 +1852,10 @@ En annen bruker arbeider med %1</translation>
         <source>Mails cannot be sent: the mail route %1 is not known</source>
         <translation>E-post kan ikke sendes: e-postveien %1 er ukjent</translation>
     </message>
+    <message>
+        <source>The mail server did not take the mail</source>
+        <translation>E-postserveren tok ikke imot e-posten</translation>
+    </message>
 </context>
 <context>
     <name>TOrvantaEmailerCL</name>
@@ -2474,6 +2478,10 @@ En annen bruker arbeider med %1</translation>
     <message>
         <source>Folios not paid and billed: %s</source>
         <translation>Folioer som ikke er betalt og fakturert: %s</translation>
+    </message>
+    <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
+        <translation>Den fiskale regelen om én kopi avviser det: en regning med en fiskal betaling kan bare skrives ut én gang til som sin ene kopi (Regningskopi), aldri skrives ut på nytt.</translation>
     </message>
 </context>
 <context>
@@ -23066,6 +23074,10 @@ Skriv inn en annen e-postadresse&#xd;
         <source>The payment gateway refunded %1 of %2</source>
         <translation>Betalingsgatewayen refunderte %1 av %2</translation>
     </message>
+    <message>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Betalingsgatewayen svarte ikke, og det er ikke kjent om den flyttet pengene; kontroller betalingen i gatewayen før du prøver igjen: %1</translation>
+    </message>
 </context>
 <context>
     <name>TOTATypeMappingMX</name>
@@ -25925,6 +25937,13 @@ Installer skriveren på verten.</translation>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
         <translation>Kundens organisasjonsnummer %1 er ikke gyldig.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation>Filen ble lagret som<byte value="xd"/>%1<byte value="xd"/>Ingen program på denne arbeidsstasjonen kan vise den.</translation>
     </message>
 </context>
 </TS>

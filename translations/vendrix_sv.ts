@@ -1852,6 +1852,10 @@ En annan användare arbetar med %1</translation>
         <source>Mails cannot be sent: the mail route %1 is not known</source>
         <translation>E-post kan inte skickas: e-postvägen %1 är okänd</translation>
     </message>
+    <message>
+        <source>The mail server did not take the mail</source>
+        <translation>E-postservern tog inte emot e-postmeddelandet</translation>
+    </message>
 </context>
 <context>
     <name>TOrvantaEmailerCL</name>
@@ -2474,6 +2478,10 @@ En annan användare arbetar med %1</translation>
     <message>
         <source>Folios not paid and billed: %s</source>
         <translation>Folior som inte är betalda och fakturerade: %s</translation>
+    </message>
+    <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
+        <translation>Den fiskala regeln om en kopia avvisar det: en nota med en fiskal betalning får bara skrivas ut en gång till som sin enda kopia (Notakopia), aldrig skrivas ut på nytt.</translation>
     </message>
 </context>
 <context>
@@ -23066,6 +23074,10 @@ Ange en annan e-postadress&#xd;
         <source>The payment gateway refunded %1 of %2</source>
         <translation>Betalningsgatewayen återbetalade %1 av %2</translation>
     </message>
+    <message>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Betalningsgatewayen svarade inte, och det är okänt om den flyttade pengarna; kontrollera betalningen i gatewayen innan du försöker igen: %1</translation>
+    </message>
 </context>
 <context>
     <name>TOTATypeMappingMX</name>
@@ -25925,6 +25937,13 @@ Installera skrivaren på värden.</translation>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
         <translation>Kundens organisationsnummer %1 är inte giltigt.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation>Filen sparades som<byte value="xd"/>%1<byte value="xd"/>Inget program på den här arbetsstationen kan visa den.</translation>
     </message>
 </context>
 </TS>

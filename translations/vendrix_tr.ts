@@ -1852,6 +1852,10 @@ Another user is working on %1</source>
         <source>Mails cannot be sent: the mail route %1 is not known</source>
         <translation>E-postalar gönderilemiyor: %1 e-posta yolu bilinmiyor</translation>
     </message>
+    <message>
+        <source>The mail server did not take the mail</source>
+        <translation>E-posta sunucusu e-postayı kabul etmedi</translation>
+    </message>
 </context>
 <context>
     <name>TOrvantaEmailerCL</name>
@@ -2474,6 +2478,10 @@ Another user is working on %1</source>
     <message>
         <source>Folios not paid and billed: %s</source>
         <translation>Ödenmemiş ve faturalanmamış folyolar: %s</translation>
+    </message>
+    <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
+        <translation>Tek kopya mali kuralı buna izin vermez: mali ödeme içeren bir fatura yalnızca bir kez daha, tek kopyası olarak (Fatura kopyası) yazdırılabilir, asla yeniden yazdırılamaz.</translation>
     </message>
 </context>
 <context>
@@ -23066,6 +23074,10 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <source>The payment gateway refunded %1 of %2</source>
         <translation>Ödeme ağ geçidi %2 tutarının %1 kadarını iade etti</translation>
     </message>
+    <message>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Ödeme ağ geçidi yanıt vermedi ve parayı aktarıp aktarmadığı bilinmiyor; yeniden denemeden önce ödemeyi ağ geçidinde kontrol edin: %1</translation>
+    </message>
 </context>
 <context>
     <name>TOTATypeMappingMX</name>
@@ -25925,6 +25937,13 @@ Yazıcıyı ana makineye kurun.</translation>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
         <translation>Müşterinin kuruluş numarası %1 geçerli değil.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation>Dosya şu adla kaydedildi:<byte value="xd"/>%1<byte value="xd"/>Bu iş istasyonunda onu gösterebilecek bir program yok.</translation>
     </message>
 </context>
 </TS>

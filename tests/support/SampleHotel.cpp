@@ -42,6 +42,7 @@
 #include "wares/WareDepartmentsXtabFX.h"
 #include "wares/WareFX.h"
 #include "wares/WareGroupFX.h"
+#include "wares/WareTL.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -469,8 +470,36 @@ int AddWare(TDbState* AState, const TWareRow& ARow)
         ware.Properties().SetCountryNumber(ARow.Country);
     if (ARow.GiftTokenType > 0)
         ware.Properties().SetFK_GiftTokenTypeId(ARow.GiftTokenType);
+    if (ARow.Type > 0)
+        ware.Properties().SetType_(ARow.Type);
+    ware.Properties().SetManualDiscount(ARow.ManualDiscount);
     ware.ExecSQL();
     return IdentityOf(ware, "ware");
+}
+
+// The hotel's discount: the ware a discount on chosen lines is posted on (its
+// price the percentage offered), in a discount group that the till shows no
+// button of.
+void AddDiscountWare(TDbState* AState, int AGroupNumber, int AAccount, int ADepartment)
+{
+    TWareGroupFX group(AState);
+    group.Insert();
+    group.Properties().SetWareGroupNumber(AGroupNumber);
+    group.Properties().SetText(QStringLiteral("Discounts"));
+    group.Properties().SetPayment(wgtProvision);
+    group.Properties().SetSortNumber(AGroupNumber);
+    group.Properties().SetColor(static_cast<int>(RGBColor(128, 128, 128)));
+    group.ExecSQL();
+    TWareRow row;
+    row.Group = AGroupNumber;
+    row.Name = QStringLiteral("Discount");
+    row.Price = TCurrency::FromInt(10);
+    row.Type = wtDiscount;
+    row.Account = AAccount;
+    row.Color = RGBColor(128, 128, 128);
+    // The sort number that marks a discount line among a folio's lines.
+    row.SortNumber = 10;
+    LinkToDepartment(AState, AddWare(AState, row), ADepartment, row.SortNumber);
 }
 
 } // namespace sample
@@ -571,6 +600,7 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
             row.Account = group.VatSlot == 2 ? revenueReduced : revenueStandard;
             row.Color = group.Color;
             row.SortNumber = sort;
+            row.ManualDiscount = true;
             row.Plu = QString::number(groupIndex * 100 + item);
             if (row.Name == WeighedWareName()) {
                 // Scales print in-store codes: 23, the item in six digits, the
@@ -612,6 +642,8 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
             written.CashWareNumber = ware;
         LinkToDepartment(state, ware, written.PK_Department, sort);
     }
+
+    AddDiscountWare(state, groupNumber + 1, revenueStandard, written.PK_Department);
 
     TBasePersonelFX cashier(state, kClass);
     cashier.Insert();
