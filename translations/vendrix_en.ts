@@ -2017,6 +2017,10 @@ Another user is working on %1</source>
         <source>to folio</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFolioXX</name>
@@ -25642,6 +25646,17 @@ Install the printer on host.</source>
     </message>
     <message>
         <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

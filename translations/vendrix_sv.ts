@@ -2032,6 +2032,10 @@ En annan användare arbetar med %1</translation>
         <source>to folio</source>
         <translation>till folio</translation>
     </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
+        <translation>Ett presentkort säljs som en styck per rad.</translation>
+    </message>
 </context>
 <context>
     <name>TFolioXX</name>
@@ -25810,6 +25814,17 @@ Installera skrivaren på värden.</translation>
     <message>
         <source>Comment</source>
         <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation>Presentkortet kan inte säljas: dess vara har ingen presentkortstyp.</translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
+        <translation>Presentkortet kan inte säljas: nummerserien för presentkort är inte upplagd.</translation>
     </message>
 </context>
 </TS>

@@ -2032,6 +2032,10 @@ Another user is working on %1</source>
         <source>to folio</source>
         <translation>folyoya</translation>
     </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
+        <translation>Bir hediye çeki satır başına tek adet olarak satılır.</translation>
+    </message>
 </context>
 <context>
     <name>TFolioXX</name>
@@ -25810,6 +25814,17 @@ Yazıcıyı ana makineye kurun.</translation>
     <message>
         <source>Comment</source>
         <translation>Yorum</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation>Hediye çeki satılamaz: ürününün hediye çeki türü yok.</translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
+        <translation>Hediye çeki satılamaz: hediye çeki numara serisi tanımlanmamış.</translation>
     </message>
 </context>
 </TS>
