@@ -355,6 +355,7 @@ TEST_F(SampleHotel, AGiftCertificateIsSoldAndRedeemedThroughItsType)
               stays.RedeemWare);
     EXPECT_EQ(name, QStringLiteral("Gift certificate redeem"));
     EXPECT_EQ(TGiftTokenTypeFX::GetGiftTokenType(stays.GiftSaleWare), stays.GiftTokenType);
+    EXPECT_TRUE(THotelSetupTX::SettingBool(hsGiftCertificateAllowPartlyRedeem, 0)) << "a certificate keeps the rest";
     // All are wares of the bar; the certificate is sold as a ware and by a
     // payment button of the issue kind, the redeem is a payment.
     for (const auto& [ware, payment] :

@@ -153,6 +153,9 @@ void WriteWares(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWritten&
     LinkToDepartment(state, AWritten.TicketWare, ABar.PK_Department, sort);
     work.Commit();
     TGiftTokenTypeFX::ReloadShared();
+    // A certificate pays what the cashier types of it and keeps the rest.
+    if (!THotelSetupTX::SetSettingBool(hsGiftCertificateAllowPartlyRedeem, true, 0))
+        Fail(QStringLiteral("Partial redemption of gift certificates was not turned on"));
 }
 
 struct TSampleCustomer {
