@@ -351,6 +351,22 @@ TEST_F(FolioSale, AWareOfAGiftCertificateTypeSellsOneCertificateALineOwedByTheGu
               1);
     EXPECT_EQ(Balance(1), TCurrency::FromInt(40)) << "the guest owes the certificate";
     ExpectContentIsTheFolio(*manager, "a certificate of 40");
+
+    // On a room folio a line's note is the room, but a certificate's is its
+    // number, drawn by the posting: the room's would number every certificate
+    // sold to the room alike.
+    auto room = Open(Item(ftRoom, 5, 1, 6));
+    ASSERT_EQ(room->RoomNumber(), 101);
+    room->DepartmentWareList = Wares.get();
+    QStringList notes;
+    room->BeforeTransaction = [&notes](TCharge* ACharge) {
+        notes << ACharge->Note;
+        TTransactionTX::Charge(1, *ACharge, nullptr, false);
+    };
+    room->RefreshTransaction();
+    room->CreateWare(1, 1, 0, TCurrency::FromInt(40));
+    room->CreateWare(kCheese, 1, 0, TCurrency::FromInt(4));
+    EXPECT_EQ(notes, (QStringList{QString(), QStringLiteral("101")}));
 }
 
 TEST_F(FolioSale, ABonusPaymentBeyondItsLoyaltyBalanceEndsWithItsCodeAndShowsNoLine)
