@@ -2100,6 +2100,10 @@ En anden bruger arbejder på %1</translation>
         <source>to folio</source>
         <translation>til folio</translation>
     </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
+        <translation>Et gavekort sælges som ét stk. pr. linje.</translation>
+    </message>
 </context>
 <context>
     <name>TFolioXX</name>
@@ -25944,6 +25948,17 @@ Installér printeren på værten.</translation>
     <message>
         <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
         <translation>Filen blev gemt som<byte value="xd"/>%1<byte value="xd"/>Intet program på denne arbejdsstation kan vise den.</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation>Gavekortet kan ikke sælges: dets vare har ingen gavekorttype.</translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
+        <translation>Gavekortet kan ikke sælges: nummerserien for gavekort er ikke oprettet.</translation>
     </message>
 </context>
 </TS>

@@ -2087,6 +2087,10 @@ Another user is working on %1</source>
         <source>to folio</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFolioXX</name>
@@ -25778,6 +25782,17 @@ Install the printer on host.</source>
     <name>vendrix::TFileViewer</name>
     <message>
         <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

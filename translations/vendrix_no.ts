@@ -2100,6 +2100,10 @@ En annen bruker arbeider med %1</translation>
         <source>to folio</source>
         <translation>til folio</translation>
     </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
+        <translation>Et gavekort selges som ett stykk per linje.</translation>
+    </message>
 </context>
 <context>
     <name>TFolioXX</name>
@@ -25944,6 +25948,17 @@ Installer skriveren på verten.</translation>
     <message>
         <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
         <translation>Filen ble lagret som<byte value="xd"/>%1<byte value="xd"/>Ingen program på denne arbeidsstasjonen kan vise den.</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation>Gavekortet kan ikke selges: varen har ingen gavekorttype.</translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
+        <translation>Gavekortet kan ikke selges: nummerserien for gavekort er ikke satt opp.</translation>
     </message>
 </context>
 </TS>

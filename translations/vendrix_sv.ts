@@ -2100,6 +2100,10 @@ En annan användare arbetar med %1</translation>
         <source>to folio</source>
         <translation>till folio</translation>
     </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
+        <translation>Ett presentkort säljs som en styck per rad.</translation>
+    </message>
 </context>
 <context>
     <name>TFolioXX</name>
@@ -25944,6 +25948,17 @@ Installera skrivaren på värden.</translation>
     <message>
         <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
         <translation>Filen sparades som<byte value="xd"/>%1<byte value="xd"/>Inget program på den här arbetsstationen kan visa den.</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation>Presentkortet kan inte säljas: dess vara har ingen presentkortstyp.</translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
+        <translation>Presentkortet kan inte säljas: nummerserien för presentkort är inte upplagd.</translation>
     </message>
 </context>
 </TS>

@@ -2100,6 +2100,10 @@ Another user is working on %1</source>
         <source>to folio</source>
         <translation>folyoya</translation>
     </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
+        <translation>Bir hediye çeki satır başına tek adet olarak satılır.</translation>
+    </message>
 </context>
 <context>
     <name>TFolioXX</name>
@@ -25944,6 +25948,17 @@ Yazıcıyı ana makineye kurun.</translation>
     <message>
         <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
         <translation>Dosya şu adla kaydedildi:<byte value="xd"/>%1<byte value="xd"/>Bu iş istasyonunda onu gösterebilecek bir program yok.</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation>Hediye çeki satılamaz: ürününün hediye çeki türü yok.</translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
+        <translation>Hediye çeki satılamaz: hediye çeki numara serisi tanımlanmamış.</translation>
     </message>
 </context>
 </TS>

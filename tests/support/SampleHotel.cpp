@@ -4,6 +4,7 @@
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
 #include "core/SystemCL.h"
+#include "core/TemplateTexts.h"
 #include "data/XState.h"
 #include "diagnostics/LogOrvantaFX.h"
 #include "documents/PrinterTypeTemplateXtabFX.h"
@@ -261,12 +262,14 @@ void AddRule(TDbState* AState, int ATerminal, int APrinterType, TOutputDevice AD
 // The bill's template: a bill is laid out in the receipt layer's own layout, but
 // an output rule finds no output without a template of its document kind.
 int AddBillTemplate(TDbState* AState, int APrinterType, int AHotelCustomerNumber,
-                    const QString& AName = QStringLiteral("Bill"))
+                    const QString& AName = QStringLiteral("Bill"), int AGroup = tg4OutputRule, int AType = 0)
 {
     TTemplateFX bill(AState);
     bill.Insert();
     bill.Properties().SetName(AName);
-    bill.Properties().SetTemplateGroup(tg4OutputRule);
+    bill.Properties().SetTemplateGroup(AGroup);
+    if (AType > 0)
+        bill.Properties().SetTemplateType(AType);
     bill.Properties().SetActive(true);
     bill.ExecSQL();
     const int templateNumber = IdentityOf(bill, "template");
@@ -693,6 +696,24 @@ void TSampleHotel::AddFileBills(TDbState* AState, TDocumentType AKind, const TWr
     AddRule(AState, AHotel.TerminalNumber, type, pdFile, 0, 0,
             AddBillTemplate(AState, type, AHotel.HotelCustomerNumber),
             QStringLiteral("%1 bills as PDF").arg(DocumentTypeNames[AKind]), 3);
+}
+
+int TSampleHotel::AddGiftCertificatePrinting(TDbState* AState, const TWritten& AHotel)
+{
+    TPrinterFX printer(AState);
+    printer.Insert();
+    printer.Properties().SetName(GiftCertificatePrinter());
+    printer.Properties().SetFullPath(GiftCertificatePrinter());
+    printer.Properties().SetLocation(DepartmentName());
+    printer.ExecSQL();
+    const int printerNumber = IdentityOf(printer, "printer");
+    const int type = PrinterTypeOf(AState, dtGiftCard);
+    // A print template of the gift certificates, so that the type's set-up lists it.
+    const int layout = AddBillTemplate(AState, type, AHotel.HotelCustomerNumber, GiftCertificateTemplate(),
+                                       tgGiftCertificate, ttgcPrint);
+    AddRule(AState, AHotel.TerminalNumber, type, pdPrinter, printerNumber, 0, layout,
+            QStringLiteral("Gift certificates"), 5);
+    return layout;
 }
 
 int TSampleHotel::AddTicketPrinting(TDbState* AState, const TWritten& AHotel)
