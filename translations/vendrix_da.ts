@@ -23692,6 +23692,24 @@ Zavu Vizidiv-data for denne reservation er ikke gemt i Orvanta</translation>
         <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
         <translation>Ugyldig port. Porten skal være en værdi fra 1 til 65535.</translation>
     </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption</source>
+        <translation>FTP-serveren %1 er sat op uden kryptering</translation>
+    </message>
+    <message>
+        <source>The login and the reports travel unencrypted.</source>
+        <translation>Login og rapporter sendes ukrypteret.</translation>
+    </message>
+    <message>
+        <source>Report automation sends nothing to it while unencrypted FTP is not allowed.</source>
+        <translation>Rapportautomatikken sender intet dertil, så længe ukrypteret FTP ikke er tilladt.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption: its login and the reports would travel unencrypted.
+Save it without SSL/SSH or TLS?</source>
+        <translation>FTP-serveren %1 er sat op uden kryptering: login og rapporter ville blive sendt ukrypteret.
+Gem den uden SSL/SSH eller TLS?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TReportAutomationSetupFrm</name>
@@ -24546,6 +24564,10 @@ Hotelkode: %4</translation>
     <message>
         <source>Connection of the OTA library %1: %2</source>
         <translation>Forbindelse med OTA-biblioteket %1: %2</translation>
+    </message>
+    <message>
+        <source>The channel service is reached over https only: %1</source>
+        <translation>Kanaltjenesten kan kun nås over https: %1</translation>
     </message>
 </context>
 <context>

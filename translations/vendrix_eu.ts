@@ -23541,6 +23541,23 @@ Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
         <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The login and the reports travel unencrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report automation sends nothing to it while unencrypted FTP is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption: its login and the reports would travel unencrypted.
+Save it without SSL/SSH or TLS?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TReportAutomationSetupFrm</name>
@@ -24387,6 +24404,10 @@ Hotel code: %4</source>
     </message>
     <message>
         <source>Connection of the OTA library %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel service is reached over https only: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

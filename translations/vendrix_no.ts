@@ -23692,6 +23692,24 @@ Zavu Vizidiv-data for denne reservasjonen er ikke lagret i Orvanta</translation>
         <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
         <translation>Ugyldig port. Porten må være en verdi fra 1 til 65535.</translation>
     </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption</source>
+        <translation>FTP-serveren %1 er satt opp uten kryptering</translation>
+    </message>
+    <message>
+        <source>The login and the reports travel unencrypted.</source>
+        <translation>Pålogging og rapporter sendes ukryptert.</translation>
+    </message>
+    <message>
+        <source>Report automation sends nothing to it while unencrypted FTP is not allowed.</source>
+        <translation>Rapportautomatikken sender ingenting dit så lenge ukryptert FTP ikke er tillatt.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption: its login and the reports would travel unencrypted.
+Save it without SSL/SSH or TLS?</source>
+        <translation>FTP-serveren %1 er satt opp uten kryptering: pålogging og rapporter ville bli sendt ukryptert.
+Lagre den uten SSL/SSH eller TLS?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TReportAutomationSetupFrm</name>
@@ -24546,6 +24564,10 @@ Hotellkode: %4</translation>
     <message>
         <source>Connection of the OTA library %1: %2</source>
         <translation>Tilkobling av OTA-biblioteket %1: %2</translation>
+    </message>
+    <message>
+        <source>The channel service is reached over https only: %1</source>
+        <translation>Kanaltjenesten kan bare nås over https: %1</translation>
     </message>
 </context>
 <context>

@@ -23692,6 +23692,24 @@ Zavu Vizidiv-data för den här bokningen finns inte i Orvanta</translation>
         <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
         <translation>Ogiltig port. Porten måste vara ett värde från 1 till 65535.</translation>
     </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption</source>
+        <translation>FTP-servern %1 är inställd utan kryptering</translation>
+    </message>
+    <message>
+        <source>The login and the reports travel unencrypted.</source>
+        <translation>Inloggning och rapporter skickas okrypterade.</translation>
+    </message>
+    <message>
+        <source>Report automation sends nothing to it while unencrypted FTP is not allowed.</source>
+        <translation>Rapportautomatiken skickar ingenting dit så länge okrypterad FTP inte är tillåten.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption: its login and the reports would travel unencrypted.
+Save it without SSL/SSH or TLS?</source>
+        <translation>FTP-servern %1 är inställd utan kryptering: inloggning och rapporter skulle skickas okrypterade.
+Spara den utan SSL/SSH eller TLS?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TReportAutomationSetupFrm</name>
@@ -24546,6 +24564,10 @@ Hotellkod: %4</translation>
     <message>
         <source>Connection of the OTA library %1: %2</source>
         <translation>Anslutning av OTA-biblioteket %1: %2</translation>
+    </message>
+    <message>
+        <source>The channel service is reached over https only: %1</source>
+        <translation>Kanaltjänsten kan bara nås över https: %1</translation>
     </message>
 </context>
 <context>

@@ -23692,6 +23692,24 @@ Bu rezervasyonun Zavu Vizidiv verileri Orvanta&apos;da kayıtlı değil</transla
         <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
         <translation>Geçersiz bağlantı noktası. Değer 1 ile 65535 arasında olmalıdır.</translation>
     </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption</source>
+        <translation>FTP sunucusu %1 şifreleme olmadan ayarlanmış</translation>
+    </message>
+    <message>
+        <source>The login and the reports travel unencrypted.</source>
+        <translation>Oturum bilgileri ve raporlar şifrelenmeden gönderilir.</translation>
+    </message>
+    <message>
+        <source>Report automation sends nothing to it while unencrypted FTP is not allowed.</source>
+        <translation>Şifrelenmemiş FTP&apos;ye izin verilmediği sürece rapor otomasyonu bu sunucuya hiçbir şey göndermez.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption: its login and the reports would travel unencrypted.
+Save it without SSL/SSH or TLS?</source>
+        <translation>FTP sunucusu %1 şifreleme olmadan ayarlanmış: oturum bilgileri ve raporlar şifrelenmeden gönderilir.
+SSL/SSH veya TLS olmadan kaydedilsin mi?</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TReportAutomationSetupFrm</name>
@@ -24546,6 +24564,10 @@ Otel kodu: %4</translation>
     <message>
         <source>Connection of the OTA library %1: %2</source>
         <translation>OTA kitaplığı %1 bağlantısı: %2</translation>
+    </message>
+    <message>
+        <source>The channel service is reached over https only: %1</source>
+        <translation>Kanal hizmetine yalnızca https üzerinden erişilir: %1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #pragma once
 // vendrix-channelsim started for one test on 127.0.0.1 over https, with a
-// certificate made for the run; stopped when the object goes. The calls it took
+// certificate made for the run (or over plain http when asked); stopped when the
+// object goes. The calls it took
 // are read back from its journal, and the next answers of an operation are
 // scripted through its fault script: a text, a SOAP fault, HTTP 500 without a
 // fault, silence past the client's time-out, a connection dropped mid-answer,
@@ -58,19 +59,19 @@ public:
     // (TTestDatabase::ConnectionString), none to compose no documents.
     // ALoyaltyOpening: the opening balance of every card in the simulator's
     // loyalty books, none for its fixed loyalty answer.
+    // AHttps false: plain http.
     explicit TChannelSimulator(const QString& ANamespace, const QString& ADatabase = {},
-                               const QString& ALoyaltyOpening = {})
+                               const QString& ALoyaltyOpening = {}, bool AHttps = true)
     {
         QByteArray certificate, key;
         MakeTestCertificate(certificate, key);
         Write(CaFile(), certificate);
         Write(File("channel-key.pem"), key);
         Write(File("script.json"), QJsonDocument(QJsonObject{{"faults", QJsonArray()}}).toJson());
-        QStringList arguments{QStringLiteral("--journal"),   File("journal.jsonl"),
-                              QStringLiteral("--script"),    File("script.json"),
-                              QStringLiteral("--namespace"), ANamespace,
-                              QStringLiteral("--cert"),      CaFile(),
-                              QStringLiteral("--key"),       File("channel-key.pem")};
+        QStringList arguments{QStringLiteral("--journal"), File("journal.jsonl"),         QStringLiteral("--script"),
+                              File("script.json"),         QStringLiteral("--namespace"), ANamespace};
+        if (AHttps)
+            arguments << QStringLiteral("--cert") << CaFile() << QStringLiteral("--key") << File("channel-key.pem");
         if (!ADatabase.isEmpty()) {
             Write(File("database.txt"), ADatabase.toUtf8());
             arguments << QStringLiteral("--database") << File("database.txt");

@@ -66,8 +66,10 @@ TOTAOrvantaDirectWS::TOTAOrvantaDirectWS(const TCustomerOTAKeys& AKeys, bool ABa
     const long connect = THotelSetupTX::SettingInt(hsDirectServiceConnectTimeOut, 0);
     const long receive = THotelSetupTX::SettingInt(hsDirectServiceReceiveTimeout, 0);
     const QString endpoint = Endpoint(FKeys.OrvantaDirectServiceURL);
-    // An account without an address fails at its first call, not here.
-    if (TSoapTransport::IsServiceAddress(endpoint)) {
+    // An account without an address, or with a plain one, fails at its first
+    // call, not here.
+    FPlainRefused = IsPlainAddress(FKeys.OrvantaDirectServiceURL);
+    if (TSoapTransport::IsServiceAddress(endpoint) && !FPlainRefused) {
         FTransport = std::make_unique<TSoapTransport>(kClass, endpoint, connect, connect + receive,
                                                       TSoapClient::MaxAnswerBytes);
         const QString authorities = DefaultAuthorities();
@@ -92,6 +94,12 @@ QString TOTAOrvantaDirectWS::Endpoint(const QString& AURL)
     return base + QStringLiteral("/OrvantaDirect");
 }
 
+bool TOTAOrvantaDirectWS::IsPlainAddress(const QString& AURL)
+{
+    const QString endpoint = Endpoint(AURL.trimmed());
+    return TSoapTransport::IsServiceAddress(endpoint) && !TSoapTransport::IsSecureOrLoopback(endpoint);
+}
+
 void TOTAOrvantaDirectWS::SetCertificateAuthorities(const QString& AFile)
 {
     if (FTransport)
@@ -111,7 +119,7 @@ QByteArray TOTAOrvantaDirectWS::Envelope(const QString& AOperation, const TArgum
     });
 }
 
-void TOTAOrvantaDirectWS::SaveToLog(int ALogType, const QByteArray& ASoap) const
+void TOTAOrvantaDirectWS::SaveToLog(int ALogType, const QString& AOperation, const QByteArray& ASoap) const
 {
     TDKStatSubmitLogRow row;
     TLoginSMX* login = GetLoginSMX();
@@ -120,7 +128,8 @@ void TOTAOrvantaDirectWS::SaveToLog(int ALogType, const QByteArray& ASoap) const
         row.HotelCustomerNumber = login->HotelCustomerNumber();
     }
     row.LogType = TDKStatLogType(ALogType);
-    row.XML = TDKStatSubmitLogFX::MaskSecrets(QString::fromUtf8(ASoap));
+    row.XML = ALogType == DKsltDirectServiceAfter ? TDKStatSubmitLogFX::MaskAnswer(AOperation, QString::fromUtf8(ASoap))
+                                                  : TDKStatSubmitLogFX::MaskSecrets(QString::fromUtf8(ASoap));
     // A unit of work of its own: at once, or as soon as the caller's own unit of
     // work lets go of the one writer of the engine.
     TXState::WhenThreadWriterFree([row] {
@@ -138,18 +147,23 @@ void TOTAOrvantaDirectWS::SaveToLog(int ALogType, const QByteArray& ASoap) const
 TSoapAnswer TOTAOrvantaDirectWS::Call(const QString& AOperation, const TArguments& AArguments)
 {
     const QByteArray body = Envelope(AOperation, AArguments);
+    // Logins, civil-registry numbers and guests' profiles never travel in the clear.
+    if (FPlainRefused)
+        throw EOrvantaException(kClass, AOperation,
+                                QStringLiteral("the channel service is reached over https only: '%1'")
+                                    .arg(Endpoint(FKeys.OrvantaDirectServiceURL)));
     if (!FTransport)
         throw EOrvantaException(
             kClass, AOperation,
             QStringLiteral("Not an http or https service address: '%1'").arg(Endpoint(FKeys.OrvantaDirectServiceURL)));
     if (FDoLog)
-        SaveToLog(DKsltDirectServiceBefore, body);
+        SaveToLog(DKsltDirectServiceBefore, AOperation, body);
     const QByteArray answer = FTransport->Post(
         AOperation, body,
         {QByteArrayLiteral("Content-Type: text/xml; charset=utf-8"),
          QByteArrayLiteral("SOAPAction: \"") + Action(AOperation).toUtf8() + '"'});
     if (FDoLog)
-        SaveToLog(DKsltDirectServiceAfter, answer);
+        SaveToLog(DKsltDirectServiceAfter, AOperation, answer);
     TSoapAnswer read;
     try {
         read = TSoapClient::ReadAnswer(answer);

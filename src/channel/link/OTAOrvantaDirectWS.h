@@ -15,8 +15,12 @@
 // The SOAP action of an operation is the service namespace (the setting
 // hsDirectServiceNamespace) + "/IOrvantaDirect/" + the operation; the endpoint is
 // the account's base address, one trailing backslash removed, + "/OrvantaDirect".
+// The service is reached over https only, plain http only to a loopback host:
+// the calls of an account with another http address fail with "the channel
+// service is reached over https only" before anything is sent or logged.
 // With hsDirectServiceDoLog each request and answer is written to the submit log,
-// masked, in a unit of work of its own that never disturbs the call.
+// masked (the answers of the profile and civil-registry operations by their
+// element names only), in a unit of work of its own that never disturbs the call.
 
 #include "channel/accounts/CustomerOTAFX.h"
 #include "core/Currency.h"
@@ -45,6 +49,9 @@ public:
 
     // The endpoint of a base address.
     static QString Endpoint(const QString& AURL);
+    // Whether a base address is an http address of a host that is no loopback
+    // host, which the service is never called at.
+    static bool IsPlainAddress(const QString& AURL);
     const TCustomerOTAKeys& Keys() const { return FKeys; }
     QString HotelCode() const { return FHotelCode; }
     // A PEM file of the authorities the service's certificate is checked against;
@@ -123,7 +130,7 @@ private:
     // A text operation: True when the answer is empty; the text is kept otherwise.
     bool CallText(const QString& AOperation, const TArguments& AArguments);
     bool CallBool(const QString& AOperation, const TArguments& AArguments);
-    void SaveToLog(int ALogType, const QByteArray& ASoap) const;
+    void SaveToLog(int ALogType, const QString& AOperation, const QByteArray& ASoap) const;
     bool SyncAllowed(int ASyncRequestId) const { return FKeys.AllowSyncMessage && ASyncRequestId > 0; }
 
     QString FHotelCode;
@@ -131,6 +138,7 @@ private:
     TCustomerOTAKeys FKeys;
     QString FNamespace;
     bool FDoLog = false;
+    bool FPlainRefused = false;
     std::unique_ptr<TSoapTransport> FTransport;
     QString FLastErrorText;
 };

@@ -375,6 +375,16 @@ bool TReportGenerator::GenerateTheReport(int ARPSId)
     FDeliveredFile.clear();
     if (!LoadTheAutomationSettings())
         return false;
+    // The login and the reports, guests' data among them, go over plain FTP only
+    // where the hotel has allowed it: otherwise nothing is sent, not even the login.
+    if (FRecord.ExportType == raetFTP && FFTP.Id > 0 && !FFTP.Encrypted()
+        && !TReportAutomationFTPSettingRecord::PlainAllowed(FHotelCustomerNumber)) {
+        FErrMsg = TReportAutomationFTPSettingRecord::PlainRefusal(FFTP.Host);
+        Log().Add(letWarning, QStringLiteral("TReportGenerator.GenerateTheReport"), FErrMsg);
+        WriteRunLog(ARPSId, FErrMsg);
+        ConfirmTheRun(false);
+        return false;
+    }
     if (!CheckRunUser()) {
         WriteRunLog(ARPSId, FErrMsg);
         ConfirmTheRun(false);
