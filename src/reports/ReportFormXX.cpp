@@ -329,6 +329,8 @@ bool TReportFormXX::ReportPrinter(const QString& ADocument, QString& APrinter, i
 bool TReportFormXX::Print()
 {
     return Run(rotPrint, [this](TReportJob& AJob) {
+        // The printer list and the report's documents wait one print time-out together.
+        const TPrintJobTime job;
         TReport& report = *AJob.Report;
         QString printer = FTarget.Printer;
         int copies = FTarget.Copies;

@@ -25,9 +25,12 @@
 #include "support/RecordingLog.h"
 #include "support/RecordingPreviewer.h"
 #include "support/RecordingPrompter.h"
+#include "core/platform/CupsPrintSpooler.h"
+#include "robustness/PrintServers.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QFile>
 #include <QFileInfo>
@@ -410,6 +413,33 @@ TEST_F(ReportForm, PrintWithoutAnyPrinterSaysSoAndOffersAPdfFile)
         EXPECT_TRUE(file.read(8).startsWith("%PDF"));
     }
     spooler.Installed = installed;
+}
+
+// A report printed while the print server takes the connection and never answers:
+// the printer list and the documents wait the one time-out of the setting together.
+TEST_F(ReportForm, APrintToAServerThatNeverAnswersWaitsOneTimeOutInAll)
+{
+    TSilentServer server;
+    ASSERT_NE(server.Port(), 0);
+    qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(server.Port()));
+    TCupsPrintSpooler cups;
+    SetPrintSpooler(&cups);
+    for (const int seconds : {1, 5}) {
+        SCOPED_TRACE(seconds);
+        qputenv("ORVANTA_PRINT_TIMEOUT", QByteArray::number(seconds));
+        SetPrintTimeOut(-1);
+        prompter.Answers = {int(mrNo)};
+        TSalesReportXX report;
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_FALSE(report.Print());
+        EXPECT_GE(waited.elapsed(), seconds * 1000 - 50);
+        EXPECT_LE(waited.elapsed(), seconds * 1000 + 1000);
+    }
+    SetPrintSpooler(&spooler);
+    qunsetenv("CUPS_SERVER");
+    qunsetenv("ORVANTA_PRINT_TIMEOUT");
+    SetPrintTimeOut(-1);
 }
 
 TEST_F(ReportForm, ExcelFormat2ExportsTheReportsDataInsteadOfItsLayout)
