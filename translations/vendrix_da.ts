@@ -1487,6 +1487,10 @@ Nej - Deaktivér det fiskale system.</translation>
         <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
         <translation>Antal todo&apos;s i dag / antal todo&apos;s til og med i dag</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
 </context>
 <context>
     <name>TCashBoxMX</name>
@@ -3799,6 +3803,26 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>CANCEL</source>
         <translation>ANNULLER</translation>
     </message>
+    <message>
+        <source>Number pad</source>
+        <translation>Taltastatur</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Ryd</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Decimaltegn</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Skift fortegn</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrameNoPadContinue</name>
@@ -5597,6 +5621,10 @@ Vent, til den er færdig, og prøv igen senere</translation>
     <message>
         <source>Scroll buttons left</source>
         <translation>Rul knapperne til venstre</translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation>Topbjælke</translation>
     </message>
 </context>
 <context>
@@ -7397,6 +7425,10 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
         <source>Hotel</source>
         <translation>Hotel</translation>
     </message>
+    <message>
+        <source>Folio lines</source>
+        <translation>Foliolinjer</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioAddressPanel</name>
@@ -7699,6 +7731,10 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
         <translation>Varen &apos;Service charge&apos; mangler. Opret den i varegruppen for gebyrer.</translation>
+    </message>
+    <message>
+        <source>Folio lines</source>
+        <translation>Foliolinjer</translation>
     </message>
 </context>
 <context>

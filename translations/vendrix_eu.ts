@@ -1478,6 +1478,10 @@ No - Deactivate the Fiscal System.</source>
         <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCashBoxMX</name>
@@ -3783,6 +3787,26 @@ Last there are font options only related to the user for payment and ware bars a
         <source>CANCEL</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Number pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrameNoPadContinue</name>
@@ -5570,6 +5594,10 @@ Please wait until completion and try again later</source>
         <source>Scroll buttons left</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Top bar</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TUIsetting</name>
@@ -7226,6 +7254,10 @@ Please log on to the room property to perform the action.</source>
         <source>Hotel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Folio lines</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioCommonForm</name>
@@ -7661,6 +7693,10 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio lines</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

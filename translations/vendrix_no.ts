@@ -1487,6 +1487,10 @@ Nei - Deaktiver det fiskale systemet.</translation>
         <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
         <translation>Antall gjøremål i dag / antall gjøremål til og med i dag</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
 </context>
 <context>
     <name>TCashBoxMX</name>
@@ -3799,6 +3803,26 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <source>CANCEL</source>
         <translation>AVBRYT</translation>
     </message>
+    <message>
+        <source>Number pad</source>
+        <translation>Talltastatur</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tøm</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Desimaltegn</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Bytt fortegn</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrameNoPadContinue</name>
@@ -5597,6 +5621,10 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     <message>
         <source>Scroll buttons left</source>
         <translation>Rull knappene til venstre</translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation>Topplinje</translation>
     </message>
 </context>
 <context>
@@ -7397,6 +7425,10 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
         <source>Hotel</source>
         <translation>Hotell</translation>
     </message>
+    <message>
+        <source>Folio lines</source>
+        <translation>Foliolinjer</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioAddressPanel</name>
@@ -7699,6 +7731,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     <message>
         <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
         <translation>Varen &apos;Service charge&apos; mangler. Opprett den i varegruppen for gebyrer.</translation>
+    </message>
+    <message>
+        <source>Folio lines</source>
+        <translation>Foliolinjer</translation>
     </message>
 </context>
 <context>

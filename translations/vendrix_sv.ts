@@ -1487,6 +1487,10 @@ Nej - Inaktivera det fiskala systemet.</translation>
         <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
         <translation>Antal att göra i dag / antal att göra till och med i dag</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
 </context>
 <context>
     <name>TCashBoxMX</name>
@@ -3799,6 +3803,26 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>CANCEL</source>
         <translation>AVBRYT</translation>
     </message>
+    <message>
+        <source>Number pad</source>
+        <translation>Sifferknappsats</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Rensa</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Decimaltecken</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Byt tecken</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrameNoPadContinue</name>
@@ -5597,6 +5621,10 @@ Vänta tills den är klar och försök igen senare</translation>
     <message>
         <source>Scroll buttons left</source>
         <translation>Rulla knapparna åt vänster</translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation>Toppfält</translation>
     </message>
 </context>
 <context>
@@ -7397,6 +7425,10 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
         <source>Hotel</source>
         <translation>Hotell</translation>
     </message>
+    <message>
+        <source>Folio lines</source>
+        <translation>Foliorader</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioAddressPanel</name>
@@ -7699,6 +7731,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
         <translation>Artikeln &apos;Service charge&apos; saknas. Lägg upp den i varugruppen för avgifter.</translation>
+    </message>
+    <message>
+        <source>Folio lines</source>
+        <translation>Foliorader</translation>
     </message>
 </context>
 <context>

@@ -1487,6 +1487,10 @@ Hayır - Mali sistemi devre dışı bırak.</translation>
         <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
         <translation>Bugünkü yapılacak sayısı / bugüne kadarki yapılacak sayısı</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Takvim</translation>
+    </message>
 </context>
 <context>
     <name>TCashBoxMX</name>
@@ -3799,6 +3803,26 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>CANCEL</source>
         <translation>İPTAL</translation>
     </message>
+    <message>
+        <source>Number pad</source>
+        <translation>Sayı tuş takımı</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Ondalık ayırıcı</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>İşaret değiştir</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrameNoPadContinue</name>
@@ -5597,6 +5621,10 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     <message>
         <source>Scroll buttons left</source>
         <translation>Düğmeleri sola kaydır</translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation>Üst çubuk</translation>
     </message>
 </context>
 <context>
@@ -7397,6 +7425,10 @@ Please log on to the room property to perform the action.</source>
         <source>Hotel</source>
         <translation>Otel</translation>
     </message>
+    <message>
+        <source>Folio lines</source>
+        <translation>Folyo satırları</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioAddressPanel</name>
@@ -7699,6 +7731,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
         <translation>&apos;Service charge&apos; ürünü eksik. Lütfen ücret ürün grubunda tanımlayın.</translation>
+    </message>
+    <message>
+        <source>Folio lines</source>
+        <translation>Folyo satırları</translation>
     </message>
 </context>
 <context>

@@ -364,6 +364,30 @@ class Stage:
         what = f"a {role or 'control'} {name!r}" + (f" in {within.name!r}" if within is not None else "")
         return wait_until(what, lambda: next(iter(self.find_all(name, role, within, showing)), None), seconds)
 
+    # The controls a person reaches that a screen reader must be able to name.
+    NAMED_ROLES = ("push button", "toggle button", "check box", "radio button", "table", "tree table",
+                   "page tab", "text", "password text", "combo box", "spin button")
+
+    def unnamed(self, window):
+        """The showing controls of the window that a screen reader names by
+        nothing (a table's cells and headers and a combo box's items are named by
+        what they show), each as its role and its place under the window."""
+        found = []
+
+        def walk(acc, path):
+            for i in range(acc.childCount):
+                child = acc.getChildAtIndex(i)
+                if child is None or not self.showing(child):
+                    continue
+                role = child.getRoleName()
+                place = path + [role]
+                if role in self.NAMED_ROLES and not (child.name or "").strip():
+                    found.append("/".join(place))
+                if role not in ("table", "tree table", "combo box"):
+                    walk(child, place)
+        walk(window, [window.name or window.getRoleName()])
+        return found
+
     def labelled(self, label, within=None, seconds=STEP_BOUND):
         """The control that the label of that text names (its buddy), as a person
         finds a field by the caption beside it: a combo box is named by its
@@ -443,9 +467,20 @@ class Stage:
         width, height = (int(n) for n in SCREEN.split("x")[:2])
         if not (0 <= x < width and 0 <= y < height) and not os.environ.get("VENDRIX_OUTSIDE_DISPLAY"):
             raise StepFailed(f"{acc.getRoleName()} {acc.name!r} lies outside the screen, at {x},{y}")
-        self.xdotool("mousemove", "--sync", str(x), str(y))
+        # A synchronous move waits for the pointer's motion, which never comes when
+        # it is there already (the same button pressed again): it is moved then
+        # only when it is elsewhere.
+        if self.pointer() != (x, y):
+            self.xdotool("mousemove", "--sync", str(x), str(y))
         self.xdotool("click", *(["--repeat", "2"] if double else []), str(button))
         return acc
+
+    def pointer(self):
+        """Where the X server's pointer is."""
+        out = subprocess.run(["xdotool", "getmouselocation", "--shell"], check=True, timeout=30,
+                             capture_output=True, text=True).stdout
+        place = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(place.get("X", -1)), int(place.get("Y", -1))
 
     def xdotool(self, *args):
         subprocess.run(["xdotool", *args], check=True, timeout=30, capture_output=True)

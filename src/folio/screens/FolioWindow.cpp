@@ -150,6 +150,7 @@ TMDIfolio::TMDIfolio(QWidget* AOwner) : TFolioCommonForm(AOwner)
     TabControl->setObjectName(QStringLiteral("TabControl"));
     TabControl->setExpanding(false);
     dxDBGrid = new TFolioWindowGrid(this);
+    dxDBGrid->setAccessibleName(tr("Folio lines"));
     // The filter buttons beside the tabs, where the head's room number and balance
     // leave them their width.
     auto* tabLine = new QHBoxLayout();

@@ -271,6 +271,9 @@ void TfTransPcs::Refresh()
     FRoom.Header->setVisible(!r.ShowRoomOwner());
     sbRoomOwner->setChecked(r.RoomOwnerDown);
     sbRoomOwner->setText(r.RoomOwnerDown ? tr("O.House") : tr("Room"));
+    // The row's caption stands beside the field's container, not beside the
+    // field: a screen reader is told what the field takes, a room or a house.
+    EditRoom->setAccessibleName(sbRoomOwner->text());
     sbKeyCard->setVisible(r.ShowKeyCard());
     if (const QString caption = TTransPcsRules::WareTypeCaption(r.WareType()); !caption.isEmpty())
         FWareText.Header->setText(caption);
