@@ -302,6 +302,9 @@ public:
     // The choice of the login's cash box (and its petty cash) in a hotel with a
     // fiscal control unit; behind the status bar's ChooseCashDesk.
     void HandleCashDesk(bool AAskPettyCash);
+    // Whether the desktop shows the window (mapped and exposed), so that a dialog
+    // it owns is drawn.
+    bool OnScreen() const;
     // Opens the cash drawer without a sale (ActionOpenTray, the cash desk
     // window's drawer button) through the cash box area's OpenTrayForLogin, after
     // asking a signed-out user to log in.
@@ -741,6 +744,10 @@ private:
     bool FCardReadsSubscribed = false;
     bool FProjectChangesSubscribed = false;
     bool FFirstShowDone = false;
+    // A cash desk choice asked before the window was on screen, and whether it
+    // asks for the petty cash.
+    bool FCashDeskWaiting = false;
+    bool FCashDeskAskPending = false;
     bool FClosed = false;
     int FAfterLoginCount = 0;
     // The status text of the library call in progress.
