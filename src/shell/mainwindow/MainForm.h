@@ -493,9 +493,6 @@ private:
     // window has the keyboard, else Sales (else the first ware group), never the
     // top bar's Exit that the window's focus chain starts with.
     void GiveKeyboardToTheSale();
-    // Whether a folio window shows a sale with lines, which ending the till
-    // would leave behind.
-    bool SaleStillOpen() const;
     // The folio window a code scanned outside any folio window goes to: a new
     // sale when the settings open one on a ware, else none, and the cashier is
     // told.

@@ -448,17 +448,6 @@ void TMainForm::GiveKeyboardToTheSale()
         target->setFocus(Qt::OtherFocusReason);
 }
 
-bool TMainForm::SaleStillOpen() const
-{
-    for (QMdiSubWindow* sub : MdiArea()->subWindowList())
-        if (auto* form = qobject_cast<TFolioCommonForm*>(sub->widget()); form && form->FolioXX()) {
-            TBasicClient& lines = form->FolioXX()->FolioMX().Transaction().Client();
-            if (lines.Active() && lines.RecordCount() > 0)
-                return true;
-        }
-    return false;
-}
-
 QObject* TMainForm::FolioForScan()
 {
     if (QObject* window = ActiveFolioWindow())
