@@ -353,12 +353,25 @@ void TMainForm::ActionListUpdate()
     if ((action == faCheckout || action == faBill) && controller->ReceiptMX())
         controller->ReceiptMX()->BeforeGenerateReceiptGui = [this](TReceiptMX*) { TaskBarUseOwner(); };
     controller->ExecuteFolioAction();
+    // A sale checked out is done: the cashier's next Enter starts the next one,
+    // whatever button the closed window leaves the keyboard on.
+    const auto afterCheckout = [this, action] {
+        if (action == faCheckout)
+            QTimer::singleShot(0, this, [this] {
+                if (!ActiveFolioWindow())
+                    GiveKeyboardToTheSale();
+            });
+    };
     // The action may have closed or replaced the window already.
-    if (ActiveFolioWindow() != window)
+    if (ActiveFolioWindow() != window) {
+        afterCheckout();
         return;
+    }
     if (controller->FolioMX().FolioAction() == faClose)
-        if (QMdiSubWindow* sub = MdiArea()->activeSubWindow())
+        if (QMdiSubWindow* sub = MdiArea()->activeSubWindow()) {
             sub->close();
+            afterCheckout();
+        }
 }
 
 // ---------------------------------------------------------------- double calendar
