@@ -1,13 +1,14 @@
-// sample_hotel DATA_FOLDER: writes the sample hotel into the embedded database of
-// a data folder, so that a newcomer can try a sale, and the hotel around the bar:
-// its rooms, the bar's till as a cash box in the Norwegian mode, whose journal
-// file goes to DATA_FOLDER/export, the bar's tables, and its guests: a company,
-// guests arriving, in house with their room folios and departing, meeting rooms
-// with a meeting booked, the in-house guest's spa tickets, a gift
-// certificate, a bonus-points customer, follow-ups and calendar notes. The database is made first as
-// every start makes it, when the folder has none. A database with wares, postings
-// or users beside the supervisor is refused with status 1 and left as it was. The
-// cashier's random PIN is printed once here and stored only as its hash.
+// sample_hotel DATA_FOLDER: writes the sample hotel into the database of a data
+// folder (its embedded one, or the PostgreSQL database its UserID.sys names), so
+// that a newcomer can try a sale, and the hotel around the bar: its rooms, the
+// bar's till as a cash box in the Norwegian mode, whose journal file goes to
+// DATA_FOLDER/export, the bar's tables, and its guests: a company, guests
+// arriving, in house with their room folios and departing, meeting rooms with a
+// meeting booked, the in-house guest's spa tickets, a gift certificate, a
+// bonus-points customer, follow-ups and calendar notes. The database is made first
+// as every start makes it, when the folder has none. A database with wares,
+// postings or users beside the supervisor is refused with status 1 and left as it
+// was. The cashier's random PIN is printed once here and stored only as its hash.
 
 #include "app/CompositionRoot.h"
 #include "core/Log.h"
@@ -36,8 +37,9 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
     QDir().mkpath(AFolder);
     const QString folder = QDir(AFolder).absolutePath();
     qputenv("ORVANTA_HOME", QFile::encodeName(folder));
-    GetStateCollection()->Init(ptNormal, QStringLiteral("Provider=sqlite;HostName=;Database=")
-                                             + QDir(folder).filePath(QStringLiteral("vendrix.db")));
+    // The database the folder's settings file (UserID.sys) names, found as the
+    // program's start finds it; without one the folder's embedded database.
+    GetStateCollection()->Init();
     TGetFilelogCommonParams logParams;
     logParams.AFileName = QStringLiteral("vendrix");
     logParams.AFileFormat = TFileNameFormat{fnsDate};

@@ -94,6 +94,8 @@ TfTransPcs::TRow TfTransPcs::AddRow(const char* AName, const QString& ACaption, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     row.Header = new QLabel(ACaption, row.Panel);
+    // The caption names its field for a screen reader.
+    row.Header->setBuddy(AField);
     row.Header->setObjectName(QStringLiteral("HeaderPanel%1").arg(QLatin1String(AName)));
     row.Header->setFixedWidth(110);
     row.Header->setStyleSheet(
