@@ -4884,10 +4884,6 @@ Pris: %2</translation>
         <translation>Find logfil for automatisk depositumstræk</translation>
     </message>
     <message>
-        <source>A sale is still open. Do you want to end Vendrix?</source>
-        <translation>Et salg er stadig åbent. Vil du afslutte Vendrix?</translation>
-    </message>
-    <message>
         <source>Open a sale before scanning a ware.</source>
         <translation>Åbn et salg, før du scanner en vare.</translation>
     </message>

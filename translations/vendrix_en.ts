@@ -4859,10 +4859,6 @@ Price: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A sale is still open. Do you want to end Vendrix?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open a sale before scanning a ware.</source>
         <translation type="unfinished"></translation>
     </message>

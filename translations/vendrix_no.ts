@@ -4884,10 +4884,6 @@ Pris: %2</translation>
         <translation>Finn loggfil for automatisk depositumstrekk</translation>
     </message>
     <message>
-        <source>A sale is still open. Do you want to end Vendrix?</source>
-        <translation>Et salg er fortsatt åpent. Vil du avslutte Vendrix?</translation>
-    </message>
-    <message>
         <source>Open a sale before scanning a ware.</source>
         <translation>Åpne et salg før du skanner en vare.</translation>
     </message>

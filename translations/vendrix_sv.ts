@@ -4884,10 +4884,6 @@ Pris: %2</translation>
         <translation>Hitta loggfil för automatisk depositionsdragning</translation>
     </message>
     <message>
-        <source>A sale is still open. Do you want to end Vendrix?</source>
-        <translation>En försäljning är fortfarande öppen. Vill du avsluta Vendrix?</translation>
-    </message>
-    <message>
         <source>Open a sale before scanning a ware.</source>
         <translation>Öppna en försäljning innan du skannar en vara.</translation>
     </message>

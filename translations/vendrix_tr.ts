@@ -4884,10 +4884,6 @@ Fiyat: %2</translation>
         <translation>Otomatik depozito tahsilatı günlük dosyasını bul</translation>
     </message>
     <message>
-        <source>A sale is still open. Do you want to end Vendrix?</source>
-        <translation>Hâlâ açık bir satış var. Vendrix&apos;ten çıkmak istiyor musunuz?</translation>
-    </message>
-    <message>
         <source>Open a sale before scanning a ware.</source>
         <translation>Bir ürünü taramadan önce bir satış açın.</translation>
     </message>

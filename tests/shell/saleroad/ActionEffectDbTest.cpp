@@ -152,7 +152,8 @@ const TRow kTable[] = {
     {"Tea", "lines:3, down"},
     {"Transfer", "dialog:vendrix::TfTransPcs"},
     {"ButtonChangeUser", "dialog:vendrix::TFormLogin, message:Nobody is logged in. Do you want to end Vendrix?"},
-    {"ButtonExit", "message:A sale is still open. Do you want to end Vendrix?"},
+    {"ButtonExit", "message:Do you want to remove all transactions?, message:Unable to close all windows. Please "
+                   "remaining folios need to be closed separately."},
     {"ButtonInvoice", "window:vendrix::TfrmSearchCriteriaInvoiceOld"},
     {"ButtonInvoices", "window:vendrix::TInvoiceViewForm, sale-closed, active:vendrix::TInvoiceViewForm"},
     {"ButtonRooms", "window:vendrix::TformMultiPurposeVendrix, active:vendrix::TformMultiPurposeVendrix"},
@@ -186,7 +187,8 @@ const TRow kTable[] = {
     {"tsEnterButton", "returns:1"},
     {"tsKeyboard", "message:The on-screen keyboard onboard is not installed on terminal %HOST%."},
     {"About Lumivert Orvanta...", "dialog:vendrix::TAboutBox"},
-    {"ActionExit", "message:A sale is still open. Do you want to end Vendrix?"},
+    {"ActionExit", "message:Do you want to remove all transactions?, message:Unable to close all windows. Please "
+                   "remaining folios need to be closed separately."},
     {"ActionOpenTray", "printed:1"},
     {"aliActionAutoDeposit", "dialog:QFileDialog, message:The file was saved as"},
     {"aliFileLanguage", "dialog:vendrix::TFormLanguageSelect"},
