@@ -1313,6 +1313,22 @@ Pris: %2</translation>
         <source>Chain</source>
         <translation>Kæde</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Værelse</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Afrejse</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -25925,6 +25941,13 @@ Installér printeren på værten.</translation>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
         <translation>Kundens organisationsnummer %1 er ikke gyldigt.</translation>
+    </message>
+</context>
+<context>
+    <name>GetTransactions</name>
+    <message>
+        <source>Transfer from folio %1</source>
+        <translation>Overført fra folio %1</translation>
     </message>
 </context>
 </TS>

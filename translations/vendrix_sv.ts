@@ -1313,6 +1313,22 @@ Pris: %2</translation>
         <source>Chain</source>
         <translation>Kedja</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avresa</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -25925,6 +25941,13 @@ Installera skrivaren på värden.</translation>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
         <translation>Kundens organisationsnummer %1 är inte giltigt.</translation>
+    </message>
+</context>
+<context>
+    <name>GetTransactions</name>
+    <message>
+        <source>Transfer from folio %1</source>
+        <translation>Överfört från folio %1</translation>
     </message>
 </context>
 </TS>

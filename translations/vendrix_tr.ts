@@ -1313,6 +1313,22 @@ Fiyat: %2</translation>
         <source>Chain</source>
         <translation>Zincir</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Oda</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Giriş</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Çıkış</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -25925,6 +25941,13 @@ Yazıcıyı ana makineye kurun.</translation>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
         <translation>Müşterinin kuruluş numarası %1 geçerli değil.</translation>
+    </message>
+</context>
+<context>
+    <name>GetTransactions</name>
+    <message>
+        <source>Transfer from folio %1</source>
+        <translation>%1 numaralı foliodan aktarım</translation>
     </message>
 </context>
 </TS>
