@@ -1313,6 +1313,22 @@ Pris: %2</translation>
         <source>Chain</source>
         <translation>Kæde</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Værelse</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Afrejse</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -4982,6 +4998,10 @@ Pris: %2</translation>
     <message>
         <source>Digital Reports</source>
         <translation>Digitale rapporter</translation>
+    </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
+        <translation>Et salg er stadig åbent. Vil du afslutte Vendrix?</translation>
     </message>
 </context>
 <context>
@@ -26013,6 +26033,13 @@ Installér printeren på værten.</translation>
     <message>
         <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
         <translation>Gavekortet kan ikke sælges: nummerserien for gavekort er ikke oprettet.</translation>
+    </message>
+</context>
+<context>
+    <name>GetTransactions</name>
+    <message>
+        <source>Transfer from folio %1</source>
+        <translation>Overført fra folio %1</translation>
     </message>
 </context>
 </TS>

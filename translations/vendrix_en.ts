@@ -1309,6 +1309,22 @@ Price: %2</source>
         <source>Chain</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -4956,6 +4972,10 @@ Price: %2</source>
     </message>
     <message>
         <source>Digital Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -25844,6 +25864,13 @@ Install the printer on host.</source>
     </message>
     <message>
         <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GetTransactions</name>
+    <message>
+        <source>Transfer from folio %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

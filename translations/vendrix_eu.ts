@@ -1311,6 +1311,22 @@ Price: %2</source>
         <source>Chain</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -4958,6 +4974,10 @@ Price: %2</source>
     </message>
     <message>
         <source>Digital Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -25846,6 +25866,13 @@ Install the printer on host.</source>
     </message>
     <message>
         <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GetTransactions</name>
+    <message>
+        <source>Transfer from folio %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1313,6 +1313,22 @@ Pris: %2</translation>
         <source>Chain</source>
         <translation>Kjede</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avreise</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -4982,6 +4998,10 @@ Pris: %2</translation>
     <message>
         <source>Digital Reports</source>
         <translation>Digitale rapporter</translation>
+    </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
+        <translation>Et salg er fortsatt åpent. Vil du avslutte Vendrix?</translation>
     </message>
 </context>
 <context>
@@ -26013,6 +26033,13 @@ Installer skriveren på verten.</translation>
     <message>
         <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
         <translation>Gavekortet kan ikke selges: nummerserien for gavekort er ikke satt opp.</translation>
+    </message>
+</context>
+<context>
+    <name>GetTransactions</name>
+    <message>
+        <source>Transfer from folio %1</source>
+        <translation>Overført fra folio %1</translation>
     </message>
 </context>
 </TS>

@@ -1313,6 +1313,22 @@ Pris: %2</translation>
         <source>Chain</source>
         <translation>Kedja</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avresa</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -4982,6 +4998,10 @@ Pris: %2</translation>
     <message>
         <source>Digital Reports</source>
         <translation>Digitala rapporter</translation>
+    </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
+        <translation>En försäljning är fortfarande öppen. Vill du avsluta Vendrix?</translation>
     </message>
 </context>
 <context>
@@ -26013,6 +26033,13 @@ Installera skrivaren på värden.</translation>
     <message>
         <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
         <translation>Presentkortet kan inte säljas: nummerserien för presentkort är inte upplagd.</translation>
+    </message>
+</context>
+<context>
+    <name>GetTransactions</name>
+    <message>
+        <source>Transfer from folio %1</source>
+        <translation>Överfört från folio %1</translation>
     </message>
 </context>
 </TS>

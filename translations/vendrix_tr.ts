@@ -1313,6 +1313,22 @@ Fiyat: %2</translation>
         <source>Chain</source>
         <translation>Zincir</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Oda</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Giriş</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Çıkış</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -4982,6 +4998,10 @@ Fiyat: %2</translation>
     <message>
         <source>Digital Reports</source>
         <translation>Dijital Raporlar</translation>
+    </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
+        <translation>Hâlâ açık bir satış var. Vendrix&apos;ten çıkmak istiyor musunuz?</translation>
     </message>
 </context>
 <context>
@@ -26013,6 +26033,13 @@ Yazıcıyı ana makineye kurun.</translation>
     <message>
         <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
         <translation>Hediye çeki satılamaz: hediye çeki numara serisi tanımlanmamış.</translation>
+    </message>
+</context>
+<context>
+    <name>GetTransactions</name>
+    <message>
+        <source>Transfer from folio %1</source>
+        <translation>%1 numaralı foliodan aktarım</translation>
     </message>
 </context>
 </TS>

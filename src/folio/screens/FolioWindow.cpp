@@ -425,7 +425,7 @@ void TMDIfolio::SetFormCaption()
     TFolioXX* controller = FolioXX();
     if (!controller)
         return;
-    const int room = controller->FolioMX().RoomNumber();
+    const int room = controller->FolioMX().RoomShownNumber();
     RoomnumberLabel->setText(room < 1 ? QStringLiteral("NA") : QString::number(room));
     RoomnumberLabel->setVisible(room > 0);
     FFormCaption = controller->FolioMX().GetFormCaption();

@@ -102,6 +102,28 @@ QString FileNamePart(const QString& AText)
     return part == QLatin1String("..") || part == QLatin1String(".") ? QStringLiteral("_") : part;
 }
 
+// The stay a reservation's bill is for: its guest, room, arrival and departure,
+// each where the bill row has it.
+QStringList StayLines(const TDataSet& ABill, int AWidth)
+{
+    QStringList lines;
+    const QString guest = (Text(ABill, "GuestFirstName") + QLatin1Char(' ') + Text(ABill, "GuestLastName")).trimmed();
+    if (!guest.isEmpty())
+        lines << LeftRight(Tr(QT_TRANSLATE_NOOP("TBillReportItem", "Guest")), guest, AWidth);
+    const int room = ABill.FieldByName(QStringLiteral("RoomNumber")).toInt();
+    if (room > 0)
+        lines << LeftRight(Tr(QT_TRANSLATE_NOOP("TBillReportItem", "Room")), QString::number(room), AWidth);
+    const std::pair<const char*, const char*> dates[] = {
+        {"ArrivalDate", QT_TRANSLATE_NOOP("TBillReportItem", "Arrival")},
+        {"DepartureDate", QT_TRANSLATE_NOOP("TBillReportItem", "Departure")}};
+    for (const auto& [field, caption] : dates) {
+        const QDate day = ABill.FieldByName(QLatin1String(field)).toDate();
+        if (day.isValid())
+            lines << LeftRight(Tr(caption), day.toString(QStringLiteral("yyyy-MM-dd")), AWidth);
+    }
+    return lines;
+}
+
 } // namespace
 
 QString GiftCertificateDocument(const TDataSet& ABill)
@@ -197,6 +219,7 @@ QStringList TBillReportItem::Lines(int AWidth) const
         if (!Text(bill, "ExternalNumber").isEmpty())
             lines << LeftRight(Tr(kControlCode), Text(bill, "ExternalNumber"), AWidth);
     }
+    lines << StayLines(bill, AWidth);
     lines << separator;
     TBasicClient& wares = FManager->WareCD();
     for (wares.First(); !wares.Eof(); wares.Next())
