@@ -8868,6 +8868,98 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Transfer</source>
         <translation>Overførsel</translation>
     </message>
+    <message>
+        <source>Cash Box:</source>
+        <translation>Kasse:</translation>
+    </message>
+    <message>
+        <source>Sales:</source>
+        <translation>Salg:</translation>
+    </message>
+    <message>
+        <source>Goods</source>
+        <translation>Varer</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Tjenesteydelser</translation>
+    </message>
+    <message>
+        <source>Returns</source>
+        <translation>Retur</translation>
+    </message>
+    <message>
+        <source>Ware Group</source>
+        <translation>Varegruppe</translation>
+    </message>
+    <message>
+        <source>Discount:</source>
+        <translation>Rabat:</translation>
+    </message>
+    <message>
+        <source>Other Reg:</source>
+        <translation>Andre reg.:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Betaling:</translation>
+    </message>
+    <message>
+        <source>Payment type</source>
+        <translation>Betalingstype</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Samlet beløb</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>Andet:</translation>
+    </message>
+    <message>
+        <source>Cash receipts</source>
+        <translation>Salgskvitteringer</translation>
+    </message>
+    <message>
+        <source>Cash box openings</source>
+        <translation>Skuffeåbninger</translation>
+    </message>
+    <message>
+        <source>Incomplete sales</source>
+        <translation>Ufuldstændige salg</translation>
+    </message>
+    <message>
+        <source>Receipt copies</source>
+        <translation>Kvitteringskopier</translation>
+    </message>
+    <message>
+        <source>Registrations in practice mode</source>
+        <translation>Registreringer i øvelsestilstand</translation>
+    </message>
+    <message>
+        <source>Opening petty cash</source>
+        <translation>Byttepenge ved start</translation>
+    </message>
+    <message>
+        <source>Proforma receipts</source>
+        <translation>Proformakvitteringer</translation>
+    </message>
+    <message>
+        <source>Grand Total Sales</source>
+        <translation>Grand total salg</translation>
+    </message>
+    <message>
+        <source>Grand Total Returns</source>
+        <translation>Grand total retur</translation>
+    </message>
+    <message>
+        <source>Grand Total Netto</source>
+        <translation>Grand total netto</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Side </translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -9085,6 +9177,10 @@ Save the report as a PDF file instead?</source>
         <translation>Der er ikke opsat nogen printer på denne computer.<byte value="xd"/>
 Vil du gemme rapporten som en PDF-fil i stedet?</translation>
     </message>
+    <message>
+        <source>%0:s %1:s at %2:s</source>
+        <translation>%0:s %1:s kl. %2:s</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
@@ -9164,6 +9260,14 @@ Vil du udskrive rapporten igen?</translation>
     <message>
         <source>No items meet selected criteria</source>
         <translation>Ingen poster opfylder de valgte kriterier</translation>
+    </message>
+    <message>
+        <source>CVR: </source>
+        <translation>CVR: </translation>
+    </message>
+    <message>
+        <source>Org. no.: </source>
+        <translation>Org.nr.: </translation>
     </message>
 </context>
 <context>
@@ -25849,6 +25953,97 @@ Installér printeren på værten.</translation>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
         <translation>Kundens organisationsnummer %1 er ikke gyldigt.</translation>
+    </message>
+</context>
+<context>
+    <name>TCashBoxComponent</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Ikke angivet</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Reskontro</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Overførsel</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andet</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Drikkepenge</translation>
+    </message>
+    <message>
+        <source>Check-in deposit</source>
+        <translation>Depositum ved indtjekning</translation>
+    </message>
+    <message>
+        <source>Wanted deposit</source>
+        <translation>Ønsket depositum</translation>
+    </message>
+    <message>
+        <source>Received deposit</source>
+        <translation>Modtaget depositum</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Udgifter</translation>
+    </message>
+    <message>
+        <source>Creditor</source>
+        <translation>Kreditor</translation>
+    </message>
+    <message>
+        <source>Gift certificate redeemed</source>
+        <translation>Gavekort indløst</translation>
+    </message>
+    <message>
+        <source>Gift certificate cancelled</source>
+        <translation>Gavekort annulleret</translation>
+    </message>
+    <message>
+        <source>Gift certificate issued</source>
+        <translation>Gavekort udstedt</translation>
+    </message>
+    <message>
+        <source>Payment card</source>
+        <translation>Betalingskort</translation>
+    </message>
+    <message>
+        <source>Accounts receivable</source>
+        <translation>Debitorer</translation>
+    </message>
+    <message>
+        <source>No credit</source>
+        <translation>Ingen kredit</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
     </message>
 </context>
 </TS>

@@ -8868,6 +8868,98 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Transfer</source>
         <translation>Överföring</translation>
     </message>
+    <message>
+        <source>Cash Box:</source>
+        <translation>Kassa:</translation>
+    </message>
+    <message>
+        <source>Sales:</source>
+        <translation>Försäljning:</translation>
+    </message>
+    <message>
+        <source>Goods</source>
+        <translation>Varor</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Tjänster</translation>
+    </message>
+    <message>
+        <source>Returns</source>
+        <translation>Returer</translation>
+    </message>
+    <message>
+        <source>Ware Group</source>
+        <translation>Varugrupp</translation>
+    </message>
+    <message>
+        <source>Discount:</source>
+        <translation>Rabatt:</translation>
+    </message>
+    <message>
+        <source>Other Reg:</source>
+        <translation>Övriga reg.:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Betalning:</translation>
+    </message>
+    <message>
+        <source>Payment type</source>
+        <translation>Betalningssätt</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Totalbelopp</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>Övrigt:</translation>
+    </message>
+    <message>
+        <source>Cash receipts</source>
+        <translation>Försäljningskvitton</translation>
+    </message>
+    <message>
+        <source>Cash box openings</source>
+        <translation>Lådöppningar</translation>
+    </message>
+    <message>
+        <source>Incomplete sales</source>
+        <translation>Ofullständiga försäljningar</translation>
+    </message>
+    <message>
+        <source>Receipt copies</source>
+        <translation>Kvittokopior</translation>
+    </message>
+    <message>
+        <source>Registrations in practice mode</source>
+        <translation>Registreringar i övningsläge</translation>
+    </message>
+    <message>
+        <source>Opening petty cash</source>
+        <translation>Växelkassa vid start</translation>
+    </message>
+    <message>
+        <source>Proforma receipts</source>
+        <translation>Proformakvitton</translation>
+    </message>
+    <message>
+        <source>Grand Total Sales</source>
+        <translation>Grand total försäljning</translation>
+    </message>
+    <message>
+        <source>Grand Total Returns</source>
+        <translation>Grand total returer</translation>
+    </message>
+    <message>
+        <source>Grand Total Netto</source>
+        <translation>Grand total netto</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Sida </translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -9085,6 +9177,10 @@ Save the report as a PDF file instead?</source>
         <translation>Ingen skrivare är installerad på den här datorn.<byte value="xd"/>
 Vill du spara rapporten som en PDF-fil i stället?</translation>
     </message>
+    <message>
+        <source>%0:s %1:s at %2:s</source>
+        <translation>%0:s %1:s kl. %2:s</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
@@ -9164,6 +9260,14 @@ Vill du skriva ut rapporten igen?</translation>
     <message>
         <source>No items meet selected criteria</source>
         <translation>Inga poster uppfyller de valda kriterierna</translation>
+    </message>
+    <message>
+        <source>CVR: </source>
+        <translation>CVR: </translation>
+    </message>
+    <message>
+        <source>Org. no.: </source>
+        <translation>Org.nr: </translation>
     </message>
 </context>
 <context>
@@ -25849,6 +25953,97 @@ Installera skrivaren på värden.</translation>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
         <translation>Kundens organisationsnummer %1 är inte giltigt.</translation>
+    </message>
+</context>
+<context>
+    <name>TCashBoxComponent</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Ej angiven</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Reskontra</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Överföring</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Övrigt</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Dricks</translation>
+    </message>
+    <message>
+        <source>Check-in deposit</source>
+        <translation>Deposition vid incheckning</translation>
+    </message>
+    <message>
+        <source>Wanted deposit</source>
+        <translation>Begärd deposition</translation>
+    </message>
+    <message>
+        <source>Received deposit</source>
+        <translation>Mottagen deposition</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Utgifter</translation>
+    </message>
+    <message>
+        <source>Creditor</source>
+        <translation>Kreditor</translation>
+    </message>
+    <message>
+        <source>Gift certificate redeemed</source>
+        <translation>Presentkort inlöst</translation>
+    </message>
+    <message>
+        <source>Gift certificate cancelled</source>
+        <translation>Presentkort annullerat</translation>
+    </message>
+    <message>
+        <source>Gift certificate issued</source>
+        <translation>Presentkort utfärdat</translation>
+    </message>
+    <message>
+        <source>Payment card</source>
+        <translation>Betalkort</translation>
+    </message>
+    <message>
+        <source>Accounts receivable</source>
+        <translation>Kundfordringar</translation>
+    </message>
+    <message>
+        <source>No credit</source>
+        <translation>Ingen kredit</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "folio/store/TransactionFX.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 
@@ -137,6 +138,35 @@ QString TCashBoxComponent::PaymentTypeName(int APaymentType)
     return APaymentType >= 0 && APaymentType < int(std::size(names)) ? QLatin1String(names[APaymentType]) : QString();
 }
 
+QString TCashBoxComponent::PaymentTypeText(int APaymentType)
+{
+    static const char* const names[] = {QT_TRANSLATE_NOOP("TCashBoxComponent", "Not defined"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Ledger"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Voucher"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Cash"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Card"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Transfer"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Currency"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Other"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "SMS"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Tips"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Check-in deposit"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Wanted deposit"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Received deposit"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Expenses"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Creditor"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Gift certificate redeemed"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Gift certificate cancelled"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Gift certificate issued"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Payment card"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Accounts receivable"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "No credit"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Bonus")};
+    return APaymentType >= 0 && APaymentType < int(std::size(names))
+               ? QCoreApplication::translate("TCashBoxComponent", names[APaymentType])
+               : QString::number(APaymentType);
+}
+
 void TCashBoxComponent::SetupDataSet()
 {
     if (!FBoxes)
@@ -167,7 +197,8 @@ void TCashBoxComponent::SetupDataSet()
         payment << Field("PaymentTypeId", ftInteger) << Field("PaymentTypeStr", ftString, 100)
                 << Field("PaymentPieces", ftInteger) << Money("PaymentAmount")
                 << Field("PaymentReturnPieces", ftInteger) << Money("PaymentReturnAmount")
-                << Money("PaymentAmountTotal") << Field("UserIdNumber", ftInteger) << Field("UserIdCode", ftString, 20);
+                << Money("PaymentAmountTotal") << Field("UserIdNumber", ftInteger) << Field("UserIdCode", ftString, 20)
+                << Field("PaymentTypeText", ftString, 100);
         FPayment.SetFields(payment);
         QList<TFieldDef> other = BoxFields();
         other << Field("CashReceipt", ftInteger) << Field("CashBoxOpening", ftInteger)
@@ -193,6 +224,7 @@ void TCashBoxComponent::SetupDataSet()
         rows->SetFiltered(false);
         rows->EmptyDataSet();
     }
+    FFilterBox = -1;
     FBoxNames.clear();
     FReceiptVat.clear();
     for (FBoxes->First(); !FBoxes->Eof(); FBoxes->Next()) {
@@ -270,12 +302,22 @@ void TCashBoxComponent::Count(TRowSet& ADataSet, const QString& AField, qint64 A
 
 void TCashBoxComponent::SetDataFilter(int ACashBoxNumber)
 {
+    FFilterBox = ACashBoxNumber;
     for (TRowSet* rows : {&FSales, &FDiscounts, &FOther, &FPayment, &FGrandTotal, &FVAT}) {
         const int field = rows->FieldIndex(QStringLiteral("CashBoxNumber"));
         rows->SetFilter([field, ACashBoxNumber](const QVariantList& AValues) {
             return AValues.value(field).toInt() == ACashBoxNumber;
         });
         rows->SetFiltered(true);
+    }
+}
+
+void TCashBoxComponent::ClearDataFilter()
+{
+    FFilterBox = -1;
+    for (TRowSet* rows : {&FSales, &FDiscounts, &FOther, &FPayment, &FGrandTotal, &FVAT}) {
+        rows->SetFiltered(false);
+        rows->SetFilter({});
     }
 }
 
@@ -727,6 +769,7 @@ void TCashBoxComponent::PaymentData()
             FPayment.SetFieldByName(QStringLiteral("PaymentTypeStr"),
                                     FNorwegian ? QString::number(TCashBoxFX::PaymentTypeCodes(TPaymentType(type)))
                                                : PaymentTypeName(type));
+            FPayment.SetFieldByName(QStringLiteral("PaymentTypeText"), PaymentTypeText(type));
             if (FNorwegian)
                 FPayment.SetFieldByName(QStringLiteral("UserIdCode"), row["UserIdCode"]);
             FPayment.Post();

@@ -70,6 +70,10 @@ public:
     bool AnyData() const { return FAnyData; }
     // Shows only the box's rows in all six datasets.
     void SetDataFilter(int ACashBoxNumber);
+    // The box the datasets are filtered to; -1 when they show every box.
+    int DataFilter() const { return FFilterBox; }
+    // Shows every box's rows again.
+    void ClearDataFilter();
 
     void SetupDataSet();
     void GrandTotalData();
@@ -96,6 +100,10 @@ public:
     QString VatColumn(double ARate) const;
     // The English name of a payment type.
     static QString PaymentTypeName(int APaymentType);
+    // The name a person reads for a payment type, in the user's language
+    // ("Cash", "Card"): what the printed report shows in PaymentTypeText, where
+    // the Norwegian report keeps the type's SAF-T code in PaymentTypeStr.
+    static QString PaymentTypeText(int APaymentType);
 
 private:
     // The row of the box (and more keys) in the dataset: found, or appended with
@@ -151,6 +159,7 @@ private:
     bool FNorwegian = false;
     bool FAnyData = false;
     bool FCreated = false;
+    int FFilterBox = -1;
 };
 
 } // namespace vendrix
