@@ -45,8 +45,9 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
     // address and the days the channel logs are kept (not shown), and the switches
     // of a demonstration database and of its keys (on the licence and key system
     // pages), and the administrator's folder of device libraries (on the file
-    // location page), which are our own.
-    ASSERT_EQ(SettingCount, 2249);
+    // location page), and the switch that lets report automation deliver over
+    // FTP without encryption (on the report page), which are our own.
+    ASSERT_EQ(SettingCount, 2250);
     // Named settings per page. The catalogue's own total for the licence page
     // (148) also counts seven of the sixteen members that only keep ordinals.
     const std::map<TTabPageName, int> expected = {
@@ -60,7 +61,7 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
         {tpnMaintenance, 6},  {tpnMisc, 32},          {tpnVesk, 55},         {tpnNameAddress, 36},
         {tpnNameList, 13},    {tpnNightAudit, 35},    {tpnOnline, 215},      {tpnOrderBookAndBudget, 18},
         {tpnOwner, 60},       {tpnPictures, 0},       {tpnPackets, 2},       {tpnPlans, 17},
-        {tpnProducts, 41},    {tpnRates, 61},         {tpnReport, 17},       {tpnResStatus, 1},
+        {tpnProducts, 41},    {tpnRates, 61},         {tpnReport, 18},       {tpnResStatus, 1},
         {tpnRoomAssign, 22},  {tpnRoomBooking, 26},   {tpnSMS, 16},          {tpnStatistic, 49},
         {tpnStock, 4},        {tpnTableBooking, 45},  {tpnTerminal, 1},      {tpnToDoRules, 175},
         {tpnTodoSetup, 41},   {tpnNotShown, 71}};
