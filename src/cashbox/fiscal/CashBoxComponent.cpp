@@ -90,10 +90,13 @@ private:
 
 TCashBoxComponent::TCashBoxComponent()
 {
+    // The rate of each slot as a number, whichever decimal sign the setting was
+    // written with ("25,00" as the hotel's set-up keeps it, "12.5"); 0 for none.
     for (TSetting setting : {hsVATValue1, hsVATValue2, hsVATValue3, hsVATValue4, hsVATValue5}) {
-        const QString rate = THotelSetupTX::Setting(setting, 0).trimmed();
-        if (!rate.isEmpty() && rate != QLatin1String("0"))
-            FVatList << rate;
+        bool number = false;
+        const double rate =
+            THotelSetupTX::Setting(setting, 0).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
+        FVatRates << (number ? rate : 0.0);
     }
 }
 
@@ -107,8 +110,11 @@ void TCashBoxComponent::SetHotelCustomerNumber(int AValue)
 
 QString TCashBoxComponent::VatColumn(double ARate) const
 {
-    const int at = int(FVatList.indexOf(QString::number(ARate)));
-    return at < 0 || at > 4 ? QStringLiteral("VAT0") : QStringLiteral("VAT%1").arg(at + 1);
+    // The slot's column, which the layout captions by that slot's setting.
+    for (int i = 0; i < FVatRates.size(); ++i)
+        if (FVatRates[i] != 0 && qAbs(FVatRates[i] - ARate) < 0.005)
+            return QStringLiteral("VAT%1").arg(i + 1);
+    return QStringLiteral("VAT0");
 }
 
 QString TCashBoxComponent::PaymentTypeName(int APaymentType)
@@ -238,10 +244,10 @@ void TCashBoxComponent::SetupDataSet()
             rows->Post();
         }
         // Every rate of the hotel has its VAT row, 0 on a day without sales.
-        for (int i = 0; i < FVatList.size() && i < 5; ++i)
-            if (FVatList[i].toDouble() != 0)
+        for (int i = 0; i < FVatRates.size(); ++i)
+            if (FVatRates[i] != 0)
                 Row(FVAT, box, {QStringLiteral("VATCode"), QStringLiteral("VATPercent")},
-                    {QStringLiteral("VAT%1").arg(i + 1), FVatList[i].toDouble()});
+                    {QStringLiteral("VAT%1").arg(i + 1), FVatRates[i]});
     }
     for (FVAT.First(); !FVAT.Eof(); FVAT.Next()) {
         FVAT.Edit();

@@ -95,8 +95,9 @@ public:
     // SetupDataSet, every filler in its order and SetIndex: the whole report.
     void Fill();
 
-    // The VAT column of a rate: "VAT1" to "VAT5" by the hotel's VAT settings,
-    // "VAT0" for any other rate.
+    // The VAT column of a rate: "VAT1" to "VAT5" by the slot of the hotel's VAT
+    // settings that holds the rate (a setting read as a number, "25,00" or
+    // "25"), "VAT0" for any other rate.
     QString VatColumn(double ARate) const;
     // The English name of a payment type.
     static QString PaymentTypeName(int APaymentType);
@@ -152,7 +153,8 @@ private:
     QDate FPaymentsDay;
     QHash<int, QString> FBoxNames;
     TRowSet FSales, FPayment, FDiscounts, FOther, FGrandTotal, FVAT;
-    QStringList FVatList;
+    // The hotel's VAT rate of each of the five slots; 0 for a slot without one.
+    QList<double> FVatRates;
     // Per box, receipt and VAT column, filled by SalesDiscountData.
     QMap<std::tuple<int, int, QString>, TReceiptVat> FReceiptVat;
     int FHotelCustomerNumber = -1;
