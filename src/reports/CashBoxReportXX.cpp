@@ -17,8 +17,8 @@
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportPageList.h"
 #include "session/Hotels.h"
-#include "settings/HotelList.h"
 #include "session/LoginSMX.h"
+#include "settings/HotelList.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
