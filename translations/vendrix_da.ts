@@ -1845,6 +1845,10 @@ En anden bruger arbejder på %1</translation>
         <translation>Mailprogrammet sluttede med fejl %1</translation>
     </message>
     <message>
+        <source>The mail server did not take the mail</source>
+        <translation>Mailserveren modtog ikke mailen</translation>
+    </message>
+    <message>
         <source>Exchange Web Services: not available on this platform</source>
         <translation>Exchange Web Services: ikke tilgængelig på denne platform</translation>
     </message>
@@ -1871,10 +1875,6 @@ En anden bruger arbejder på %1</translation>
     <message>
         <source>Mails cannot be sent: the mail route %1 is not known</source>
         <translation>Mails kan ikke sendes: mailvejen %1 er ukendt</translation>
-    </message>
-    <message>
-        <source>The mail server did not take the mail</source>
-        <translation>Mailserveren modtog ikke mailen</translation>
     </message>
 </context>
 <context>
@@ -8984,6 +8984,98 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Transfer</source>
         <translation>Overførsel</translation>
     </message>
+    <message>
+        <source>Cash Box:</source>
+        <translation>Kasse:</translation>
+    </message>
+    <message>
+        <source>Sales:</source>
+        <translation>Salg:</translation>
+    </message>
+    <message>
+        <source>Goods</source>
+        <translation>Varer</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Tjenesteydelser</translation>
+    </message>
+    <message>
+        <source>Returns</source>
+        <translation>Retur</translation>
+    </message>
+    <message>
+        <source>Ware Group</source>
+        <translation>Varegruppe</translation>
+    </message>
+    <message>
+        <source>Discount:</source>
+        <translation>Rabat:</translation>
+    </message>
+    <message>
+        <source>Other Reg:</source>
+        <translation>Andre reg.:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Betaling:</translation>
+    </message>
+    <message>
+        <source>Payment type</source>
+        <translation>Betalingstype</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Samlet beløb</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>Andet:</translation>
+    </message>
+    <message>
+        <source>Cash receipts</source>
+        <translation>Salgskvitteringer</translation>
+    </message>
+    <message>
+        <source>Cash box openings</source>
+        <translation>Skuffeåbninger</translation>
+    </message>
+    <message>
+        <source>Incomplete sales</source>
+        <translation>Ufuldstændige salg</translation>
+    </message>
+    <message>
+        <source>Receipt copies</source>
+        <translation>Kvitteringskopier</translation>
+    </message>
+    <message>
+        <source>Registrations in practice mode</source>
+        <translation>Registreringer i øvelsestilstand</translation>
+    </message>
+    <message>
+        <source>Opening petty cash</source>
+        <translation>Byttepenge ved start</translation>
+    </message>
+    <message>
+        <source>Proforma receipts</source>
+        <translation>Proformakvitteringer</translation>
+    </message>
+    <message>
+        <source>Grand Total Sales</source>
+        <translation>Grand total salg</translation>
+    </message>
+    <message>
+        <source>Grand Total Returns</source>
+        <translation>Grand total retur</translation>
+    </message>
+    <message>
+        <source>Grand Total Netto</source>
+        <translation>Grand total netto</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Side </translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -9201,6 +9293,10 @@ Save the report as a PDF file instead?</source>
         <translation>Der er ikke opsat nogen printer på denne computer.<byte value="xd"/>
 Vil du gemme rapporten som en PDF-fil i stedet?</translation>
     </message>
+    <message>
+        <source>%0:s %1:s at %2:s</source>
+        <translation>%0:s %1:s kl. %2:s</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
@@ -9280,6 +9376,14 @@ Vil du udskrive rapporten igen?</translation>
     <message>
         <source>No items meet selected criteria</source>
         <translation>Ingen poster opfylder de valgte kriterier</translation>
+    </message>
+    <message>
+        <source>CVR: </source>
+        <translation>CVR: </translation>
+    </message>
+    <message>
+        <source>Org. no.: </source>
+        <translation>Org.nr.: </translation>
     </message>
 </context>
 <context>
@@ -23111,12 +23215,20 @@ Indtast en anden mailadresse&#xd;
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
     <message>
-        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
-        <translation>Det vides ikke, om betalingsgatewayen flyttede pengene; kontrollér betalingen i gatewayen, før du prøver igen: %1</translation>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Betalingsgatewayen svarede ikke, og det vides ikke, om den flyttede pengene; kontrollér betalingen i gatewayen, før du prøver igen: %1</translation>
     </message>
     <message>
         <source>The payment gateway did not answer and shows nothing done: %1</source>
         <translation>Betalingsgatewayen svarede ikke og viser intet udført: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway refunded %1 of %2</source>
+        <translation>Betalingsgatewayen refunderede %1 af %2</translation>
+    </message>
+    <message>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Det vides ikke, om betalingsgatewayen flyttede pengene; kontrollér betalingen i gatewayen, før du prøver igen: %1</translation>
     </message>
     <message>
         <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
@@ -23125,14 +23237,6 @@ Indtast en anden mailadresse&#xd;
     <message>
         <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
         <translation>Betalingsgatewayen svarede, at den refunderede betalingen, men dens bøger viser, at intet blev refunderet</translation>
-    </message>
-    <message>
-        <source>The payment gateway refunded %1 of %2</source>
-        <translation>Betalingsgatewayen refunderede %1 af %2</translation>
-    </message>
-    <message>
-        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
-        <translation>Betalingsgatewayen svarede ikke, og det vides ikke, om den flyttede pengene; kontrollér betalingen i gatewayen, før du prøver igen: %1</translation>
     </message>
 </context>
 <context>
@@ -26015,6 +26119,97 @@ Installér printeren på værten.</translation>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
         <translation>Kundens organisationsnummer %1 er ikke gyldigt.</translation>
+    </message>
+</context>
+<context>
+    <name>TCashBoxComponent</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Ikke angivet</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Reskontro</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Overførsel</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andet</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Drikkepenge</translation>
+    </message>
+    <message>
+        <source>Check-in deposit</source>
+        <translation>Depositum ved indtjekning</translation>
+    </message>
+    <message>
+        <source>Wanted deposit</source>
+        <translation>Ønsket depositum</translation>
+    </message>
+    <message>
+        <source>Received deposit</source>
+        <translation>Modtaget depositum</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Udgifter</translation>
+    </message>
+    <message>
+        <source>Creditor</source>
+        <translation>Kreditor</translation>
+    </message>
+    <message>
+        <source>Gift certificate redeemed</source>
+        <translation>Gavekort indløst</translation>
+    </message>
+    <message>
+        <source>Gift certificate cancelled</source>
+        <translation>Gavekort annulleret</translation>
+    </message>
+    <message>
+        <source>Gift certificate issued</source>
+        <translation>Gavekort udstedt</translation>
+    </message>
+    <message>
+        <source>Payment card</source>
+        <translation>Betalingskort</translation>
+    </message>
+    <message>
+        <source>Accounts receivable</source>
+        <translation>Debitorer</translation>
+    </message>
+    <message>
+        <source>No credit</source>
+        <translation>Ingen kredit</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
     </message>
 </context>
 <context>

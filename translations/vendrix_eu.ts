@@ -1832,6 +1832,10 @@ Another user is working on %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The mail server did not take the mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Exchange Web Services: not available on this platform</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1857,10 +1861,6 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>Mails cannot be sent: the mail route %1 is not known</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The mail server did not take the mail</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8943,6 +8943,98 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Chain</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cash Box:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discount:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Reg:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash receipts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash box openings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incomplete sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receipt copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registrations in practice mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening petty cash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proforma receipts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grand Total Sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grand Total Returns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grand Total Netto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -9156,6 +9248,10 @@ Use a name ending in .pdf, .htm, .xlsx, .csv or .xml.</source>
 Save the report as a PDF file instead?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%0:s %1:s at %2:s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
@@ -9233,6 +9329,14 @@ Do you want to reprint the report?</source>
     </message>
     <message>
         <source>No items meet selected criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CVR: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Org. no.: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -22971,11 +23075,19 @@ Please enter another mail address&#xd;
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
     <message>
-        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The payment gateway did not answer and shows nothing done: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payment gateway refunded %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -22984,14 +23096,6 @@ Please enter another mail address&#xd;
     </message>
     <message>
         <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The payment gateway refunded %1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -25848,6 +25952,97 @@ Install the printer on host.</source>
     </message>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCashBoxComponent</name>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check-in deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wanted deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creditor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift certificate redeemed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift certificate cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift certificate issued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounts receivable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No credit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

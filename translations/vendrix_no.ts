@@ -1845,6 +1845,10 @@ En annen bruker arbeider med %1</translation>
         <translation>E-postprogrammet avsluttet med feil %1</translation>
     </message>
     <message>
+        <source>The mail server did not take the mail</source>
+        <translation>E-postserveren tok ikke imot e-posten</translation>
+    </message>
+    <message>
         <source>Exchange Web Services: not available on this platform</source>
         <translation>Exchange Web Services: ikke tilgjengelig på denne plattformen</translation>
     </message>
@@ -1871,10 +1875,6 @@ En annen bruker arbeider med %1</translation>
     <message>
         <source>Mails cannot be sent: the mail route %1 is not known</source>
         <translation>E-post kan ikke sendes: e-postveien %1 er ukjent</translation>
-    </message>
-    <message>
-        <source>The mail server did not take the mail</source>
-        <translation>E-postserveren tok ikke imot e-posten</translation>
     </message>
 </context>
 <context>
@@ -8984,6 +8984,98 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Transfer</source>
         <translation>Overføring</translation>
     </message>
+    <message>
+        <source>Cash Box:</source>
+        <translation>Kasse:</translation>
+    </message>
+    <message>
+        <source>Sales:</source>
+        <translation>Salg:</translation>
+    </message>
+    <message>
+        <source>Goods</source>
+        <translation>Varer</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Tjenester</translation>
+    </message>
+    <message>
+        <source>Returns</source>
+        <translation>Retur</translation>
+    </message>
+    <message>
+        <source>Ware Group</source>
+        <translation>Varegruppe</translation>
+    </message>
+    <message>
+        <source>Discount:</source>
+        <translation>Rabatt:</translation>
+    </message>
+    <message>
+        <source>Other Reg:</source>
+        <translation>Andre reg.:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Betaling:</translation>
+    </message>
+    <message>
+        <source>Payment type</source>
+        <translation>Betalingstype</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Totalbeløp</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>Annet:</translation>
+    </message>
+    <message>
+        <source>Cash receipts</source>
+        <translation>Salgskvitteringer</translation>
+    </message>
+    <message>
+        <source>Cash box openings</source>
+        <translation>Skuffeåpninger</translation>
+    </message>
+    <message>
+        <source>Incomplete sales</source>
+        <translation>Ufullstendige salg</translation>
+    </message>
+    <message>
+        <source>Receipt copies</source>
+        <translation>Kvitteringskopier</translation>
+    </message>
+    <message>
+        <source>Registrations in practice mode</source>
+        <translation>Registreringer i øvingsmodus</translation>
+    </message>
+    <message>
+        <source>Opening petty cash</source>
+        <translation>Vekselkasse ved start</translation>
+    </message>
+    <message>
+        <source>Proforma receipts</source>
+        <translation>Proformakvitteringer</translation>
+    </message>
+    <message>
+        <source>Grand Total Sales</source>
+        <translation>Grand total salg</translation>
+    </message>
+    <message>
+        <source>Grand Total Returns</source>
+        <translation>Grand total retur</translation>
+    </message>
+    <message>
+        <source>Grand Total Netto</source>
+        <translation>Grand total netto</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Side </translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -9201,6 +9293,10 @@ Save the report as a PDF file instead?</source>
         <translation>Det er ikke satt opp noen skriver på denne datamaskinen.<byte value="xd"/>
 Vil du lagre rapporten som en PDF-fil i stedet?</translation>
     </message>
+    <message>
+        <source>%0:s %1:s at %2:s</source>
+        <translation>%0:s %1:s kl. %2:s</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
@@ -9280,6 +9376,14 @@ Vil du skrive ut rapporten på nytt?</translation>
     <message>
         <source>No items meet selected criteria</source>
         <translation>Ingen poster oppfyller de valgte kriteriene</translation>
+    </message>
+    <message>
+        <source>CVR: </source>
+        <translation>CVR: </translation>
+    </message>
+    <message>
+        <source>Org. no.: </source>
+        <translation>Org.nr.: </translation>
     </message>
 </context>
 <context>
@@ -23111,12 +23215,20 @@ Skriv inn en annen e-postadresse&#xd;
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
     <message>
-        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
-        <translation>Det er ikke kjent om betalingsgatewayen flyttet pengene; kontroller betalingen i gatewayen før du prøver igjen: %1</translation>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Betalingsgatewayen svarte ikke, og det er ikke kjent om den flyttet pengene; kontroller betalingen i gatewayen før du prøver igjen: %1</translation>
     </message>
     <message>
         <source>The payment gateway did not answer and shows nothing done: %1</source>
         <translation>Betalingsgatewayen svarte ikke og viser ingenting utført: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway refunded %1 of %2</source>
+        <translation>Betalingsgatewayen refunderte %1 av %2</translation>
+    </message>
+    <message>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Det er ikke kjent om betalingsgatewayen flyttet pengene; kontroller betalingen i gatewayen før du prøver igjen: %1</translation>
     </message>
     <message>
         <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
@@ -23125,14 +23237,6 @@ Skriv inn en annen e-postadresse&#xd;
     <message>
         <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
         <translation>Betalingsgatewayen svarte at den refunderte betalingen, men dens bøker viser at ingenting ble refundert</translation>
-    </message>
-    <message>
-        <source>The payment gateway refunded %1 of %2</source>
-        <translation>Betalingsgatewayen refunderte %1 av %2</translation>
-    </message>
-    <message>
-        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
-        <translation>Betalingsgatewayen svarte ikke, og det er ikke kjent om den flyttet pengene; kontroller betalingen i gatewayen før du prøver igjen: %1</translation>
     </message>
 </context>
 <context>
@@ -26015,6 +26119,97 @@ Installer skriveren på verten.</translation>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
         <translation>Kundens organisasjonsnummer %1 er ikke gyldig.</translation>
+    </message>
+</context>
+<context>
+    <name>TCashBoxComponent</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Ikke angitt</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Reskontro</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Overføring</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Annet</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Check-in deposit</source>
+        <translation>Depositum ved innsjekking</translation>
+    </message>
+    <message>
+        <source>Wanted deposit</source>
+        <translation>Ønsket depositum</translation>
+    </message>
+    <message>
+        <source>Received deposit</source>
+        <translation>Mottatt depositum</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Utgifter</translation>
+    </message>
+    <message>
+        <source>Creditor</source>
+        <translation>Kreditor</translation>
+    </message>
+    <message>
+        <source>Gift certificate redeemed</source>
+        <translation>Gavekort innløst</translation>
+    </message>
+    <message>
+        <source>Gift certificate cancelled</source>
+        <translation>Gavekort annullert</translation>
+    </message>
+    <message>
+        <source>Gift certificate issued</source>
+        <translation>Gavekort utstedt</translation>
+    </message>
+    <message>
+        <source>Payment card</source>
+        <translation>Betalingskort</translation>
+    </message>
+    <message>
+        <source>Accounts receivable</source>
+        <translation>Kundefordringer</translation>
+    </message>
+    <message>
+        <source>No credit</source>
+        <translation>Ingen kreditt</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
     </message>
 </context>
 <context>

@@ -1845,6 +1845,10 @@ En annan användare arbetar med %1</translation>
         <translation>E-postprogrammet avslutades med fel %1</translation>
     </message>
     <message>
+        <source>The mail server did not take the mail</source>
+        <translation>E-postservern tog inte emot e-postmeddelandet</translation>
+    </message>
+    <message>
         <source>Exchange Web Services: not available on this platform</source>
         <translation>Exchange Web Services: inte tillgängligt på den här plattformen</translation>
     </message>
@@ -1871,10 +1875,6 @@ En annan användare arbetar med %1</translation>
     <message>
         <source>Mails cannot be sent: the mail route %1 is not known</source>
         <translation>E-post kan inte skickas: e-postvägen %1 är okänd</translation>
-    </message>
-    <message>
-        <source>The mail server did not take the mail</source>
-        <translation>E-postservern tog inte emot e-postmeddelandet</translation>
     </message>
 </context>
 <context>
@@ -8984,6 +8984,98 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Transfer</source>
         <translation>Överföring</translation>
     </message>
+    <message>
+        <source>Cash Box:</source>
+        <translation>Kassa:</translation>
+    </message>
+    <message>
+        <source>Sales:</source>
+        <translation>Försäljning:</translation>
+    </message>
+    <message>
+        <source>Goods</source>
+        <translation>Varor</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Tjänster</translation>
+    </message>
+    <message>
+        <source>Returns</source>
+        <translation>Returer</translation>
+    </message>
+    <message>
+        <source>Ware Group</source>
+        <translation>Varugrupp</translation>
+    </message>
+    <message>
+        <source>Discount:</source>
+        <translation>Rabatt:</translation>
+    </message>
+    <message>
+        <source>Other Reg:</source>
+        <translation>Övriga reg.:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Betalning:</translation>
+    </message>
+    <message>
+        <source>Payment type</source>
+        <translation>Betalningssätt</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Totalbelopp</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>Övrigt:</translation>
+    </message>
+    <message>
+        <source>Cash receipts</source>
+        <translation>Försäljningskvitton</translation>
+    </message>
+    <message>
+        <source>Cash box openings</source>
+        <translation>Lådöppningar</translation>
+    </message>
+    <message>
+        <source>Incomplete sales</source>
+        <translation>Ofullständiga försäljningar</translation>
+    </message>
+    <message>
+        <source>Receipt copies</source>
+        <translation>Kvittokopior</translation>
+    </message>
+    <message>
+        <source>Registrations in practice mode</source>
+        <translation>Registreringar i övningsläge</translation>
+    </message>
+    <message>
+        <source>Opening petty cash</source>
+        <translation>Växelkassa vid start</translation>
+    </message>
+    <message>
+        <source>Proforma receipts</source>
+        <translation>Proformakvitton</translation>
+    </message>
+    <message>
+        <source>Grand Total Sales</source>
+        <translation>Grand total försäljning</translation>
+    </message>
+    <message>
+        <source>Grand Total Returns</source>
+        <translation>Grand total returer</translation>
+    </message>
+    <message>
+        <source>Grand Total Netto</source>
+        <translation>Grand total netto</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Sida </translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -9201,6 +9293,10 @@ Save the report as a PDF file instead?</source>
         <translation>Ingen skrivare är installerad på den här datorn.<byte value="xd"/>
 Vill du spara rapporten som en PDF-fil i stället?</translation>
     </message>
+    <message>
+        <source>%0:s %1:s at %2:s</source>
+        <translation>%0:s %1:s kl. %2:s</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
@@ -9280,6 +9376,14 @@ Vill du skriva ut rapporten igen?</translation>
     <message>
         <source>No items meet selected criteria</source>
         <translation>Inga poster uppfyller de valda kriterierna</translation>
+    </message>
+    <message>
+        <source>CVR: </source>
+        <translation>CVR: </translation>
+    </message>
+    <message>
+        <source>Org. no.: </source>
+        <translation>Org.nr: </translation>
     </message>
 </context>
 <context>
@@ -23111,12 +23215,20 @@ Ange en annan e-postadress&#xd;
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
     <message>
-        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
-        <translation>Det är okänt om betalningsgatewayen flyttade pengarna; kontrollera betalningen i gatewayen innan du försöker igen: %1</translation>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Betalningsgatewayen svarade inte, och det är okänt om den flyttade pengarna; kontrollera betalningen i gatewayen innan du försöker igen: %1</translation>
     </message>
     <message>
         <source>The payment gateway did not answer and shows nothing done: %1</source>
         <translation>Betalningsgatewayen svarade inte och visar inget utfört: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway refunded %1 of %2</source>
+        <translation>Betalningsgatewayen återbetalade %1 av %2</translation>
+    </message>
+    <message>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Det är okänt om betalningsgatewayen flyttade pengarna; kontrollera betalningen i gatewayen innan du försöker igen: %1</translation>
     </message>
     <message>
         <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
@@ -23125,14 +23237,6 @@ Ange en annan e-postadress&#xd;
     <message>
         <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
         <translation>Betalningsgatewayen svarade att den återbetalade betalningen, men dess böcker visar att inget återbetalades</translation>
-    </message>
-    <message>
-        <source>The payment gateway refunded %1 of %2</source>
-        <translation>Betalningsgatewayen återbetalade %1 av %2</translation>
-    </message>
-    <message>
-        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
-        <translation>Betalningsgatewayen svarade inte, och det är okänt om den flyttade pengarna; kontrollera betalningen i gatewayen innan du försöker igen: %1</translation>
     </message>
 </context>
 <context>
@@ -26015,6 +26119,97 @@ Installera skrivaren på värden.</translation>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
         <translation>Kundens organisationsnummer %1 är inte giltigt.</translation>
+    </message>
+</context>
+<context>
+    <name>TCashBoxComponent</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Ej angiven</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Reskontra</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Överföring</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Övrigt</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Dricks</translation>
+    </message>
+    <message>
+        <source>Check-in deposit</source>
+        <translation>Deposition vid incheckning</translation>
+    </message>
+    <message>
+        <source>Wanted deposit</source>
+        <translation>Begärd deposition</translation>
+    </message>
+    <message>
+        <source>Received deposit</source>
+        <translation>Mottagen deposition</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Utgifter</translation>
+    </message>
+    <message>
+        <source>Creditor</source>
+        <translation>Kreditor</translation>
+    </message>
+    <message>
+        <source>Gift certificate redeemed</source>
+        <translation>Presentkort inlöst</translation>
+    </message>
+    <message>
+        <source>Gift certificate cancelled</source>
+        <translation>Presentkort annullerat</translation>
+    </message>
+    <message>
+        <source>Gift certificate issued</source>
+        <translation>Presentkort utfärdat</translation>
+    </message>
+    <message>
+        <source>Payment card</source>
+        <translation>Betalkort</translation>
+    </message>
+    <message>
+        <source>Accounts receivable</source>
+        <translation>Kundfordringar</translation>
+    </message>
+    <message>
+        <source>No credit</source>
+        <translation>Ingen kredit</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
     </message>
 </context>
 <context>

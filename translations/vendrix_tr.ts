@@ -1845,6 +1845,10 @@ Another user is working on %1</source>
         <translation>E-posta programı %1 hatasıyla sona erdi</translation>
     </message>
     <message>
+        <source>The mail server did not take the mail</source>
+        <translation>E-posta sunucusu e-postayı kabul etmedi</translation>
+    </message>
+    <message>
         <source>Exchange Web Services: not available on this platform</source>
         <translation>Exchange Web Services: bu platformda kullanılamıyor</translation>
     </message>
@@ -1871,10 +1875,6 @@ Another user is working on %1</source>
     <message>
         <source>Mails cannot be sent: the mail route %1 is not known</source>
         <translation>E-postalar gönderilemiyor: %1 e-posta yolu bilinmiyor</translation>
-    </message>
-    <message>
-        <source>The mail server did not take the mail</source>
-        <translation>E-posta sunucusu e-postayı kabul etmedi</translation>
     </message>
 </context>
 <context>
@@ -8984,6 +8984,98 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Transfer</source>
         <translation>Aktarım</translation>
     </message>
+    <message>
+        <source>Cash Box:</source>
+        <translation>Kasa:</translation>
+    </message>
+    <message>
+        <source>Sales:</source>
+        <translation>Satışlar:</translation>
+    </message>
+    <message>
+        <source>Goods</source>
+        <translation>Mallar</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Hizmetler</translation>
+    </message>
+    <message>
+        <source>Returns</source>
+        <translation>İadeler</translation>
+    </message>
+    <message>
+        <source>Ware Group</source>
+        <translation>Mal grubu</translation>
+    </message>
+    <message>
+        <source>Discount:</source>
+        <translation>İndirim:</translation>
+    </message>
+    <message>
+        <source>Other Reg:</source>
+        <translation>Diğer kayıtlar:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Ödeme:</translation>
+    </message>
+    <message>
+        <source>Payment type</source>
+        <translation>Ödeme türü</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Toplam tutar</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>Diğer:</translation>
+    </message>
+    <message>
+        <source>Cash receipts</source>
+        <translation>Satış fişleri</translation>
+    </message>
+    <message>
+        <source>Cash box openings</source>
+        <translation>Çekmece açılışları</translation>
+    </message>
+    <message>
+        <source>Incomplete sales</source>
+        <translation>Tamamlanmamış satışlar</translation>
+    </message>
+    <message>
+        <source>Receipt copies</source>
+        <translation>Fiş kopyaları</translation>
+    </message>
+    <message>
+        <source>Registrations in practice mode</source>
+        <translation>Alıştırma modundaki kayıtlar</translation>
+    </message>
+    <message>
+        <source>Opening petty cash</source>
+        <translation>Açılış bozuk para</translation>
+    </message>
+    <message>
+        <source>Proforma receipts</source>
+        <translation>Proforma fişler</translation>
+    </message>
+    <message>
+        <source>Grand Total Sales</source>
+        <translation>Genel toplam satışlar</translation>
+    </message>
+    <message>
+        <source>Grand Total Returns</source>
+        <translation>Genel toplam iadeler</translation>
+    </message>
+    <message>
+        <source>Grand Total Netto</source>
+        <translation>Genel toplam net</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Sayfa </translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -9201,6 +9293,10 @@ Save the report as a PDF file instead?</source>
         <translation>Bu bilgisayarda kurulu yazıcı yok.<byte value="xd"/>
 Raporu bunun yerine PDF dosyası olarak kaydetmek ister misiniz?</translation>
     </message>
+    <message>
+        <source>%0:s %1:s at %2:s</source>
+        <translation>%0:s %1:s saat %2:s</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
@@ -9280,6 +9376,14 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
     <message>
         <source>No items meet selected criteria</source>
         <translation>Seçilen ölçütlere uyan kayıt yok</translation>
+    </message>
+    <message>
+        <source>CVR: </source>
+        <translation>CVR: </translation>
+    </message>
+    <message>
+        <source>Org. no.: </source>
+        <translation>Kuruluş no.: </translation>
     </message>
 </context>
 <context>
@@ -23111,12 +23215,20 @@ Lütfen başka bir e-posta adresi girin&#xd;
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
     <message>
-        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
-        <translation>Ödeme ağ geçidinin parayı aktarıp aktarmadığı bilinmiyor; yeniden denemeden önce ödemeyi ağ geçidinde kontrol edin: %1</translation>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Ödeme ağ geçidi yanıt vermedi ve parayı aktarıp aktarmadığı bilinmiyor; yeniden denemeden önce ödemeyi ağ geçidinde kontrol edin: %1</translation>
     </message>
     <message>
         <source>The payment gateway did not answer and shows nothing done: %1</source>
         <translation>Ödeme ağ geçidi yanıt vermedi ve hiçbir işlem göstermiyor: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway refunded %1 of %2</source>
+        <translation>Ödeme ağ geçidi %2 tutarının %1 kadarını iade etti</translation>
+    </message>
+    <message>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Ödeme ağ geçidinin parayı aktarıp aktarmadığı bilinmiyor; yeniden denemeden önce ödemeyi ağ geçidinde kontrol edin: %1</translation>
     </message>
     <message>
         <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
@@ -23125,14 +23237,6 @@ Lütfen başka bir e-posta adresi girin&#xd;
     <message>
         <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
         <translation>Ödeme ağ geçidi ödemeyi iade ettiğini yanıtladı, ancak kayıtları hiçbir şeyin iade edilmediğini gösteriyor</translation>
-    </message>
-    <message>
-        <source>The payment gateway refunded %1 of %2</source>
-        <translation>Ödeme ağ geçidi %2 tutarının %1 kadarını iade etti</translation>
-    </message>
-    <message>
-        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
-        <translation>Ödeme ağ geçidi yanıt vermedi ve parayı aktarıp aktarmadığı bilinmiyor; yeniden denemeden önce ödemeyi ağ geçidinde kontrol edin: %1</translation>
     </message>
 </context>
 <context>
@@ -26015,6 +26119,97 @@ Yazıcıyı ana makineye kurun.</translation>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
         <translation>Müşterinin kuruluş numarası %1 geçerli değil.</translation>
+    </message>
+</context>
+<context>
+    <name>TCashBoxComponent</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Tanımsız</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Cari hesap</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Kupon</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Nakit</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kart</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Aktarma</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Döviz</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Bahşiş</translation>
+    </message>
+    <message>
+        <source>Check-in deposit</source>
+        <translation>Giriş depozitosu</translation>
+    </message>
+    <message>
+        <source>Wanted deposit</source>
+        <translation>İstenen depozito</translation>
+    </message>
+    <message>
+        <source>Received deposit</source>
+        <translation>Alınan depozito</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Giderler</translation>
+    </message>
+    <message>
+        <source>Creditor</source>
+        <translation>Alacaklı</translation>
+    </message>
+    <message>
+        <source>Gift certificate redeemed</source>
+        <translation>Hediye çeki kullanıldı</translation>
+    </message>
+    <message>
+        <source>Gift certificate cancelled</source>
+        <translation>Hediye çeki iptal edildi</translation>
+    </message>
+    <message>
+        <source>Gift certificate issued</source>
+        <translation>Hediye çeki verildi</translation>
+    </message>
+    <message>
+        <source>Payment card</source>
+        <translation>Ödeme kartı</translation>
+    </message>
+    <message>
+        <source>Accounts receivable</source>
+        <translation>Alacak hesapları</translation>
+    </message>
+    <message>
+        <source>No credit</source>
+        <translation>Kredi yok</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
     </message>
 </context>
 <context>

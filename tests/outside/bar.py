@@ -68,6 +68,18 @@ def sell(stage, till, folio_number, group, ware, lines_before):
         lambda rows: len(rows) == lines_before + 1)
 
 
+def paid_in_cash(stage, till, sold):
+    """A new sale of the wares (group, ware), one touch each, paid in cash with
+    what the pad offers (Enter: what is due); its folio number."""
+    folio, number = open_sale(stage, till)
+    for count, (group, ware) in enumerate(sold):
+        sell(stage, till, number, group, ware, count)
+    stage.press("Cash", within=till)
+    pad = stage.window(re.compile(rf"\s*Folio No : {number}"))
+    stage.press("Enter", within=pad)
+    return number
+
+
 def bar_shift(stage):
     with stage.step("PIN login to Bar, No to the cash change"):
         till = log_in(stage)

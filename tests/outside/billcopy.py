@@ -10,7 +10,7 @@ import re
 import shutil
 import time
 
-from bar import log_in, open_sale, price_of, sell
+from bar import log_in, paid_in_cash, price_of
 from outside import amount, wait_until
 
 
@@ -44,14 +44,9 @@ def bill_copy(stage):
         till = log_in(stage)
     sold = [("Hot drinks", "Coffee"), ("Hot drinks", "Tea")]
     with stage.step("a sale of two wares paid in cash, billed as a PDF"):
-        folio, number = open_sale(stage, till)
-        for count, (group, ware) in enumerate(sold):
-            sell(stage, till, number, group, ware, count)
         started = time.time()
-        stage.press("Cash", within=till)
-        pad = stage.window(re.compile(rf"\s*Folio No : {number}"))
         # The pad offers what is due: Enter pays it and the bill goes out.
-        stage.press("Enter", within=pad)
+        number = paid_in_cash(stage, till, sold)
         bill = stage.wait_file("the bill's PDF", r"^Bill_\d+_[^_]*\.pdf$", stage.bills, started - 2)
         original = digest(bill)
         assert "COPY" not in stage.pdf_text(bill)

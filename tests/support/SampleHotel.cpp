@@ -643,6 +643,8 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
         const int ware = AddWare(state, row);
         if (payment.Type == ptCash)
             written.CashWareNumber = ware;
+        if (payment.Type == ptCreditCard)
+            written.CardWareNumber = ware;
         LinkToDepartment(state, ware, written.PK_Department, sort);
     }
 
@@ -673,6 +675,7 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
     GrantTillOnly(state, written.UserIDNumber);
 
     written.TerminalNumber = TerminalNumberOf(state, ATerminalName);
+    written.TerminalName = ATerminalName;
     AddOutputRules(state, written.TerminalNumber, written.CashWareNumber, written.HotelCustomerNumber);
     OpenDrawerOnCashOnly(state);
     TurnOnTheTillsAids(state);

@@ -16,7 +16,9 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QTime>
 #include <optional>
+#include <vector>
 
 namespace vendrix {
 
@@ -34,7 +36,9 @@ public:
         int HotelNumber = 0;
         int HotelCustomerNumber = 0;
         int TerminalNumber = 0;
+        QString TerminalName;
         int CashWareNumber = 0;
+        int CardWareNumber = 0;
         int SupervisorUserIDNumber = 0;
         // The output VAT account and the reduced rate's VAT group, and the group
         // of the payment wares, for the wares of the hotel around the bar.
@@ -177,6 +181,32 @@ public:
     static constexpr int BookedTable = 5;
     static constexpr int TableGuests = 4;
     static TTableBookingWritten WriteTableBooking(const TWritten& ABar, const THotelWritten& AHotel);
+    // Yesterday's day at the bar, so that its Z report can be printed: the
+    // receipts of BarDayReceipts rung up by the cashier at the bar's till at
+    // their times of yesterday, paid in cash or by card and billed on yesterday's
+    // business date (the hotel's date is yesterday's while they are written and
+    // today's again after), each with its fiscal row and signature as the till
+    // finishes a receipt; the till's fiscal use starts that day
+    // (hsFiscalPrinterInstallDate), so the grand totals count from it. Written
+    // after WriteHotel, through the transaction manager's postings, the receipt
+    // manager and the fiscal rows' and signatures' writers, a unit of work per
+    // receipt. Raises when a write fails.
+    struct TBarLine {
+        const char* Ware;
+        int Pieces;
+    };
+    struct TBarReceipt {
+        QTime At;
+        std::vector<TBarLine> Lines;
+        bool Card; // else cash
+    };
+    static const std::vector<TBarReceipt>& BarDayReceipts();
+    struct TBarDayWritten {
+        QDate Day;
+        QList<int> Receipts;
+        TCurrency Cash, Card;
+    };
+    static TBarDayWritten WriteBarDay(const TWritten& ABar, const THotelWritten& AHotel);
     // The planner's statistics of every table, refreshed in a short unit of work
     // of their own once the sample is loaded: a young database's plans otherwise
     // read whole tables until the server's own analysis comes round.

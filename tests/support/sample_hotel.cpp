@@ -5,7 +5,8 @@
 // DATA_FOLDER/export, the bar's tables, and its guests: a company, guests
 // arriving, in house with their room folios and departing, meeting rooms with a
 // meeting booked, the in-house guest's spa tickets, a gift certificate, a
-// bonus-points customer, follow-ups and calendar notes. The database is made first
+// bonus-points customer, follow-ups and calendar notes, and yesterday's bar day
+// billed at the till. The database is made first
 // as every start makes it, when the folder has none. A database with wares,
 // postings or users beside the supervisor is refused with status 1 and left as it
 // was. The cashier's random PIN is printed once here and stored only as its hash.
@@ -59,6 +60,7 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
     const TSampleHotel::TStaysWritten stays = TSampleHotel::WriteStays(*written, hotel);
     const TSampleHotel::TRatesWritten rates = TSampleHotel::WriteRates(*written, hotel);
     const TSampleHotel::TTableBookingWritten table = TSampleHotel::WriteTableBooking(*written, hotel);
+    const TSampleHotel::TBarDayWritten barDay = TSampleHotel::WriteBarDay(*written, hotel);
     TSampleHotel::RefreshStatistics();
     AOut << "The sample hotel is written: department \"" << TSampleHotel::DepartmentName() << "\", "
          << TSampleHotel::WareCount << " wares, the payments cash, card, euro and transfer.\n"
@@ -99,6 +101,10 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
          << TSampleHotel::RateWeeks << " weeks.\n"
          << "Reservation " << table.Reference << ": Sofie Dahl has the bar's table " << TSampleHotel::BookedTable
          << " for " << TSampleHotel::TableGuests << " tonight from 19:00 to 21:00.\n"
+         << "Yesterday (" << barDay.Day.toString(Qt::ISODate) << ") the Bar till billed " << barDay.Receipts.size()
+         << " receipts, " << QString::number(barDay.Cash.ToDouble(), 'f', 2) << " in cash and "
+         << QString::number(barDay.Card.ToDouble(), 'f', 2)
+         << " by card; its Z report prints from Reports > X/Z report... on that day.\n"
          << "Log in to " << TSampleHotel::DepartmentName() << " as " << written->LoginCode << " with the PIN "
          << written->Pin << " (shown only now).\n";
     return 0;

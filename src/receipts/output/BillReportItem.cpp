@@ -492,8 +492,10 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
         // the user cancelled prints nothing.
         QString chosen = printer;
         int copies = FCopies;
-        if (!AskPrinter(document, chosen, copies, TraceMode()))
+        if (!AskPrinter(document, chosen, copies, TraceMode())) {
+            FNothingOut = true;
             return true;
+        }
         return Print2Device(copies, chosen, document, ADrawerKick);
     }
     case pdPinpad:

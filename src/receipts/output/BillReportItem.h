@@ -277,6 +277,9 @@ private:
     int FCopies = 1;
     // Whether the last copy preparation made this print a bill's copies.
     bool FIsCopy = false;
+    // The last print put nothing out (its print dialog cancelled, nothing to
+    // output): a fiscal copy is then not used up, nor counted on the X/Z report.
+    bool FNothingOut = false;
 
     // The bill's report set up for output: the rule's layout, its pipelines and
     // sub-reports.

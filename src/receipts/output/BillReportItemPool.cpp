@@ -269,6 +269,7 @@ bool TBillReportItem::PrintAssigned()
     if (trace)
         Log().Add(letDebug, ClassName() + QStringLiteral(".PrintReport Pre"), document);
     bool printed = true;
+    FNothingOut = false;
     if (FOutputDevice == pdEmail || FOutputDevice == pdEInvoice) {
         printed = PrintMailOutput(trace);
     } else if (FOutputDevice == pdPrinter
@@ -280,10 +281,12 @@ bool TBillReportItem::PrintAssigned()
             printed = DoPrintReport(FDrawerKick);
         else
             printed = !decision.Output;
+        FNothingOut = FNothingOut || !decision.Output;
     } else {
         printed = DoPrintReport(FDrawerKick);
     }
-    if (printed && FMarkCopy)
+    // Only a copy that came out is the receipt's one copy.
+    if (printed && FMarkCopy && !FNothingOut)
         FManager->DoMarkCopyPrinted();
     if (!printed)
         Log().Add(letError, ClassName() + QStringLiteral(".PrintReport Output Result = False"),

@@ -160,16 +160,8 @@ TEST_F(ReceiptOutputFiscal, FinalisationKeepsABillWhoseTotalsDoNotCheckOutCancel
 
 TEST_F(ReceiptOutputFiscal, AFiscalReceiptGetsOneCopyAndNoReprint)
 {
-    const int folio = SoldAndPaidInCash();
     TReceiptCX controller;
-    Prepare(controller);
-    {
-        TOutput output(folio);
-        ASSERT_TRUE(output.Made);
-        ASSERT_TRUE(controller.DoReceiptWrite(output.Manager));
-    }
-    spooler.Jobs.clear();
-    const int key = Scalar("SELECT MAX(PkInvoice) FROM Invoice");
+    const int key = BilledInCash(controller);
     struct Step {
         int Key;
         TBillPrintType PrintType;
