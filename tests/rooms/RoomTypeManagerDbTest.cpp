@@ -31,12 +31,12 @@ protected:
         {
             TXStateGuard work(QStringLiteral("RoomTypeManager.Create"));
             TDatabaseSchema::CreateTables(
-                work.State(),
-                {QStringLiteral("RoomtypeRoomTypeXTAB"), QStringLiteral("ChainRoomTypes"), QStringLiteral("Ware"),
-                 QStringLiteral("Waregroups"), QStringLiteral("OnlineRoomTypes"), QStringLiteral("ProductPrice"),
-                 QStringLiteral("AllotmentLines"), QStringLiteral("RoomBookingStatus"),
-                 QStringLiteral("RoomBookingStatusInsale"), QStringLiteral("ReservationMain"),
-                 QStringLiteral("ReservationAddressXTab"), QStringLiteral("ReservationAddress")});
+                work.State(), {QStringLiteral("RoomtypeRoomTypeXTAB"), QStringLiteral("ChainRoomTypes"),
+                               QStringLiteral("Ware"), QStringLiteral("Waregroups"), QStringLiteral("OnlineRoomTypes"),
+                               QStringLiteral("ProductPrice"), QStringLiteral("AllotmentLines"),
+                               QStringLiteral("RoomBookingStatus"), QStringLiteral("RoomBookingStatusInsale"),
+                               QStringLiteral("ReservationMain"), QStringLiteral("ReservationReservationXtab"),
+                               QStringLiteral("ReservationAddressXTab"), QStringLiteral("ReservationAddress")});
             work.Commit();
         }
         TRoomTypeFX::ReloadShared();
