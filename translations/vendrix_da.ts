@@ -11322,6 +11322,10 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Images...</source>
         <translation>Billeder...</translation>
     </message>
+    <message>
+        <source>NB Date:</source>
+        <translation>NB-dato:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>

@@ -11267,6 +11267,10 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Images...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>NB Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>

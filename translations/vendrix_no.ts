@@ -11322,6 +11322,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Images...</source>
         <translation>Bilder...</translation>
     </message>
+    <message>
+        <source>NB Date:</source>
+        <translation>NB-dato:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>

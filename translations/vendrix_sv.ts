@@ -11322,6 +11322,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Images...</source>
         <translation>Bilder...</translation>
     </message>
+    <message>
+        <source>NB Date:</source>
+        <translation>NB-datum:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>

@@ -11322,6 +11322,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Images...</source>
         <translation>Resimler...</translation>
     </message>
+    <message>
+        <source>NB Date:</source>
+        <translation>NB tarihi:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
