@@ -9824,6 +9824,74 @@ Do you want to reprint the report?</source>
         <source>A</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutOfOrder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutForService</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReservationFX</name>
@@ -11351,6 +11419,10 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>Images...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NB Date:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9872,6 +9872,74 @@ Vil du skrive ut rapporten på nytt?</translation>
         <source>A</source>
         <translation>A</translation>
     </message>
+    <message>
+        <source>Available</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>OutOfOrder</source>
+        <translation>Ute av drift</translation>
+    </message>
+    <message>
+        <source>OutForService</source>
+        <translation>Til service</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukjent</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Endret</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Kansellert</translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation>Flyttet fra et annet hotell</translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation>Flyttet til et annet hotell</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Konsern</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Salgskanal</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation>Ingen tjeneste funnet</translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation>Personnummeret er feil eller finnes ikke</translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation>Tomt navn returnert</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Ukjent feil</translation>
+    </message>
 </context>
 <context>
     <name>TReservationFX</name>
@@ -11409,6 +11477,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     <message>
         <source>Images...</source>
         <translation>Bilder...</translation>
+    </message>
+    <message>
+        <source>NB Date:</source>
+        <translation>NB-dato:</translation>
     </message>
 </context>
 <context>

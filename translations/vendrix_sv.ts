@@ -9872,6 +9872,74 @@ Vill du skriva ut rapporten igen?</translation>
         <source>A</source>
         <translation>A</translation>
     </message>
+    <message>
+        <source>Available</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>OutOfOrder</source>
+        <translation>Ur funktion</translation>
+    </message>
+    <message>
+        <source>OutForService</source>
+        <translation>På service</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Okänd</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Ändrad</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Avbokad</translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation>Flyttad från ett annat hotell</translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation>Flyttad till ett annat hotell</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Koncern</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Försäljningskanal</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation>Ingen tjänst hittades</translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation>Personnumret är fel eller finns inte</translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation>Tomt namn returnerades</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Okänt fel</translation>
+    </message>
 </context>
 <context>
     <name>TReservationFX</name>
@@ -11409,6 +11477,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>Images...</source>
         <translation>Bilder...</translation>
+    </message>
+    <message>
+        <source>NB Date:</source>
+        <translation>NB-datum:</translation>
     </message>
 </context>
 <context>

@@ -9872,6 +9872,74 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
         <source>A</source>
         <translation>A</translation>
     </message>
+    <message>
+        <source>Available</source>
+        <translation>Müsait</translation>
+    </message>
+    <message>
+        <source>OutOfOrder</source>
+        <translation>Arızalı</translation>
+    </message>
+    <message>
+        <source>OutForService</source>
+        <translation>Serviste</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Değiştirildi</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation>Başka bir otelden taşındı</translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation>Başka bir otele taşındı</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Şirketler grubu</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Müşteri</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Satış kanalı</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation>Hizmet bulunamadı</translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation>CPR numarası yanlış veya bulunamadı</translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation>Boş ad döndü</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Bilinmeyen hata</translation>
+    </message>
 </context>
 <context>
     <name>TReservationFX</name>
@@ -11409,6 +11477,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>Images...</source>
         <translation>Resimler...</translation>
+    </message>
+    <message>
+        <source>NB Date:</source>
+        <translation>NB tarihi:</translation>
     </message>
 </context>
 <context>
