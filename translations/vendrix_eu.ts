@@ -12028,6 +12028,15 @@ Gift certificates are already issued</source>
         <source>These gift certificates were not cancelled: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Card is already in use!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The card was not linked to the gift certificate:<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TProlongGiftCertificateForm</name>

@@ -12101,6 +12101,16 @@ Det er allerede utstedt gavekort</translation>
         <source>These gift certificates were not cancelled: %1</source>
         <translation>Disse gavekortene ble ikke annullert: %1</translation>
     </message>
+    <message>
+        <source>Card is already in use!</source>
+        <translation>Kortet er allerede i bruk!</translation>
+    </message>
+    <message>
+        <source>The card was not linked to the gift certificate:<byte value="xd"/>
+%1</source>
+        <translation>Kortet ble ikke knyttet til gavekortet:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TProlongGiftCertificateForm</name>

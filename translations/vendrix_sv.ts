@@ -12101,6 +12101,16 @@ Presentkort har redan utfärdats</translation>
         <source>These gift certificates were not cancelled: %1</source>
         <translation>Dessa presentkort annullerades inte: %1</translation>
     </message>
+    <message>
+        <source>Card is already in use!</source>
+        <translation>Kortet används redan!</translation>
+    </message>
+    <message>
+        <source>The card was not linked to the gift certificate:<byte value="xd"/>
+%1</source>
+        <translation>Kortet kopplades inte till presentkortet:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TProlongGiftCertificateForm</name>

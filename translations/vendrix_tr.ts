@@ -12101,6 +12101,16 @@ Hediye çekleri zaten düzenlenmiş</translation>
         <source>These gift certificates were not cancelled: %1</source>
         <translation>Bu hediye çekleri iptal edilmedi: %1</translation>
     </message>
+    <message>
+        <source>Card is already in use!</source>
+        <translation>Kart zaten kullanımda!</translation>
+    </message>
+    <message>
+        <source>The card was not linked to the gift certificate:<byte value="xd"/>
+%1</source>
+        <translation>Kart hediye çekine bağlanmadı:<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TProlongGiftCertificateForm</name>
