@@ -25983,4 +25983,26 @@ Yazıcıyı ana makineye kurun.</translation>
         <translation>Hediye çeki satılamaz: hediye çeki numara serisi tanımlanmamış.</translation>
     </message>
 </context>
+<context>
+    <name>vendrix::TOTARequestorLookupEditDialog</name>
+    <message>
+        <source>Company name</source>
+        <translation>Şirket adı</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>Kimlik</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTARequestorLookupListDialog</name>
+    <message>
+        <source>Company name</source>
+        <translation>Şirket adı</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>Kimlik</translation>
+    </message>
+</context>
 </TS>

@@ -153,6 +153,8 @@ const TInside kInside[] = {
     {"TFormNotes", "aliTKunde", "the card's notes"},
     {"TCustomerOTADialog", "aliTKunde", "the card's OTA page › Insert"},
     {"TOTATypeMappingForm", "aliTKunde", "the card's OTA page › Insert › a mapping page"},
+    {"TOTARequestorLookupListDialog", "aliTKunde", "the card's OTA page › Insert › the requestor's ..."},
+    {"TOTARequestorLookupEditDialog", "aliTKunde", "the card's OTA page › Insert › the requestor's ... › Add"},
     {"TFrmImageSelector", "aliTKunde", "a sales channel card's online page › Images..."},
 };
 
