@@ -25240,6 +25240,14 @@ Please select the reports you want to generate by mark in column Run</source>
         <translation>Ingen digitale rapporter er valgt.<byte value="xd"/>
 Vælg de rapporter, du vil danne, ved at markere dem i kolonnen Kør</translation>
     </message>
+    <message>
+        <source>Worklist</source>
+        <translation>Arbejdsliste</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormPowerMeter</name>

@@ -25076,6 +25076,14 @@ No charging will be done.</source>
 Please select the reports you want to generate by mark in column Run</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Worklist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormPowerMeter</name>

@@ -25240,6 +25240,14 @@ Please select the reports you want to generate by mark in column Run</source>
         <translation>Ingen digitale rapporter er valgt.<byte value="xd"/>
 Velg rapportene du vil lage, ved å merke dem i kolonnen Kjør</translation>
     </message>
+    <message>
+        <source>Worklist</source>
+        <translation>Arbeidsliste</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormPowerMeter</name>

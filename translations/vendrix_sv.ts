@@ -25240,6 +25240,14 @@ Please select the reports you want to generate by mark in column Run</source>
         <translation>Inga digitala rapporter är valda.<byte value="xd"/>
 Välj de rapporter du vill skapa genom att markera dem i kolumnen Kör</translation>
     </message>
+    <message>
+        <source>Worklist</source>
+        <translation>Arbetslista</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormPowerMeter</name>

@@ -25240,6 +25240,14 @@ Please select the reports you want to generate by mark in column Run</source>
         <translation>Hiçbir dijital rapor seçilmedi.<byte value="xd"/>
 Oluşturmak istediğiniz raporları Çalıştır sütununda işaretleyerek seçin</translation>
     </message>
+    <message>
+        <source>Worklist</source>
+        <translation>İşlistesi</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormPowerMeter</name>
