@@ -23795,6 +23795,78 @@ Fönstret förblir öppet så att ändringarna inte går förlorade</translation
         <source>The picture could not be read: %1</source>
         <translation>Bilden kunde inte läsas: %1</translation>
     </message>
+    <message>
+        <source>Hyperlink</source>
+        <translation>Hyperlänk</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersätt</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Textfärg</translation>
+    </message>
+    <message>
+        <source>Highlight color</source>
+        <translation>Markeringsfärg</translation>
+    </message>
+    <message>
+        <source>Paragraph color</source>
+        <translation>Styckefärg</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Svart</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grå</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Röd</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gul</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grön</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blågrön</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Vit</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TLetterExternalEditor</name>
@@ -25406,6 +25478,14 @@ Please select the reports you want to generate by mark in column Run</source>
         <translation>Inga digitala rapporter är valda.<byte value="xd"/>
 Välj de rapporter du vill skapa genom att markera dem i kolumnen Kör</translation>
     </message>
+    <message>
+        <source>Worklist</source>
+        <translation>Arbetslista</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormPowerMeter</name>
@@ -26317,6 +26397,102 @@ Installera skrivaren på värden.</translation>
     <message>
         <source>Transfer from folio %1</source>
         <translation>Överfört från folio %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTARequestorLookupEditDialog</name>
+    <message>
+        <source>Company name</source>
+        <translation>Företagsnamn</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTARequestorLookupListDialog</name>
+    <message>
+        <source>Company name</source>
+        <translation>Företagsnamn</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterHyperlinkDialog</name>
+    <message>
+        <source>Hyperlink</source>
+        <translation>Hyperlänk</translation>
+    </message>
+    <message>
+        <source>Text to show</source>
+        <translation>Text som visas</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Only web, FTP and mail addresses can be linked: %1</source>
+        <translation>Endast webb-, FTP- och e-postadresser kan länkas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterFindDialog</name>
+    <message>
+        <source>Find</source>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersätt</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersätt med</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Matcha gemener/VERSALER</translation>
+    </message>
+    <message>
+        <source>Whole words only</source>
+        <translation>Endast hela ord</translation>
+    </message>
+    <message>
+        <source>Find what</source>
+        <translation>Sök efter</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Sök nästa</translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation>Ersätt alla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>%1 replacements were made.</source>
+        <translation>%1 ersättningar gjordes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found.</source>
+        <translation>&quot;%1&quot; hittades inte.</translation>
     </message>
 </context>
 </TS>

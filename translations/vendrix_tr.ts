@@ -23795,6 +23795,78 @@ Değişiklikler kaybolmasın diye pencere açık kalıyor</translation>
         <source>The picture could not be read: %1</source>
         <translation>Resim okunamadı: %1</translation>
     </message>
+    <message>
+        <source>Hyperlink</source>
+        <translation>Köprü</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Bul</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Metin rengi</translation>
+    </message>
+    <message>
+        <source>Highlight color</source>
+        <translation>Vurgu rengi</translation>
+    </message>
+    <message>
+        <source>Paragraph color</source>
+        <translation>Paragraf rengi</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Siyah</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gri</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Kırmızı</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Turuncu</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Sarı</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Yeşil</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Camgöbeği</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Mavi</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Mor</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Beyaz</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TLetterExternalEditor</name>
@@ -25406,6 +25478,14 @@ Please select the reports you want to generate by mark in column Run</source>
         <translation>Hiçbir dijital rapor seçilmedi.<byte value="xd"/>
 Oluşturmak istediğiniz raporları Çalıştır sütununda işaretleyerek seçin</translation>
     </message>
+    <message>
+        <source>Worklist</source>
+        <translation>İşlistesi</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormPowerMeter</name>
@@ -26317,6 +26397,102 @@ Yazıcıyı ana makineye kurun.</translation>
     <message>
         <source>Transfer from folio %1</source>
         <translation>%1 numaralı foliodan aktarım</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTARequestorLookupEditDialog</name>
+    <message>
+        <source>Company name</source>
+        <translation>Şirket adı</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>Kimlik</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTARequestorLookupListDialog</name>
+    <message>
+        <source>Company name</source>
+        <translation>Şirket adı</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>Kimlik</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterHyperlinkDialog</name>
+    <message>
+        <source>Hyperlink</source>
+        <translation>Köprü</translation>
+    </message>
+    <message>
+        <source>Text to show</source>
+        <translation>Görüntülenecek metin</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Only web, FTP and mail addresses can be linked: %1</source>
+        <translation>Yalnızca web, FTP ve e-posta adreslerine bağlantı verilebilir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterFindDialog</name>
+    <message>
+        <source>Find</source>
+        <translation>Bul</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Şununla değiştir</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Büyük/küçük harf eşleştir</translation>
+    </message>
+    <message>
+        <source>Whole words only</source>
+        <translation>Yalnızca tam sözcükler</translation>
+    </message>
+    <message>
+        <source>Find what</source>
+        <translation>Aranan</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Sonrakini bul</translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation>Tümünü değiştir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>%1 replacements were made.</source>
+        <translation>%1 değiştirme yapıldı.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found.</source>
+        <translation>&quot;%1&quot; bulunamadı.</translation>
     </message>
 </context>
 </TS>
