@@ -28,6 +28,7 @@
 #   CHAIN_SERVER_CORES=0-2 ...        the server pinned to these cores (taskset)
 #   CHAIN_SERVER_NICE=-15 ...         the server's priority (renice; root only)
 #   CHAIN_HISTORY=100000 ...          each store seeded with that many fiscal bills first
+#   CHAIN_TOP=20 ...                  lists each side's statements of the most server time
 #   PG_MAX_CONNECTIONS=150 scripts/chain-load.sh 50
 #   CHAIN_SERVER_OPTIONS="-c jit=off" scripts/chain-load.sh 10   (a server setting changed)
 #   CHAIN_SERVER_LOG=/tmp/chain-server.log ...                   (keeps the server's log)
@@ -305,5 +306,13 @@ for round in $(seq 1 "$rounds"); do
 done
 check_side ours
 check_side raw
+if [ -n "${CHAIN_TOP:-}" ]; then
+  for side in ours raw; do
+    echo "$side: the $CHAIN_TOP statements of the most server time (all rounds): ms, calls, statement"
+    psql_in postgres "SELECT ROUND(CAST(S.total_exec_time AS NUMERIC), 1) || ' ' || S.calls || ' ' ||
+        LEFT(REGEXP_REPLACE(S.query, '\s+', ' ', 'g'), 110) FROM pg_stat_statements S JOIN pg_database D ON D.oid = S.dbid
+        WHERE D.datname = 'chain_$side' ORDER BY S.total_exec_time DESC LIMIT $CHAIN_TOP" | sed 's/^/  /'
+  done
+fi
 if [ -n "${CHAIN_SERVER_LOG:-}" ]; then cp "$pgdir/chain.log" "$CHAIN_SERVER_LOG"; fi
 exit "$failed"

@@ -197,8 +197,8 @@ QString Sale(TWareFX& AWares, TReceiptCX& AOutput, int ABeer, int ACash, int& AP
     entry.Ware.WareNumber = ACash;
     if (!controller->CreatePaymentXX(false))
         return QStringLiteral("the cash payment was refused");
-    if (!manager.InBalance())
-        return QStringLiteral("the paid folio is out of balance");
+    // The window reads no balance of its own before the bill: the bill's checks
+    // do, and the recount afterwards finds a sale billed out of balance.
     // The window's device is the bar's output rule for bills, a PDF file; the
     // bill is put out as the main window's receipt writer puts it out.
     manager.SetOutputDeviceFolio(pdFile);
