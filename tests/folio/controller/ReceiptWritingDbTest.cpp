@@ -54,7 +54,7 @@ protected:
 // bill's numbers, which the draw of the bill series writes.
 qsizetype BillStatements()
 {
-    return 33;
+    return 31;
 }
 
 } // namespace
@@ -124,6 +124,8 @@ TEST_F(ReceiptWriting, ABillOfASaleSendsNoStatementTwiceThatItNeedsOnce)
     EXPECT_EQ(named.value(QStringLiteral("TFolioFX.SelectTotalFolioCheck")), 1)
         << "the bill's own sums only: a sale is billed whatever the folio's say";
     EXPECT_EQ(named.value(QStringLiteral("TTransactionFX.SelectFolio")), 1) << "the lines read again once, billed";
+    EXPECT_EQ(named.value(QStringLiteral("TFolioReservationFX.CustomerDevice")), 0)
+        << "a sale has no reservation address whose customer would choose its device";
     EXPECT_EQ(named.value(QStringLiteral("TFolioFX.CreateSQL")), 1)
         << "the folio's row read once for the bill; each save keeps the lease it holds without reading it again";
     EXPECT_EQ(named.value(QStringLiteral("TReceiptFX.SetNumbers")), TTestDatabase::UsePostgres() ? 0 : 1)
