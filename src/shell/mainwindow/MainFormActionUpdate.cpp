@@ -472,6 +472,11 @@ void TMainForm::aliCloseChildUpdate()
     }
     const QList<QMdiSubWindow*> children = MdiArea()->subWindowList();
     if (!children.isEmpty()) {
+        // While a window outside the document area is the active one (a bill's
+        // approval window) no child is active, yet the one in front stays the
+        // cashier's: it is not replaced by another.
+        if (QMdiSubWindow* current = MdiArea()->currentSubWindow(); current && current->isVisible())
+            return;
         // A window the folio environment set aside comes back when it is the one left.
         if (children.first()->isHidden())
             children.first()->show();
