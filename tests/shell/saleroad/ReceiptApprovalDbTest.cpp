@@ -70,6 +70,10 @@ class ReceiptApproval : public SaleRoadSplit {
 protected:
     void BeforeTheTillStarts() override
     {
+        // The hotel asks for the approval of the bills of every kind of folio, or
+        // of invoice folios only.
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsBillAproval,
+                                              ApprovalAsked() ? QStringLiteral("0,1,2,3,4") : QStringLiteral("1"), 0));
         if (!WholeHotel())
             return;
         ASSERT_TRUE(exports.isValid());
@@ -88,28 +92,22 @@ protected:
 
     // The whole sample hotel, or the bar alone.
     virtual bool WholeHotel() const { return true; }
+    // Whether the bills of the folios sold here ask for approval.
+    virtual bool ApprovalAsked() const { return true; }
+
+    void SetUp() override
+    {
+        SaleRoadSplit::SetUp();
+        // What the folios log from the start on is read back.
+        FLogBefore = GetGlobalLog();
+        SetGlobalLog(&log);
+    }
 
     void TearDown() override
     {
         if (FLogBefore)
             SetGlobalLog(FLogBefore);
         SaleRoadSplit::TearDown();
-    }
-
-    // The hotel asks for the approval of the bills of every kind of folio, or of
-    // invoice folios only; the till is started again to read it, as the
-    // program's next start does.
-    void StartWithApproval(bool AOn)
-    {
-        ASSERT_TRUE(
-            THotelSetupTX::SetSetting(hsBillAproval, AOn ? QStringLiteral("0,1,2,3,4") : QStringLiteral("1"), 0));
-        EndTillForANewStart();
-        ASSERT_TRUE(Start([this](TFormLogin* dialog) { LogIn(dialog, GetParam()); }));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Till()));
-        approval = AOn;
-        // What the folios log from now on is read back.
-        FLogBefore = GetGlobalLog();
-        SetGlobalLog(&log);
     }
 
     // The approval window of the bill of AFolio answered with AChoice: its
@@ -158,7 +156,7 @@ protected:
         }
         ASSERT_TRUE(QTest::qWaitFor([&] { return IsValidBill(NewestBill(AFolio)); }, 10000))
             << "the paid folio " << AFolio << " got no bill: " << prompter.Messages.join(u'|').toStdString();
-        if (approval) {
+        if (ApprovalAsked()) {
             AnswerApprovalOf(AFolio, AChoice);
             ASSERT_FALSE(HasFatalFailure());
         } else {
@@ -368,10 +366,8 @@ protected:
 
     // Every case in turn, on the tables 1 to 6 or at the bar.
     template <size_t N>
-    void RunSales(bool AApproval, bool ATables, const TApprovalCase (&ACases)[N])
+    void RunSales(bool ATables, const TApprovalCase (&ACases)[N])
     {
-        StartWithApproval(AApproval);
-        ASSERT_FALSE(HasFatalFailure());
         int table = 0;
         for (const TApprovalCase& c : ACases) {
             SCOPED_TRACE(c.Name);
@@ -384,10 +380,8 @@ protected:
     // Emma Nilsen's room folio from Rooms, paid and billed, its approval
     // answered Yes when asked, and Checkout: she leaves with one valid bill of
     // her two nights.
-    void RunRoom(bool AApproval, TPay APay)
+    void RunRoom(TPay APay)
     {
-        StartWithApproval(AApproval);
-        ASSERT_FALSE(HasFatalFailure());
         auto* list = OpenFromTopBar<TformMultiPurposeVendrix>("ButtonRooms", "Rooms");
         ASSERT_TRUE(list);
         QAbstractItemModel* model = list->Grid()->model();
@@ -462,7 +456,6 @@ protected:
     TSampleHotel::THotelWritten hotel;
     TSampleHotel::TStaysWritten stays;
     TRecordingLog log;
-    bool approval = false;
 
 private:
     TAbstractLogBase* FLogBefore = nullptr;
@@ -470,24 +463,14 @@ private:
 
 } // namespace
 
-TEST_P(ReceiptApproval, EmmasRoomFolioAskingApprovalPaidExactlyIsCheckedOut)
+TEST_P(ReceiptApproval, EmmasRoomFolioPaidExactlyIsCheckedOut)
 {
-    RunRoom(true, payExact);
+    RunRoom(payExact);
 }
 
-TEST_P(ReceiptApproval, EmmasRoomFolioAskingApprovalPaidOverIsCheckedOut)
+TEST_P(ReceiptApproval, EmmasRoomFolioPaidOverIsCheckedOut)
 {
-    RunRoom(true, payOver);
-}
-
-TEST_P(ReceiptApproval, EmmasRoomFolioWithoutApprovalPaidExactlyIsCheckedOut)
-{
-    RunRoom(false, payExact);
-}
-
-TEST_P(ReceiptApproval, EmmasRoomFolioWithoutApprovalPaidOverIsCheckedOut)
-{
-    RunRoom(false, payOver);
+    RunRoom(payOver);
 }
 
 // His night paid by card, its bill approved, then Early-Pay/Out: the check-out
@@ -495,8 +478,6 @@ TEST_P(ReceiptApproval, EmmasRoomFolioWithoutApprovalPaidOverIsCheckedOut)
 // were, and the folio closes.
 TEST_P(ReceiptApproval, LarssEarlyPayOutAfterAnApprovedBillOpensTheCheckOutDialog)
 {
-    StartWithApproval(true);
-    ASSERT_FALSE(HasFatalFailure());
     TFolioCommonForm* window = OpenLarssFolio();
     ASSERT_TRUE(window);
     const int folio = stays.InHouseFolio;
@@ -558,24 +539,41 @@ TEST_P(ReceiptApproval, LarssEarlyPayOutAfterAnApprovedBillOpensTheCheckOutDialo
     ExpectPaidAndBilledEach({folio}, QStringLiteral("his folio's close"));
 }
 
-TEST_P(ReceiptApproval, TableSalesAskingApprovalEndWhateverTheAnswer)
+TEST_P(ReceiptApproval, TableSalesEndWhateverTheAnswer)
 {
-    RunSales(true, true, kSaleCases);
+    RunSales(true, kSaleCases);
 }
 
-TEST_P(ReceiptApproval, TableSalesWithoutApprovalEnd)
+TEST_P(ReceiptApproval, BarSalesEndWhateverTheAnswer)
 {
-    RunSales(false, true, kSaleCases);
+    RunSales(false, kSaleCases);
 }
 
-TEST_P(ReceiptApproval, BarSalesAskingApprovalEndWhateverTheAnswer)
+// The same hotel asking for the approval of invoice folios' bills only: no
+// folio sold here asks.
+class ReceiptApprovalOff : public ReceiptApproval {
+protected:
+    bool ApprovalAsked() const override { return false; }
+};
+
+TEST_P(ReceiptApprovalOff, EmmasRoomFolioPaidExactlyIsCheckedOut)
 {
-    RunSales(true, false, kSaleCases);
+    RunRoom(payExact);
 }
 
-TEST_P(ReceiptApproval, BarSalesWithoutApprovalEnd)
+TEST_P(ReceiptApprovalOff, EmmasRoomFolioPaidOverIsCheckedOut)
 {
-    RunSales(false, false, kSaleCases);
+    RunRoom(payOver);
+}
+
+TEST_P(ReceiptApprovalOff, TableSalesEnd)
+{
+    RunSales(true, kSaleCases);
+}
+
+TEST_P(ReceiptApprovalOff, BarSalesEnd)
+{
+    RunSales(false, kSaleCases);
 }
 
 // The bar alone, without a fiscal unit: the cashier bills each folio with
@@ -587,10 +585,15 @@ protected:
 
 TEST_P(ReceiptApprovalAtTheBar, SalesRefusedOrApprovedEnd)
 {
-    RunSales(true, false, kBarCases);
+    RunSales(false, kBarCases);
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, ReceiptApprovalAtTheBar, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
+                         [](const ::testing::TestParamInfo<TSaleRoad::TBy>& AInfo) {
+                             return AInfo.param == TSaleRoad::byMouse ? "ByMouse" : "ByKeys";
+                         });
+
+INSTANTIATE_TEST_SUITE_P(SaleRoad, ReceiptApprovalOff, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
                          [](const ::testing::TestParamInfo<TSaleRoad::TBy>& AInfo) {
                              return AInfo.param == TSaleRoad::byMouse ? "ByMouse" : "ByKeys";
                          });

@@ -283,8 +283,7 @@ protected:
     }
     // The approval window of the bill just written answered with AChoice as the
     // cashier answers it: a click on its button, or Enter for Yes (the default
-    // button) and Alt with the underlined letter for the others. Its message,
-    // once it has closed.
+    // button) and Tab to the others and Space. Its message, once it has closed.
     QString AnswerApproval(TBillApprovalChoice AChoice)
     {
         TBillAprovalForm* form = nullptr;
@@ -299,18 +298,23 @@ protected:
         if (GetParam() == byMouse) {
             Click(button);
         } else {
-            // The keys go where the activated window has its keyboard.
+            // The keys go where the activated window has its keyboard: Enter on
+            // Yes, or Tab on to the button and Space.
             EXPECT_TRUE(Activate(form));
+            for (int i = 0; i < 4 && AChoice != bacYes && form->focusWidget() != button; ++i)
+                QTest::keyClick(form->focusWidget() ? form->focusWidget() : form, Qt::Key_Tab);
             QWidget* keys = form->focusWidget() ? form->focusWidget() : form;
-            if (AChoice == bacYes)
-                QTest::keyClick(keys, Qt::Key_Return);
-            else
-                QTest::keyClick(keys, AChoice == bacNo ? Qt::Key_N : Qt::Key_E, Qt::AltModifier);
+            EXPECT_EQ(keys, button) << "Tab does not reach " << button->text().toStdString();
+            QTest::keyClick(keys, AChoice == bacYes ? Qt::Key_Return : Qt::Key_Space);
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return shown.isNull(); }))
             << "the approval window stays after " << button->text().toStdString();
-        // Offscreen, the window gone hands the activation to nobody; a till's
-        // desktop gives it back to the till, as the cashier's next click would.
+        // The window gone may hand the activation to nobody (offscreen, or an X
+        // server without a window manager), once the server has had its say; a
+        // till's desktop gives it back to the till, as the cashier's next click
+        // would.
+        QGuiApplication::sync();
+        QCoreApplication::processEvents();
         if (QApplication::activeWindow() != Till()) {
             EXPECT_TRUE(Activate(Till()));
         }
