@@ -57,6 +57,9 @@ if(VENDRIX_LLD)
   check_linker_flag(CXX "-fuse-ld=lld" VENDRIX_HAS_LLD)
   if(VENDRIX_HAS_LLD)
     add_link_options(-fuse-ld=lld)
+    # Every test program links the whole program's libraries: its debug
+    # information, uncompressed, took two thirds of a build folder's 11 GB.
+    add_link_options(-Wl,--compress-debug-sections=zlib)
   endif()
 endif()
 

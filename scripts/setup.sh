@@ -42,6 +42,12 @@ packages+=(libhunspell-dev hunspell-da hunspell-no hunspell-sv hunspell-tr hunsp
 # The road of a sale runs again on a virtual X display (xvfb-run needs xauth).
 packages+=(xvfb xauth)
 
+# The outside stage (tests/outside, label outside) drives the built program as its
+# own process: an X server of a till's screen with a window manager, a D-Bus
+# session with the accessibility bus and the Python bindings of its tree, a
+# picture of the screen for a failed step (import) and keys through the X server.
+packages+=(xvfb openbox dbus at-spi2-core python3-pyatspi imagemagick xdotool)
+
 # The layout test of changed files runs clang-format against .clang-format.
 packages+=(clang-format)
 

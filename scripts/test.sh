@@ -12,6 +12,9 @@
 #
 # The road of a sale (the cases labelled saleroad) runs once more on each engine
 # under Xvfb, where window activation and focus are real; only these run twice.
+# The outside stage (label outside: the built program driven through its
+# accessibility tree on a display of its own) runs as a stage of its own on each
+# engine, and in no other stage.
 #
 # Warnings are errors here. VENDRIX_GOLDEN_UPDATE=1 rewrites the expected files of
 # the golden-file tests (tests/golden/) instead of comparing with them. A full run
@@ -77,8 +80,23 @@ stage() {
   fi
 }
 
+# The first stage leaves the outside cases to their own stage: a caller's -LE
+# (ctest ANDs several) gets the label beside its own.
+sqlite_args=()
+excluded=0
+for ((i = 0; i < ${#ctest_args[@]}; i++)); do
+  if [ "${ctest_args[$i]}" = -LE ] && [ $((i + 1)) -lt ${#ctest_args[@]} ]; then
+    sqlite_args+=(-LE "(${ctest_args[$((i + 1))]})|^outside\$")
+    excluded=1
+    i=$((i + 1))
+  else
+    sqlite_args+=("${ctest_args[$i]}")
+  fi
+done
+[ "$excluded" -eq 1 ] || sqlite_args+=(-LE '^outside$')
+
 unset VENDRIX_TEST_PG VENDRIX_TEST_PG_LOCALE_C
-stage "tests on SQLite" ctest --preset "$preset" -j "$jobs" "${ctest_args[@]}"
+stage "tests on SQLite" ctest --preset "$preset" -j "$jobs" "${sqlite_args[@]}"
 
 # xvfb_road: the road of a sale on a virtual X display, one case at a time (the
 # cases share the display, and with it which window is active).
@@ -87,6 +105,13 @@ xvfb_road() {
     ctest --preset "$preset" -j 1 -L saleroad "${ctest_args[@]}"
 }
 stage "the road of a sale under Xvfb on SQLite" xvfb_road
+
+# outside: the outside cases, each on a display, buses and window manager of its
+# own (tests/outside/outside.py), a few at a time.
+outside() {
+  ctest --preset "$preset" -j "$(( jobs < 4 ? jobs : 4 ))" -L outside --output-on-failure "${ctest_args[@]}"
+}
+stage "the outside stage on SQLite" outside
 
 source scripts/pg-clusters.sh
 pg_tests() {
@@ -101,8 +126,10 @@ pg_tests() {
 stage "database tests on PostgreSQL" pg_tests
 if [ -n "${VENDRIX_TEST_PG:-}" ]; then
   stage "the road of a sale under Xvfb on PostgreSQL" xvfb_road
+  stage "the outside stage on PostgreSQL" outside
 else
   stage_lines+=("FAILED  the road of a sale under Xvfb on PostgreSQL (no cluster)")
+  stage_lines+=("FAILED  the outside stage on PostgreSQL (no cluster)")
   failed=1
 fi
 

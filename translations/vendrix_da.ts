@@ -1313,6 +1313,22 @@ Pris: %2</translation>
         <source>Chain</source>
         <translation>Kæde</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Værelse</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Afrejse</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -1428,6 +1444,10 @@ Nej - Deaktivér det fiskale system.</translation>
         <source>The customer&apos;s EAN number %1 is not valid.</source>
         <translation>Kundens EAN-nummer %1 er ikke gyldigt.</translation>
     </message>
+    <message>
+        <source>The customer&apos;s EAN number is missing.</source>
+        <translation>Kundens EAN-nummer mangler.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCalendarPanel</name>
@@ -1482,6 +1502,10 @@ Nej - Deaktivér det fiskale system.</translation>
     <message>
         <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
         <translation>Antal todo&apos;s i dag / antal todo&apos;s til og med i dag</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1677,14 @@ Den ugyldige kasse er erstattet af login-kassen (Name=%5; Id=%6)</translation>
     <message>
         <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
         <translation>Kortsystemet melder, at transaktionen ikke længere er åben. Er den lukket eller annulleret manuelt?<byte value="xd"/><byte value="xd"/>FARE! Tryk på Ja lukker transaktionen i Vendrix og<byte value="xd"/>        annullerer alle ikke-lukkede transaktioner på reservationen i kreditkortsystemet.</translation>
+    </message>
+    <message>
+        <source>The terminal may have charged the card; check the terminal before you charge again</source>
+        <translation>Terminalen kan have trukket beløbet på kortet; kontrollér terminalen, før du trækker igen</translation>
+    </message>
+    <message>
+        <source>The terminal did not tell whether it charged the card of the last payment here.<byte value="xd"/><byte value="xd"/>Have you checked on the terminal that the card was not charged? Charge it now?</source>
+        <translation>Terminalen oplyste ikke, om den trak beløbet på kortet ved den seneste betaling her.<byte value="xd"/><byte value="xd"/>Har du kontrolleret på terminalen, at kortet ikke blev belastet? Træk beløbet nu?</translation>
     </message>
 </context>
 <context>
@@ -1840,6 +1872,10 @@ En anden bruger arbejder på %1</translation>
         <source>Error when sending e-mail:</source>
         <translation>Fejl ved afsendelse af e-mail:</translation>
     </message>
+    <message>
+        <source>Mails cannot be sent: the mail route %1 is not known</source>
+        <translation>Mails kan ikke sendes: mailvejen %1 er ukendt</translation>
+    </message>
 </context>
 <context>
     <name>TOrvantaEmailerCL</name>
@@ -1886,6 +1922,58 @@ En anden bruger arbejder på %1</translation>
     <message>
         <source>Ending transmission</source>
         <translation>Afslutter overførsel</translation>
+    </message>
+    <message>
+        <source>No mail server is set up.</source>
+        <translation>Der er ikke sat nogen mailserver op.</translation>
+    </message>
+    <message>
+        <source>The mail has no recipient.</source>
+        <translation>Mailen har ingen modtager.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s login has no user name in the settings.</source>
+        <translation>Mailserverens login har intet brugernavn i indstillingerne.</translation>
+    </message>
+    <message>
+        <source>An attachment of the mail could not be read.</source>
+        <translation>En vedhæftet fil i mailen kunne ikke læses.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>Mailserveren kunne ikke nås.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>Mailserveren svarede ikke i tide.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server was lost.</source>
+        <translation>Forbindelsen til mailserveren blev afbrudt.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encrypted connection, so nothing was sent to it.</source>
+        <translation>Mailserveren tilbyder ingen krypteret forbindelse, så intet blev sendt til den.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection to the mail server could not be made: its certificate is not trusted or it refused the connection.</source>
+        <translation>Den krypterede forbindelse til mailserveren kunne ikke oprettes: dens certifikat er ikke betroet, eller den afviste forbindelsen.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>Mailserveren afviste login.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the sender %1.</source>
+        <translation>Mailserveren afviste afsenderen %1.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the recipient %1.</source>
+        <translation>Mailserveren afviste modtageren %1.</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail.</source>
+        <translation>Mailserveren modtog ikke mailen.</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2119,10 @@ En anden bruger arbejder på %1</translation>
     <message>
         <source>to folio</source>
         <translation>til folio</translation>
+    </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
+        <translation>Et gavekort sælges som ét stk. pr. linje.</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2502,10 @@ En anden bruger arbejder på %1</translation>
     <message>
         <source>Folios not paid and billed: %s</source>
         <translation>Folioer, der ikke er betalt og faktureret: %s</translation>
+    </message>
+    <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
+        <translation>Den fiskale regel om én kopi afviser det: en regning med en fiskal betaling må kun udskrives én gang til som sin ene kopi (Regningskopi), aldrig genudskrives.</translation>
     </message>
 </context>
 <context>
@@ -3723,6 +3819,26 @@ Til sidst er der skrifttyper, som kun gælder brugeren, for betalings- og varebj
         <source>CANCEL</source>
         <translation>ANNULLER</translation>
     </message>
+    <message>
+        <source>Number pad</source>
+        <translation>Taltastatur</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Ryd</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Decimaltegn</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Skift fortegn</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrameNoPadContinue</name>
@@ -4784,10 +4900,6 @@ Pris: %2</translation>
         <translation>Find logfil for automatisk depositumstræk</translation>
     </message>
     <message>
-        <source>A sale is still open. Do you want to end Vendrix?</source>
-        <translation>Et salg er stadig åbent. Vil du afslutte Vendrix?</translation>
-    </message>
-    <message>
         <source>Open a sale before scanning a ware.</source>
         <translation>Åbn et salg, før du scanner en vare.</translation>
     </message>
@@ -4886,6 +4998,10 @@ Pris: %2</translation>
     <message>
         <source>Digital Reports</source>
         <translation>Digitale rapporter</translation>
+    </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
+        <translation>Et salg er stadig åbent. Vil du afslutte Vendrix?</translation>
     </message>
 </context>
 <context>
@@ -5521,6 +5637,10 @@ Vent, til den er færdig, og prøv igen senere</translation>
     <message>
         <source>Scroll buttons left</source>
         <translation>Rul knapperne til venstre</translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation>Topbjælke</translation>
     </message>
 </context>
 <context>
@@ -7321,6 +7441,10 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
         <source>Hotel</source>
         <translation>Hotel</translation>
     </message>
+    <message>
+        <source>Folio lines</source>
+        <translation>Foliolinjer</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioAddressPanel</name>
@@ -7623,6 +7747,10 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
     <message>
         <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
         <translation>Varen &apos;Service charge&apos; mangler. Opret den i varegruppen for gebyrer.</translation>
+    </message>
+    <message>
+        <source>Folio lines</source>
+        <translation>Foliolinjer</translation>
     </message>
 </context>
 <context>
@@ -8856,6 +8984,98 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Transfer</source>
         <translation>Overførsel</translation>
     </message>
+    <message>
+        <source>Cash Box:</source>
+        <translation>Kasse:</translation>
+    </message>
+    <message>
+        <source>Sales:</source>
+        <translation>Salg:</translation>
+    </message>
+    <message>
+        <source>Goods</source>
+        <translation>Varer</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Tjenesteydelser</translation>
+    </message>
+    <message>
+        <source>Returns</source>
+        <translation>Retur</translation>
+    </message>
+    <message>
+        <source>Ware Group</source>
+        <translation>Varegruppe</translation>
+    </message>
+    <message>
+        <source>Discount:</source>
+        <translation>Rabat:</translation>
+    </message>
+    <message>
+        <source>Other Reg:</source>
+        <translation>Andre reg.:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Betaling:</translation>
+    </message>
+    <message>
+        <source>Payment type</source>
+        <translation>Betalingstype</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Samlet beløb</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>Andet:</translation>
+    </message>
+    <message>
+        <source>Cash receipts</source>
+        <translation>Salgskvitteringer</translation>
+    </message>
+    <message>
+        <source>Cash box openings</source>
+        <translation>Skuffeåbninger</translation>
+    </message>
+    <message>
+        <source>Incomplete sales</source>
+        <translation>Ufuldstændige salg</translation>
+    </message>
+    <message>
+        <source>Receipt copies</source>
+        <translation>Kvitteringskopier</translation>
+    </message>
+    <message>
+        <source>Registrations in practice mode</source>
+        <translation>Registreringer i øvelsestilstand</translation>
+    </message>
+    <message>
+        <source>Opening petty cash</source>
+        <translation>Byttepenge ved start</translation>
+    </message>
+    <message>
+        <source>Proforma receipts</source>
+        <translation>Proformakvitteringer</translation>
+    </message>
+    <message>
+        <source>Grand Total Sales</source>
+        <translation>Grand total salg</translation>
+    </message>
+    <message>
+        <source>Grand Total Returns</source>
+        <translation>Grand total retur</translation>
+    </message>
+    <message>
+        <source>Grand Total Netto</source>
+        <translation>Grand total netto</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Side </translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -9073,6 +9293,10 @@ Save the report as a PDF file instead?</source>
         <translation>Der er ikke opsat nogen printer på denne computer.<byte value="xd"/>
 Vil du gemme rapporten som en PDF-fil i stedet?</translation>
     </message>
+    <message>
+        <source>%0:s %1:s at %2:s</source>
+        <translation>%0:s %1:s kl. %2:s</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
@@ -9152,6 +9376,14 @@ Vil du udskrive rapporten igen?</translation>
     <message>
         <source>No items meet selected criteria</source>
         <translation>Ingen poster opfylder de valgte kriterier</translation>
+    </message>
+    <message>
+        <source>CVR: </source>
+        <translation>CVR: </translation>
+    </message>
+    <message>
+        <source>Org. no.: </source>
+        <translation>Org.nr.: </translation>
     </message>
 </context>
 <context>
@@ -9639,6 +9871,74 @@ Vil du udskrive rapporten igen?</translation>
     <message>
         <source>A</source>
         <translation>A</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>OutOfOrder</source>
+        <translation>Ude af drift</translation>
+    </message>
+    <message>
+        <source>OutForService</source>
+        <translation>Til service</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukendt</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Ændret</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulleret</translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation>Flyttet fra et andet hotel</translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation>Flyttet til et andet hotel</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Koncern</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Salgskanal</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation>Ingen tjeneste fundet</translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation>CPR-NR. er forkert eller findes ikke</translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation>Tomt navn returneret</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Ukendt fejl</translation>
     </message>
 </context>
 <context>
@@ -11178,6 +11478,10 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Images...</source>
         <translation>Billeder...</translation>
     </message>
+    <message>
+        <source>NB Date:</source>
+        <translation>NB-dato:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -12257,6 +12561,10 @@ Kontakt venligst Lumivert.</translation>
     <message>
         <source>The answer is not XML: %1</source>
         <translation>Svaret er ikke XML: %1</translation>
+    </message>
+    <message>
+        <source>The answer is nested deeper than %1 levels</source>
+        <translation>Svaret er indlejret dybere end %1 niveauer</translation>
     </message>
 </context>
 <context>
@@ -22967,6 +23275,14 @@ Indtast en anden mailadresse&#xd;
         <source>OK - Was send</source>
         <translation>OK - Blev sendt</translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation>SMS-gatewayen svarede ikke (%1): om den sendte beskeden, vides ikke</translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation>Ukendt - tjek hos gatewayen, før der sendes igen</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
@@ -22981,6 +23297,18 @@ Indtast en anden mailadresse&#xd;
     <message>
         <source>The payment gateway refunded %1 of %2</source>
         <translation>Betalingsgatewayen refunderede %1 af %2</translation>
+    </message>
+    <message>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Det vides ikke, om betalingsgatewayen flyttede pengene; kontrollér betalingen i gatewayen, før du prøver igen: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
+        <translation>Betalingsgatewayen svarede, at den indløste betalingen, men dens bøger viser, at intet blev indløst</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
+        <translation>Betalingsgatewayen svarede, at den refunderede betalingen, men dens bøger viser, at intet blev refunderet</translation>
     </message>
 </context>
 <context>
@@ -23047,6 +23375,14 @@ Indtast en anden mailadresse&#xd;
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation>%1 SMS&apos;er fik intet svar fra gatewayen: tjek hos gatewayen, om de blev sendt, før de sendes igen.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Ukendt</translation>
     </message>
 </context>
 <context>
@@ -23583,6 +23919,24 @@ Zavu Vizidiv-data for denne reservation er ikke gemt i Orvanta</translation>
     <message>
         <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
         <translation>Ugyldig port. Porten skal være en værdi fra 1 til 65535.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption</source>
+        <translation>FTP-serveren %1 er sat op uden kryptering</translation>
+    </message>
+    <message>
+        <source>The login and the reports travel unencrypted.</source>
+        <translation>Login og rapporter sendes ukrypteret.</translation>
+    </message>
+    <message>
+        <source>Report automation sends nothing to it while unencrypted FTP is not allowed.</source>
+        <translation>Rapportautomatikken sender intet dertil, så længe ukrypteret FTP ikke er tilladt.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption: its login and the reports would travel unencrypted.
+Save it without SSL/SSH or TLS?</source>
+        <translation>FTP-serveren %1 er sat op uden kryptering: login og rapporter ville blive sendt ukrypteret.
+Gem den uden SSL/SSH eller TLS?</translation>
     </message>
 </context>
 <context>
@@ -24438,6 +24792,10 @@ Hotelkode: %4</translation>
     <message>
         <source>Connection of the OTA library %1: %2</source>
         <translation>Forbindelse med OTA-biblioteket %1: %2</translation>
+    </message>
+    <message>
+        <source>The channel service is reached over https only: %1</source>
+        <translation>Kanaltjenesten kan kun nås over https: %1</translation>
     </message>
 </context>
 <context>
@@ -25810,6 +26168,145 @@ Installér printeren på værten.</translation>
     <message>
         <source>Comment</source>
         <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>TPeppolNational</name>
+    <message>
+        <source>The hotel&apos;s organisation number is missing.</source>
+        <translation>Hotellets organisationsnummer mangler.</translation>
+    </message>
+    <message>
+        <source>The hotel&apos;s organisation number %1 is not valid.</source>
+        <translation>Hotellets organisationsnummer %1 er ikke gyldigt.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN or organisation number is missing.</source>
+        <translation>Kundens EAN- eller organisationsnummer mangler.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN number %1 is not valid.</source>
+        <translation>Kundens EAN-nummer %1 er ikke gyldigt.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s organisation number %1 is not valid.</source>
+        <translation>Kundens organisationsnummer %1 er ikke gyldigt.</translation>
+    </message>
+</context>
+<context>
+    <name>TCashBoxComponent</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Ikke angivet</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Reskontro</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Overførsel</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andet</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Drikkepenge</translation>
+    </message>
+    <message>
+        <source>Check-in deposit</source>
+        <translation>Depositum ved indtjekning</translation>
+    </message>
+    <message>
+        <source>Wanted deposit</source>
+        <translation>Ønsket depositum</translation>
+    </message>
+    <message>
+        <source>Received deposit</source>
+        <translation>Modtaget depositum</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Udgifter</translation>
+    </message>
+    <message>
+        <source>Creditor</source>
+        <translation>Kreditor</translation>
+    </message>
+    <message>
+        <source>Gift certificate redeemed</source>
+        <translation>Gavekort indløst</translation>
+    </message>
+    <message>
+        <source>Gift certificate cancelled</source>
+        <translation>Gavekort annulleret</translation>
+    </message>
+    <message>
+        <source>Gift certificate issued</source>
+        <translation>Gavekort udstedt</translation>
+    </message>
+    <message>
+        <source>Payment card</source>
+        <translation>Betalingskort</translation>
+    </message>
+    <message>
+        <source>Accounts receivable</source>
+        <translation>Debitorer</translation>
+    </message>
+    <message>
+        <source>No credit</source>
+        <translation>Ingen kredit</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation>Filen blev gemt som<byte value="xd"/>%1<byte value="xd"/>Intet program på denne arbejdsstation kan vise den.</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation>Gavekortet kan ikke sælges: dets vare har ingen gavekorttype.</translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
+        <translation>Gavekortet kan ikke sælges: nummerserien for gavekort er ikke oprettet.</translation>
+    </message>
+</context>
+<context>
+    <name>GetTransactions</name>
+    <message>
+        <source>Transfer from folio %1</source>
+        <translation>Overført fra folio %1</translation>
     </message>
 </context>
 </TS>

@@ -1311,6 +1311,22 @@ Price: %2</source>
         <source>Chain</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -1419,6 +1435,10 @@ No - Deactivate the Fiscal System.</source>
         <source>The customer&apos;s EAN number %1 is not valid.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The customer&apos;s EAN number is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCalendarPanel</name>
@@ -1472,6 +1492,10 @@ No - Deactivate the Fiscal System.</source>
     </message>
     <message>
         <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1640,6 +1664,14 @@ Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
     </message>
     <message>
         <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The terminal may have charged the card; check the terminal before you charge again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The terminal did not tell whether it charged the card of the last payment here.<byte value="xd"/><byte value="xd"/>Have you checked on the terminal that the card was not charged? Charge it now?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1827,6 +1859,10 @@ Another user is working on %1</source>
         <source>Error when sending e-mail:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Mails cannot be sent: the mail route %1 is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TOrvantaEmailerCL</name>
@@ -1872,6 +1908,58 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>Ending transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mail server is set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail has no recipient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s login has no user name in the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An attachment of the mail could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the mail server was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server offers no encrypted connection, so nothing was sent to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encrypted connection to the mail server could not be made: its certificate is not trusted or it refused the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server refused the sender %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server refused the recipient %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2017,6 +2105,10 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>to folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2396,6 +2488,10 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>Folios not paid and billed: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3707,6 +3803,26 @@ Last there are font options only related to the user for payment and ware bars a
         <source>CANCEL</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Number pad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrameNoPadContinue</name>
@@ -4761,10 +4877,6 @@ Price: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A sale is still open. Do you want to end Vendrix?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open a sale before scanning a ware.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4862,6 +4974,10 @@ Price: %2</source>
     </message>
     <message>
         <source>Digital Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5492,6 +5608,10 @@ Please wait until completion and try again later</source>
     </message>
     <message>
         <source>Scroll buttons left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top bar</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7150,6 +7270,10 @@ Please log on to the room property to perform the action.</source>
         <source>Hotel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Folio lines</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioCommonForm</name>
@@ -7585,6 +7709,10 @@ Valid values hold between %1 and %2 ciphers</source>
     </message>
     <message>
         <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folio lines</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8815,6 +8943,98 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Chain</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cash Box:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goods</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Returns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ware Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discount:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Reg:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash receipts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash box openings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incomplete sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receipt copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registrations in practice mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening petty cash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proforma receipts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grand Total Sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grand Total Returns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grand Total Netto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -9028,6 +9248,10 @@ Use a name ending in .pdf, .htm, .xlsx, .csv or .xml.</source>
 Save the report as a PDF file instead?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%0:s %1:s at %2:s</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
@@ -9105,6 +9329,14 @@ Do you want to reprint the report?</source>
     </message>
     <message>
         <source>No items meet selected criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CVR: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Org. no.: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9592,6 +9824,74 @@ Do you want to reprint the report?</source>
     </message>
     <message>
         <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutOfOrder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutForService</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11123,6 +11423,10 @@ Valid values hold between %1 and %2 ciphers</source>
         <source>Images...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>NB Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -12181,6 +12485,10 @@ Please contact Lumivert.</source>
     </message>
     <message>
         <source>The answer is not XML: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The answer is nested deeper than %1 levels</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -22827,6 +23135,14 @@ Please enter another mail address&#xd;
         <source>OK - Was send</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
@@ -22840,6 +23156,18 @@ Please enter another mail address&#xd;
     </message>
     <message>
         <source>The payment gateway refunded %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -22906,6 +23234,14 @@ Please enter another mail address&#xd;
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not known</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -23431,6 +23767,23 @@ Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
     </message>
     <message>
         <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The login and the reports travel unencrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report automation sends nothing to it while unencrypted FTP is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption: its login and the reports would travel unencrypted.
+Save it without SSL/SSH or TLS?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -24279,6 +24632,10 @@ Hotel code: %4</source>
     </message>
     <message>
         <source>Connection of the OTA library %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel service is reached over https only: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -25644,6 +26001,145 @@ Install the printer on host.</source>
     </message>
     <message>
         <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPeppolNational</name>
+    <message>
+        <source>The hotel&apos;s organisation number is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The hotel&apos;s organisation number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN or organisation number is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The customer&apos;s organisation number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCashBoxComponent</name>
+    <message>
+        <source>Not defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check-in deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wanted deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creditor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift certificate redeemed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift certificate cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gift certificate issued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounts receivable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No credit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GetTransactions</name>
+    <message>
+        <source>Transfer from folio %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1313,6 +1313,22 @@ Pris: %2</translation>
         <source>Chain</source>
         <translation>Kjede</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rom</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avreise</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -1428,6 +1444,10 @@ Nei - Deaktiver det fiskale systemet.</translation>
         <source>The customer&apos;s EAN number %1 is not valid.</source>
         <translation>Kundens EAN-nummer %1 er ikke gyldig.</translation>
     </message>
+    <message>
+        <source>The customer&apos;s EAN number is missing.</source>
+        <translation>Kundens EAN-nummer mangler.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCalendarPanel</name>
@@ -1482,6 +1502,10 @@ Nei - Deaktiver det fiskale systemet.</translation>
     <message>
         <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
         <translation>Antall gjøremål i dag / antall gjøremål til og med i dag</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1677,14 @@ Den ugyldige kassen er erstattet med innloggingskassen (Name=%5; Id=%6)</transla
     <message>
         <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
         <translation>Kortsystemet melder at transaksjonen ikke lenger er åpen. Er den lukket eller kansellert manuelt?<byte value="xd"/><byte value="xd"/>FARE! Trykker du Ja, lukkes transaksjonen i Vendrix og<byte value="xd"/>        alle ikke-lukkede transaksjoner på reservasjonen kanselleres i kredittkortsystemet.</translation>
+    </message>
+    <message>
+        <source>The terminal may have charged the card; check the terminal before you charge again</source>
+        <translation>Terminalen kan ha belastet kortet; sjekk terminalen før du belaster på nytt</translation>
+    </message>
+    <message>
+        <source>The terminal did not tell whether it charged the card of the last payment here.<byte value="xd"/><byte value="xd"/>Have you checked on the terminal that the card was not charged? Charge it now?</source>
+        <translation>Terminalen sa ikke om den belastet kortet ved den siste betalingen her.<byte value="xd"/><byte value="xd"/>Har du sjekket på terminalen at kortet ikke ble belastet? Belaste det nå?</translation>
     </message>
 </context>
 <context>
@@ -1840,6 +1872,10 @@ En annen bruker arbeider med %1</translation>
         <source>Error when sending e-mail:</source>
         <translation>Feil ved sending av e-post:</translation>
     </message>
+    <message>
+        <source>Mails cannot be sent: the mail route %1 is not known</source>
+        <translation>E-post kan ikke sendes: e-postveien %1 er ukjent</translation>
+    </message>
 </context>
 <context>
     <name>TOrvantaEmailerCL</name>
@@ -1886,6 +1922,58 @@ En annen bruker arbeider med %1</translation>
     <message>
         <source>Ending transmission</source>
         <translation>Avslutter overføring</translation>
+    </message>
+    <message>
+        <source>No mail server is set up.</source>
+        <translation>Ingen e-postserver er satt opp.</translation>
+    </message>
+    <message>
+        <source>The mail has no recipient.</source>
+        <translation>E-posten har ingen mottaker.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s login has no user name in the settings.</source>
+        <translation>Innloggingen til e-postserveren har ikke noe brukernavn i innstillingene.</translation>
+    </message>
+    <message>
+        <source>An attachment of the mail could not be read.</source>
+        <translation>Et vedlegg til e-posten kunne ikke leses.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>E-postserveren kunne ikke nås.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>E-postserveren svarte ikke i tide.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server was lost.</source>
+        <translation>Forbindelsen til e-postserveren ble brutt.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encrypted connection, so nothing was sent to it.</source>
+        <translation>E-postserveren tilbyr ingen kryptert forbindelse, så ingenting ble sendt til den.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection to the mail server could not be made: its certificate is not trusted or it refused the connection.</source>
+        <translation>Den krypterte forbindelsen til e-postserveren kunne ikke opprettes: sertifikatet er ikke klarert, eller serveren avviste forbindelsen.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>E-postserveren avviste innloggingen.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the sender %1.</source>
+        <translation>E-postserveren avviste avsenderen %1.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the recipient %1.</source>
+        <translation>E-postserveren avviste mottakeren %1.</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail.</source>
+        <translation>E-postserveren tok ikke imot e-posten.</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2119,10 @@ En annen bruker arbeider med %1</translation>
     <message>
         <source>to folio</source>
         <translation>til folio</translation>
+    </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
+        <translation>Et gavekort selges som ett stykk per linje.</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2502,10 @@ En annen bruker arbeider med %1</translation>
     <message>
         <source>Folios not paid and billed: %s</source>
         <translation>Folioer som ikke er betalt og fakturert: %s</translation>
+    </message>
+    <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
+        <translation>Den fiskale regelen om én kopi avviser det: en regning med en fiskal betaling kan bare skrives ut én gang til som sin ene kopi (Regningskopi), aldri skrives ut på nytt.</translation>
     </message>
 </context>
 <context>
@@ -3723,6 +3819,26 @@ Til slutt er det skrifttyper som bare gjelder brukeren, for betalings- og vareli
         <source>CANCEL</source>
         <translation>AVBRYT</translation>
     </message>
+    <message>
+        <source>Number pad</source>
+        <translation>Talltastatur</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Tøm</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Desimaltegn</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Bytt fortegn</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrameNoPadContinue</name>
@@ -4784,10 +4900,6 @@ Pris: %2</translation>
         <translation>Finn loggfil for automatisk depositumstrekk</translation>
     </message>
     <message>
-        <source>A sale is still open. Do you want to end Vendrix?</source>
-        <translation>Et salg er fortsatt åpent. Vil du avslutte Vendrix?</translation>
-    </message>
-    <message>
         <source>Open a sale before scanning a ware.</source>
         <translation>Åpne et salg før du skanner en vare.</translation>
     </message>
@@ -4886,6 +4998,10 @@ Pris: %2</translation>
     <message>
         <source>Digital Reports</source>
         <translation>Digitale rapporter</translation>
+    </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
+        <translation>Et salg er fortsatt åpent. Vil du avslutte Vendrix?</translation>
     </message>
 </context>
 <context>
@@ -5521,6 +5637,10 @@ Vent til den er ferdig, og prøv igjen senere</translation>
     <message>
         <source>Scroll buttons left</source>
         <translation>Rull knappene til venstre</translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation>Topplinje</translation>
     </message>
 </context>
 <context>
@@ -7321,6 +7441,10 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
         <source>Hotel</source>
         <translation>Hotell</translation>
     </message>
+    <message>
+        <source>Folio lines</source>
+        <translation>Foliolinjer</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioAddressPanel</name>
@@ -7623,6 +7747,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
     <message>
         <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
         <translation>Varen &apos;Service charge&apos; mangler. Opprett den i varegruppen for gebyrer.</translation>
+    </message>
+    <message>
+        <source>Folio lines</source>
+        <translation>Foliolinjer</translation>
     </message>
 </context>
 <context>
@@ -8856,6 +8984,98 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Transfer</source>
         <translation>Overføring</translation>
     </message>
+    <message>
+        <source>Cash Box:</source>
+        <translation>Kasse:</translation>
+    </message>
+    <message>
+        <source>Sales:</source>
+        <translation>Salg:</translation>
+    </message>
+    <message>
+        <source>Goods</source>
+        <translation>Varer</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Tjenester</translation>
+    </message>
+    <message>
+        <source>Returns</source>
+        <translation>Retur</translation>
+    </message>
+    <message>
+        <source>Ware Group</source>
+        <translation>Varegruppe</translation>
+    </message>
+    <message>
+        <source>Discount:</source>
+        <translation>Rabatt:</translation>
+    </message>
+    <message>
+        <source>Other Reg:</source>
+        <translation>Andre reg.:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Betaling:</translation>
+    </message>
+    <message>
+        <source>Payment type</source>
+        <translation>Betalingstype</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Totalbeløp</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>Annet:</translation>
+    </message>
+    <message>
+        <source>Cash receipts</source>
+        <translation>Salgskvitteringer</translation>
+    </message>
+    <message>
+        <source>Cash box openings</source>
+        <translation>Skuffeåpninger</translation>
+    </message>
+    <message>
+        <source>Incomplete sales</source>
+        <translation>Ufullstendige salg</translation>
+    </message>
+    <message>
+        <source>Receipt copies</source>
+        <translation>Kvitteringskopier</translation>
+    </message>
+    <message>
+        <source>Registrations in practice mode</source>
+        <translation>Registreringer i øvingsmodus</translation>
+    </message>
+    <message>
+        <source>Opening petty cash</source>
+        <translation>Vekselkasse ved start</translation>
+    </message>
+    <message>
+        <source>Proforma receipts</source>
+        <translation>Proformakvitteringer</translation>
+    </message>
+    <message>
+        <source>Grand Total Sales</source>
+        <translation>Grand total salg</translation>
+    </message>
+    <message>
+        <source>Grand Total Returns</source>
+        <translation>Grand total retur</translation>
+    </message>
+    <message>
+        <source>Grand Total Netto</source>
+        <translation>Grand total netto</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Side </translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -9073,6 +9293,10 @@ Save the report as a PDF file instead?</source>
         <translation>Det er ikke satt opp noen skriver på denne datamaskinen.<byte value="xd"/>
 Vil du lagre rapporten som en PDF-fil i stedet?</translation>
     </message>
+    <message>
+        <source>%0:s %1:s at %2:s</source>
+        <translation>%0:s %1:s kl. %2:s</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
@@ -9152,6 +9376,14 @@ Vil du skrive ut rapporten på nytt?</translation>
     <message>
         <source>No items meet selected criteria</source>
         <translation>Ingen poster oppfyller de valgte kriteriene</translation>
+    </message>
+    <message>
+        <source>CVR: </source>
+        <translation>CVR: </translation>
+    </message>
+    <message>
+        <source>Org. no.: </source>
+        <translation>Org.nr.: </translation>
     </message>
 </context>
 <context>
@@ -9639,6 +9871,74 @@ Vil du skrive ut rapporten på nytt?</translation>
     <message>
         <source>A</source>
         <translation>A</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>OutOfOrder</source>
+        <translation>Ute av drift</translation>
+    </message>
+    <message>
+        <source>OutForService</source>
+        <translation>Til service</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukjent</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Endret</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Kansellert</translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation>Flyttet fra et annet hotell</translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation>Flyttet til et annet hotell</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Konsern</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Salgskanal</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation>Ingen tjeneste funnet</translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation>Personnummeret er feil eller finnes ikke</translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation>Tomt navn returnert</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Ukjent feil</translation>
     </message>
 </context>
 <context>
@@ -11178,6 +11478,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Images...</source>
         <translation>Bilder...</translation>
     </message>
+    <message>
+        <source>NB Date:</source>
+        <translation>NB-dato:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -12257,6 +12561,10 @@ Vennligst kontakt Lumivert.</translation>
     <message>
         <source>The answer is not XML: %1</source>
         <translation>Svaret er ikke XML: %1</translation>
+    </message>
+    <message>
+        <source>The answer is nested deeper than %1 levels</source>
+        <translation>Svaret er nestet dypere enn %1 nivåer</translation>
     </message>
 </context>
 <context>
@@ -22967,6 +23275,14 @@ Skriv inn en annen e-postadresse&#xd;
         <source>OK - Was send</source>
         <translation>OK - Ble sendt</translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation>SMS-gatewayen svarte ikke (%1): om den sendte meldingen, er ukjent</translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation>Ukjent - sjekk hos gatewayen før det sendes på nytt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
@@ -22981,6 +23297,18 @@ Skriv inn en annen e-postadresse&#xd;
     <message>
         <source>The payment gateway refunded %1 of %2</source>
         <translation>Betalingsgatewayen refunderte %1 av %2</translation>
+    </message>
+    <message>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Det er ikke kjent om betalingsgatewayen flyttet pengene; kontroller betalingen i gatewayen før du prøver igjen: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
+        <translation>Betalingsgatewayen svarte at den innløste betalingen, men dens bøker viser at ingenting ble innløst</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
+        <translation>Betalingsgatewayen svarte at den refunderte betalingen, men dens bøker viser at ingenting ble refundert</translation>
     </message>
 </context>
 <context>
@@ -23047,6 +23375,14 @@ Skriv inn en annen e-postadresse&#xd;
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation>%1 SMS-er fikk ikke svar fra gatewayen: sjekk hos gatewayen om de ble sendt, før de sendes på nytt.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Ukjent</translation>
     </message>
 </context>
 <context>
@@ -23583,6 +23919,24 @@ Zavu Vizidiv-data for denne reservasjonen er ikke lagret i Orvanta</translation>
     <message>
         <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
         <translation>Ugyldig port. Porten må være en verdi fra 1 til 65535.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption</source>
+        <translation>FTP-serveren %1 er satt opp uten kryptering</translation>
+    </message>
+    <message>
+        <source>The login and the reports travel unencrypted.</source>
+        <translation>Pålogging og rapporter sendes ukryptert.</translation>
+    </message>
+    <message>
+        <source>Report automation sends nothing to it while unencrypted FTP is not allowed.</source>
+        <translation>Rapportautomatikken sender ingenting dit så lenge ukryptert FTP ikke er tillatt.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption: its login and the reports would travel unencrypted.
+Save it without SSL/SSH or TLS?</source>
+        <translation>FTP-serveren %1 er satt opp uten kryptering: pålogging og rapporter ville bli sendt ukryptert.
+Lagre den uten SSL/SSH eller TLS?</translation>
     </message>
 </context>
 <context>
@@ -24438,6 +24792,10 @@ Hotellkode: %4</translation>
     <message>
         <source>Connection of the OTA library %1: %2</source>
         <translation>Tilkobling av OTA-biblioteket %1: %2</translation>
+    </message>
+    <message>
+        <source>The channel service is reached over https only: %1</source>
+        <translation>Kanaltjenesten kan bare nås over https: %1</translation>
     </message>
 </context>
 <context>
@@ -25810,6 +26168,145 @@ Installer skriveren på verten.</translation>
     <message>
         <source>Comment</source>
         <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>TPeppolNational</name>
+    <message>
+        <source>The hotel&apos;s organisation number is missing.</source>
+        <translation>Hotellets organisasjonsnummer mangler.</translation>
+    </message>
+    <message>
+        <source>The hotel&apos;s organisation number %1 is not valid.</source>
+        <translation>Hotellets organisasjonsnummer %1 er ikke gyldig.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN or organisation number is missing.</source>
+        <translation>Kundens EAN- eller organisasjonsnummer mangler.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN number %1 is not valid.</source>
+        <translation>Kundens EAN-nummer %1 er ikke gyldig.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s organisation number %1 is not valid.</source>
+        <translation>Kundens organisasjonsnummer %1 er ikke gyldig.</translation>
+    </message>
+</context>
+<context>
+    <name>TCashBoxComponent</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Ikke angitt</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Reskontro</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Overføring</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Annet</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Check-in deposit</source>
+        <translation>Depositum ved innsjekking</translation>
+    </message>
+    <message>
+        <source>Wanted deposit</source>
+        <translation>Ønsket depositum</translation>
+    </message>
+    <message>
+        <source>Received deposit</source>
+        <translation>Mottatt depositum</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Utgifter</translation>
+    </message>
+    <message>
+        <source>Creditor</source>
+        <translation>Kreditor</translation>
+    </message>
+    <message>
+        <source>Gift certificate redeemed</source>
+        <translation>Gavekort innløst</translation>
+    </message>
+    <message>
+        <source>Gift certificate cancelled</source>
+        <translation>Gavekort annullert</translation>
+    </message>
+    <message>
+        <source>Gift certificate issued</source>
+        <translation>Gavekort utstedt</translation>
+    </message>
+    <message>
+        <source>Payment card</source>
+        <translation>Betalingskort</translation>
+    </message>
+    <message>
+        <source>Accounts receivable</source>
+        <translation>Kundefordringer</translation>
+    </message>
+    <message>
+        <source>No credit</source>
+        <translation>Ingen kreditt</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation>Filen ble lagret som<byte value="xd"/>%1<byte value="xd"/>Ingen program på denne arbeidsstasjonen kan vise den.</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation>Gavekortet kan ikke selges: varen har ingen gavekorttype.</translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
+        <translation>Gavekortet kan ikke selges: nummerserien for gavekort er ikke satt opp.</translation>
+    </message>
+</context>
+<context>
+    <name>GetTransactions</name>
+    <message>
+        <source>Transfer from folio %1</source>
+        <translation>Overført fra folio %1</translation>
     </message>
 </context>
 </TS>

@@ -1313,6 +1313,22 @@ Pris: %2</translation>
         <source>Chain</source>
         <translation>Kedja</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Rum</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Ankomst</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Avresa</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -1428,6 +1444,10 @@ Nej - Inaktivera det fiskala systemet.</translation>
         <source>The customer&apos;s EAN number %1 is not valid.</source>
         <translation>Kundens EAN-nummer %1 är inte giltigt.</translation>
     </message>
+    <message>
+        <source>The customer&apos;s EAN number is missing.</source>
+        <translation>Kundens EAN-nummer saknas.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCalendarPanel</name>
@@ -1482,6 +1502,10 @@ Nej - Inaktivera det fiskala systemet.</translation>
     <message>
         <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
         <translation>Antal att göra i dag / antal att göra till och med i dag</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1677,14 @@ Den ogiltiga kassan har ersatts med inloggningskassan (Name=%5; Id=%6)</translat
     <message>
         <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
         <translation>Kortsystemet meddelar att transaktionen inte längre är öppen. Har den stängts eller makulerats manuellt?<byte value="xd"/><byte value="xd"/>FARA! Trycker du Ja stängs transaktionen i Vendrix och<byte value="xd"/>        alla ej stängda transaktioner på bokningen makuleras i kreditkortssystemet.</translation>
+    </message>
+    <message>
+        <source>The terminal may have charged the card; check the terminal before you charge again</source>
+        <translation>Terminalen kan ha debiterat kortet; kontrollera terminalen innan du debiterar igen</translation>
+    </message>
+    <message>
+        <source>The terminal did not tell whether it charged the card of the last payment here.<byte value="xd"/><byte value="xd"/>Have you checked on the terminal that the card was not charged? Charge it now?</source>
+        <translation>Terminalen meddelade inte om den debiterade kortet vid den senaste betalningen här.<byte value="xd"/><byte value="xd"/>Har du kontrollerat på terminalen att kortet inte debiterades? Debitera det nu?</translation>
     </message>
 </context>
 <context>
@@ -1840,6 +1872,10 @@ En annan användare arbetar med %1</translation>
         <source>Error when sending e-mail:</source>
         <translation>Fel vid sändning av e-post:</translation>
     </message>
+    <message>
+        <source>Mails cannot be sent: the mail route %1 is not known</source>
+        <translation>E-post kan inte skickas: e-postvägen %1 är okänd</translation>
+    </message>
 </context>
 <context>
     <name>TOrvantaEmailerCL</name>
@@ -1886,6 +1922,58 @@ En annan användare arbetar med %1</translation>
     <message>
         <source>Ending transmission</source>
         <translation>Avslutar överföring</translation>
+    </message>
+    <message>
+        <source>No mail server is set up.</source>
+        <translation>Ingen e-postserver är inställd.</translation>
+    </message>
+    <message>
+        <source>The mail has no recipient.</source>
+        <translation>E-postmeddelandet har ingen mottagare.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s login has no user name in the settings.</source>
+        <translation>Inloggningen till e-postservern saknar användarnamn i inställningarna.</translation>
+    </message>
+    <message>
+        <source>An attachment of the mail could not be read.</source>
+        <translation>En bilaga till e-postmeddelandet kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>E-postservern kunde inte nås.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>E-postservern svarade inte i tid.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server was lost.</source>
+        <translation>Anslutningen till e-postservern bröts.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encrypted connection, so nothing was sent to it.</source>
+        <translation>E-postservern erbjuder ingen krypterad anslutning, så inget skickades till den.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection to the mail server could not be made: its certificate is not trusted or it refused the connection.</source>
+        <translation>Den krypterade anslutningen till e-postservern kunde inte upprättas: dess certifikat är inte betrott eller så nekade den anslutningen.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>E-postservern nekade inloggningen.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the sender %1.</source>
+        <translation>E-postservern nekade avsändaren %1.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the recipient %1.</source>
+        <translation>E-postservern nekade mottagaren %1.</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail.</source>
+        <translation>E-postservern tog inte emot e-postmeddelandet.</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2119,10 @@ En annan användare arbetar med %1</translation>
     <message>
         <source>to folio</source>
         <translation>till folio</translation>
+    </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
+        <translation>Ett presentkort säljs som en styck per rad.</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2502,10 @@ En annan användare arbetar med %1</translation>
     <message>
         <source>Folios not paid and billed: %s</source>
         <translation>Folior som inte är betalda och fakturerade: %s</translation>
+    </message>
+    <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
+        <translation>Den fiskala regeln om en kopia avvisar det: en nota med en fiskal betalning får bara skrivas ut en gång till som sin enda kopia (Notakopia), aldrig skrivas ut på nytt.</translation>
     </message>
 </context>
 <context>
@@ -3723,6 +3819,26 @@ Sist finns teckensnitt som bara gäller användaren, för betalnings- och varuf�
         <source>CANCEL</source>
         <translation>AVBRYT</translation>
     </message>
+    <message>
+        <source>Number pad</source>
+        <translation>Sifferknappsats</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Rensa</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Decimaltecken</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>Byt tecken</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrameNoPadContinue</name>
@@ -4784,10 +4900,6 @@ Pris: %2</translation>
         <translation>Hitta loggfil för automatisk depositionsdragning</translation>
     </message>
     <message>
-        <source>A sale is still open. Do you want to end Vendrix?</source>
-        <translation>En försäljning är fortfarande öppen. Vill du avsluta Vendrix?</translation>
-    </message>
-    <message>
         <source>Open a sale before scanning a ware.</source>
         <translation>Öppna en försäljning innan du skannar en vara.</translation>
     </message>
@@ -4886,6 +4998,10 @@ Pris: %2</translation>
     <message>
         <source>Digital Reports</source>
         <translation>Digitala rapporter</translation>
+    </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
+        <translation>En försäljning är fortfarande öppen. Vill du avsluta Vendrix?</translation>
     </message>
 </context>
 <context>
@@ -5521,6 +5637,10 @@ Vänta tills den är klar och försök igen senare</translation>
     <message>
         <source>Scroll buttons left</source>
         <translation>Rulla knapparna åt vänster</translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation>Toppfält</translation>
     </message>
 </context>
 <context>
@@ -7321,6 +7441,10 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
         <source>Hotel</source>
         <translation>Hotell</translation>
     </message>
+    <message>
+        <source>Folio lines</source>
+        <translation>Foliorader</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioAddressPanel</name>
@@ -7623,6 +7747,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
     <message>
         <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
         <translation>Artikeln &apos;Service charge&apos; saknas. Lägg upp den i varugruppen för avgifter.</translation>
+    </message>
+    <message>
+        <source>Folio lines</source>
+        <translation>Foliorader</translation>
     </message>
 </context>
 <context>
@@ -8856,6 +8984,98 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Transfer</source>
         <translation>Överföring</translation>
     </message>
+    <message>
+        <source>Cash Box:</source>
+        <translation>Kassa:</translation>
+    </message>
+    <message>
+        <source>Sales:</source>
+        <translation>Försäljning:</translation>
+    </message>
+    <message>
+        <source>Goods</source>
+        <translation>Varor</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Tjänster</translation>
+    </message>
+    <message>
+        <source>Returns</source>
+        <translation>Returer</translation>
+    </message>
+    <message>
+        <source>Ware Group</source>
+        <translation>Varugrupp</translation>
+    </message>
+    <message>
+        <source>Discount:</source>
+        <translation>Rabatt:</translation>
+    </message>
+    <message>
+        <source>Other Reg:</source>
+        <translation>Övriga reg.:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Betalning:</translation>
+    </message>
+    <message>
+        <source>Payment type</source>
+        <translation>Betalningssätt</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Totalbelopp</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>Övrigt:</translation>
+    </message>
+    <message>
+        <source>Cash receipts</source>
+        <translation>Försäljningskvitton</translation>
+    </message>
+    <message>
+        <source>Cash box openings</source>
+        <translation>Lådöppningar</translation>
+    </message>
+    <message>
+        <source>Incomplete sales</source>
+        <translation>Ofullständiga försäljningar</translation>
+    </message>
+    <message>
+        <source>Receipt copies</source>
+        <translation>Kvittokopior</translation>
+    </message>
+    <message>
+        <source>Registrations in practice mode</source>
+        <translation>Registreringar i övningsläge</translation>
+    </message>
+    <message>
+        <source>Opening petty cash</source>
+        <translation>Växelkassa vid start</translation>
+    </message>
+    <message>
+        <source>Proforma receipts</source>
+        <translation>Proformakvitton</translation>
+    </message>
+    <message>
+        <source>Grand Total Sales</source>
+        <translation>Grand total försäljning</translation>
+    </message>
+    <message>
+        <source>Grand Total Returns</source>
+        <translation>Grand total returer</translation>
+    </message>
+    <message>
+        <source>Grand Total Netto</source>
+        <translation>Grand total netto</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Sida </translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -9073,6 +9293,10 @@ Save the report as a PDF file instead?</source>
         <translation>Ingen skrivare är installerad på den här datorn.<byte value="xd"/>
 Vill du spara rapporten som en PDF-fil i stället?</translation>
     </message>
+    <message>
+        <source>%0:s %1:s at %2:s</source>
+        <translation>%0:s %1:s kl. %2:s</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
@@ -9152,6 +9376,14 @@ Vill du skriva ut rapporten igen?</translation>
     <message>
         <source>No items meet selected criteria</source>
         <translation>Inga poster uppfyller de valda kriterierna</translation>
+    </message>
+    <message>
+        <source>CVR: </source>
+        <translation>CVR: </translation>
+    </message>
+    <message>
+        <source>Org. no.: </source>
+        <translation>Org.nr: </translation>
     </message>
 </context>
 <context>
@@ -9639,6 +9871,74 @@ Vill du skriva ut rapporten igen?</translation>
     <message>
         <source>A</source>
         <translation>A</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>OutOfOrder</source>
+        <translation>Ur funktion</translation>
+    </message>
+    <message>
+        <source>OutForService</source>
+        <translation>På service</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Okänd</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Ändrad</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Avbokad</translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation>Flyttad från ett annat hotell</translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation>Flyttad till ett annat hotell</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Koncern</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Försäljningskanal</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation>Ingen tjänst hittades</translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation>Personnumret är fel eller finns inte</translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation>Tomt namn returnerades</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Okänt fel</translation>
     </message>
 </context>
 <context>
@@ -11178,6 +11478,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Images...</source>
         <translation>Bilder...</translation>
     </message>
+    <message>
+        <source>NB Date:</source>
+        <translation>NB-datum:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -12257,6 +12561,10 @@ Kontakta Lumivert.</translation>
     <message>
         <source>The answer is not XML: %1</source>
         <translation>Svaret är inte XML: %1</translation>
+    </message>
+    <message>
+        <source>The answer is nested deeper than %1 levels</source>
+        <translation>Svaret är nästlat djupare än %1 nivåer</translation>
     </message>
 </context>
 <context>
@@ -22967,6 +23275,14 @@ Ange en annan e-postadress&#xd;
         <source>OK - Was send</source>
         <translation>OK - Skickades</translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation>SMS-gatewayen svarade inte (%1): om den skickade meddelandet är okänt</translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation>Okänt - kontrollera hos gatewayen innan det skickas igen</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
@@ -22981,6 +23297,18 @@ Ange en annan e-postadress&#xd;
     <message>
         <source>The payment gateway refunded %1 of %2</source>
         <translation>Betalningsgatewayen återbetalade %1 av %2</translation>
+    </message>
+    <message>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Det är okänt om betalningsgatewayen flyttade pengarna; kontrollera betalningen i gatewayen innan du försöker igen: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
+        <translation>Betalningsgatewayen svarade att den löste in betalningen, men dess böcker visar att inget löstes in</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
+        <translation>Betalningsgatewayen svarade att den återbetalade betalningen, men dess böcker visar att inget återbetalades</translation>
     </message>
 </context>
 <context>
@@ -23047,6 +23375,14 @@ Ange en annan e-postadress&#xd;
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation>%1 SMS fick inget svar från gatewayen: kontrollera hos gatewayen om de skickades innan de skickas igen.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Okänt</translation>
     </message>
 </context>
 <context>
@@ -23583,6 +23919,24 @@ Zavu Vizidiv-data för den här bokningen finns inte i Orvanta</translation>
     <message>
         <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
         <translation>Ogiltig port. Porten måste vara ett värde från 1 till 65535.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption</source>
+        <translation>FTP-servern %1 är inställd utan kryptering</translation>
+    </message>
+    <message>
+        <source>The login and the reports travel unencrypted.</source>
+        <translation>Inloggning och rapporter skickas okrypterade.</translation>
+    </message>
+    <message>
+        <source>Report automation sends nothing to it while unencrypted FTP is not allowed.</source>
+        <translation>Rapportautomatiken skickar ingenting dit så länge okrypterad FTP inte är tillåten.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption: its login and the reports would travel unencrypted.
+Save it without SSL/SSH or TLS?</source>
+        <translation>FTP-servern %1 är inställd utan kryptering: inloggning och rapporter skulle skickas okrypterade.
+Spara den utan SSL/SSH eller TLS?</translation>
     </message>
 </context>
 <context>
@@ -24438,6 +24792,10 @@ Hotellkod: %4</translation>
     <message>
         <source>Connection of the OTA library %1: %2</source>
         <translation>Anslutning av OTA-biblioteket %1: %2</translation>
+    </message>
+    <message>
+        <source>The channel service is reached over https only: %1</source>
+        <translation>Kanaltjänsten kan bara nås över https: %1</translation>
     </message>
 </context>
 <context>
@@ -25810,6 +26168,145 @@ Installera skrivaren på värden.</translation>
     <message>
         <source>Comment</source>
         <translation>Kommentar</translation>
+    </message>
+</context>
+<context>
+    <name>TPeppolNational</name>
+    <message>
+        <source>The hotel&apos;s organisation number is missing.</source>
+        <translation>Hotellets organisationsnummer saknas.</translation>
+    </message>
+    <message>
+        <source>The hotel&apos;s organisation number %1 is not valid.</source>
+        <translation>Hotellets organisationsnummer %1 är inte giltigt.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN or organisation number is missing.</source>
+        <translation>Kundens EAN- eller organisationsnummer saknas.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN number %1 is not valid.</source>
+        <translation>Kundens EAN-nummer %1 är inte giltigt.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s organisation number %1 is not valid.</source>
+        <translation>Kundens organisationsnummer %1 är inte giltigt.</translation>
+    </message>
+</context>
+<context>
+    <name>TCashBoxComponent</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Ej angiven</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Reskontra</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Voucher</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Kontant</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Överföring</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Valuta</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Övrigt</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Dricks</translation>
+    </message>
+    <message>
+        <source>Check-in deposit</source>
+        <translation>Deposition vid incheckning</translation>
+    </message>
+    <message>
+        <source>Wanted deposit</source>
+        <translation>Begärd deposition</translation>
+    </message>
+    <message>
+        <source>Received deposit</source>
+        <translation>Mottagen deposition</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Utgifter</translation>
+    </message>
+    <message>
+        <source>Creditor</source>
+        <translation>Kreditor</translation>
+    </message>
+    <message>
+        <source>Gift certificate redeemed</source>
+        <translation>Presentkort inlöst</translation>
+    </message>
+    <message>
+        <source>Gift certificate cancelled</source>
+        <translation>Presentkort annullerat</translation>
+    </message>
+    <message>
+        <source>Gift certificate issued</source>
+        <translation>Presentkort utfärdat</translation>
+    </message>
+    <message>
+        <source>Payment card</source>
+        <translation>Betalkort</translation>
+    </message>
+    <message>
+        <source>Accounts receivable</source>
+        <translation>Kundfordringar</translation>
+    </message>
+    <message>
+        <source>No credit</source>
+        <translation>Ingen kredit</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation>Filen sparades som<byte value="xd"/>%1<byte value="xd"/>Inget program på den här arbetsstationen kan visa den.</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation>Presentkortet kan inte säljas: dess vara har ingen presentkortstyp.</translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
+        <translation>Presentkortet kan inte säljas: nummerserien för presentkort är inte upplagd.</translation>
+    </message>
+</context>
+<context>
+    <name>GetTransactions</name>
+    <message>
+        <source>Transfer from folio %1</source>
+        <translation>Överfört från folio %1</translation>
     </message>
 </context>
 </TS>

@@ -1313,6 +1313,22 @@ Fiyat: %2</translation>
         <source>Chain</source>
         <translation>Zincir</translation>
     </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Oda</translation>
+    </message>
+    <message>
+        <source>Arrival</source>
+        <translation>Giriş</translation>
+    </message>
+    <message>
+        <source>Departure</source>
+        <translation>Çıkış</translation>
+    </message>
 </context>
 <context>
     <name>TReceiptCX</name>
@@ -1428,6 +1444,10 @@ Hayır - Mali sistemi devre dışı bırak.</translation>
         <source>The customer&apos;s EAN number %1 is not valid.</source>
         <translation>Müşterinin EAN numarası %1 geçerli değil.</translation>
     </message>
+    <message>
+        <source>The customer&apos;s EAN number is missing.</source>
+        <translation>Müşterinin EAN numarası eksik.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TCalendarPanel</name>
@@ -1482,6 +1502,10 @@ Hayır - Mali sistemi devre dışı bırak.</translation>
     <message>
         <source>Number of Todo&apos;s today / Number of todo&apos;s until today</source>
         <translation>Bugünkü yapılacak sayısı / bugüne kadarki yapılacak sayısı</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Takvim</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1677,14 @@ Geçersiz kasa giriş kasasıyla değiştirildi (Name=%5; Id=%6)</translation>
     <message>
         <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
         <translation>Kart sistemi işlemin artık açık olmadığını bildiriyor. İşlem elle kapatıldı veya iptal edildi mi?<byte value="xd"/><byte value="xd"/>TEHLİKE! Evet&apos;e basmak işlemi Vendrix&apos;te kapatır ve<byte value="xd"/>        kredi kartı sistemindeki rezervasyonun kapatılmamış tüm işlemlerini iptal eder.</translation>
+    </message>
+    <message>
+        <source>The terminal may have charged the card; check the terminal before you charge again</source>
+        <translation>Terminal kartı tahsil etmiş olabilir; yeniden tahsil etmeden önce terminali kontrol edin</translation>
+    </message>
+    <message>
+        <source>The terminal did not tell whether it charged the card of the last payment here.<byte value="xd"/><byte value="xd"/>Have you checked on the terminal that the card was not charged? Charge it now?</source>
+        <translation>Terminal, buradaki son ödemede kartı tahsil edip etmediğini bildirmedi.<byte value="xd"/><byte value="xd"/>Kartın tahsil edilmediğini terminalde kontrol ettiniz mi? Şimdi tahsil edilsin mi?</translation>
     </message>
 </context>
 <context>
@@ -1840,6 +1872,10 @@ Another user is working on %1</source>
         <source>Error when sending e-mail:</source>
         <translation>E-posta gönderilirken hata:</translation>
     </message>
+    <message>
+        <source>Mails cannot be sent: the mail route %1 is not known</source>
+        <translation>E-postalar gönderilemiyor: %1 e-posta yolu bilinmiyor</translation>
+    </message>
 </context>
 <context>
     <name>TOrvantaEmailerCL</name>
@@ -1886,6 +1922,58 @@ Another user is working on %1</source>
     <message>
         <source>Ending transmission</source>
         <translation>İletim bitiyor</translation>
+    </message>
+    <message>
+        <source>No mail server is set up.</source>
+        <translation>Hiçbir e-posta sunucusu ayarlanmamış.</translation>
+    </message>
+    <message>
+        <source>The mail has no recipient.</source>
+        <translation>E-postanın alıcısı yok.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s login has no user name in the settings.</source>
+        <translation>E-posta sunucusu girişinin ayarlarda kullanıcı adı yok.</translation>
+    </message>
+    <message>
+        <source>An attachment of the mail could not be read.</source>
+        <translation>E-postanın bir eki okunamadı.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>E-posta sunucusuna ulaşılamadı.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>E-posta sunucusu zamanında yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server was lost.</source>
+        <translation>E-posta sunucusuyla bağlantı koptu.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encrypted connection, so nothing was sent to it.</source>
+        <translation>E-posta sunucusu şifreli bağlantı sunmuyor, bu yüzden ona hiçbir şey gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection to the mail server could not be made: its certificate is not trusted or it refused the connection.</source>
+        <translation>E-posta sunucusuyla şifreli bağlantı kurulamadı: sertifikasına güvenilmiyor ya da bağlantıyı reddetti.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>E-posta sunucusu girişi reddetti.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the sender %1.</source>
+        <translation>E-posta sunucusu %1 göndericisini reddetti.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the recipient %1.</source>
+        <translation>E-posta sunucusu %1 alıcısını reddetti.</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail.</source>
+        <translation>E-posta sunucusu e-postayı kabul etmedi.</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2119,10 @@ Another user is working on %1</source>
     <message>
         <source>to folio</source>
         <translation>folyoya</translation>
+    </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
+        <translation>Bir hediye çeki satır başına tek adet olarak satılır.</translation>
     </message>
 </context>
 <context>
@@ -2410,6 +2502,10 @@ Another user is working on %1</source>
     <message>
         <source>Folios not paid and billed: %s</source>
         <translation>Ödenmemiş ve faturalanmamış folyolar: %s</translation>
+    </message>
+    <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
+        <translation>Tek kopya mali kuralı buna izin vermez: mali ödeme içeren bir fatura yalnızca bir kez daha, tek kopyası olarak (Fatura kopyası) yazdırılabilir, asla yeniden yazdırılamaz.</translation>
     </message>
 </context>
 <context>
@@ -3723,6 +3819,26 @@ Son olarak, yalnızca kullanıcıya ait ödeme ve ürün çubukları ile Vendrix
         <source>CANCEL</source>
         <translation>İPTAL</translation>
     </message>
+    <message>
+        <source>Number pad</source>
+        <translation>Sayı tuş takımı</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Temizle</translation>
+    </message>
+    <message>
+        <source>Decimal separator</source>
+        <translation>Ondalık ayırıcı</translation>
+    </message>
+    <message>
+        <source>Change sign</source>
+        <translation>İşaret değiştir</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFrameNoPadContinue</name>
@@ -4784,10 +4900,6 @@ Fiyat: %2</translation>
         <translation>Otomatik depozito tahsilatı günlük dosyasını bul</translation>
     </message>
     <message>
-        <source>A sale is still open. Do you want to end Vendrix?</source>
-        <translation>Hâlâ açık bir satış var. Vendrix&apos;ten çıkmak istiyor musunuz?</translation>
-    </message>
-    <message>
         <source>Open a sale before scanning a ware.</source>
         <translation>Bir ürünü taramadan önce bir satış açın.</translation>
     </message>
@@ -4886,6 +4998,10 @@ Fiyat: %2</translation>
     <message>
         <source>Digital Reports</source>
         <translation>Dijital Raporlar</translation>
+    </message>
+    <message>
+        <source>A sale is still open. Do you want to end Vendrix?</source>
+        <translation>Hâlâ açık bir satış var. Vendrix&apos;ten çıkmak istiyor musunuz?</translation>
     </message>
 </context>
 <context>
@@ -5521,6 +5637,10 @@ Lütfen tamamlanmasını bekleyin ve daha sonra tekrar deneyin</translation>
     <message>
         <source>Scroll buttons left</source>
         <translation>Düğmeleri sola kaydır</translation>
+    </message>
+    <message>
+        <source>Top bar</source>
+        <translation>Üst çubuk</translation>
     </message>
 </context>
 <context>
@@ -7321,6 +7441,10 @@ Please log on to the room property to perform the action.</source>
         <source>Hotel</source>
         <translation>Otel</translation>
     </message>
+    <message>
+        <source>Folio lines</source>
+        <translation>Folyo satırları</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioAddressPanel</name>
@@ -7623,6 +7747,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
     <message>
         <source>&apos;Service charge&apos; ware missing. Please set it up in the Fee waregroup.</source>
         <translation>&apos;Service charge&apos; ürünü eksik. Lütfen ücret ürün grubunda tanımlayın.</translation>
+    </message>
+    <message>
+        <source>Folio lines</source>
+        <translation>Folyo satırları</translation>
     </message>
 </context>
 <context>
@@ -8856,6 +8984,98 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Transfer</source>
         <translation>Aktarım</translation>
     </message>
+    <message>
+        <source>Cash Box:</source>
+        <translation>Kasa:</translation>
+    </message>
+    <message>
+        <source>Sales:</source>
+        <translation>Satışlar:</translation>
+    </message>
+    <message>
+        <source>Goods</source>
+        <translation>Mallar</translation>
+    </message>
+    <message>
+        <source>Services</source>
+        <translation>Hizmetler</translation>
+    </message>
+    <message>
+        <source>Returns</source>
+        <translation>İadeler</translation>
+    </message>
+    <message>
+        <source>Ware Group</source>
+        <translation>Mal grubu</translation>
+    </message>
+    <message>
+        <source>Discount:</source>
+        <translation>İndirim:</translation>
+    </message>
+    <message>
+        <source>Other Reg:</source>
+        <translation>Diğer kayıtlar:</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Ödeme:</translation>
+    </message>
+    <message>
+        <source>Payment type</source>
+        <translation>Ödeme türü</translation>
+    </message>
+    <message>
+        <source>Total Amount</source>
+        <translation>Toplam tutar</translation>
+    </message>
+    <message>
+        <source>Other:</source>
+        <translation>Diğer:</translation>
+    </message>
+    <message>
+        <source>Cash receipts</source>
+        <translation>Satış fişleri</translation>
+    </message>
+    <message>
+        <source>Cash box openings</source>
+        <translation>Çekmece açılışları</translation>
+    </message>
+    <message>
+        <source>Incomplete sales</source>
+        <translation>Tamamlanmamış satışlar</translation>
+    </message>
+    <message>
+        <source>Receipt copies</source>
+        <translation>Fiş kopyaları</translation>
+    </message>
+    <message>
+        <source>Registrations in practice mode</source>
+        <translation>Alıştırma modundaki kayıtlar</translation>
+    </message>
+    <message>
+        <source>Opening petty cash</source>
+        <translation>Açılış bozuk para</translation>
+    </message>
+    <message>
+        <source>Proforma receipts</source>
+        <translation>Proforma fişler</translation>
+    </message>
+    <message>
+        <source>Grand Total Sales</source>
+        <translation>Genel toplam satışlar</translation>
+    </message>
+    <message>
+        <source>Grand Total Returns</source>
+        <translation>Genel toplam iadeler</translation>
+    </message>
+    <message>
+        <source>Grand Total Netto</source>
+        <translation>Genel toplam net</translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Sayfa </translation>
+    </message>
 </context>
 <context>
     <name>TReportBuilderComponent</name>
@@ -9073,6 +9293,10 @@ Save the report as a PDF file instead?</source>
         <translation>Bu bilgisayarda kurulu yazıcı yok.<byte value="xd"/>
 Raporu bunun yerine PDF dosyası olarak kaydetmek ister misiniz?</translation>
     </message>
+    <message>
+        <source>%0:s %1:s at %2:s</source>
+        <translation>%0:s %1:s saat %2:s</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TStandardReportModulForm_W10</name>
@@ -9152,6 +9376,14 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
     <message>
         <source>No items meet selected criteria</source>
         <translation>Seçilen ölçütlere uyan kayıt yok</translation>
+    </message>
+    <message>
+        <source>CVR: </source>
+        <translation>CVR: </translation>
+    </message>
+    <message>
+        <source>Org. no.: </source>
+        <translation>Kuruluş no.: </translation>
     </message>
 </context>
 <context>
@@ -9639,6 +9871,74 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
     <message>
         <source>A</source>
         <translation>A</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Müsait</translation>
+    </message>
+    <message>
+        <source>OutOfOrder</source>
+        <translation>Arızalı</translation>
+    </message>
+    <message>
+        <source>OutForService</source>
+        <translation>Serviste</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Değiştirildi</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation>Başka bir otelden taşındı</translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation>Başka bir otele taşındı</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Şirketler grubu</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Müşteri</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Satış kanalı</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation>Hizmet bulunamadı</translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation>CPR numarası yanlış veya bulunamadı</translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation>Boş ad döndü</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Bilinmeyen hata</translation>
     </message>
 </context>
 <context>
@@ -11178,6 +11478,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Images...</source>
         <translation>Resimler...</translation>
     </message>
+    <message>
+        <source>NB Date:</source>
+        <translation>NB tarihi:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -12257,6 +12561,10 @@ Lütfen Lumivert ile iletişime geçin.</translation>
     <message>
         <source>The answer is not XML: %1</source>
         <translation>Yanıt XML değil: %1</translation>
+    </message>
+    <message>
+        <source>The answer is nested deeper than %1 levels</source>
+        <translation>Yanıt %1 düzeyden daha derin iç içe geçmiş</translation>
     </message>
 </context>
 <context>
@@ -22967,6 +23275,14 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <source>OK - Was send</source>
         <translation>Tamam - Gönderildi</translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation>SMS ağ geçidi yanıt vermedi (%1): mesajı gönderip göndermediği bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation>Bilinmiyor - yeniden göndermeden önce ağ geçidinde kontrol edin</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
@@ -22981,6 +23297,18 @@ Lütfen başka bir e-posta adresi girin&#xd;
     <message>
         <source>The payment gateway refunded %1 of %2</source>
         <translation>Ödeme ağ geçidi %2 tutarının %1 kadarını iade etti</translation>
+    </message>
+    <message>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Ödeme ağ geçidinin parayı aktarıp aktarmadığı bilinmiyor; yeniden denemeden önce ödemeyi ağ geçidinde kontrol edin: %1</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
+        <translation>Ödeme ağ geçidi ödemeyi tahsil ettiğini yanıtladı, ancak kayıtları hiçbir şeyin tahsil edilmediğini gösteriyor</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
+        <translation>Ödeme ağ geçidi ödemeyi iade ettiğini yanıtladı, ancak kayıtları hiçbir şeyin iade edilmediğini gösteriyor</translation>
     </message>
 </context>
 <context>
@@ -23047,6 +23375,14 @@ Lütfen başka bir e-posta adresi girin&#xd;
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation>%1 SMS için ağ geçidi yanıt vermedi: yeniden göndermeden önce gönderilip gönderilmediklerini ağ geçidinde kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Bilinmiyor</translation>
     </message>
 </context>
 <context>
@@ -23583,6 +23919,24 @@ Bu rezervasyonun Zavu Vizidiv verileri Orvanta&apos;da kayıtlı değil</transla
     <message>
         <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
         <translation>Geçersiz bağlantı noktası. Değer 1 ile 65535 arasında olmalıdır.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption</source>
+        <translation>FTP sunucusu %1 şifreleme olmadan ayarlanmış</translation>
+    </message>
+    <message>
+        <source>The login and the reports travel unencrypted.</source>
+        <translation>Oturum bilgileri ve raporlar şifrelenmeden gönderilir.</translation>
+    </message>
+    <message>
+        <source>Report automation sends nothing to it while unencrypted FTP is not allowed.</source>
+        <translation>Şifrelenmemiş FTP&apos;ye izin verilmediği sürece rapor otomasyonu bu sunucuya hiçbir şey göndermez.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption: its login and the reports would travel unencrypted.
+Save it without SSL/SSH or TLS?</source>
+        <translation>FTP sunucusu %1 şifreleme olmadan ayarlanmış: oturum bilgileri ve raporlar şifrelenmeden gönderilir.
+SSL/SSH veya TLS olmadan kaydedilsin mi?</translation>
     </message>
 </context>
 <context>
@@ -24438,6 +24792,10 @@ Otel kodu: %4</translation>
     <message>
         <source>Connection of the OTA library %1: %2</source>
         <translation>OTA kitaplığı %1 bağlantısı: %2</translation>
+    </message>
+    <message>
+        <source>The channel service is reached over https only: %1</source>
+        <translation>Kanal hizmetine yalnızca https üzerinden erişilir: %1</translation>
     </message>
 </context>
 <context>
@@ -25810,6 +26168,145 @@ Yazıcıyı ana makineye kurun.</translation>
     <message>
         <source>Comment</source>
         <translation>Yorum</translation>
+    </message>
+</context>
+<context>
+    <name>TPeppolNational</name>
+    <message>
+        <source>The hotel&apos;s organisation number is missing.</source>
+        <translation>Otelin kuruluş numarası eksik.</translation>
+    </message>
+    <message>
+        <source>The hotel&apos;s organisation number %1 is not valid.</source>
+        <translation>Otelin kuruluş numarası %1 geçerli değil.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN or organisation number is missing.</source>
+        <translation>Müşterinin EAN veya kuruluş numarası eksik.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s EAN number %1 is not valid.</source>
+        <translation>Müşterinin EAN numarası %1 geçerli değil.</translation>
+    </message>
+    <message>
+        <source>The customer&apos;s organisation number %1 is not valid.</source>
+        <translation>Müşterinin kuruluş numarası %1 geçerli değil.</translation>
+    </message>
+</context>
+<context>
+    <name>TCashBoxComponent</name>
+    <message>
+        <source>Not defined</source>
+        <translation>Tanımsız</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Cari hesap</translation>
+    </message>
+    <message>
+        <source>Voucher</source>
+        <translation>Kupon</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Nakit</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Kart</translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation>Aktarma</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>Döviz</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Diğer</translation>
+    </message>
+    <message>
+        <source>SMS</source>
+        <translation>SMS</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>Bahşiş</translation>
+    </message>
+    <message>
+        <source>Check-in deposit</source>
+        <translation>Giriş depozitosu</translation>
+    </message>
+    <message>
+        <source>Wanted deposit</source>
+        <translation>İstenen depozito</translation>
+    </message>
+    <message>
+        <source>Received deposit</source>
+        <translation>Alınan depozito</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Giderler</translation>
+    </message>
+    <message>
+        <source>Creditor</source>
+        <translation>Alacaklı</translation>
+    </message>
+    <message>
+        <source>Gift certificate redeemed</source>
+        <translation>Hediye çeki kullanıldı</translation>
+    </message>
+    <message>
+        <source>Gift certificate cancelled</source>
+        <translation>Hediye çeki iptal edildi</translation>
+    </message>
+    <message>
+        <source>Gift certificate issued</source>
+        <translation>Hediye çeki verildi</translation>
+    </message>
+    <message>
+        <source>Payment card</source>
+        <translation>Ödeme kartı</translation>
+    </message>
+    <message>
+        <source>Accounts receivable</source>
+        <translation>Alacak hesapları</translation>
+    </message>
+    <message>
+        <source>No credit</source>
+        <translation>Kredi yok</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation>Dosya şu adla kaydedildi:<byte value="xd"/>%1<byte value="xd"/>Bu iş istasyonunda onu gösterebilecek bir program yok.</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation>Hediye çeki satılamaz: ürününün hediye çeki türü yok.</translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
+        <translation>Hediye çeki satılamaz: hediye çeki numara serisi tanımlanmamış.</translation>
+    </message>
+</context>
+<context>
+    <name>GetTransactions</name>
+    <message>
+        <source>Transfer from folio %1</source>
+        <translation>%1 numaralı foliodan aktarım</translation>
     </message>
 </context>
 </TS>

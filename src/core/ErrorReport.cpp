@@ -416,9 +416,12 @@ void TMadExceptDebugHandler::BuildMessage(QObject* ASender, const QString& AExce
       << QStringLiteral("  0.6 Build by           : ") + version.Comments
       << QStringLiteral("  0.7 Version            : ") + v + QStringLiteral(" - ") + tool
       << QStringLiteral("  0.8 Subversion revision: ") + version.SubVersionRevision
-      << QStringLiteral("  0.9 MSSQL Server/Db ver: %1 / %2")
+      // The platform the program runs on: its database engine with the engine's
+      // version and the schema's, and the Qt it runs with.
+      << QStringLiteral("  0.9 Database/Db ver    : %1 / %2")
              .arg(context.DatabaseServerVersion(), context.DatabaseVersionNumber())
-      << QString() << QStringLiteral("MadExcept information:") << QString();
+      << QStringLiteral("  0.10 Qt version        : %1").arg(QString::fromLatin1(qVersion())) << QString()
+      << QStringLiteral("Platform information:") << QString();
 
     const qint64 upMSecs = started.isValid() ? started.msecsTo(now) : 0;
     l << QStringLiteral("Application:") << Dashes

@@ -67,6 +67,7 @@ public:
     virtual QString TerminalName() const { return {}; }
     // The hotel's system date with the current time of day.
     virtual QDateTime SystemDateTime() const { return QDateTime::currentDateTime(); }
+    // The database engine and its version ("SQLite 3.40.1", "PostgreSQL 15.4").
     virtual QString DatabaseServerVersion() const { return {}; }
     // The setting hsDatabaseVersionNumber.
     virtual QString DatabaseVersionNumber() const { return {}; }
@@ -74,9 +75,9 @@ public:
 
 // The main window's hook: receives the exception, the screenshot and the lines made
 // so far; it makes the report itself (HandleException) and shows it.
-using TExceptionHook = std::function<void(QObject* Sender, const TExceptionInfo& AException,
-                                          const QByteArray& AScreenShot, const QStringList& ADetailLines,
-                                          const QStringList& AReportLines)>;
+using TExceptionHook =
+    std::function<void(QObject* Sender, const TExceptionInfo& AException, const QByteArray& AScreenShot,
+                       const QStringList& ADetailLines, const QStringList& AReportLines)>;
 // Takes a picture as JPEG data (empty when there is nothing to take).
 using TScreenShotTaker = std::function<QByteArray(TScreenShotType)>;
 

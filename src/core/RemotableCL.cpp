@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDomDocument>
 #include <QMetaProperty>
+#include <QXmlStreamReader>
 
 namespace vendrix {
 
@@ -25,22 +26,32 @@ QString ObjectNamespace(const QMetaObject* AMeta)
 QString ValueText(const QVariant& AValue)
 {
     switch (AValue.typeId()) {
-    case QMetaType::Bool: return AValue.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QMetaType::Double: return QString::number(AValue.toDouble(), 'g', 17);
-    case QMetaType::QDateTime: return AValue.toDateTime().toString(Qt::ISODateWithMs);
-    case QMetaType::QDate: return AValue.toDate().toString(Qt::ISODate);
-    case QMetaType::QTime: return AValue.toTime().toString(Qt::ISODateWithMs);
-    default: return AValue.toString();
+    case QMetaType::Bool:
+        return AValue.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::Double:
+        return QString::number(AValue.toDouble(), 'g', 17);
+    case QMetaType::QDateTime:
+        return AValue.toDateTime().toString(Qt::ISODateWithMs);
+    case QMetaType::QDate:
+        return AValue.toDate().toString(Qt::ISODate);
+    case QMetaType::QTime:
+        return AValue.toTime().toString(Qt::ISODateWithMs);
+    default:
+        return AValue.toString();
     }
 }
 
 QVariant TextValue(const QString& AText, QMetaType AType)
 {
     switch (AType.id()) {
-    case QMetaType::Bool: return AText == QLatin1String("true") || AText == QLatin1String("1");
-    case QMetaType::QDateTime: return QDateTime::fromString(AText, Qt::ISODateWithMs);
-    case QMetaType::QDate: return QDate::fromString(AText, Qt::ISODate);
-    case QMetaType::QTime: return QTime::fromString(AText, Qt::ISODateWithMs);
+    case QMetaType::Bool:
+        return AText == QLatin1String("true") || AText == QLatin1String("1");
+    case QMetaType::QDateTime:
+        return QDateTime::fromString(AText, Qt::ISODateWithMs);
+    case QMetaType::QDate:
+        return QDate::fromString(AText, Qt::ISODate);
+    case QMetaType::QTime:
+        return QTime::fromString(AText, Qt::ISODateWithMs);
     default: {
         QVariant value(AText);
         value.convert(AType);
@@ -117,6 +128,20 @@ QString ObjToXML(const QObject* AObject)
 
 bool XMLToObj(const QString& AXML, const QString& ARootNodeName, QObject* AObject)
 {
+    // The text may come from outside: a document type could expand entities
+    // without end and a nesting without bound would build a tree as deep, so both
+    // are refused by a stream pass before the tree is made.
+    constexpr int maxDepth = 64;
+    QXmlStreamReader scan(AXML);
+    for (int depth = 0; !scan.atEnd();) {
+        const QXmlStreamReader::TokenType token = scan.readNext();
+        if (token == QXmlStreamReader::DTD)
+            throw Exception(QStringLiteral("A document type is not accepted"));
+        if (token == QXmlStreamReader::StartElement && ++depth > maxDepth)
+            throw Exception(QStringLiteral("The XML is nested deeper than %1 levels").arg(maxDepth));
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
     QDomDocument doc;
     QString error;
     int line = 0;

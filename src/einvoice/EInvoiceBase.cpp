@@ -106,6 +106,44 @@ QString TeInvoice::DocumentFileName(const QString& AReceiptNumber)
     return QStringLiteral("EFaktura") + AReceiptNumber + QStringLiteral(".xml");
 }
 
+bool TeInvoice::ValidGln(const QString& AGln)
+{
+    QString digits;
+    if (AGln.size() != 13 || Digits(AGln, &digits) != 13)
+        return false;
+    int sum = 0;
+    for (int i = 0; i < 12; ++i)
+        sum += digits.at(i).digitValue() * (i % 2 == 0 ? 1 : 3);
+    return digits.at(12).digitValue() == (10 - sum % 10) % 10;
+}
+
+bool TeInvoice::ValidNorwegianOrganisationNumber(const QString& ANumber)
+{
+    QString digits;
+    if (ANumber.size() != 9 || Digits(ANumber, &digits) != 9)
+        return false;
+    // Weights 3 2 7 6 5 4 3 2 from the left; a remainder of 1 makes no number.
+    static const int weights[] = {3, 2, 7, 6, 5, 4, 3, 2};
+    int sum = 0;
+    for (int i = 0; i < 8; ++i)
+        sum += digits.at(i).digitValue() * weights[i];
+    const int check = (11 - sum % 11) % 11;
+    return check != 10 && check == digits.at(8).digitValue();
+}
+
+bool TeInvoice::ValidSwedishOrganisationNumber(const QString& ANumber)
+{
+    QString digits;
+    if (ANumber.size() != 10 || Digits(ANumber, &digits) != 10)
+        return false;
+    int sum = 0;
+    for (int i = 0; i < 9; ++i) {
+        const int digit = digits.at(i).digitValue() * (i % 2 == 0 ? 2 : 1);
+        sum += digit / 10 + digit % 10;
+    }
+    return digits.at(9).digitValue() == (10 - sum % 10) % 10;
+}
+
 QString TeInvoice::PartyNumber(const QString& AText, int ACountry)
 {
     QString digits;
@@ -291,9 +329,9 @@ void TeInvoice::WriteStreet(TUblWriter& AXml, const QString& AStreet, const QStr
     QString street;
     QString number;
     SplitStreetAndNumber(AStreet, street, number);
-    AXml.TextIf(QStringLiteral("cbc:StreetName"), street.trimmed());
-    AXml.TextIf(QStringLiteral("cbc:AdditionalStreetName"), AStreetLines);
-    AXml.TextIf(QStringLiteral("cbc:BuildingNumber"), number);
+    AXml.Text(QStringLiteral("cbc:StreetName"), street.trimmed());
+    AXml.Text(QStringLiteral("cbc:AdditionalStreetName"), AStreetLines);
+    AXml.Text(QStringLiteral("cbc:BuildingNumber"), number);
 }
 
 QString TeInvoice::NoteText(bool ADanish) const

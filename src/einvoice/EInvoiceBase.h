@@ -65,6 +65,12 @@ public:
     static TCurrency Cents(std::int64_t ACents) { return TCurrency::FromUnits(ACents * 100); }
     // The ISO code of a party's own country code; an empty or unknown one gives ADefault.
     static QString IsoCountry(const QString& ACountryCode, const QString& ADefault);
+    // The published check digits of the parties' numbers: a GLN's 13 digits by
+    // modulus 10, a Norwegian organisation number's 9 by modulus 11, a Swedish
+    // one's 10 by the Luhn rule.
+    static bool ValidGln(const QString& AGln);
+    static bool ValidNorwegianOrganisationNumber(const QString& ANumber);
+    static bool ValidSwedishOrganisationNumber(const QString& ANumber);
 
 protected:
     // The document of the prepared datasets; false refuses the bill (ErrorMessage

@@ -261,13 +261,17 @@ void TOioUblBase::AddPaymentSections(TUblWriter& AXml)
         const QString text = payments.FieldByName(QStringLiteral("Text")).toString();
         const TCurrency total = Money(payments.FieldByName(QStringLiteral("Total")));
         if (!FIsCreditNote) {
-            const QDateTime date = payments.FieldByName(QStringLiteral("Date")).toDateTime();
+            // A payment without its moment was paid when the bill was made.
+            QDateTime date = payments.FieldByName(QStringLiteral("Date")).toDateTime();
+            if (!date.isValid())
+                date = Bill().FieldByName(QStringLiteral("Now")).toDateTime();
             AXml.Start(QStringLiteral("cac:PrepaidPayment"));
             AXml.Text(QStringLiteral("cbc:ID"), text);
             AXml.Amount(QStringLiteral("cbc:PaidAmount"), total);
             AXml.Date(QStringLiteral("cbc:ReceivedDate"), date.date());
             AXml.Date(QStringLiteral("cbc:PaidDate"), date.date());
-            AXml.Text(QStringLiteral("cbc:PaidTime"), date.time().toString(QStringLiteral("hh:mm:ss")));
+            if (date.time().isValid())
+                AXml.Text(QStringLiteral("cbc:PaidTime"), date.time().toString(QStringLiteral("hh:mm:ss")));
             AXml.Text(QStringLiteral("cbc:InstructionID"),
                       payments.FieldByName(QStringLiteral("TransactionNumber")).toString());
             AXml.End();
@@ -372,8 +376,8 @@ void TOioUblBase::FillAddress(TUblWriter& AXml, const QString& AStreet, const QS
                               const QString& ACity, const QString& AZip, const QString& ACountryCode)
 {
     FillStreet(AXml, AStreet, AStreetLines);
-    AXml.TextIf(QStringLiteral("cbc:CityName"), ACity);
-    AXml.TextIf(QStringLiteral("cbc:PostalZone"), AZip);
+    AXml.Text(QStringLiteral("cbc:CityName"), ACity);
+    AXml.Text(QStringLiteral("cbc:PostalZone"), AZip);
     // Each address carries its own party's country.
     AXml.Start(QStringLiteral("cac:Country"));
     AXml.Code(QStringLiteral("cbc:IdentificationCode"), IsoCountry(ACountryCode, DefaultCountry()),
@@ -407,9 +411,9 @@ void TOioUblBase::AddContact(TUblWriter& AXml, const QString& AName, const QStri
     FillContactId(AXml, AName, ASupplier);
     if (ASupplier) {
         AXml.Text(QStringLiteral("cbc:Name"), AName);
-        AXml.TextIf(QStringLiteral("cbc:Telephone"), APhone);
-        AXml.TextIf(QStringLiteral("cbc:Telefax"), AFax);
-        AXml.TextIf(QStringLiteral("cbc:ElectronicMail"), AMail);
+        AXml.Text(QStringLiteral("cbc:Telephone"), APhone);
+        AXml.Text(QStringLiteral("cbc:Telefax"), AFax);
+        AXml.Text(QStringLiteral("cbc:ElectronicMail"), AMail);
     }
     AXml.End();
 }
@@ -442,16 +446,6 @@ void TOioUblBase::AddLine(TUblWriter& AXml, int AQuantity, const QString& AText,
 
 // ---- the Danish OIOUBL 2.02 document ----------------------------------------
 
-bool TEInvoice2DK::ValidGln(const QString& AGln)
-{
-    if (AGln.size() != 13 || DigitsOf(AGln).size() != 13)
-        return false;
-    int sum = 0;
-    for (int i = 0; i < 12; ++i)
-        sum += AGln.at(i).digitValue() * (i % 2 == 0 ? 1 : 3);
-    return AGln.at(12).digitValue() == (10 - sum % 10) % 10;
-}
-
 QString TEInvoice2DK::Cvr() const
 {
     return QStringLiteral("DK") + DigitsOf(BillText("HotelSeNo"));
@@ -463,8 +457,14 @@ bool TEInvoice2DK::CheckParties()
         FErrorMessage = QCoreApplication::translate("TEInvoice2DK", "The hotel's CVR number must have 8 digits.");
         return false;
     }
+    // The customer's EAN is its endpoint, and the only identifier this document
+    // carries of it: an empty endpoint is refused by the schema.
     const QString ean = PartyNumber(BillText("CustomerEntityID"), eicDenmark);
-    if (!ean.isEmpty() && !ValidGln(ean)) {
+    if (ean.isEmpty()) {
+        FErrorMessage = QCoreApplication::translate("TEInvoice2DK", "The customer's EAN number is missing.");
+        return false;
+    }
+    if (!ValidGln(ean)) {
         FErrorMessage = QCoreApplication::translate("TEInvoice2DK", "The customer's EAN number %1 is not valid.")
                             .arg(ean);
         return false;

@@ -97,8 +97,6 @@ private:
 class TEInvoice2DK : public TOioUblBase {
 public:
     QString ClassName() const override { return QStringLiteral("TEInvoice2DK"); }
-    // Whether a GLN's last digit is its modulus-10 check digit.
-    static bool ValidGln(const QString& AGln);
 
 protected:
     bool CheckParties() override;

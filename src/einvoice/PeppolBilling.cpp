@@ -140,7 +140,7 @@ void TPeppolBilling::AddHeader(TUblWriter& AXml)
         AXml.CData(QStringLiteral("cbc:Note"), note);
     AXml.Text(QStringLiteral("cbc:DocumentCurrencyCode"), BillText("CurrencyCode"));
     const QString requisition = BillText("RequisitionNumber");
-    AXml.TextIf(QStringLiteral("cbc:BuyerReference"), requisition.isEmpty() ? BillText("FolioNumber") : requisition);
+    AXml.Text(QStringLiteral("cbc:BuyerReference"), requisition.isEmpty() ? BillText("FolioNumber") : requisition);
     AddPeriodAndReferences(AXml);
     AddRoutingReference(AXml);
 }
@@ -217,14 +217,20 @@ void TPeppolBilling::AddSupplierParty(TUblWriter& AXml)
     AXml.End();
 }
 
+QString TPeppolBilling::CustomerOrganisationNumber() const
+{
+    QString digits;
+    for (const QChar c : BillText("CustomerSENumber"))
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits += c;
+    return digits;
+}
+
 void TPeppolBilling::AddCustomerParty(TUblWriter& AXml)
 {
     const QString name = (BillText("FirstName") + QLatin1Char(' ') + BillText("LastName")).trimmed();
     FPartyData.EAN = PartyNumber(BillText("CustomerEntityID"), Country());
-    FPartyData.OrgNo.clear();
-    for (const QChar c : BillText("CustomerSENumber"))
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            FPartyData.OrgNo += c;
+    FPartyData.OrgNo = CustomerOrganisationNumber();
     const QString line1 = BillText("Address1");
     const QString line2 = BillText("Address2");
     const QString lines = line1.isEmpty() || line2.isEmpty() ? line1 + line2 : line1 + QStringLiteral("; ") + line2;
@@ -256,8 +262,8 @@ void TPeppolBilling::FillAddress(TUblWriter& AXml, const QString& AStreet, const
                                  const QString& ACity, const QString& AZip, const QString& ACountry)
 {
     FillStreet(AXml, AStreet, AStreetLines);
-    AXml.TextIf(QStringLiteral("cbc:CityName"), ACity);
-    AXml.TextIf(QStringLiteral("cbc:PostalZone"), AZip);
+    AXml.Text(QStringLiteral("cbc:CityName"), ACity);
+    AXml.Text(QStringLiteral("cbc:PostalZone"), AZip);
     AXml.Wrapped(QStringLiteral("cac:Country"), QStringLiteral("cbc:IdentificationCode"), ACountry);
 }
 
@@ -311,9 +317,9 @@ QString TPeppolBilling::NationalPhone(const QString& APhone)
 void TPeppolBilling::AddContact(TUblWriter& AXml, const QString& AName, const QString& APhone, const QString& AMail)
 {
     AXml.Start(QStringLiteral("cac:Contact"));
-    AXml.TextIf(QStringLiteral("cbc:Name"), AName);
-    AXml.TextIf(QStringLiteral("cbc:Telephone"), NationalPhone(APhone));
-    AXml.TextIf(QStringLiteral("cbc:ElectronicMail"), AMail);
+    AXml.Text(QStringLiteral("cbc:Name"), AName);
+    AXml.Text(QStringLiteral("cbc:Telephone"), NationalPhone(APhone));
+    AXml.Text(QStringLiteral("cbc:ElectronicMail"), AMail);
     AXml.End();
 }
 
@@ -342,10 +348,10 @@ void TPeppolBilling::AddPaymentMeans(TUblWriter& AXml)
     const TPaymentMeansData& means = FPaymentMeansData;
     AXml.Start(QStringLiteral("cac:PaymentMeans"));
     AXml.Text(QStringLiteral("cbc:PaymentMeansCode"), means.Code);
-    AXml.TextIf(QStringLiteral("cbc:PaymentID"), means.PaymentId);
+    AXml.Text(QStringLiteral("cbc:PaymentID"), means.PaymentId);
     if (!means.Account.isEmpty() || !means.BranchId.isEmpty()) {
         AXml.Start(QStringLiteral("cac:PayeeFinancialAccount"));
-        AXml.TextIf(QStringLiteral("cbc:ID"), means.Account);
+        AXml.Text(QStringLiteral("cbc:ID"), means.Account);
         if (!means.BranchId.isEmpty())
             AXml.Wrapped(QStringLiteral("cac:FinancialInstitutionBranch"), QStringLiteral("cbc:ID"), means.BranchId);
         AXml.End();

@@ -59,6 +59,8 @@ protected:
     // The ISO country code of a party's own country code ("" gives the e-invoice
     // country's).
     QString IsoCountry(const QString& ACountryCode) const;
+    // The digits of the customer's organisation number (CustomerSENumber).
+    QString CustomerOrganisationNumber() const;
 
     TPartyData FPartyData;
     TPaymentMeansData FPaymentMeansData;

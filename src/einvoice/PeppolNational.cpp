@@ -2,12 +2,53 @@
 
 #include "einvoice/UblWriter.h"
 
+#include <QCoreApplication>
+
 namespace vendrix {
 
 void TPeppolNational::BankAccount()
 {
     FPaymentMeansData.Account = BillText("HotelBankAccount");
     FPaymentMeansData.BranchId = BillText("HotelBankID");
+}
+
+bool TPeppolNational::CheckParties()
+{
+    const QString supplier = SupplierNumber();
+    if (supplier.isEmpty()) {
+        FErrorMessage = QCoreApplication::translate("TPeppolNational", "The hotel's organisation number is missing.");
+        return false;
+    }
+    if (!ValidOrganisationNumber(supplier)) {
+        FErrorMessage = QCoreApplication::translate("TPeppolNational",
+                                                    "The hotel's organisation number %1 is not valid.")
+                            .arg(supplier);
+        return false;
+    }
+    // As the customer's identifiers are written: a Norwegian 9-digit EAN is the
+    // organisation number when the bill has none.
+    QString ean = PartyNumber(BillText("CustomerEntityID"), Country());
+    QString organisation = CustomerOrganisationNumber();
+    const bool norwegianNumber = Country() == eicNorway && ean.size() == 9;
+    if (norwegianNumber && organisation.isEmpty())
+        std::swap(ean, organisation);
+    if (ean.isEmpty() && organisation.isEmpty()) {
+        FErrorMessage = QCoreApplication::translate("TPeppolNational",
+                                                    "The customer's EAN or organisation number is missing.");
+        return false;
+    }
+    if (!ean.isEmpty() && !norwegianNumber && !ValidGln(ean)) {
+        FErrorMessage = QCoreApplication::translate("TPeppolNational", "The customer's EAN number %1 is not valid.")
+                            .arg(ean);
+        return false;
+    }
+    if (!organisation.isEmpty() && !ValidOrganisationNumber(organisation)) {
+        FErrorMessage = QCoreApplication::translate("TPeppolNational",
+                                                    "The customer's organisation number %1 is not valid.")
+                            .arg(organisation);
+        return false;
+    }
+    return true;
 }
 
 void TPeppolNational::PreparePaymentMeans()
@@ -51,9 +92,14 @@ void TEInvoice3NO::SplitStreetAndNumber(const QString& AAddress, QString& AStree
     ANumber.clear();
 }
 
+QString TEInvoice3NO::SupplierNumber() const
+{
+    return PartyNumber(BillText("HotelEntityID"), eicNorway);
+}
+
 void TEInvoice3NO::PrepareSupplierIds()
 {
-    const QString number = PartyNumber(BillText("HotelEntityID"), eicNorway);
+    const QString number = SupplierNumber();
     FPartyData = TPartyData{number, number, QStringLiteral("NO") + number + QStringLiteral("MVA"), QString(), number};
 }
 
@@ -70,9 +116,14 @@ TPartyIdPair TEInvoice3NO::GetPartyId(TPartyIdKind AKind)
     return {FPartyData.EAN, QStringLiteral("0088")};
 }
 
+QString TEInvoice3SE::SupplierNumber() const
+{
+    return PartyNumber(BillText("HotelSeNo"), eicSweden);
+}
+
 void TEInvoice3SE::PrepareSupplierIds()
 {
-    const QString number = PartyNumber(BillText("HotelSeNo"), eicSweden);
+    const QString number = SupplierNumber();
     FPartyData = TPartyData{number, number, QStringLiteral("SE") + number + QStringLiteral("01"), QString(), number};
 }
 
@@ -85,8 +136,8 @@ TPartyIdPair TEInvoice3SE::GetPartyId(TPartyIdKind AKind)
 
 void TEInvoice3SE::FillStreet(TUblWriter& AXml, const QString& AStreet, const QString& AStreetLines)
 {
-    AXml.TextIf(QStringLiteral("cbc:StreetName"), AStreet);
-    AXml.TextIf(QStringLiteral("cbc:AdditionalStreetName"), AStreetLines);
+    AXml.Text(QStringLiteral("cbc:StreetName"), AStreet);
+    AXml.Text(QStringLiteral("cbc:AdditionalStreetName"), AStreetLines);
 }
 
 } // namespace vendrix

@@ -16,6 +16,10 @@ public:
     QString ClassName() const override { return QStringLiteral("TEInvoice"); }
 
 protected:
+    // A bill is written only when the hotel's organisation number and the
+    // customer's GLN or organisation number are there and hold their check
+    // digits: the published rules refuse a party without an endpoint identifier.
+    bool CheckParties() override;
     void PreparePaymentMeans() override;
     void AddCustomerLegalEntity(TUblWriter& AXml, const QString& AName) override;
     void AddPartyTaxScheme(TUblWriter& AXml, const QString& ACompanyId, const QString& ATaxSchemeId) override;
@@ -25,6 +29,10 @@ protected:
     virtual QString GiroCode() const = 0;
     virtual QString GiroBranch() const = 0;
     virtual QString TaxRegistration() const = 0;
+    // The hotel's organisation number as its bill gives it, and whether a number
+    // is an organisation number of the country.
+    virtual QString SupplierNumber() const = 0;
+    virtual bool ValidOrganisationNumber(const QString& ANumber) const = 0;
 
 private:
     void BankAccount();
@@ -42,6 +50,11 @@ protected:
     QString GiroCode() const override { return QStringLiteral("42"); }
     QString GiroBranch() const override { return QStringLiteral("NO:BANKGIRO"); }
     QString TaxRegistration() const override { return QStringLiteral("Foretaksregisteret"); }
+    QString SupplierNumber() const override;
+    bool ValidOrganisationNumber(const QString& ANumber) const override
+    {
+        return ValidNorwegianOrganisationNumber(ANumber);
+    }
 };
 
 class TEInvoice3SE : public TPeppolNational {
@@ -54,6 +67,11 @@ protected:
     QString GiroCode() const override { return QStringLiteral("30"); }
     QString GiroBranch() const override { return QStringLiteral("SE:BANKGIRO"); }
     QString TaxRegistration() const override { return QStringLiteral("Godkänd för F-skatt"); }
+    QString SupplierNumber() const override;
+    bool ValidOrganisationNumber(const QString& ANumber) const override
+    {
+        return ValidSwedishOrganisationNumber(ANumber);
+    }
 };
 
 } // namespace vendrix

@@ -2,13 +2,17 @@
 // The element writer every UBL document of the e-invoices shares: elements in
 // the order they are written, amounts as the invariant text with two decimals
 // and the document currency, dates as "YYYY-MM-DD", identifiers with their
-// scheme. It never reads the process's locale.
+// scheme. It never reads the process's locale. No element is ever written empty:
+// a text, date, identifier or code without a value writes nothing, and an element
+// left without content is left out (the schemas refuse an empty date or
+// identifier, the PEPPOL rules any empty element).
 
 #include "core/Currency.h"
 
 #include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamWriter>
 
 namespace vendrix {
@@ -23,13 +27,13 @@ public:
     void SetCurrency(const QString& ACurrency) { FCurrency = ACurrency; }
     void StartDocument() { FXml.writeStartDocument(); }
     void EndDocument() { FXml.writeEndDocument(); }
-    void Start(const QString& AName) { FXml.writeStartElement(AName); }
-    void End() { FXml.writeEndElement(); }
-    void Attribute(const QString& AName, const QString& AValue) { FXml.writeAttribute(AName, AValue); }
-    void Characters(const QString& AText) { FXml.writeCharacters(AText); }
-    void Text(const QString& AName, const QString& AValue) { FXml.writeTextElement(AName, AValue); }
-    // Nothing for an empty text.
-    void TextIf(const QString& AName, const QString& AValue);
+    // An element started is written with its first attribute, text or child; one
+    // that ends with none is left out.
+    void Start(const QString& AName) { FPending << AName; }
+    void End();
+    void Attribute(const QString& AName, const QString& AValue);
+    void Characters(const QString& AText);
+    void Text(const QString& AName, const QString& AValue);
     // The text as one CDATA section.
     void CData(const QString& AName, const QString& AValue);
     void Date(const QString& AName, const QDate& AValue);
@@ -45,7 +49,11 @@ public:
     void Wrapped(const QString& AOuter, const QString& AInner, const QString& AValue);
 
 private:
+    // Writes the started elements that wait for their first content.
+    void Open();
+
     QXmlStreamWriter FXml;
+    QStringList FPending;
     QString FCurrency;
 };
 

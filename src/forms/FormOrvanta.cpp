@@ -115,6 +115,12 @@ bool TFormOrvanta::event(QEvent* AEvent)
 {
     const bool result = QWidget::event(AEvent);
     switch (AEvent->type()) {
+    case QEvent::Close:
+        // A modal form the desktop closes (its title bar's close button, Alt+F4)
+        // ends as cancelled: its loop would otherwise wait on a hidden window.
+        if (AEvent->isAccepted() && FLoop && FModalResult == mrNone)
+            SetModalResult(mrCancel);
+        break;
     case QEvent::Show:
     case QEvent::ParentChange:
     case QEvent::WindowActivate:

@@ -3,6 +3,7 @@
 #include "receipts/ReceiptMX.h"
 
 #include "core/Log.h"
+#include "core/platform/PrintSpooler.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"
 #include "session/LoginSMX.h"
@@ -24,6 +25,9 @@ bool TReceiptMX::PrintReport()
 {
     if (!BeforeGenerateReport)
         return true;
+    // The report step's calls to the print server (the printer list, the trays,
+    // the document) wait one print time-out together.
+    const TPrintJobTime job;
     if (!BeforeGenerateReport(this))
         return false;
     if (OutputReceipt().GetOutputDeviceReal() == pdScreen && BeforeGenerateReceiptGui)

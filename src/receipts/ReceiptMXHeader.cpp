@@ -178,6 +178,11 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
                     bill.SetFieldByName(QStringLiteral("ArrivalDate"), reservation.ArrivalDate);
                 if (reservation.DepartureDate.isValid())
                     bill.SetFieldByName(QStringLiteral("DepartureDate"), reservation.DepartureDate);
+                // The guest's room by the number it is known by.
+                const TReceiptRoom room = reservation.PkRoom > 0 ? TReceiptReaders::Get()->Room(reservation.PkRoom)
+                                                                 : TReceiptRoom();
+                if (room.Found)
+                    bill.SetFieldByName(QStringLiteral("RoomNumber"), room.Number);
                 if (bill.FieldByName(QStringLiteral("Initial")).toString().isEmpty() && !reservation.Initial.isEmpty())
                     bill.SetFieldByName(QStringLiteral("Initial"), reservation.Initial);
                 if (reservation.AddressType == 1) {

@@ -9,7 +9,11 @@ namespace {
 const QString kReservation = QStringLiteral(
     "/*TCatalogueReceiptReaders.Select4Receipt*/SELECT R.VOUCHER, R.AltResNo, R.ArrivalDate, R.DepartureDate,"
     " R.Currency, A.ADDRESSTYPE, A.INITIAL, A.TITLE, A.Cell, A.LASTNAME, A.FIRSTNAME, A.FAX, A.EMAIL, A.ADDRESS1,"
-    " A.ATTENTIONNAME, R.PURPOSECODE FROM Reservations R"
+    " A.ATTENTIONNAME, R.PURPOSECODE,"
+    " (SELECT L.RoomNumber FROM ReservationRoomline L WHERE L.LINENUMBER = (SELECT MIN(LX.LINENUMBER)"
+    " FROM ReservationRoomLineXTab LX INNER JOIN ReservationRoomline L2 ON L2.LINENUMBER = LX.LINENUMBER"
+    " WHERE LX.ReferenceNumber = R.ReferenceNumber AND LX.GuestNumber = R.GuestNumber AND L2.RoomNumber > 0))"
+    " AS PkRoom FROM Reservations R"
     " LEFT JOIN ReservationAddressXTab X ON X.REFERENCENUMBER = R.ReferenceNumber AND X.GUESTNUMBER = R.GuestNumber"
     " AND X.AddressTypeNumber = 1"
     " LEFT JOIN ReservationAddress A ON A.AddressNumber = X.ADDRESSNUMBER"
@@ -75,6 +79,7 @@ TReceiptReservation TCatalogueReceiptReaders::Select4Receipt(int AReferenceNumbe
     for (int i = 0; i < 9; ++i)
         *texts[i] = q.FieldValue(6 + i).toString();
     reservation.PurposeCode = q.FieldValue(15).toInt();
+    reservation.PkRoom = q.FieldValue(16).toInt();
     return reservation;
 }
 

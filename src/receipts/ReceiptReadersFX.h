@@ -29,6 +29,8 @@ struct TReceiptReservation {
     QDate DepartureDate;
     int Currency = 0; // the country of the reservation's currency
     int PurposeCode = 0;
+    // The key of the guest's room (its first room line's with a room); 0 without.
+    int PkRoom = 0;
     // The guest's address (type 1 when it is a guest address).
     int AddressType = 0;
     QString Initial, Title, Cell, LastName, FirstName, Fax, Email, Address1, AttentionName;

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QScopeGuard>
 #include <QXmlStreamWriter>
 
 namespace vendrix {
@@ -217,9 +218,10 @@ QString TCashBoxEventReport::Build(TCashBoxComponent& AFigures, const QString& A
     xml.Money("reportReceiptCopyAmnt", Amount(other, "ReceiptCopiesAmount"));
     xml.Number("reportReceiptProformaNum", Count(other, "ProformaReceiptsNumber"));
     xml.Money("reportReceiptProformaAmnt", Amount(other, "ProformaReceiptsAmount"));
-    // The return receipts and what they paid back.
-    xml.Number("reportReturnNum", Count(other, "ReturnReceipts"));
-    xml.Money("reportReturnAmnt", Amount(other, "ReturnReceiptsAmount"));
+    // Every refund receipt of the day: the return receipts with what they paid
+    // back and the credit notes with the sale each took back (see the head).
+    xml.Number("reportReturnNum", Count(other, "ReturnReceipts") + Count(other, "CreditNotes"));
+    xml.Money("reportReturnAmnt", Amount(other, "ReturnReceiptsAmount") + Amount(other, "CreditNotesAmount"));
     TRowSet& discounts = AFigures.clDiscounts();
     discounts.First();
     xml.Number("reportDiscountNum", Count(discounts, "Pieces") - Count(discounts, "ReturnsPieces"));
@@ -305,6 +307,21 @@ bool TCashBoxEventReport::Store(TCashBoxComponent& AFigures, TDbState* AState, i
         return true;
     const TCompany company = Company(AFigures.HotelCustomerNumber());
     const QDateTime stamp = THotelSetupTX::SystemDateTimeGet();
+    // Each box's element reads the figures filtered to it; the figures are left
+    // as they were found, whatever happens, so that a report drawn from them
+    // after the store still shows every box.
+    const int filtered = AFigures.DataFilter();
+    const auto restore = qScopeGuard([&AFigures, filtered] {
+        if (filtered < 0)
+            AFigures.ClearDataFilter();
+        else
+            AFigures.SetDataFilter(filtered);
+    });
+    const int at = boxes->RecNo();
+    const auto back = qScopeGuard([boxes, at] {
+        if (at >= 0)
+            boxes->SetRecNo(at);
+    });
     for (boxes->First(); !boxes->Eof(); boxes->Next()) {
         const int box = boxes->FieldByName(QStringLiteral("PK_CashBox")).toInt();
         AFigures.SetDataFilter(box);

@@ -7,6 +7,11 @@
 // amount has two decimals with a point, and a value the schema refuses (a
 // negative count, a text too long) makes no element: the report is then not
 // output, so no number is used for a report the tax office cannot read.
+//
+// The returns (reportReturnNum, reportReturnAmnt) are every refund receipt of
+// the day: each return receipt with what it paid back and each credit note with
+// the sale it took back. So on a day that starts from zero they equal the grand
+// total's returns (reportGrandTotalReturn), which count the same refunds.
 
 #include "reports/CashBoxReportFX.h"
 

@@ -4,6 +4,8 @@
 #include "reports/engine/Report.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QCoreApplication>
+
 namespace vendrix {
 
 QString TCashBoxReportLayout::VatCaption(const QString& ARate)
@@ -29,10 +31,12 @@ void TCashBoxReportLayout::Bind(TReport& AReport, TCashBoxComponent& AFigures, c
     AReport.SetVariable(QStringLiteral("Subject"), ATexts.Subject);
     AReport.SetVariable(QStringLiteral("HotelName"), ATexts.HotelName);
     AReport.SetVariable(QStringLiteral("CVR"), ATexts.CVR);
+    AReport.SetVariable(QStringLiteral("CVRCaption"), ATexts.CVRCaption);
     AReport.SetVariable(QStringLiteral("SysInfo"), ATexts.SysInfo);
     AReport.SetVariable(QStringLiteral("Criteria"), ATexts.Criteria);
     AReport.SetVariable(QStringLiteral("Norway"), ATexts.Norway);
-    AReport.SetVariable(QStringLiteral("UserCaption"), ATexts.Norway ? QStringLiteral("User") : QString());
+    AReport.SetVariable(QStringLiteral("UserCaption"),
+                        ATexts.Norway ? QCoreApplication::translate("TReportLayouts", "User") : QString());
     AReport.SetVariable(QStringLiteral("VatCaption0"), QStringLiteral("0"));
     const int hotel = AFigures.HotelCustomerNumber();
     const TSetting rates[] = {hsVATValue1, hsVATValue2, hsVATValue3, hsVATValue4, hsVATValue5};

@@ -12,11 +12,12 @@ class TCashBoxComponent;
 class TReport;
 
 struct TCashBoxReportTexts {
-    QString Subject;   // "X daily report for …" or "Z daily report for …"
-    QString HotelName; // the hotels of the report
-    QString CVR;       // the hotel's company registration number
-    QString SysInfo;   // the program's system information line
-    QString Criteria;  // "Print serial number: …", empty without a number
+    QString Subject;    // "X daily report for …" or "Z daily report for …"
+    QString HotelName;  // the hotels of the report
+    QString CVR;        // the hotel's company registration number
+    QString CVRCaption; // what the heading puts before it ("CVR: ", "Org. no.: ")
+    QString SysInfo;    // the program's system information line
+    QString Criteria;   // "Print serial number: …", empty without a number
     bool Norway = false;
     bool PagePerCashBox = false;
 };

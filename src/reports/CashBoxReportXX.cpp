@@ -7,6 +7,7 @@
 #include "core/FormatSettings.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
+#include "customers/CountryFX.h"
 #include "customers/CustomerFX.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"
@@ -14,8 +15,10 @@
 #include "reports/ReportArchiveFX.h"
 #include "reports/engine/EmailInfo.h"
 #include "reports/engine/Report.h"
+#include "reports/engine/ReportPageList.h"
 #include "session/Hotels.h"
 #include "session/LoginSMX.h"
+#include "settings/HotelList.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
@@ -30,13 +33,6 @@ QString Text(const char* AText)
 }
 
 const QString kPagePerCashBox = QStringLiteral("PagePerCashBox");
-
-// The pages of a report as the archive keeps them: the engine's page list, which
-// the electronic journal replays into its own document.
-QByteArray ArchivePages(TReport& AReport)
-{
-    return AReport.PageList().ToBlob();
-}
 
 } // namespace
 
@@ -123,6 +119,7 @@ std::shared_ptr<TReport> TCashBoxReportXX::MakeReport() const
     texts.CVR = THotelSMX::CVRNumber(FHotelNumber).trimmed();
     if (texts.CVR.isEmpty() && FHotelCustomerNumber > 0)
         texts.CVR = TCashBoxEventReport::Company(FHotelCustomerNumber).Ident;
+    texts.CVRCaption = OrganisationNumberCaption(HotelCountry());
     texts.SysInfo = GetSystemInfoText();
     if (FPrintIden >= 0)
         texts.Criteria = Text("Print serial number: ") + QString::number(FPrintIden);
@@ -131,6 +128,37 @@ std::shared_ptr<TReport> TCashBoxReportXX::MakeReport() const
     TCashBoxReportLayout::Bind(*report, *FCashBoxComponent, texts);
     report->DocumentName = texts.Subject;
     return report;
+}
+
+QString TCashBoxReportXX::HotelCountry() const
+{
+    // The country of the hotel's own customer row, where it names one.
+    const THotelRow hotel = THotelList::ByCustomerNumber(FHotelCustomerNumber);
+    if (hotel.CountryNumber > 0)
+        if (const QString iso = TCountryFX::ISO2FromCountryNumber(hotel.CountryNumber).trimmed().toUpper();
+            iso.size() == 2)
+            return iso;
+    // Else the country whose fiscal rules the hotel's tills keep, and without
+    // any the country of the hotel's e-invoices (Denmark unless set).
+    const int settings = std::max(FHotelCustomerNumber, 0);
+    if (THotelSetupTX::SettingBool(hsFiscalPrinterNorway, settings))
+        return QStringLiteral("NO");
+    if (THotelSetupTX::SettingBool(hsFiscalPrinterSweden, settings))
+        return QStringLiteral("SE");
+    switch (THotelSetupTX::GetEInvoiceCountry()) {
+    case 1:
+        return QStringLiteral("NO");
+    case 2:
+        return QStringLiteral("SE");
+    default:
+        return QStringLiteral("DK");
+    }
+}
+
+QString TCashBoxReportXX::OrganisationNumberCaption(const QString& ACountry)
+{
+    // Denmark's register is the CVR; elsewhere the number is the organisation's.
+    return ACountry.compare(QLatin1String("DK"), Qt::CaseInsensitive) == 0 ? Text("CVR: ") : Text("Org. no.: ");
 }
 
 int TCashBoxReportXX::Draw(TIdentityType ASeries, TDbState* AState) const
@@ -214,8 +242,12 @@ std::optional<TReportJob> TCashBoxReportXX::PrepareNew()
             break;
         }
         }
+        // Drawn once: the archive keeps these pages (the electronic journal
+        // replays them), and the output sends the same pages, not a second
+        // drawing of the figures.
         report = MakeReport();
-        TReportArchiveFX::Insert(state, THotelSetupTX::SystemDateTimeGet(), 0, FPrintIden, ArchivePages(*report),
+        TReportPageList pages = report->PageList();
+        TReportArchiveFX::Insert(state, THotelSetupTX::SystemDateTimeGet(), 0, FPrintIden, pages.ToBlob(),
                                  FHotelCustomerNumber);
         if (Norway) {
             QString error;
@@ -224,6 +256,7 @@ std::optional<TReportJob> TCashBoxReportXX::PrepareNew()
                 throw Exception(error);
         }
         work.Commit();
+        report->KeepPages(std::move(pages));
     }
     GetEmailInfo().Subject = Subject();
     TReportJob job;

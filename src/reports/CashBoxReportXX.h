@@ -8,7 +8,8 @@
 // A numbered output is one unit of work: the number, the archived pages and,
 // under Norwegian rules, each cash box's eventReport for the cash register file
 // are written together, and the report is sent after the commit. When any of it
-// fails the unit rolls back and no number is used.
+// fails the unit rolls back and no number is used. The report is drawn once:
+// the output sends the very pages the archive keeps.
 
 #include "cashbox/fiscal/CashBoxComponent.h"
 #include "reports/CashBoxReportFX.h"
@@ -54,6 +55,13 @@ public:
     // "X daily report for %s" on and after the hotel's system date, else "Z daily
     // report for %s", with the report date.
     QString Subject() const;
+    // The hotel's country (ISO 3166 alpha-2): its customer row's country, else
+    // the country of its tills' fiscal rules (Norway, Sweden), else that of its
+    // e-invoices.
+    QString HotelCountry() const;
+    // The caption the heading puts before the organisation number, in the
+    // user's language: "CVR: " in Denmark, "Org. no.: " elsewhere.
+    static QString OrganisationNumberCaption(const QString& ACountry);
 
     // ------------------------------------------------------------ grand totals
     // The day the grand totals are brought up to when the window opens: the

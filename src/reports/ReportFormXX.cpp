@@ -199,7 +199,9 @@ QString TReportFormXX::GetSystemInfoText()
                                      : login->UserName();
     }
     const TFormatSettings& format = TFormatSettings::Current();
-    return Text("%0:s %1:s kl. %2:s")
+    // "kl." is the time's word in the Scandinavian languages only: each language
+    // says it its own way.
+    return Text("%0:s %1:s at %2:s")
         .replace(QStringLiteral("%0:s"), name)
         .replace(QStringLiteral("%1:s"), THotelSetupTX::SystemDateGet().toString(format.ShortDateFormat))
         .replace(QStringLiteral("%2:s"), QTime::currentTime().toString(format.ShortTimeFormat));
@@ -329,6 +331,8 @@ bool TReportFormXX::ReportPrinter(const QString& ADocument, QString& APrinter, i
 bool TReportFormXX::Print()
 {
     return Run(rotPrint, [this](TReportJob& AJob) {
+        // The printer list and the report's documents wait one print time-out together.
+        const TPrintJobTime job;
         TReport& report = *AJob.Report;
         QString printer = FTarget.Printer;
         int copies = FTarget.Copies;

@@ -75,6 +75,7 @@ public:
         reservation.Email = text("Email");
         reservation.Address1 = text("Address1");
         reservation.AttentionName = text("AttentionName");
+        reservation.PkRoom = q.FieldByName(QStringLiteral("PkRoom")).toInt();
         return reservation;
     }
     int RoomLineCount(int AReferenceNumber) override { return TReservationFX::RoomLineCount(AReferenceNumber); }

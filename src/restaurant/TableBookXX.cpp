@@ -366,8 +366,9 @@ void TTableBookXX::Open()
                        + SignedIn()->UserName();
         FPanelTitle = Tr(QT_TRANSLATE_NOOP("vendrix::TTableBookXX", "Reservation ["))
                       + TString::FormatCompleteNumber(Referencenumber, 0, false).trimmed() + QLatin1Char(']');
+        // The guest's last name starts empty: a table number in its place would
+        // pass the check for a name and be stored as the guest's.
         MakeRows();
-        LastName = Rows.Cell(TTableRows::colNumber, 1);
     }
     Hotels.Index = -1;
     if (!HotelBoxVisible() && !Hotels.Items.isEmpty())

@@ -4,6 +4,7 @@
 #include "core/ErrorReport.h"
 #include "core/platform/SessionFiles.h"
 #include "core/Translation.h"
+#include "data/sets/DataSetHelpers.h"
 #include "data/sets/DbProcess.h"
 #include "schema/DatabaseSchema.h"
 #include "session/LoginSMX.h"
@@ -40,6 +41,14 @@ public:
             return THotelSetupTX::SystemDateTimeGet();
         } catch (const std::exception&) {
             return QDateTime::currentDateTime();
+        }
+    }
+    QString DatabaseServerVersion() const override
+    {
+        try {
+            return TSQLCL::ServerVersion(nullptr);
+        } catch (const std::exception&) {
+            return QString();
         }
     }
     QString DatabaseVersionNumber() const override

@@ -79,6 +79,7 @@ TCalendarPanel::TCalendarPanel(QWidget* AParent) : QWidget(AParent)
         calendar->setAcceptDrops(true);
         calendar->installEventFilter(this);
         calendar->setContextMenuPolicy(Qt::CustomContextMenu);
+        calendar->setAccessibleName(tr("Calendar"));
         calendars->addWidget(calendar);
     }
     FLayout->addLayout(calendars);

@@ -120,6 +120,10 @@ TTopBar::TTopBar(QWidget* AParent) : QFrame(AParent)
     FScrollRight->setDefaultAction(FActionScrollRight);
     FExit = new TTopBarButton(this);
     FExit->setObjectName(QStringLiteral("ButtonExit"));
+    // A screen reader names the bar, and its arrows by their hints.
+    setAccessibleName(tr("Top bar"));
+    FScrollLeft->setAccessibleName(FActionScrollLeft->toolTip());
+    FScrollRight->setAccessibleName(FActionScrollRight->toolTip());
     for (TTopBarButton* scroll : {FScrollLeft, FScrollRight}) {
         scroll->setFixedWidth(24);
         scroll->setToolButtonStyle(Qt::ToolButtonIconOnly);

@@ -29,7 +29,7 @@ QString AutoChargeDepartmentSQL(const QString& AColumns, const QString& APrefix,
 {
     return QStringLiteral(
                "/*TDepartmentFX.GetDefaultAutoChargeDepartment*/SELECT %1 FROM Departments LEFT JOIN Customer ON "
-               "Departments.HotelNumber = Customer.HotelNumber"
+               "Departments.HotelNumber = Customer.HotelNumber AND Customer.CustomerTypeNumber = 7"
                " WHERE COALESCE(Departments.MarkAsDeleted, 0) = 0 AND COALESCE(Customer.MarkAsDeleted, 0) = 0"
                " AND (Customer.HotelNumber > 0 OR Customer.LocalHotel = 1) AND Departments.Autocharge = :%2"
                "Autocharge%3 ORDER BY Departments.HotelNumber, Departments.DepartmentNumber LIMIT 1")
@@ -111,8 +111,11 @@ void TDepartmentFX::SelectWithHotels(const QString& AHotelNumberList, bool AOnly
                     QStringLiteral("SELECT 0 AS Checked, Departments.*, CustomerNumber, Customer.LastName AS HotelName"
                                    " FROM Departments")
                         + GetTableHintSQL());
+    // The hotel's own customer row only: guests and companies carry the number of
+    // their hotel too, and each would repeat every department.
     SelectSQL().Add(QStringLiteral("  LEFT JOIN Customer") + GetTableHintSQL()
-                    + QStringLiteral(" ON Departments.HotelNumber = Customer.HotelNumber"));
+                    + QStringLiteral(" ON Departments.HotelNumber = Customer.HotelNumber"
+                                     " AND Customer.CustomerTypeNumber = 7"));
     WhereSQL().Clear();
     if (AOnlyActive) {
         SelectOnlyActive();

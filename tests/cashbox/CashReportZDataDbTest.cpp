@@ -133,9 +133,40 @@ TEST_F(CashReportZData, TheNorwegianReportCountsPaymentsPerUserAndSumsVatPerRate
               (QStringList{"PaymentTypeStr=12001 UserIdCode=KN PaymentPieces=1 PaymentAmount=20.00",
                            "PaymentTypeStr=12001 UserIdCode=OH PaymentPieces=1 PaymentAmount=10.00",
                            "PaymentTypeStr=12003 UserIdCode=KN PaymentPieces=1 PaymentAmount=30.00"}));
-    EXPECT_EQ(Rows(data.clVAT(), {"VATCode", "AmountExtVAT", "VATAmount"}),
-              (QStringList{"VATCode=VAT1 AmountExtVAT=24.00 VATAmount=6.00",
-                           "VATCode=VAT0 AmountExtVAT=30.00 VATAmount=0.00"}));
+    // Every rate of the hotel has its row: the set-up's 11 % of slot 2 too, 0
+    // without sales at it.
+    EXPECT_EQ(
+        Rows(data.clVAT(), {"VATCode", "AmountExtVAT", "VATAmount"}),
+        (QStringList{"VATCode=VAT1 AmountExtVAT=24.00 VATAmount=6.00", "VATCode=VAT2 AmountExtVAT=0.00 VATAmount=0.00",
+                     "VATCode=VAT0 AmountExtVAT=30.00 VATAmount=0.00"}));
+}
+
+// A rate goes to the column of the settings' slot that holds it, as the layout
+// captions the columns by the slots: whether the set-up wrote the rate with a
+// decimal comma ("25,00", its defaults) or point, and with a slot left empty
+// before it; any other rate goes to VAT0.
+TEST_F(CashReportZData, ARateGoesToTheColumnOfItsSlotWhateverTheSettingsDecimalSign)
+{
+    const struct {
+        const char* Slots[5];
+        double Rate;
+        const char* Column;
+    } cases[] = {
+        {{"25,00", "11,00", "00,00", "00,00", "00,00"}, 25, "VAT1"},
+        {{"25,00", "11,00", "00,00", "00,00", "00,00"}, 11, "VAT2"},
+        {{"25,00", "11,00", "00,00", "00,00", "00,00"}, 0, "VAT0"},
+        {{"25,00", "11,00", "00,00", "00,00", "00,00"}, 15, "VAT0"},
+        {{"25", "", "12.5", "0", ""}, 12.5, "VAT3"},
+        {{"25", "", "12.5", "0", ""}, 25, "VAT1"},
+    };
+    const TSetting rates[] = {hsVATValue1, hsVATValue2, hsVATValue3, hsVATValue4, hsVATValue5};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Slots[0]) + "/" + c.Slots[1] + "/" + c.Slots[2] + ": " + std::to_string(c.Rate));
+        for (int i = 0; i < 5; ++i)
+            THotelSetupTX::SetSetting(rates[i], QLatin1String(c.Slots[i]), 0);
+        THotelSetupTX::CacheClear(true);
+        EXPECT_EQ(TCashBoxComponent().VatColumn(c.Rate), QLatin1String(c.Column));
+    }
 }
 
 } // namespace vendrix

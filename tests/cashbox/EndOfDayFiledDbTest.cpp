@@ -152,8 +152,10 @@ protected:
         QStringList out;
         const Cents sales = ABefore.Sales + ABook.Sales, returns = ABefore.Refunds + ABook.Refunds;
         out << QStringLiteral("reportReceiptNum %1").arg(ABook.Receipts)
-            << QStringLiteral("reportReturnNum %1").arg(ABook.Returns)
-            << QStringLiteral("reportReturnAmnt %1").arg(Text(ABook.Refunds - ABook.CreditNoted))
+            // Every refund receipt: the returns and the credit notes, each with
+            // what it paid back.
+            << QStringLiteral("reportReturnNum %1").arg(ABook.Returns + ABook.CreditNotes)
+            << QStringLiteral("reportReturnAmnt %1").arg(Text(ABook.Refunds))
             << QStringLiteral("reportDiscountNum %1").arg(ABook.Discounts)
             << QStringLiteral("reportDiscountAmnt %1").arg(Text(ABook.Discount))
             << QStringLiteral("reportReceiptDeliveryNum %1").arg(ABook.CreditCount)
@@ -247,6 +249,8 @@ TEST_F(EndOfDayFiled, EveryBoxsXAndZAndEveryReceiptOfTheFileEqualTheRecountAndTh
             EXPECT_EQ(Child(report, "registerID"), Child(reg, "registerID"));
             SCOPED_TRACE(Child(report, "reportType").toStdString());
             EXPECT_EQ(Listed(ReportFigures(report)), Listed(Recounted((isX ? midday : books).value(regBox))));
+            // The day starts from zero: its refunds are the grand total's returns.
+            EXPECT_EQ(Child(report, "reportReturnAmnt"), Child(report, "reportGrandTotalReturn"));
         }
         kinds.sort();
         EXPECT_EQ(kinds, (QStringList{"X report", "Z report"}));

@@ -49,7 +49,7 @@ public:
     QString UserIDCode() const override { return QStringLiteral("ANN"); }
     QString FullName() const override { return QStringLiteral("Ann Berg"); }
     QString TerminalName() const override { return QStringLiteral("FRONT1"); }
-    QString DatabaseServerVersion() const override { return QStringLiteral("15.4"); }
+    QString DatabaseServerVersion() const override { return QStringLiteral("PostgreSQL 15.4"); }
     QString DatabaseVersionNumber() const override { return QStringLiteral("1021"); }
 };
 
@@ -94,9 +94,10 @@ TEST_F(ErrorReport, BlockHasItsSectionsInOrderAndLinesEndInCrLf)
     EXPECT_EQ(Value(0, "0.2 Name"), QStringLiteral("Ann Berg"));
     EXPECT_EQ(Value(0, "0.3 Terminal name"), QStringLiteral("FRONT1"));
     EXPECT_EQ(lines[7], QStringLiteral("  0.5 Silently           : False"));
-    EXPECT_TRUE(lines.contains(QStringLiteral("  0.9 MSSQL Server/Db ver: 15.4 / 1021")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("  0.9 Database/Db ver    : PostgreSQL 15.4 / 1021")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("  0.10 Qt version        : ") + QString::fromLatin1(qVersion())));
     EXPECT_TRUE(lines.contains(QStringLiteral("  2.5 Type          : Exception")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("MadExcept information:")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Platform information:")));
     const auto message = lines.indexOf(QStringLiteral("  2.6 Message       : Disk full"));
     ASSERT_GE(message, 0);
     EXPECT_EQ(lines[message + 1], QStringLiteral("while writing"));

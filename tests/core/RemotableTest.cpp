@@ -56,7 +56,8 @@ TEST(RemotableTest, AnObjectIsWrittenBelowTheRootAndReadBackWhole)
     const QDomElement object = doc.documentElement().firstChildElement();
     EXPECT_EQ(object.localName(), QStringLiteral("TRecipient"));
     EXPECT_EQ(object.namespaceURI(), QStringLiteral("urn:Recipients"));
-    EXPECT_TRUE(xml.contains(QStringLiteral("\n  <")) && xml.contains(QStringLiteral("\n    <"))) << "one element a line, indented";
+    EXPECT_TRUE(xml.contains(QStringLiteral("\n  <")) && xml.contains(QStringLiteral("\n    <")))
+        << "one element a line, indented";
     EXPECT_TRUE(xml.contains(QStringLiteral(">1234.5678<"))) << "invariant numbers";
 
     TRecipient received;
@@ -80,6 +81,18 @@ TEST(RemotableTest, TheRootIsFoundByNameOrNotAtAll)
     EXPECT_FALSE(TRemotableCL::XMLToObj(QStringLiteral("<Root><TRecipient/></Root>"), QString(), &target))
         << "a Root outside its namespace is not the root";
     EXPECT_THROW(TRemotableCL::XMLToObj(QStringLiteral("<Root><unclosed></Root>"), QString(), &target), Exception);
+}
+
+TEST(RemotableTest, ADocumentTypeOrANestingWithoutBoundIsRefusedBeforeAnyTreeIsMade)
+{
+    TRecipient target;
+    const QString deep = QStringLiteral("<Envelope>") + QStringLiteral("<a>").repeated(100000)
+                         + QStringLiteral("</a>").repeated(100000) + QStringLiteral("</Envelope>");
+    const QString entity = QStringLiteral("<!DOCTYPE Envelope [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                                          "<Envelope><TRecipient><Name>&x;</Name></TRecipient></Envelope>");
+    for (const QString& xml : {deep, entity})
+        EXPECT_THROW(TRemotableCL::XMLToObj(xml, QStringLiteral("Envelope"), &target), Exception);
+    EXPECT_TRUE(target.Name.isEmpty());
 }
 
 } // namespace vendrix

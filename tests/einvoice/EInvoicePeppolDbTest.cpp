@@ -15,12 +15,14 @@
 #include "receipts/output/EInvoiceBuilders.h"
 #include "receipts/output/ReceiptCX.h"
 #include "support/GoldenFile.h"
+#include "OioublFileChecks.h"
 #include "PeppolFileChecks.h"
 #include "types/PaymentType.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <map>
@@ -226,6 +228,8 @@ protected:
     std::unique_ptr<TBasicClient> billSet, lineSet, paymentSet;
 };
 
+using EInvoiceParties = EInvoicePeppol;
+
 const std::vector<TSold> kThreeRates = {
     {"Overnight stay", 2, 115000, 15}, // 1150.00 a night at 15 %
     {"Dinner", 3, 31250, 25},          // 312.50 at 25 %
@@ -388,8 +392,8 @@ TEST_F(EInvoicePeppol, TheCustomersIdentifiersTakeTheirSchemeByTheirForm)
         {"a Swedish organisation number alone", eicSweden, {"", "556123-4567"}, "0007:5561234567", "0007:5561234567"},
         {"a Swedish GLN and organisation number",
          eicSweden,
-         {"7300000000008", "5561234567"},
-         "0088:7300000000008",
+         {"7300000000004", "5561234567"},
+         "0088:7300000000004",
          "0007:5561234567"},
     };
     for (const Case& c : cases) {
@@ -472,6 +476,8 @@ TEST_F(EInvoicePeppol, TheCustomersMappingRulesGiveTheRoutingReferenceAndTheSwis
     for (const int country : {int(eicNorway), int(eicSweden)}) {
         SCOPED_TRACE(country);
         TBillCase c{"mapping", country, {{"Middag", 2, 31250, 25}}};
+        if (country == eicSweden)
+            c.Customer = {"7300000000004", "5561234567"};
         c.Giro = true;
         Fill(c);
         billSet->First();
@@ -504,6 +510,7 @@ TEST_F(EInvoicePeppol, TheReceiptOutputTurnsARefusalIntoItsResultCodeAndWritesNo
         // The bill's lines hold nothing of its 100.00.
         {"the totals do not balance", ptLedger, rcfBalanceEInvoice},
         {"no ledger or voucher payment", ptCreditCard, rcfPaymentLedgerRq},
+        {"a customer without an identifier", ptLedger, rcfPaymentLedgerRq},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Why);
@@ -512,13 +519,20 @@ TEST_F(EInvoicePeppol, TheReceiptOutputTurnsARefusalIntoItsResultCodeAndWritesNo
         TBasicClient& bill = manager.BillCD();
         bill.Append();
         const std::pair<const char*, QVariant> values[] = {
-            {"ReceiptNumber", QStringLiteral("5003")},   {"Attention", QStringLiteral("Lars Hansen")},
-            {"Address", QStringLiteral("Fjordveien 3")}, {"ZipCode", QStringLiteral("5003")},
-            {"City", QStringLiteral("Bergen")},          {"HotelNumber", 1},
-            {"WaresResultPrice", Money(10000)},          {"Now", QDateTime(QDate(2026, 5, 18), QTime(10, 30))},
+            {"ReceiptNumber", QStringLiteral("5003")},
+            {"Attention", QStringLiteral("Lars Hansen")},
+            {"Address", QStringLiteral("Fjordveien 3")},
+            {"ZipCode", QStringLiteral("5003")},
+            {"City", QStringLiteral("Bergen")},
+            {"HotelNumber", 1},
+            {"WaresResultPrice", Money(10000)},
+            {"Now", QDateTime(QDate(2026, 5, 18), QTime(10, 30))},
+            {"HotelEntityID", QStringLiteral("923456783")},
         };
         for (const auto& [field, value] : values)
             bill.SetFieldByName(QLatin1String(field), value);
+        if (c.Code != rcfPaymentLedgerRq || c.Payment != ptLedger)
+            bill.SetFieldByName(QStringLiteral("CustomerSENumber"), QStringLiteral("987654325"));
         bill.Post();
         TBasicClient& paid = manager.PaymentCD();
         paid.Append();
@@ -529,6 +543,125 @@ TEST_F(EInvoicePeppol, TheReceiptOutputTurnsARefusalIntoItsResultCodeAndWritesNo
         output.WriteEInvoice(&manager);
         EXPECT_EQ(manager.ResultCode, c.Code);
         EXPECT_EQ(Written(), QStringList());
+        if (c.Payment == ptLedger && c.Code == rcfPaymentLedgerRq) {
+            EXPECT_EQ(manager.StatusMsg, QStringLiteral("The customer's EAN or organisation number is missing."));
+        }
+    }
+}
+
+// A bill is written only when its parties carry the identifiers the published
+// rules ask for: each country's table of customers and hotels, every accepted
+// file through the schema and the rules, every refused one naming its field and
+// leaving no file. The Danish document carries the customer's EAN alone, and a
+// payment made without its moment takes the bill's.
+TEST_F(EInvoiceParties, ABillIsWrittenOnlyWhenItsPartiesHaveTheirIdentifiers)
+{
+    struct Case {
+        const char* Why;
+        int Country;
+        TCustomerIds Customer;
+        const char* Refused;               // the field the message names; accepted when null
+        const char* HotelNumber = nullptr; // the hotel's number in place of the fixture's
+        qint64 PrepaidCents = 0;
+    };
+    const Case cases[] = {
+        {"no: no identifier", eicNorway, {"", ""}, "The customer's EAN or organisation number is missing."},
+        {"no: a GLN alone", eicNorway, {"7080000000005", ""}, nullptr},
+        {"no: an organisation number alone", eicNorway, {"", "987 654 325"}, nullptr},
+        {"no: both", eicNorway, {"7080000000005", "987654325"}, nullptr},
+        {"no: eight digits", eicNorway, {"", "98765432"}, "The customer's organisation number 98765432 is not valid."},
+        {"no: a wrong check digit", eicNorway, {"", "987654326"}, "organisation number 987654326"},
+        {"no: a GLN with a wrong check digit", eicNorway, {"7080000000006", ""}, "EAN number 7080000000006"},
+        {"no: the hotel without its number",
+         eicNorway,
+         {"7080000000005", ""},
+         "The hotel's organisation number is missing.",
+         ""},
+        {"se: no identifier", eicSweden, {"", ""}, "The customer's EAN or organisation number is missing."},
+        {"se: a GLN alone", eicSweden, {"7300000000004", ""}, nullptr},
+        {"se: an organisation number alone", eicSweden, {"", "556123-4567"}, nullptr},
+        {"se: both", eicSweden, {"7300000000004", "5561234567"}, nullptr},
+        {"se: a wrong check digit", eicSweden, {"", "5561234568"}, "organisation number 5561234568"},
+        {"se: the hotel's number of nine digits",
+         eicSweden,
+         {"", "5561234567"},
+         "The hotel's organisation number 556677889 is not valid.",
+         "556677-889"},
+        {"dk: no identifier", eicDenmark, {"", ""}, "The customer's EAN number is missing."},
+        {"dk: a CVR number alone, which the document does not carry",
+         eicDenmark,
+         {"", "DK 87654321"},
+         "The customer's EAN number is missing."},
+        {"dk: a GLN alone", eicDenmark, {"5798000001237", ""}, nullptr},
+        {"dk: both, a payment without its moment beside the ledger",
+         eicDenmark,
+         {"5798000001237", "DK 87654321"},
+         nullptr,
+         nullptr,
+         20000},
+    };
+    QTemporaryDir checked;
+    ASSERT_TRUE(checked.isValid());
+    const QString peppol = QDir(checked.path()).filePath(QStringLiteral("peppol"));
+    const QString danish = QDir(checked.path()).filePath(QStringLiteral("oioubl"));
+    QDir().mkpath(peppol);
+    QDir().mkpath(danish);
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        TBillCase bill{c.Why, c.Country, {{"Middag", 2, 31250, 25}}};
+        bill.Customer = c.Customer;
+        bill.PrepaidCents = c.PrepaidCents;
+        Fill(bill);
+        billSet->First();
+        billSet->Edit();
+        if (c.Country == eicDenmark) {
+            billSet->SetFieldByName(QStringLiteral("HotelSeNo"), QStringLiteral("12345674"));
+            billSet->SetFieldByName(QStringLiteral("CurrencyCode"), QStringLiteral("DKK"));
+            billSet->SetFieldByName(QStringLiteral("HotelBankAccount"), QStringLiteral("1234567890"));
+            billSet->SetFieldByName(QStringLiteral("HotelBankID"), QStringLiteral("1234"));
+        }
+        if (c.HotelNumber)
+            billSet->SetFieldByName(c.Country == eicNorway ? QStringLiteral("HotelEntityID")
+                                                           : QStringLiteral("HotelSeNo"),
+                                    QLatin1String(c.HotelNumber));
+        billSet->Post();
+        QString error;
+        const TYesNo result = Generate(c.Country, {}, &error);
+        if (c.Refused) {
+            EXPECT_EQ(result, ynUndefined);
+            EXPECT_TRUE(error.contains(QLatin1String(c.Refused))) << error.toStdString();
+            EXPECT_EQ(Written(), QStringList()) << "no file, not even a part of one";
+            continue;
+        }
+        ASSERT_EQ(result, ynYes) << error.toStdString();
+        const QByteArray text = Take(QStringLiteral("5001"));
+        EXPECT_FALSE(QRegularExpression(QStringLiteral("<[^/>]+/>|<([^ />]+)[^>]*></\\1>"))
+                         .match(QString::fromUtf8(text))
+                         .hasMatch())
+            << "an empty element:\n"
+            << text.toStdString();
+        const QString path = QDir(c.Country == eicDenmark ? danish : peppol)
+                                 .filePath(QStringLiteral("bill_%1.xml").arg(++number));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(text) == text.size());
+        out.close();
+        if (c.Country == eicDenmark) {
+            EXPECT_EQ(oioubl_checks::SchemaErrors(path, false), QString());
+            QString runError;
+            EXPECT_EQ(oioubl_checks::SchematronErrors(path, false, runError).join(QLatin1Char('\n')).toStdString(), "");
+            EXPECT_EQ(runError, QString());
+            if (c.PrepaidCents != 0) {
+                EXPECT_TRUE(text.contains("<cbc:PaidDate>2026-05-18</cbc:PaidDate>")) << "the bill's day";
+            }
+        } else {
+            EXPECT_EQ(SchemaErrors(path, false), QString());
+        }
+    }
+    for (const char* stylesheet : {"CEN-EN16931-UBL.xslt", "PEPPOL-EN16931-UBL.xslt"}) {
+        QString runError;
+        EXPECT_EQ(FatalAsserts(peppol, QLatin1String(stylesheet), runError), QStringList()) << stylesheet;
+        EXPECT_EQ(runError, QString()) << stylesheet;
     }
 }
 

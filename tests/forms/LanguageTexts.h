@@ -94,6 +94,10 @@ inline TTexts Collect(QWidget* AWindow, const QSet<QString>& AIgnore = {})
         if (!Shown(widget, AWindow) || ignored(widget))
             continue;
         const QString place = PathOf(widget, AWindow);
+        // The name a screen reader reads, where the program gave the widget one
+        // (Qt names a tab bar's scroll arrows itself, once, in its own words).
+        if (!qobject_cast<QTabBar*>(widget->parentWidget()))
+            Add(texts, place + QStringLiteral(":name"), widget->accessibleName());
         if (auto* sub = qobject_cast<QMdiSubWindow*>(widget))
             Add(texts, place + QStringLiteral(":title"), sub->windowTitle());
         else if (auto* label = qobject_cast<QLabel*>(widget))

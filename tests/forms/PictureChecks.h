@@ -5,9 +5,12 @@
 // its widget shows it or its window's edge or the screen cuts, a wrapped text whose
 // lines do not fit, and a caption that is a program's
 // identifier rather than words ("BILLIDENTITY", "WareGroup", "Waregroup"). Each
-// returns what it found, empty when the window is fine.
+// returns what it found, empty when the window is fine. And what a screen reader
+// reads wrong: a window not named by its caption, a control named by nothing.
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QMetaEnum>
 #include <QAbstractScrollArea>
 #include <QAbstractItemView>
 #include <QGroupBox>
@@ -25,6 +28,7 @@
 #include <QTreeView>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace vendrix {
@@ -340,6 +344,49 @@ inline QStringList IdentifierCaptions(QWidget* AWindow)
             }
         }
     }
+    return found;
+}
+
+// The controls a person reaches by a screen reader whose name says nothing:
+// the shown push buttons, check and radio boxes, grids, tabs, edits, combo and
+// spin boxes of AWindow (its caption, a label made its buddy or an accessible
+// name of its own names each); and the window itself when the reader does not
+// name it by its caption. Each as its kind and path. (A tab bar is read by its
+// current tab, each tab by its caption.)
+inline QStringList UnnamedControls(QWidget* AWindow)
+{
+    QStringList found;
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(AWindow);
+    if (!root)
+        return {QStringLiteral("the window has no accessible interface")};
+    if (root->text(QAccessible::Name) != AWindow->windowTitle())
+        found << QStringLiteral("the window is named \"%1\", its caption is \"%2\"")
+                     .arg(root->text(QAccessible::Name), AWindow->windowTitle());
+    static const QList<QAccessible::Role> named = {
+        QAccessible::Button,  QAccessible::CheckBox,   QAccessible::RadioButton,   QAccessible::Table,
+        QAccessible::Tree,    QAccessible::PageTab,    QAccessible::EditableText,  QAccessible::ComboBox,
+        QAccessible::SpinBox, QAccessible::ButtonMenu, QAccessible::ButtonDropDown};
+    // A grid's cells and headers and a combo box's list are named by what they show.
+    static const QList<QAccessible::Role> leaves = {QAccessible::Table, QAccessible::Tree, QAccessible::ComboBox,
+                                                    QAccessible::List};
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* AParent) {
+        for (int i = 0; i < AParent->childCount(); ++i) {
+            QAccessibleInterface* child = AParent->child(i);
+            if (!child || !child->isValid() || child->state().invisible)
+                continue;
+            const QAccessible::Role role = child->role();
+            if (named.contains(role) && child->text(QAccessible::Name).trimmed().isEmpty()) {
+                QObject* object = child->object();
+                found << QStringLiteral("%1 %2 (%3)")
+                             .arg(QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role)),
+                                  object ? PathOf(object, AWindow) : QStringLiteral("?"),
+                                  object ? QString::fromLatin1(object->metaObject()->className()) : QString());
+            }
+            if (!leaves.contains(role))
+                walk(child);
+        }
+    };
+    walk(root);
     return found;
 }
 

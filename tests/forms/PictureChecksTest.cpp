@@ -1,11 +1,18 @@
 // The picture checks count a word-wrapped text whose lines do not fit its label's
 // height, or that its window's edge cuts, as cut off; a wrapped text given its
-// lines' height is whole.
+// lines' height is whole. A screen reader's check finds the shown controls named
+// by nothing (a caption, a buddy label or a name of their own), and a window it
+// does not name by its caption.
 
 #include "PictureChecks.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -40,6 +47,40 @@ TEST(PictureChecks, AWrappedTextIsCutWhereItsLabelOrItsWindowHasNoRoomForItsLine
         const QStringList found = PictureChecks::CutOffTexts(&window);
         EXPECT_EQ(!found.isEmpty(), c.Cut) << found.join(u'|').toStdString();
     }
+}
+
+TEST(PictureChecks, AScreenReaderFindsTheControlsNamedByNothingAndAWindowNotNamedByItsCaption)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Folio"));
+    auto* layout = new QVBoxLayout(&window);
+    const auto add = [&](QWidget* AControl, const char* AName) {
+        AControl->setObjectName(QLatin1String(AName));
+        layout->addWidget(AControl);
+        return AControl;
+    };
+    // Named: by a caption, by a buddy label, by a name of its own.
+    add(new QPushButton(QStringLiteral("Sales")), "sbSales");
+    auto* caption = static_cast<QLabel*>(add(new QLabel(QStringLiteral("Room")), "lbRoom"));
+    caption->setBuddy(add(new QLineEdit, "edRoom"));
+    add(new QTableView, "gtvNamed")->setAccessibleName(QStringLiteral("Folio lines"));
+    // Named by nothing: an image alone, a field without a caption, a grid.
+    auto* image = static_cast<QToolButton*>(add(new QToolButton, "imgClose"));
+    image->setIcon(QApplication::style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    image->setToolTip(QStringLiteral("Close all windows"));
+    add(new QLineEdit, "edSearch");
+    add(new QTableView, "gtvLines");
+    // Hidden, it is no control a person reaches.
+    add(new QPushButton, "sbHidden")->hide();
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(PictureChecks::UnnamedControls(&window), (QStringList{QStringLiteral("Button imgClose (QToolButton)"),
+                                                                    QStringLiteral("EditableText edSearch (QLineEdit)"),
+                                                                    QStringLiteral("Table gtvLines (QTableView)")}));
+    // A window named otherwise than its caption.
+    window.setAccessibleName(QStringLiteral("Main"));
+    EXPECT_EQ(PictureChecks::UnnamedControls(&window).value(0),
+              QStringLiteral("the window is named \"Main\", its caption is \"Folio\""));
 }
 
 } // namespace vendrix

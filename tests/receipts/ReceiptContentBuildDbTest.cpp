@@ -18,6 +18,8 @@
 #include "schema/defs/RegionsDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationMainDef.h"
+#include "schema/defs/ReservationRoomLineXTabDef.h"
+#include "schema/defs/ReservationRoomlineDef.h"
 #include "schema/defs/ReservationsDef.h"
 #include "schema/defs/RoomTypesDef.h"
 #include "schema/defs/RoomsDef.h"
@@ -43,8 +45,8 @@ protected:
             for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                      &c.AccountVatGroup(), &c.BestWestern(), &c.Countries(), &c.Regions(), &c.ReservationMain(),
                      &c.ReservationAddressXTab(), &c.Reservations(), &c.RoomTypes(), &c.Rooms(), &c.ZipCodes(),
-                     &c.GiftToken(), &c.GiftTokenExpire(), &c.GiftTokenGiftTokenTypeXTab(), &c.GiftTokenType(),
-                     &c.Products(), &c.ProductExtended()})
+                     &c.ReservationRoomline(), &c.ReservationRoomLineXTab(), &c.GiftToken(), &c.GiftTokenExpire(),
+                     &c.GiftTokenGiftTokenTypeXTab(), &c.GiftTokenType(), &c.Products(), &c.ProductExtended()})
                 db.CreateTable(*def);
         db.Exec(
             "INSERT INTO AccountVatGroup (Name, Description, OrderNumber, Profile) VALUES ('Sales', 'Sales', 10, 0)");

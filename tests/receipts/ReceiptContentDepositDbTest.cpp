@@ -12,6 +12,8 @@
 #include "schema/defs/RegionsDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationMainDef.h"
+#include "schema/defs/ReservationRoomLineXTabDef.h"
+#include "schema/defs/ReservationRoomlineDef.h"
 #include "schema/defs/ReservationsDef.h"
 #include "schema/defs/RoomTypesDef.h"
 #include "schema/defs/RoomsDef.h"
@@ -31,15 +33,16 @@ protected:
         if (!TTestDatabase::UsePostgres())
             for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                      &c.AccountVatGroup(), &c.BestWestern(), &c.Countries(), &c.Regions(), &c.ReservationMain(),
-                     &c.ReservationAddressXTab(),
-                     &c.Reservations(), &c.RoomTypes(), &c.Rooms(), &c.ZipCodes()})
+                     &c.ReservationAddressXTab(), &c.Reservations(), &c.RoomTypes(), &c.Rooms(), &c.ZipCodes(),
+                     &c.ReservationRoomline(), &c.ReservationRoomLineXTab()})
                 db.CreateTable(*def);
         db.Exec("INSERT INTO AccountVatGroup (Name, Description, OrderNumber, Profile) VALUES ('Food', 'Food', 10, 0)");
         db.Exec("UPDATE Accounts SET FkAccountVatGroup = 1");
         THotelSetupTX::SetSettingFloat(hsVATValue3, 15, 0);
-        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, MarkAsDeleted, LASTNAME, ADDRESS1, HotelNumber,"
-                " ExternDebitorNumber)"
-                " VALUES (1000, 7, 0, 'Hotel Nord', 'Harbour 1', 5, 123456)");
+        db.Exec(
+            "INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, MarkAsDeleted, LASTNAME, ADDRESS1, HotelNumber,"
+            " ExternDebitorNumber)"
+            " VALUES (1000, 7, 0, 'Hotel Nord', 'Harbour 1', 5, 123456)");
         db.Exec("INSERT INTO ReservationMain (REFERENCENUMBER, HOTELNUMBER, FkCustomerHotel, ReservationType)"
                 " VALUES (500, 5, 1000, 1)");
         db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, VOUCHER, AltResNo, ArrivalDate, DepartureDate)"
@@ -50,7 +53,8 @@ protected:
                 " ADDRESS3 = 'Town', ZIPCODE = '8000' WHERE AddressNumber = 1");
         THotelSetupTX::SetSettingInt(hsInvoicePaymentIdentification, pitReferenceL1516, 1000);
         Deposit.SetFields({TFieldDef{QStringLiteral("Date"), ftDate}, TFieldDef{QStringLiteral("Text"), ftString, 50},
-                           TFieldDef{QStringLiteral("Amount"), ftBCD}, TFieldDef{QStringLiteral("WareNumber"), ftInteger}});
+                           TFieldDef{QStringLiteral("Amount"), ftBCD},
+                           TFieldDef{QStringLiteral("WareNumber"), ftInteger}});
         Deposit.Append();
         Deposit.SetFieldByName(QStringLiteral("Date"), QDate(2026, 5, 10));
         Deposit.SetFieldByName(QStringLiteral("Text"), QStringLiteral("Deposit"));
@@ -109,8 +113,10 @@ TEST_F(ReceiptContentDeposit, TheDepositIsTaxedAsASaleOfItsWare)
         EXPECT_EQ(code, rcfNone) << c.Ware;
         ASSERT_EQ(Manager.WareCD().RecordCount(), 1);
         ASSERT_EQ(Manager.VatCD().RecordCount(), 1);
-        EXPECT_EQ(Fields(Manager.WareCD(), {"Total", "PriceExclVat", "VatResult", "VatPercent"}), QLatin1String(c.Ware_));
-        EXPECT_EQ(Fields(Manager.VatCD(), {"VatValue", "PriceExclVat", "VatResult", "ResultPrice"}), QLatin1String(c.Vat));
+        EXPECT_EQ(Fields(Manager.WareCD(), {"Total", "PriceExclVat", "VatResult", "VatPercent"}),
+                  QLatin1String(c.Ware_));
+        EXPECT_EQ(Fields(Manager.VatCD(), {"VatValue", "PriceExclVat", "VatResult", "ResultPrice"}),
+                  QLatin1String(c.Vat));
         EXPECT_EQ(Fields(Manager.BillCD(), {"PriceExclVat", "VatResult"}),
                   Fields(Manager.VatCD(), {"PriceExclVat", "VatResult"}));
     }
@@ -119,12 +125,31 @@ TEST_F(ReceiptContentDeposit, TheDepositIsTaxedAsASaleOfItsWare)
                              " Text=Deposit vedr. bookingnr. G000500 Pcs=1 Price=1000.0000"));
     EXPECT_EQ(Fields(Manager.PaymentCD(), {"ReceiptNumber", "PaymentType", "Total"}),
               QStringLiteral("ReceiptNumber=G000500 PaymentType=1 Total=-"));
-    EXPECT_EQ(Fields(Manager.BillCD(),
-                     {"ReceiptNumber", "WaresResultPrice", "Ledger", "PaymentDueDate", "HotelName", "HotelAddress",
-                      "HotelNumber", "CreditorNumber", "HotelCustomerNumber", "ReferenceNumber", "Reference",
-                      "ResVoucher", "AltResNumber", "ArrivalDate", "DepartureDate", "FirstName", "LastName",
-                      "Address", "Address1", "Address2", "ZipCode", "Title", "GuestFirstName", "GuestLastName",
-                      "GiroIdentificationNumber"}),
+    EXPECT_EQ(Fields(Manager.BillCD(), {"ReceiptNumber",
+                                        "WaresResultPrice",
+                                        "Ledger",
+                                        "PaymentDueDate",
+                                        "HotelName",
+                                        "HotelAddress",
+                                        "HotelNumber",
+                                        "CreditorNumber",
+                                        "HotelCustomerNumber",
+                                        "ReferenceNumber",
+                                        "Reference",
+                                        "ResVoucher",
+                                        "AltResNumber",
+                                        "ArrivalDate",
+                                        "DepartureDate",
+                                        "FirstName",
+                                        "LastName",
+                                        "Address",
+                                        "Address1",
+                                        "Address2",
+                                        "ZipCode",
+                                        "Title",
+                                        "GuestFirstName",
+                                        "GuestLastName",
+                                        "GiroIdentificationNumber"}),
               QStringLiteral("ReceiptNumber=G1_G000500 WaresResultPrice=1000.0000 Ledger=true"
                              " PaymentDueDate=2026-05-10 HotelName=Hotel Nord HotelAddress=Harbour 1 HotelNumber=5"
                              " CreditorNumber=123456 HotelCustomerNumber=1000 ReferenceNumber=500 Reference=000500"
@@ -163,7 +188,8 @@ class TInvoiceMail : public TNoMailAddressService {
 public:
     QString GetMailAddress(int ACustomerNumber, TMailAddressType AMailAddressType) override
     {
-        return ACustomerNumber == 2000 && AMailAddressType == maInvoiceMail ? QStringLiteral("pay@example.dk") : QString();
+        return ACustomerNumber == 2000 && AMailAddressType == maInvoiceMail ? QStringLiteral("pay@example.dk")
+                                                                            : QString();
     }
 };
 
@@ -175,7 +201,8 @@ TEST_F(ReceiptContentDeposit, TheDepositGoesToThePayersInvoiceMailAddress)
     TResultCodeFolio code = rcfNone;
     ASSERT_TRUE(Manager.InitDeposit(code, &Deposit, 500, 0, 1));
     EXPECT_EQ(Field(Manager.BillCD(), "Email"), QStringLiteral("-")) << "an address without a customer";
-    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, MarkAsDeleted, LASTNAME) VALUES (2000, 1, 0, 'Payer')");
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, MarkAsDeleted, LASTNAME) VALUES (2000, 1, 0, "
+            "'Payer')");
     db.Exec("UPDATE ReservationAddress SET LINK = 2000 WHERE AddressNumber = 1");
     ASSERT_TRUE(Manager.InitDeposit(code, &Deposit, 500, 0, 1));
     EXPECT_EQ(Field(Manager.BillCD(), "Email"), QStringLiteral("pay@example.dk"));

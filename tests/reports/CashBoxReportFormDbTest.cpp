@@ -5,6 +5,7 @@
 // a later output asks for a reprint; a failure uses no number.
 
 #include "CashDayFixture.h"
+#include "XZWindowPrint.h"
 #include "core/Dialog.h"
 #include "customers/CustomerFX.h"
 #include "reports/CashBoxReportXX.h"
@@ -116,12 +117,7 @@ protected:
     // The archived pages' texts of a number, as the page list replays them.
     QString ArchivedText(int ANumber)
     {
-        QSqlQuery q = db.Exec(
-            QStringLiteral("SELECT Archive FROM ReportArchive WHERE ArchiveId = %1 ORDER BY ReportArchiveId DESC")
-                .arg(ANumber));
-        if (!q.next())
-            return {};
-        const TReportPageList pages = TReportPageList::FromBlob(q.value(0).toByteArray());
+        const TReportPageList pages = ArchivedPages(db, ANumber);
         QStringList texts;
         for (int i = 0; i < pages.Count(); ++i)
             for (const TPageItem& item : pages.Page(i).Items)

@@ -50,6 +50,7 @@ TEST_F(CashBoxReportLayoutDb, TheZReportOfTheDayPrintsEachBoxWithItsFiguresAndNu
     texts.Subject = QStringLiteral("Z daily report for 17.05.2026");
     texts.HotelName = QStringLiteral("Fjordhotel");
     texts.CVR = QStringLiteral("NO 987 654 321 MVA");
+    texts.CVRCaption = QStringLiteral("CVR: ");
     texts.SysInfo = QStringLiteral("Vendrix");
     texts.Criteria = QStringLiteral("Print serial number: 7");
     texts.Norway = true;

@@ -71,6 +71,7 @@ protected:
         texts.Subject = QStringLiteral("%1 daily report for 2026-05-17").arg(QLatin1String(AKind));
         texts.HotelName = QStringLiteral("Fjordhotel");
         texts.CVR = QStringLiteral("NO 987 654 321 MVA");
+        texts.CVRCaption = QStringLiteral("CVR: ");
         texts.SysInfo = QStringLiteral("Vendrix");
         texts.Criteria = QStringLiteral("Print serial number: %1").arg(ANumber);
         texts.Norway = true;

@@ -25,9 +25,12 @@
 #include "support/RecordingLog.h"
 #include "support/RecordingPreviewer.h"
 #include "support/RecordingPrompter.h"
+#include "core/platform/CupsPrintSpooler.h"
+#include "robustness/PrintServers.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QFile>
 #include <QFileInfo>
@@ -88,10 +91,15 @@ public:
     int Prepared = 0;
 };
 
-QString Csv(const QString& AXlsx)
+// The sheet as xlsx2csv reads it; dates in their cells' formats, or in ADateFormat
+// (strftime's) when given.
+QString Csv(const QString& AXlsx, const QString& ADateFormat = QString())
 {
     QProcess xlsx2csv;
-    xlsx2csv.start(QStringLiteral("xlsx2csv"), {AXlsx});
+    QStringList arguments;
+    if (!ADateFormat.isEmpty())
+        arguments << QStringLiteral("--dateformat") << ADateFormat;
+    xlsx2csv.start(QStringLiteral("xlsx2csv"), arguments << AXlsx);
     if (!xlsx2csv.waitForFinished(30000) || xlsx2csv.exitCode() != 0)
         return QStringLiteral("xlsx2csv failed: ") + QString::fromUtf8(xlsx2csv.readAllStandardError());
     return QString::fromUtf8(xlsx2csv.readAllStandardOutput());
@@ -407,6 +415,33 @@ TEST_F(ReportForm, PrintWithoutAnyPrinterSaysSoAndOffersAPdfFile)
     spooler.Installed = installed;
 }
 
+// A report printed while the print server takes the connection and never answers:
+// the printer list and the documents wait the one time-out of the setting together.
+TEST_F(ReportForm, APrintToAServerThatNeverAnswersWaitsOneTimeOutInAll)
+{
+    TSilentServer server;
+    ASSERT_NE(server.Port(), 0);
+    qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(server.Port()));
+    TCupsPrintSpooler cups;
+    SetPrintSpooler(&cups);
+    for (const int seconds : {1, 5}) {
+        SCOPED_TRACE(seconds);
+        qputenv("ORVANTA_PRINT_TIMEOUT", QByteArray::number(seconds));
+        SetPrintTimeOut(-1);
+        prompter.Answers = {int(mrNo)};
+        TSalesReportXX report;
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_FALSE(report.Print());
+        EXPECT_GE(waited.elapsed(), seconds * 1000 - 50);
+        EXPECT_LE(waited.elapsed(), seconds * 1000 + 1000);
+    }
+    SetPrintSpooler(&spooler);
+    qunsetenv("CUPS_SERVER");
+    qunsetenv("ORVANTA_PRINT_TIMEOUT");
+    SetPrintTimeOut(-1);
+}
+
 TEST_F(ReportForm, ExcelFormat2ExportsTheReportsDataInsteadOfItsLayout)
 {
     TSalesReportXX report;
@@ -424,11 +459,12 @@ TEST_F(ReportForm, ExcelFormat2ExportsTheReportsDataInsteadOfItsLayout)
     EXPECT_EQ(report.ReportOutputType, rotExcelData);
     ASSERT_EQ(Opened.size(), 2);
     EXPECT_TRUE(Opened[1].endsWith(QStringLiteral(".xlsx")));
-    EXPECT_EQ(Csv(Opened[1]), QStringLiteral("Department,Text,Amount,Day\n"
-                                             "Dept 1,Line 1,-3765.5,2026-05-01\n"
-                                             "Dept 1,Line 2,2469,2026-05-02\n"
-                                             "Dept 2,Line 3,3703.5,2026-05-03\n"
-                                             "\"Dept, \"\"quoted\"\"\",\"Line with, comma\",10,2026-05-09\n"));
+    EXPECT_EQ(Csv(Opened[1], QStringLiteral("%Y-%m-%d")),
+              QStringLiteral("Department,Text,Amount,Day\n"
+                             "Dept 1,Line 1,-3765.5,2026-05-01\n"
+                             "Dept 1,Line 2,2469,2026-05-02\n"
+                             "Dept 2,Line 3,3703.5,2026-05-03\n"
+                             "\"Dept, \"\"quoted\"\"\",\"Line with, comma\",10,2026-05-09\n"));
 
     // Without the format choice on the window the layout is exported.
     report.ExcelFormatVisible = false;
@@ -743,6 +779,105 @@ TEST_F(ReportFormExcelNumbers, AmountsAndDatesAreCellsOfTheirKindAndTheColumnSum
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains(",01.05.2026,Line 1,\"-3,765.50\","));
+}
+
+TEST_F(ReportFormExcelNumbers, TheDataExportWritesNumbersAndDatesAsCellsOfTheirKind)
+{
+    TSalesReportXX report;
+    report.ExcelFormatNew = true;
+    ASSERT_TRUE(report.Excel());
+    ASSERT_EQ(report.ReportOutputType, rotExcelData);
+    ASSERT_EQ(Opened.size(), 1);
+    const QList<TXlsxCell> cells = XlsxCells(Opened[0]);
+    // Row 1 holds the field names; each line's Department and Text (A, B) are
+    // texts, its Amount (C) a number in the layout's money format and its Day (D)
+    // a date serial in the settings' short date.
+    auto lines = std::make_shared<TRowSet>();
+    FillLines(*lines, report.Lines, 2);
+    double recount = 10.0;
+    for (lines->First(); !lines->Eof(); lines->Next())
+        recount += lines->FieldByName(QStringLiteral("Amount")).toDouble();
+    const int rows = report.Lines + 1;
+    int amounts = 0;
+    for (const TXlsxCell& cell : cells) {
+        SCOPED_TRACE(QStringLiteral("%1%2").arg(cell.Column).arg(cell.Row).toStdString());
+        if (cell.Row == 1 || cell.Column == u"A" || cell.Column == u"B") {
+            EXPECT_EQ(cell.Kind, QStringLiteral("s"));
+        } else if (cell.Column == u"C") {
+            EXPECT_TRUE(cell.Kind.isEmpty()) << "t=\"" << cell.Kind.toStdString() << '"';
+            EXPECT_EQ(cell.NumberFormat, QStringLiteral("#,##0.00; -#,##0.00"));
+            ++amounts;
+        } else if (cell.Column == u"D") {
+            EXPECT_TRUE(cell.Kind.isEmpty());
+            EXPECT_EQ(cell.NumberFormat, QStringLiteral("dd.mm.yyyy"));
+            // Days since 1899-12-30: the lines run from 1 May 2026, the last on 9 May.
+            const int day = cell.Value.toInt();
+            EXPECT_EQ(QDate(1899, 12, 30).addDays(day),
+                      cell.Row == rows + 1 ? QDate(2026, 5, 9) : QDate(2026, 5, 1).addDays(cell.Row - 2));
+        }
+    }
+    EXPECT_EQ(amounts, rows);
+    EXPECT_DOUBLE_EQ(XlsxSum(cells, QStringLiteral("C")), recount) << "a sum over the Amount column";
+    // Read back as text, its days in ISO form, the sheet gives the rows it gave
+    // when all its cells were texts.
+    EXPECT_EQ(Csv(Opened[0], QStringLiteral("%Y-%m-%d")).toStdString(),
+              std::string("Department,Text,Amount,Day\n"
+                          "Dept 1,Line 1,-3765.5,2026-05-01\n"
+                          "Dept 1,Line 2,2469,2026-05-02\n"
+                          "Dept 2,Line 3,3703.5,2026-05-03\n"
+                          "\"Dept, \"\"quoted\"\"\",\"Line with, comma\",10,2026-05-09\n"));
+}
+
+TEST_F(ReportFormExcelNumbers, ADataSheetsCellKindFollowsItsFieldsType)
+{
+    TRowSet rows;
+    TFieldDef money{QStringLiteral("Paid"), ftFloat, 0};
+    money.Currency = true;
+    TFieldDef share{QStringLiteral("Share"), ftBCD, 0};
+    share.Precision = 3;
+    rows.SetFields({TFieldDef{QStringLiteral("CustomerNo"), ftString, 10},
+                    TFieldDef{QStringLiteral("Pieces"), ftInteger, 0}, money, share,
+                    TFieldDef{QStringLiteral("Arrived"), ftDateTime, 0},
+                    TFieldDef{QStringLiteral("Paid on"), ftDate, 0}});
+    // SQLite gives a date-time as its ISO text and PostgreSQL a numeric as exact text.
+    rows.LoadRow({QStringLiteral("00123"), 4, 19.99, QStringLiteral("0.125"), QStringLiteral("2026-05-01 14:30:00"),
+                  QDate(2026, 5, 2)});
+    rows.LoadRow({QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+    TFormatSettings settings;
+    settings.ShortDateFormat = QStringLiteral("dd.MM.yyyy");
+    const QString file = QDir(files.path()).filePath(QStringLiteral("kinds.xlsx"));
+    WriteSheetXlsx(DataSheet(rows, settings, {{QStringLiteral("pieces"), QStringLiteral("0 pcs")}}), file);
+
+    const struct Case {
+        const char* Column;
+        const char* Kind;
+        const char* Value; // a shared string's index is not compared
+        const char* NumberFormat;
+    } cases[] = {
+        {"A", "s", nullptr, ""},
+        {"B", "", "4", "0\" pcs\""},
+        {"C", "", "19.99", "#,##0.00"},
+        {"D", "", "0.125", "#,##0.000"},
+        {"E", "", "46143.604166666701", "dd.mm.yyyy hh:mm"},
+        {"F", "", "46144", "dd.mm.yyyy"},
+    };
+    const QList<TXlsxCell> cells = XlsxCells(file);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Column);
+        const auto cell = std::find_if(cells.cbegin(), cells.cend(), [&](const TXlsxCell& ACell) {
+            return ACell.Row == 2 && ACell.Column == QLatin1String(c.Column);
+        });
+        ASSERT_NE(cell, cells.cend());
+        EXPECT_EQ(cell->Kind, QLatin1String(c.Kind));
+        if (c.Value) {
+            EXPECT_NEAR(cell->Value.toDouble(), QByteArray(c.Value).toDouble(), 1e-6);
+        }
+        EXPECT_EQ(cell->NumberFormat, QLatin1String(c.NumberFormat));
+    }
+    EXPECT_FALSE(std::any_of(cells.cbegin(), cells.cend(), [](const TXlsxCell& ACell) { return ACell.Row == 3; }))
+        << "a row of nulls writes no cell";
+    EXPECT_TRUE(Csv(file).startsWith(QStringLiteral("CustomerNo,Pieces,Paid,Share,Arrived,Paid on\n00123,")))
+        << "a text of digits keeps its zeros";
 }
 
 } // namespace vendrix

@@ -7,6 +7,7 @@
 #include "BillingTill.h"
 #include "core/platform/CupsPrintSpooler.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@ protected:
     void TearDown() override
     {
         qunsetenv("CUPS_SERVER");
+        qunsetenv("ORVANTA_PRINT_TIMEOUT");
         SetPrintTimeOut(-1);
         SetPrintSpooler(&Spooler);
         TBillingTillTest::TearDown();
@@ -141,6 +143,63 @@ TEST_F(FaultSurvival, APrintThatFailsAfterTheRegistrationLeavesAValidUnprintedBi
         ForgetBills();
         if (c.Fiscal)
             ++cashId;
+    }
+}
+
+// A bill's print, and a copy's, to a print server that takes the connection and
+// never answers: all the print's calls to the server (the printer list, the
+// trays, the document) wait the one time-out of the setting together, a setting
+// above a minute counting as a minute; the bill stays valid with its fiscal row.
+TEST_F(FaultSurvival, ABillsPrintWaitsOneTimeOutInAll)
+{
+    Fiscal();
+    TSilentServer server;
+    ASSERT_NE(server.Port(), 0);
+    const struct {
+        const char* Setting;
+        int Seconds;
+        bool Copy;
+    } cases[] = {{"1", 1, true}, {"5", 5, true}, {"30", 30, false}, {"100000", 60, false}};
+    int cashId = 41;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Setting);
+        Unit->Bills.clear();
+        auto controller = SalesFolio();
+        ASSERT_TRUE(controller);
+        SoldAndPaidInCash(*controller);
+        controller->OnReceiptWrite = [this](TFolioXX* sender, bool& result) {
+            result = Output.DoReceiptWrite(*sender->ReceiptMX());
+        };
+        qputenv("CUPS_SERVER", QByteArray("127.0.0.1:") + QByteArray::number(server.Port()));
+        qputenv("ORVANTA_PRINT_TIMEOUT", c.Setting);
+        SetPrintTimeOut(-1);
+        TCupsPrintSpooler cups;
+        SetPrintSpooler(&cups);
+        QElapsedTimer waited;
+        waited.start();
+        TResultCodeFolio code = rcfNone;
+        EXPECT_FALSE(controller->ReceiptWriteNew(code)) << "the bill was not printed";
+        const qint64 bill = waited.elapsed();
+        EXPECT_GE(bill, c.Seconds * 1000 - 50);
+        EXPECT_LE(bill, c.Seconds * 1000 + 1000);
+        EXPECT_TRUE(controller->ErrorMessage.contains(QLatin1String("is valid and paid, but it was not printed")))
+            << controller->ErrorMessage.toStdString();
+        EXPECT_EQ(Bills(), QStringLiteral("500 valid 5 fiscal %1").arg(cashId));
+        ASSERT_EQ(Unit->Bills.size(), 1u) << "the sale was registered once";
+        if (c.Copy) {
+            const int key = Scalar("SELECT MAX(PkInvoice) FROM Invoice");
+            waited.restart();
+            EXPECT_NE(Output.ReprintInvoice(key, bptCopy, QStringLiteral("TM-T88")), rcfNone);
+            EXPECT_GE(waited.elapsed(), c.Seconds * 1000 - 50);
+            EXPECT_LE(waited.elapsed(), c.Seconds * 1000 + 1000) << "the copy";
+        }
+        SetPrintSpooler(&Spooler);
+        qunsetenv("CUPS_SERVER");
+        controller.reset();
+        Spooler.Jobs.clear();
+        db.Exec("DELETE FROM ReceiptFiscal");
+        ForgetBills();
+        ++cashId;
     }
 }
 

@@ -10,9 +10,11 @@
 // company's agreement, a bonus customer's points, follow-ups and calendar notes;
 // the rates plan's nightly rates per room type over the coming weeks, the day
 // colours the availability reads and the products sold on them, and tonight's
-// table booking as the tables overview shows the day.
+// table booking as the tables overview shows the day; and yesterday's receipts of
+// the bar's till, whose figures of that day are the recount of what it sold.
 
 #include "cashbox/CashBoxFX.h"
+#include "cashbox/fiscal/CashBoxComponent.h"
 #include "core/CodeTexts.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "conference/halls/HallTableSetupFX.h"
@@ -20,6 +22,7 @@
 #include "customers/CustomerFX.h"
 #include "customers/CustomerFieldsPerHotelFX.h"
 #include "folio/store/FolioFX.h"
+#include "folio/store/TransactionFX.h"
 #include "gift/BonusPointsManualMX.h"
 #include "gift/GiftTokenTypeFX.h"
 #include "types/AddressType.h"
@@ -37,11 +40,13 @@
 #include "session/LoginSMX.h"
 #include "rooms/RoomMX.h"
 #include "settings/HotelSetupTX.h"
+#include "support/OwnDataFolder.h"
 #include "support/SampleHotel.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -65,6 +70,7 @@ protected:
         stays = TSampleHotel::WriteStays(bar, hotel);
         rates = TSampleHotel::WriteRates(bar, hotel);
         tableBooking = TSampleHotel::WriteTableBooking(bar, hotel);
+        barDay = TSampleHotel::WriteBarDay(bar, hotel);
         TSampleHotel::RefreshStatistics();
     }
     // The person rows of the hotel in a status, with their stay's dates.
@@ -107,13 +113,22 @@ protected:
         return {pieces, amount};
     }
 
+    // The till's receipt-signing keys go into a folder of the test's own.
+    const TOwnDataFolder home;
     QTemporaryDir folder;
     TSampleHotel::TWritten bar;
     TSampleHotel::THotelWritten hotel;
     TSampleHotel::TStaysWritten stays;
     TSampleHotel::TRatesWritten rates;
     TSampleHotel::TTableBookingWritten tableBooking;
+    TSampleHotel::TBarDayWritten barDay;
 };
+
+// An amount of the figures in ore.
+qint64 Ore(const TDataSet& ARows, const char* AField)
+{
+    return qRound64(TCurrency::VarToCurrencyDef(ARows.FieldByName(QLatin1String(AField)), {}).ToDouble() * 100);
+}
 
 TEST_F(SampleHotel, TheLoadedSampleHasThePlannersStatistics)
 {
@@ -354,11 +369,13 @@ TEST_F(SampleHotel, AGiftCertificateIsSoldAndRedeemedThroughItsType)
     EXPECT_EQ(TGiftTokenTypeFX::GetTypeWare(stays.GiftTokenType, ptGiftCertificateRedeem, false, name),
               stays.RedeemWare);
     EXPECT_EQ(name, QStringLiteral("Gift certificate redeem"));
-    // Both are wares of the bar; the certificate is sold as a ware, the redeem is
-    // a payment.
+    EXPECT_EQ(TGiftTokenTypeFX::GetGiftTokenType(stays.GiftSaleWare), stays.GiftTokenType);
+    EXPECT_TRUE(THotelSetupTX::SettingBool(hsGiftCertificateAllowPartlyRedeem, 0)) << "a certificate keeps the rest";
+    // All are wares of the bar; the certificate is sold as a ware and by a
+    // payment button of the issue kind, the redeem is a payment.
     for (const auto& [ware, payment] :
-         {std::pair{stays.GiftWare, int(ptNotDefined)}, std::pair{stays.RedeemWare, int(ptGiftCertificateRedeem)},
-          std::pair{stays.RoomWare, int(ptNotDefined)}}) {
+         {std::pair{stays.GiftWare, int(ptNotDefined)}, std::pair{stays.GiftSaleWare, int(ptGiftCertificateIssue)},
+          std::pair{stays.RedeemWare, int(ptGiftCertificateRedeem)}, std::pair{stays.RoomWare, int(ptNotDefined)}}) {
         EXPECT_EQ(Scalar(QStringLiteral("SELECT Payment FROM Ware WHERE WareNumber = %1").arg(ware)), payment);
         EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM WareDepartmentsXtab WHERE WareNumber = %1"
                                         " AND FK_Department = %2")
@@ -638,5 +655,84 @@ TEST_F(SampleHotel, EveryTillHasACashBoxOfItsOwn)
 }
 
 } // namespace
+
+TEST_F(SampleHotel, YesterdaysBarDayIsBilledAtTheBarTillAndItsFiguresAreTheRecountOfWhatItSold)
+{
+    const QDate today = THotelSetupTX::SystemDateGet();
+    EXPECT_EQ(barDay.Day, today.addDays(-1));
+    EXPECT_EQ(THotelSetupTX::SettingDateTime(hsFiscalPrinterInstallDate, 0).date(), barDay.Day);
+    // The recount: each receipt's wares at their price list prices, per ware
+    // group and per payment.
+    QMap<QString, qint64> groups; // ore per group
+    QMap<QString, int> pieces;
+    qint64 cash = 0, card = 0;
+    for (const TSampleHotel::TBarReceipt& sold : TSampleHotel::BarDayReceipts()) {
+        qint64 total = 0;
+        for (const TSampleHotel::TBarLine& line : sold.Lines) {
+            QSqlQuery q = db.Exec(QStringLiteral("SELECT W.Price, G.Text FROM Ware W JOIN WareGroups G"
+                                                 " ON G.WareGroupNumber = W.WareGroupNumber WHERE W.WareName = '%1'")
+                                      .arg(QLatin1String(line.Ware)));
+            ASSERT_TRUE(q.next()) << line.Ware;
+            const qint64 each = qRound64(q.value(0).toDouble() * 100);
+            groups[q.value(1).toString()] += each * line.Pieces;
+            pieces[q.value(1).toString()] += line.Pieces;
+            total += each * line.Pieces;
+        }
+        (sold.Card ? card : cash) += total;
+    }
+    EXPECT_EQ(qRound64(barDay.Cash.ToDouble() * 100), cash);
+    EXPECT_EQ(qRound64(barDay.Card.ToDouble() * 100), card);
+    // Every receipt valid, made yesterday, signed under the till's register.
+    ASSERT_EQ(barDay.Receipts.size(), int(TSampleHotel::BarDayReceipts().size()));
+    for (int key : barDay.Receipts) {
+        QSqlQuery q = db.Exec(QStringLiteral("SELECT I.CreatedDate, I.CancelDate, I.BillNumber, F.CashRegisterMarking,"
+                                             " F.Signature, F.CashId FROM Invoice I JOIN ReceiptFiscal F"
+                                             " ON F.FkInvoice = I.PkInvoice WHERE I.PkInvoice = %1")
+                                  .arg(key));
+        ASSERT_TRUE(q.next()) << key;
+        EXPECT_EQ(q.value(0).toDateTime().date(), barDay.Day);
+        EXPECT_TRUE(q.value(1).isNull());
+        EXPECT_GT(q.value(2).toInt(), 0);
+        EXPECT_EQ(q.value(3).toString(), hotel.CashRegisterMarking);
+        EXPECT_FALSE(q.value(4).toString().isEmpty());
+        EXPECT_GT(q.value(5).toInt(), 0);
+    }
+    // The day's figures of the till are that recount; today has none yet. The
+    // till counts the payments the main window names fiscal.
+    FiscalPaymentTypes() = TSetOfPaymentTypes{ptVoucher, ptCash, ptCreditCard, ptCurrency, ptGiftCertificateRedeem};
+    const auto reset = qScopeGuard([] { FiscalPaymentTypes() = TSetOfPaymentTypes(); });
+    for (const QDate& day : {barDay.Day, today}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        const bool yesterday = day == barDay.Day;
+        TCashBoxComponent figures;
+        figures.HotelNumber = bar.HotelNumber;
+        figures.SetHotelCustomerNumber(bar.HotelCustomerNumber);
+        figures.FromDate = day;
+        figures.Fill();
+        figures.SetDataFilter(hotel.CashBox);
+        using TOre = QMap<QString, qint64>;
+        using TPieces = QMap<QString, int>;
+        TOre sold;
+        TPieces soldPieces;
+        TRowSet& sales = figures.clSales();
+        for (sales.First(); !sales.Eof(); sales.Next()) {
+            const QString group = sales.FieldByName(QStringLiteral("WareGroupName")).toString();
+            sold[group] += Ore(sales, "GoodsAmount");
+            soldPieces[group] += sales.FieldByName(QStringLiteral("GoodsPieces")).toInt();
+        }
+        EXPECT_EQ(sold, yesterday ? groups : TOre());
+        EXPECT_EQ(soldPieces, yesterday ? pieces : TPieces());
+        TOre paid;
+        TRowSet& payments = figures.clPayment();
+        for (payments.First(); !payments.Eof(); payments.Next())
+            paid[payments.FieldByName(QStringLiteral("PaymentTypeText")).toString()] += Ore(payments,
+                                                                                            "PaymentAmountTotal");
+        const TOre tenders{{QStringLiteral("Cash"), cash}, {QStringLiteral("Card"), card}};
+        EXPECT_EQ(paid, yesterday ? tenders : TOre());
+        figures.clOther().First();
+        EXPECT_EQ(figures.clOther().FieldByName(QStringLiteral("CashReceipt")).toInt(),
+                  yesterday ? int(TSampleHotel::BarDayReceipts().size()) : 0);
+    }
+}
 
 } // namespace vendrix

@@ -1,13 +1,15 @@
-// sample_hotel DATA_FOLDER: writes the sample hotel into the embedded database of
-// a data folder, so that a newcomer can try a sale, and the hotel around the bar:
-// its rooms, the bar's till as a cash box in the Norwegian mode, whose journal
-// file goes to DATA_FOLDER/export, the bar's tables, and its guests: a company,
-// guests arriving, in house with their room folios and departing, meeting rooms
-// with a meeting booked, the in-house guest's spa tickets, a gift
-// certificate, a bonus-points customer, follow-ups and calendar notes. The database is made first as
-// every start makes it, when the folder has none. A database with wares, postings
-// or users beside the supervisor is refused with status 1 and left as it was. The
-// cashier's random PIN is printed once here and stored only as its hash.
+// sample_hotel DATA_FOLDER: writes the sample hotel into the database of a data
+// folder (its embedded one, or the PostgreSQL database its UserID.sys names), so
+// that a newcomer can try a sale, and the hotel around the bar: its rooms, the
+// bar's till as a cash box in the Norwegian mode, whose journal file goes to
+// DATA_FOLDER/export, the bar's tables, and its guests: a company, guests
+// arriving, in house with their room folios and departing, meeting rooms with a
+// meeting booked, the in-house guest's spa tickets, a gift certificate, a
+// bonus-points customer, follow-ups and calendar notes, and yesterday's bar day
+// billed at the till. The database is made first
+// as every start makes it, when the folder has none. A database with wares,
+// postings or users beside the supervisor is refused with status 1 and left as it
+// was. The cashier's random PIN is printed once here and stored only as its hash.
 
 #include "app/CompositionRoot.h"
 #include "core/Log.h"
@@ -36,8 +38,9 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
     QDir().mkpath(AFolder);
     const QString folder = QDir(AFolder).absolutePath();
     qputenv("ORVANTA_HOME", QFile::encodeName(folder));
-    GetStateCollection()->Init(ptNormal, QStringLiteral("Provider=sqlite;HostName=;Database=")
-                                             + QDir(folder).filePath(QStringLiteral("vendrix.db")));
+    // The database the folder's settings file (UserID.sys) names, found as the
+    // program's start finds it; without one the folder's embedded database.
+    GetStateCollection()->Init();
     TGetFilelogCommonParams logParams;
     logParams.AFileName = QStringLiteral("vendrix");
     logParams.AFileFormat = TFileNameFormat{fnsDate};
@@ -57,6 +60,7 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
     const TSampleHotel::TStaysWritten stays = TSampleHotel::WriteStays(*written, hotel);
     const TSampleHotel::TRatesWritten rates = TSampleHotel::WriteRates(*written, hotel);
     const TSampleHotel::TTableBookingWritten table = TSampleHotel::WriteTableBooking(*written, hotel);
+    const TSampleHotel::TBarDayWritten barDay = TSampleHotel::WriteBarDay(*written, hotel);
     TSampleHotel::RefreshStatistics();
     AOut << "The sample hotel is written: department \"" << TSampleHotel::DepartmentName() << "\", "
          << TSampleHotel::WareCount << " wares, the payments cash, card, euro and transfer.\n"
@@ -68,7 +72,10 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
          << "The bar's tables 1-4 for two and 5-6 for four, laid for today and the " << TSampleHotel::TableDays - 1
          << " days after.\n"
          << "The wares \"Overnight stay\" (" << QString::number(stays.NightPrice.ToDouble(), 'f', 2)
-         << " a night), \"Gift certificate\" and the payment \"Gift certificate redeem\".\n"
+         << " a night), \"Gift certificate\" (500.00) and the payments \"Gift certificate sale\" (the value"
+            " typed) and \"Gift certificate redeem\"; certificates are numbered from "
+         << TSampleHotel::FirstGiftCertificate << " and print with the bill on the printer \""
+         << TSampleHotel::GiftCertificatePrinter() << "\".\n"
          << "The company Nordlys Consulting AS (30 days, 10 % off the rooms), the guests Ingrid Berg,"
             " Lars Hansen and Emma Nilsen, and Ola Nordmann with "
          << QString::number(stays.BonusPoints.ToDouble(), 'f', 0) << " bonus points.\n"
@@ -94,6 +101,10 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
          << TSampleHotel::RateWeeks << " weeks.\n"
          << "Reservation " << table.Reference << ": Sofie Dahl has the bar's table " << TSampleHotel::BookedTable
          << " for " << TSampleHotel::TableGuests << " tonight from 19:00 to 21:00.\n"
+         << "Yesterday (" << barDay.Day.toString(Qt::ISODate) << ") the Bar till billed " << barDay.Receipts.size()
+         << " receipts, " << QString::number(barDay.Cash.ToDouble(), 'f', 2) << " in cash and "
+         << QString::number(barDay.Card.ToDouble(), 'f', 2)
+         << " by card; its Z report prints from Reports > X/Z report... on that day.\n"
          << "Log in to " << TSampleHotel::DepartmentName() << " as " << written->LoginCode << " with the PIN "
          << written->Pin << " (shown only now).\n";
     return 0;

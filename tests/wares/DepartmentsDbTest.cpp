@@ -172,6 +172,42 @@ TEST_F(Departments, SelectWithHotelsKeepsBadHotelPiecesOutOfTheStatement)
     }
 }
 
+TEST_F(Departments, TheLoginsListsHoldEachDepartmentOnceThoughGuestsCarryTheirHotelsNumber)
+{
+    // Guests and a company of each hotel: customers that carry the hotel's number
+    // beside the hotel's own customer row.
+    db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, HotelNumber, LASTNAME) VALUES"
+            " (30, 1, 1, 'Berg'), (31, 1, 1, 'Hansen'), (32, 2, 1, 'Nordlys'), (33, 1, 2, 'Dahl')");
+    AddUser(42);
+    Link(42, bar);
+    Link(42, pool);
+    Link(42, restaurant);
+    const auto names = [](TDepartmentFX& AQuery) {
+        AQuery.Open();
+        QStringList listed;
+        for (AQuery.First(); !AQuery.Eof(); AQuery.Next())
+            listed << AQuery.FieldByName(QStringLiteral("Name")).toString();
+        listed.sort();
+        return listed.join(u',').toStdString();
+    };
+    struct Case {
+        QString hotels;
+        bool withUsers;
+        const char* listed;
+    } cases[] = {
+        {"1", false, "Bar,Pool"}, {"2", false, "Restaurant"}, {"", false, "Bar,Pool,Restaurant"},
+        {"1", true, "Bar,Pool"},  {"2", true, "Restaurant"},
+    };
+    for (const Case& c : cases) {
+        TDepartmentFX q;
+        if (c.withUsers)
+            q.Select4Selector(c.hotels, true);
+        else
+            q.SelectWithHotels(c.hotels, true);
+        EXPECT_EQ(names(q), c.listed) << c.hotels.toStdString() << (c.withUsers ? " with users" : "");
+    }
+}
+
 TEST_F(Departments, UserLinksAreWrittenOnceAndTheUsersHotelsListedOnce)
 {
     for (int user : {42, 43, 44, 45})

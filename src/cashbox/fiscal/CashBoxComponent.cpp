@@ -7,6 +7,7 @@
 #include "folio/store/TransactionFX.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 
@@ -89,10 +90,13 @@ private:
 
 TCashBoxComponent::TCashBoxComponent()
 {
+    // The rate of each slot as a number, whichever decimal sign the setting was
+    // written with ("25,00" as the hotel's set-up keeps it, "12.5"); 0 for none.
     for (TSetting setting : {hsVATValue1, hsVATValue2, hsVATValue3, hsVATValue4, hsVATValue5}) {
-        const QString rate = THotelSetupTX::Setting(setting, 0).trimmed();
-        if (!rate.isEmpty() && rate != QLatin1String("0"))
-            FVatList << rate;
+        bool number = false;
+        const double rate =
+            THotelSetupTX::Setting(setting, 0).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&number);
+        FVatRates << (number ? rate : 0.0);
     }
 }
 
@@ -106,8 +110,11 @@ void TCashBoxComponent::SetHotelCustomerNumber(int AValue)
 
 QString TCashBoxComponent::VatColumn(double ARate) const
 {
-    const int at = int(FVatList.indexOf(QString::number(ARate)));
-    return at < 0 || at > 4 ? QStringLiteral("VAT0") : QStringLiteral("VAT%1").arg(at + 1);
+    // The slot's column, which the layout captions by that slot's setting.
+    for (int i = 0; i < FVatRates.size(); ++i)
+        if (FVatRates[i] != 0 && qAbs(FVatRates[i] - ARate) < 0.005)
+            return QStringLiteral("VAT%1").arg(i + 1);
+    return QStringLiteral("VAT0");
 }
 
 QString TCashBoxComponent::PaymentTypeName(int APaymentType)
@@ -135,6 +142,35 @@ QString TCashBoxComponent::PaymentTypeName(int APaymentType)
                                         "No credit",
                                         "Bonus"};
     return APaymentType >= 0 && APaymentType < int(std::size(names)) ? QLatin1String(names[APaymentType]) : QString();
+}
+
+QString TCashBoxComponent::PaymentTypeText(int APaymentType)
+{
+    static const char* const names[] = {QT_TRANSLATE_NOOP("TCashBoxComponent", "Not defined"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Ledger"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Voucher"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Cash"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Card"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Transfer"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Currency"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Other"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "SMS"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Tips"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Check-in deposit"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Wanted deposit"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Received deposit"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Expenses"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Creditor"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Gift certificate redeemed"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Gift certificate cancelled"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Gift certificate issued"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Payment card"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Accounts receivable"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "No credit"),
+                                        QT_TRANSLATE_NOOP("TCashBoxComponent", "Bonus")};
+    return APaymentType >= 0 && APaymentType < int(std::size(names))
+               ? QCoreApplication::translate("TCashBoxComponent", names[APaymentType])
+               : QString::number(APaymentType);
 }
 
 void TCashBoxComponent::SetupDataSet()
@@ -167,7 +203,8 @@ void TCashBoxComponent::SetupDataSet()
         payment << Field("PaymentTypeId", ftInteger) << Field("PaymentTypeStr", ftString, 100)
                 << Field("PaymentPieces", ftInteger) << Money("PaymentAmount")
                 << Field("PaymentReturnPieces", ftInteger) << Money("PaymentReturnAmount")
-                << Money("PaymentAmountTotal") << Field("UserIdNumber", ftInteger) << Field("UserIdCode", ftString, 20);
+                << Money("PaymentAmountTotal") << Field("UserIdNumber", ftInteger) << Field("UserIdCode", ftString, 20)
+                << Field("PaymentTypeText", ftString, 100);
         FPayment.SetFields(payment);
         QList<TFieldDef> other = BoxFields();
         other << Field("CashReceipt", ftInteger) << Field("CashBoxOpening", ftInteger)
@@ -193,6 +230,7 @@ void TCashBoxComponent::SetupDataSet()
         rows->SetFiltered(false);
         rows->EmptyDataSet();
     }
+    FFilterBox = -1;
     FBoxNames.clear();
     FReceiptVat.clear();
     for (FBoxes->First(); !FBoxes->Eof(); FBoxes->Next()) {
@@ -206,10 +244,10 @@ void TCashBoxComponent::SetupDataSet()
             rows->Post();
         }
         // Every rate of the hotel has its VAT row, 0 on a day without sales.
-        for (int i = 0; i < FVatList.size() && i < 5; ++i)
-            if (FVatList[i].toDouble() != 0)
+        for (int i = 0; i < FVatRates.size(); ++i)
+            if (FVatRates[i] != 0)
                 Row(FVAT, box, {QStringLiteral("VATCode"), QStringLiteral("VATPercent")},
-                    {QStringLiteral("VAT%1").arg(i + 1), FVatList[i].toDouble()});
+                    {QStringLiteral("VAT%1").arg(i + 1), FVatRates[i]});
     }
     for (FVAT.First(); !FVAT.Eof(); FVAT.Next()) {
         FVAT.Edit();
@@ -270,12 +308,22 @@ void TCashBoxComponent::Count(TRowSet& ADataSet, const QString& AField, qint64 A
 
 void TCashBoxComponent::SetDataFilter(int ACashBoxNumber)
 {
+    FFilterBox = ACashBoxNumber;
     for (TRowSet* rows : {&FSales, &FDiscounts, &FOther, &FPayment, &FGrandTotal, &FVAT}) {
         const int field = rows->FieldIndex(QStringLiteral("CashBoxNumber"));
         rows->SetFilter([field, ACashBoxNumber](const QVariantList& AValues) {
             return AValues.value(field).toInt() == ACashBoxNumber;
         });
         rows->SetFiltered(true);
+    }
+}
+
+void TCashBoxComponent::ClearDataFilter()
+{
+    FFilterBox = -1;
+    for (TRowSet* rows : {&FSales, &FDiscounts, &FOther, &FPayment, &FGrandTotal, &FVAT}) {
+        rows->SetFiltered(false);
+        rows->SetFilter({});
     }
 }
 
@@ -727,6 +775,7 @@ void TCashBoxComponent::PaymentData()
             FPayment.SetFieldByName(QStringLiteral("PaymentTypeStr"),
                                     FNorwegian ? QString::number(TCashBoxFX::PaymentTypeCodes(TPaymentType(type)))
                                                : PaymentTypeName(type));
+            FPayment.SetFieldByName(QStringLiteral("PaymentTypeText"), PaymentTypeText(type));
             if (FNorwegian)
                 FPayment.SetFieldByName(QStringLiteral("UserIdCode"), row["UserIdCode"]);
             FPayment.Post();

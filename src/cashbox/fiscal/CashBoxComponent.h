@@ -70,6 +70,10 @@ public:
     bool AnyData() const { return FAnyData; }
     // Shows only the box's rows in all six datasets.
     void SetDataFilter(int ACashBoxNumber);
+    // The box the datasets are filtered to; -1 when they show every box.
+    int DataFilter() const { return FFilterBox; }
+    // Shows every box's rows again.
+    void ClearDataFilter();
 
     void SetupDataSet();
     void GrandTotalData();
@@ -91,11 +95,16 @@ public:
     // SetupDataSet, every filler in its order and SetIndex: the whole report.
     void Fill();
 
-    // The VAT column of a rate: "VAT1" to "VAT5" by the hotel's VAT settings,
-    // "VAT0" for any other rate.
+    // The VAT column of a rate: "VAT1" to "VAT5" by the slot of the hotel's VAT
+    // settings that holds the rate (a setting read as a number, "25,00" or
+    // "25"), "VAT0" for any other rate.
     QString VatColumn(double ARate) const;
     // The English name of a payment type.
     static QString PaymentTypeName(int APaymentType);
+    // The name a person reads for a payment type, in the user's language
+    // ("Cash", "Card"): what the printed report shows in PaymentTypeText, where
+    // the Norwegian report keeps the type's SAF-T code in PaymentTypeStr.
+    static QString PaymentTypeText(int APaymentType);
 
 private:
     // The row of the box (and more keys) in the dataset: found, or appended with
@@ -144,13 +153,15 @@ private:
     QDate FPaymentsDay;
     QHash<int, QString> FBoxNames;
     TRowSet FSales, FPayment, FDiscounts, FOther, FGrandTotal, FVAT;
-    QStringList FVatList;
+    // The hotel's VAT rate of each of the five slots; 0 for a slot without one.
+    QList<double> FVatRates;
     // Per box, receipt and VAT column, filled by SalesDiscountData.
     QMap<std::tuple<int, int, QString>, TReceiptVat> FReceiptVat;
     int FHotelCustomerNumber = -1;
     bool FNorwegian = false;
     bool FAnyData = false;
     bool FCreated = false;
+    int FFilterBox = -1;
 };
 
 } // namespace vendrix

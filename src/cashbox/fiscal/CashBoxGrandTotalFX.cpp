@@ -76,19 +76,22 @@ void TCashBoxGrandTotalFX::Rebuild(const QDate& AFromDay)
     // The day's sale lines and package lines, each signed by its receipt's
     // direction: a sale's discount lowers the sale, a return's its refund, as the
     // X/Z data count them.
-    const QString source = QStringLiteral(" SELECT %1 AS Day, CB.PK_CashBox AS Box, TR.HotelCustomerNumber AS Hotel,"
-                                          " %2 AS Price, %3 AS IsReturn")
-                               .arg(sql.Time(sql.DayStart(QStringLiteral("TR.DateStamp"))),
-                                    TEndOfDaySql::SignedPrice(QStringLiteral("TR")),
-                                    TEndOfDaySql::IsReturn(QStringLiteral("I.PkInvoice"),
-                                                           QStringLiteral("TR.FolioNumber")));
+    // A sale line counts on the day its receipt was made, a package line on the
+    // day it was posted.
+    const auto source = [&](const QString& ADay) {
+        return QStringLiteral(" SELECT %1 AS Day, CB.PK_CashBox AS Box, TR.HotelCustomerNumber AS Hotel,"
+                              " %2 AS Price, %3 AS IsReturn")
+            .arg(sql.Time(sql.DayStart(ADay)), TEndOfDaySql::SignedPrice(QStringLiteral("TR")),
+                 TEndOfDaySql::IsReturn(QStringLiteral("I.PkInvoice"), QStringLiteral("TR.FolioNumber")));
+    };
     TBaseQuery rebuild(work.State());
     rebuild.SetCommand(
         QStringLiteral("/*TCashBoxGrandTotalFX.Rebuild*/INSERT INTO CashBoxGrandTotal (DateStamp, FK_CashBoxId,"
                        " HotelCustomerNumber, SaleAmount, ReturnAmount) SELECT S.Day, S.Box, S.Hotel, %1, %2 FROM (")
             .arg(sql.Sum(QStringLiteral("CASE WHEN S.IsReturn = 1 THEN 0 ELSE S.Price END")),
                  sql.Sum(QStringLiteral("CASE WHEN S.IsReturn = 1 THEN -S.Price ELSE 0 END")))
-        + source + TEndOfDaySql::SaleLines() + QStringLiteral(" UNION ALL") + source + TEndOfDaySql::PackageLines()
+        + source(QStringLiteral("I.CreatedDate")) + TEndOfDaySql::SaleLines() + QStringLiteral(" UNION ALL")
+        + source(QStringLiteral("TR.DateStamp")) + TEndOfDaySql::PackageLines()
         + QStringLiteral(") S GROUP BY S.Day, S.Box, S.Hotel"));
     rebuild.CommandParams().Set(QStringLiteral("DateStart"),
                                 work.State()->Dialect().DateTimeParam(AFromDay.startOfDay()));

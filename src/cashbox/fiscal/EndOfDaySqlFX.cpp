@@ -85,19 +85,32 @@ QString TEndOfDaySql::IsReturn(const QString& AReceipt, const QString& AFolio)
 
 QString TEndOfDaySql::SaleLines()
 {
+    // The receipts made in the period with the box of their fiscal payments (the
+    // lowest when several), per folio of the receipt: the box that took the
+    // money is the box that sold, whoever posted the lines and whenever (a
+    // night posted by the night audit and paid at the bar is the bar's sale).
+    const QString paid =
+        QStringLiteral("(SELECT PX.FkInvoice, PT.FolioNumber, MIN(PR.FK_CashBox) AS FK_CashBox FROM Invoice PI"
+                       " INNER JOIN InvoiceTransactionXTab PX ON PX.FkInvoice = PI.PkInvoice"
+                       " INNER JOIN Transactions PT ON PT.TransactionNumber = PX.FkTransaction"
+                       " INNER JOIN TransactionsRelation PR ON PR.FK_TransactionNumber = PT.TransactionNumber"
+                       " INNER JOIN CashBox PB ON PB.PK_CashBox = PR.FK_CashBox AND PB.Name <> 'System'"
+                       " WHERE PI.CreatedDate >= :DateStart AND PI.CreatedDate < :DateEnd AND PI.CancelDate IS NULL"
+                       " AND PI.ReceiptType <> 0 AND PT.ShowOnBillFlag = 1 AND PT.MovedDeleted = 0"
+                       " AND PT.Payment IN (%1) GROUP BY PX.FkInvoice, PT.FolioNumber)")
+            .arg(FiscalTypes());
     return QStringLiteral(" FROM Transactions TR"
-                          " INNER JOIN TransactionsRelation REL ON REL.FK_TransactionNumber = TR.TransactionNumber"
-                          " INNER JOIN CashBox CB ON CB.PK_CashBox = REL.FK_CashBox AND CB.Name <> 'System'"
                           " INNER JOIN InvoiceTransactionXTab ITX ON ITX.FkTransaction = TR.TransactionNumber"
                           " INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice AND I.CancelDate IS NULL"
                           " AND I.ReceiptType <> 0"
+                          " INNER JOIN %1 RP ON RP.FkInvoice = I.PkInvoice AND RP.FolioNumber = TR.FolioNumber"
+                          " INNER JOIN CashBox CB ON CB.PK_CashBox = RP.FK_CashBox"
                           " INNER JOIN Ware W ON W.WareNumber = TR.WareNumber"
                           " INNER JOIN WareGroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
                           " WHERE TR.ShowOnBillFlag = 1 AND TR.MovedDeleted = 0 AND WG.Payment <> 1"
-                          " AND W.Payment <> %1 AND COALESCE(TR.ProductWareLinkNumber, 0) = 0"
-                          " AND TR.DateStamp >= :DateStart AND TR.DateStamp < :DateEnd AND EXISTS (SELECT 1")
-               .arg(int(ptTips))
-           + FiscalLines(QStringLiteral("I.PkInvoice"), QStringLiteral("TR.FolioNumber")) + QStringLiteral(")");
+                          " AND W.Payment <> %2 AND COALESCE(TR.ProductWareLinkNumber, 0) = 0")
+        .arg(paid)
+        .arg(int(ptTips));
 }
 
 QString TEndOfDaySql::PackageLines()

@@ -39,11 +39,12 @@ struct TEndOfDaySql {
     static QString FiscalTotal(const QString& AReceipt, const QString& AFolio);
     // 1 when the receipt is a return, else 0.
     static QString IsReturn(const QString& AReceipt, const QString& AFolio);
-    // FROM and WHERE of the sale lines of live bills and invoices with a fiscal
-    // payment, tied to a real cash box (CB), dated from :DateStart to before
-    // :DateEnd: TR the line, I the receipt, W and WG its ware and group. Lines of
-    // payment groups, tips (the staff's, whatever group their ware is in) and
-    // package lines are not sales.
+    // FROM and WHERE of the sale lines of the live bills and invoices made
+    // (CreatedDate) from :DateStart to before :DateEnd whose folio holds a fiscal
+    // payment taken at a real cash box: every such line, whoever posted it and
+    // on whichever day, sold at that box (CB): TR the line, I the receipt, W and
+    // WG its ware and group. Lines of payment groups, tips (the staff's,
+    // whatever group their ware is in) and package lines are not sales.
     static QString SaleLines();
     // FROM and WHERE of the package lines (a product's share, ProductWareLinkNumber
     // above 0) of live bills and invoices, tied to a real cash box, posted from

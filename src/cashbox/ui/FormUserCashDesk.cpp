@@ -22,7 +22,12 @@ namespace vendrix {
 TFormUserCashDesk::TFormUserCashDesk(QWidget* AOwner) : TFormOrvanta(AOwner)
 {
     setObjectName(QStringLiteral("FormUserCashDesk"));
+    // A window of its own over its owner, with the desktop's title bar: as a
+    // child widget it sat frameless on the owner's menu bar, and was never drawn
+    // while the owner was not on screen yet.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Cashbox Login"));
+    setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -187,9 +192,26 @@ void TFormUserCashDesk::End(TCashDeskEnd AEnd)
         close();
 }
 
+void TFormUserCashDesk::showEvent(QShowEvent* AEvent)
+{
+    TFormOrvanta::showEvent(AEvent);
+    // The cashier types at once: the pad's keys go to the form, the list's to the
+    // grid.
+    activateWindow();
+    if (FPad->isVisible())
+        setFocus(Qt::ActiveWindowFocusReason);
+    else
+        FGrid->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void TFormUserCashDesk::keyPressEvent(QKeyEvent* AEvent)
 {
     if (!FPad->isVisible()) {
+        // Escape closes the list wherever the keyboard is in it.
+        if (AEvent->key() == Qt::Key_Escape) {
+            End(FXX.GridKeyDown(TNoPadKey::Escape, FocusedRow()));
+            return;
+        }
         TFormOrvanta::keyPressEvent(AEvent);
         return;
     }

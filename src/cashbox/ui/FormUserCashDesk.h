@@ -51,6 +51,7 @@ public:
     TFrameNoPad* FrameNoPad1() const { return FPad; }
 
 protected:
+    void showEvent(QShowEvent* AEvent) override;
     void keyPressEvent(QKeyEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
     void changeEvent(QEvent* AEvent) override;

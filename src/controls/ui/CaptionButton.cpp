@@ -122,6 +122,8 @@ void TCaptionButton::SetButtonVisible(bool AValue)
 void TCaptionButton::SetHint(const QString& AValue)
 {
     FHint = AValue;
+    // A sign letter says nothing to a screen reader: the hint names the button.
+    setAccessibleName(AValue);
     UpdateToolTip();
 }
 

@@ -78,6 +78,13 @@ TFrameNoPad::TFrameNoPad(QWidget* AOwner) : QFrame(AOwner)
     level0->setRowStretch(0, 4);
     level0->setRowStretch(1, 1);
 
+    // A screen reader names the pad and the keys that show a sign by what they do.
+    setAccessibleName(tr("Number pad"));
+    FBack->setAccessibleName(tr("Back"));
+    FClear->setAccessibleName(tr("Clear"));
+    FDecSep->setAccessibleName(tr("Decimal separator"));
+    FSign->setAccessibleName(tr("Change sign"));
+
     connect(F00, &QPushButton::clicked, this, &TFrameNoPad::sb00Click);
     connect(FDecSep, &QPushButton::clicked, this, &TFrameNoPad::sbDecSepClick);
     connect(FSign, &QPushButton::clicked, this, &TFrameNoPad::sbSignClick);

@@ -159,6 +159,9 @@ void TRCADigital::Reformat()
     const TFormatSettings& fs = TFormatSettings::Current();
     FText = FormatValue(FFloatValue, FDecimals, FUseThousandSeparator, FFormatWidth, fs.DecimalSeparator,
                         fs.ThousandSeparator);
+    // A screen reader reads the figure shown; the caption beside the display
+    // (its buddy label) names it.
+    setAccessibleDescription(FText.trimmed());
     update();
 }
 

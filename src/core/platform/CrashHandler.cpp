@@ -15,6 +15,7 @@
 #include <ctime>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <ucontext.h>
 #include <mutex>
 #include <unistd.h>
 #include <vector>
@@ -125,12 +126,73 @@ void WriteCrashFile(const char* APath, const char* AMessage, void* const* AFrame
     close(fd);
 }
 
+// A call through a bad pointer (a freed object's virtual functions, a null
+// function) faults on fetching the first instruction at that address. No
+// unwinder knows the address, so the stack read from the signal ended there, one
+// frame deep. While the stack is read, the interrupted context stands at the
+// caller instead (the return address the call left on the stack), and the
+// unwinder reads on from it; the context is put back afterwards.
+class TCallerOfABadAddress {
+public:
+    TCallerOfABadAddress(int ASig, const siginfo_t* AInfo, void* AContext)
+    {
+        // Only a fault the processor raised (not a signal sent) has an address.
+        if ((ASig != SIGSEGV && ASig != SIGBUS) || !AInfo || AInfo->si_code <= 0 || !AContext)
+            return;
+        auto* context = static_cast<ucontext_t*>(AContext);
+#if defined(__x86_64__)
+        greg_t& pc = context->uc_mcontext.gregs[REG_RIP];
+        greg_t& sp = context->uc_mcontext.gregs[REG_RSP];
+        if (AInfo->si_addr != reinterpret_cast<void*>(pc))
+            return;
+        FPc = &pc;
+        FSp = &sp;
+        FOldPc = pc;
+        FOldSp = sp;
+        pc = *reinterpret_cast<const greg_t*>(sp);
+        sp += sizeof(greg_t);
+#elif defined(__aarch64__)
+        auto& pc = context->uc_mcontext.pc;
+        if (AInfo->si_addr != reinterpret_cast<void*>(pc))
+            return;
+        FArmPc = &pc;
+        FOldArmPc = pc;
+        pc = context->uc_mcontext.regs[30];
+#endif
+    }
+    ~TCallerOfABadAddress()
+    {
+#if defined(__x86_64__)
+        if (FPc) {
+            *FPc = FOldPc;
+            *FSp = FOldSp;
+        }
+#elif defined(__aarch64__)
+        if (FArmPc)
+            *FArmPc = FOldArmPc;
+#endif
+    }
+    TCallerOfABadAddress(const TCallerOfABadAddress&) = delete;
+    TCallerOfABadAddress& operator=(const TCallerOfABadAddress&) = delete;
+
+private:
+#if defined(__x86_64__)
+    greg_t* FPc = nullptr;
+    greg_t* FSp = nullptr;
+    greg_t FOldPc = 0;
+    greg_t FOldSp = 0;
+#elif defined(__aarch64__)
+    decltype(mcontext_t::pc)* FArmPc = nullptr;
+    decltype(mcontext_t::pc) FOldArmPc = 0;
+#endif
+};
+
 QString FatalMessage(int ASig)
 {
     return QStringLiteral("Fatal signal %1 (%2)").arg(ASig).arg(QString::fromLatin1(SignalText(ASig)));
 }
 
-void OnFatalSignal(int ASig, siginfo_t*, void*)
+void OnFatalSignal(int ASig, siginfo_t* AInfo, void* AContext)
 {
     // A second fault while reporting the first ends the process at once.
     if (InFatalHandler.exchange(true)) {
@@ -138,6 +200,7 @@ void OnFatalSignal(int ASig, siginfo_t*, void*)
         raise(ASig);
         return;
     }
+    const TCallerOfABadAddress caller(ASig, AInfo, AContext);
     void* frames[64];
     const int count = backtrace(frames, 64);
     char path[sizeof CrashFolderPath + 64];

@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QDateTime>
 #include <QFont>
 #include <QFontMetricsF>
@@ -71,6 +73,9 @@ TServerAnswer<R> AskServer(const QString& ACaption, std::function<TServerAnswer<
     ATimedOut = limit <= 0;
     if (ATimedOut)
         return {R{}, late};
+    QElapsedTimer waited;
+    waited.start();
+    const auto counted = qScopeGuard([&waited] { TPrintJobTime::Waited(waited.elapsed()); });
     std::packaged_task<TServerAnswer<R>()> task(std::move(AWork));
     std::future<TServerAnswer<R>> answer = task.get_future();
     std::thread(std::move(task)).detach();

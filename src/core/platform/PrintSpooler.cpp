@@ -3,8 +3,6 @@
 #include "core/platform/CupsPrintSpooler.h"
 #include "core/ServicePoint.h"
 
-#include <QDeadlineTimer>
-
 #include <algorithm>
 
 namespace vendrix {
@@ -14,15 +12,16 @@ TServicePoint<TPrintSpooler*> installedSpooler("core: print spooler", TServicePo
 TServicePoint<TPrintWaitWindow> waitWindow("core: print wait window", "forms");
 std::atomic<int> printTimeOut{-1};
 
-// The running job of this thread: its deadline and how deep jobs nest.
-thread_local QDeadlineTimer jobDeadline;
+// The running job of this thread: how long its calls have waited for the server
+// so far, and how deep jobs nest.
+thread_local qint64 jobWaited = 0;
 thread_local int jobDepth = 0;
 } // namespace
 
 TPrintJobTime::TPrintJobTime()
 {
     if (jobDepth++ == 0)
-        jobDeadline = QDeadlineTimer(PrintTimeOut());
+        jobWaited = 0;
 }
 
 TPrintJobTime::~TPrintJobTime()
@@ -34,7 +33,13 @@ int TPrintJobTime::Remaining()
 {
     if (jobDepth == 0)
         return PrintTimeOut();
-    return int(std::max<qint64>(0, jobDeadline.remainingTime()));
+    return int(std::max<qint64>(0, PrintTimeOut() - jobWaited));
+}
+
+void TPrintJobTime::Waited(qint64 AMilliseconds)
+{
+    if (jobDepth > 0)
+        jobWaited += std::max<qint64>(0, AMilliseconds);
 }
 
 void SetPrintWaitWindow(TPrintWaitWindow AWindow)

@@ -59,9 +59,10 @@ int PrintTimeOut();
 void SetPrintTimeOut(int AMilliseconds);
 
 // One print job: the calls to the print server made while it lives (the printer
-// list, the trays, the document, whether it still prints) share one time-out,
-// counted from the job's start, so that a job waits PrintTimeOut() at most in all.
-// Jobs nest: the outermost one's time counts. A call outside a job is a job alone.
+// list, the trays, the document, whether it still prints) share one time-out:
+// together they wait PrintTimeOut() at most, whatever else the job does between
+// them (a fiscal unit's send, a person's answer). Jobs nest: the outermost one's
+// time counts. A call outside a job is a job alone.
 class TPrintJobTime {
 public:
     TPrintJobTime();
@@ -71,6 +72,8 @@ public:
     // What is left (ms) of the running job's time on this thread, PrintTimeOut()
     // when none runs; 0 when it is used up.
     static int Remaining();
+    // A call of the running job waited AMilliseconds for the server.
+    static void Waited(qint64 AMilliseconds);
 };
 
 // How a wait for the print server is shown: with ACaption (the printer), until

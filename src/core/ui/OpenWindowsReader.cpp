@@ -66,6 +66,8 @@ void ReadWidget(QWidget* AWidget, int AFrom)
     // A window's title, and a child window's that its frame in the document area shows.
     if (!AWidget->windowTitle().isEmpty())
         ReadText(AWidget->windowTitle(), AFrom, contexts, [&](const QString& s) { AWidget->setWindowTitle(s); });
+    // The name a screen reader reads where the widget shows no caption of its own.
+    ReadText(AWidget->accessibleName(), AFrom, contexts, [&](const QString& s) { AWidget->setAccessibleName(s); });
     if (auto* label = qobject_cast<QLabel*>(AWidget))
         ReadText(label->text(), AFrom, contexts, [&](const QString& s) { label->setText(s); });
     else if (auto* button = qobject_cast<QAbstractButton*>(AWidget))

@@ -1,6 +1,7 @@
 #include "customers/followup/NewFollowupXX.h"
 
 #include "customers/ReservationAddressMX.h"
+#include "customers/followup/FollowUpBoxXX.h"
 #include "customers/followup/FollowUpMX.h"
 #include "data/XState.h"
 #include "settings/HotelSetupMX.h"
@@ -55,6 +56,21 @@ QList<int> Tags(const QString& ACsv)
             tags << tag;
     }
     return tags;
+}
+
+// A stored moment: a date-time or date as such, else the texts the engines give
+// ("yyyy-MM-dd hh:mm:ss.zzz", ISO, or a booking's "yyyyMMdd"); invalid for none.
+QDateTime StoredMoment(const QVariant& AValue)
+{
+    if (AValue.typeId() == QMetaType::QDateTime)
+        return AValue.toDateTime();
+    if (AValue.typeId() == QMetaType::QDate)
+        return AValue.toDate().startOfDay();
+    const QString text = AValue.toString().trimmed();
+    if (text.size() == 8)
+        return QDate::fromString(text, QStringLiteral("yyyyMMdd")).startOfDay();
+    const QDateTime at = QDateTime::fromString(text.left(19).replace(QLatin1Char(' '), QLatin1Char('T')), Qt::ISODate);
+    return at.isValid() ? at : QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd")).startOfDay();
 }
 
 QList<int> ReservationTypeTags()
@@ -124,6 +140,28 @@ TReservationTypeSet TNewFollowupXX::AllReservationTypes()
 TReservationTypeSet TNewFollowupXX::EffectiveReservationTypes() const
 {
     return FReservationTypes.IsEmpty() ? AllReservationTypes() : FReservationTypes;
+}
+
+QVariant TNewFollowupXX::CellValue(const QString& AField, const QVariant& AValue)
+{
+    if (AValue.isNull())
+        return AValue;
+    if (AField == QLatin1String("Type"))
+        // The type filter's names, in the list's own words.
+        return Tr(FollowUpTypeText(AValue.toInt()).toLatin1().constData());
+    if (AField == QLatin1String("Priority"))
+        return FollowUpPriorityText(AValue.toInt());
+    // A booking's arrival is a day; the follow-up's own moments have their time.
+    if (AField == QLatin1String("ArrivalDate")) {
+        const QDateTime at = StoredMoment(AValue);
+        return at.isValid() ? QVariant(at.date()) : QVariant();
+    }
+    if (AField == QLatin1String("Date") || AField == QLatin1String("CompletedDate")
+        || AField == QLatin1String("CreatedDate")) {
+        const QDateTime at = StoredMoment(AValue);
+        return at.isValid() ? QVariant(at) : QVariant();
+    }
+    return AValue;
 }
 
 void TNewFollowupXX::SelectTodo(TBaseQuery& AQuery) const

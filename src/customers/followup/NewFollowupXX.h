@@ -62,6 +62,11 @@ public:
     TReservationTypeSet EffectiveReservationTypes() const;
     static TReservationTypeSet AllReservationTypes();
 
+    // What a grid shows of a row's field: a type and a priority by their names,
+    // the arrival as a day and the follow-up's own moments as date and time (so
+    // the grid writes them in the user's way); anything else as it is stored.
+    static QVariant CellValue(const QString& AField, const QVariant& AValue);
+
     // Sets the grids' statements; the caller opens them.
     void SelectTodo(TBaseQuery& AQuery) const;
     void SelectDone(TBaseQuery& AQuery) const;

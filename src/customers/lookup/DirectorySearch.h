@@ -7,7 +7,8 @@
 // The provider takes its credentials in the URL, so that URL is never written to
 // the log or shown; a failure names the host and what failed. Only https is used
 // (plain http only to a server on this machine's loopback address, as tests run
-// one); an answer is size-capped and must not declare a document type.
+// one); an answer is size-capped, must not declare a document type and is read as
+// a stream of bounded depth, never as a document tree of whatever it nests.
 
 #include "customers/CustomerKinds.h"
 #include "types/ChosenType.h"
@@ -15,10 +16,24 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
-class QDomElement;
+#include <vector>
 
 namespace vendrix {
+
+// An element of a directory answer as the hit reader takes it: its name, its own
+// text and its child elements in order.
+struct TDirectoryElement {
+    QString Name;
+    QString Text;
+    std::vector<TDirectoryElement> Children;
+
+    // The first child of that name; null when there is none.
+    const TDirectoryElement* Child(const char* AName) const;
+    // The text of that child and of everything in it; "" when there is none.
+    QString ChildText(const char* AName) const;
+    // Its own text and that of everything in it, in order.
+    QString AllText() const;
+};
 
 enum TEniroSearchParamType {
     espPinCode,
@@ -87,10 +102,14 @@ public:
     // The same against a given base address (the setting's value).
     static bool DirectoryQuery(const QString& ABaseUrl, const QString& AQuery, const QString& AUserName,
                                const QString& APassword, QList<TNorwegian>& AHits, QString& AError);
-    // Reads an answer's hits; false when it is no XML or declares a document type.
+    // The deepest an answer may nest, its document element counting as 1: the hit's
+    // fields lie at 8 (search/result/hit/listing/duplicates/duplicate/listing/field).
+    static constexpr int MaxDepth = 16;
+    // Reads an answer's hits; false when it is no XML, declares a document type (in
+    // whatever encoding) or nests deeper than MaxDepth.
     static bool ReadReply(const QByteArray& AReply, QList<TNorwegian>& AHits, QString& AError);
     // One hit element; false when it has not the listing's structure.
-    static bool ReadDirectoryHit(const QDomElement& AHit, QList<TNorwegian>& AHits);
+    static bool ReadDirectoryHit(const TDirectoryElement& AHit, QList<TNorwegian>& AHits);
 
     // The error box's text.
     static QString FailureText();

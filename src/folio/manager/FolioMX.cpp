@@ -831,8 +831,8 @@ QString TFolioMX::GetFormCaption()
         if (FReservation.HasRoomLines)
             caption += QLatin1Char(' ')
                        + QCoreApplication::translate("TFolioMX", "Room : %1")
-                             .arg(FReservation.RoomNumber > 0 ? QString::number(FReservation.RoomNumber)
-                                                              : QStringLiteral("NA"));
+                             .arg(FReservation.RoomShownNumber > 0 ? QString::number(FReservation.RoomShownNumber)
+                                                                   : QStringLiteral("NA"));
     } else if (FFolioType == ftSales) {
         caption = QCoreApplication::translate("TFolioMX", "Sales (Folio : %1)").arg(folio);
     } else if (FFolioType == ftTable) {

@@ -194,6 +194,8 @@ public:
     int LoadedGuestNumber() const { return FItem.GuestNumber; }
     bool IsLoadedResFolio();
     int RoomNumber() const { return FReservation.RoomNumber; }
+    // The room's number as it is shown (108), not its key; 0 without a room.
+    int RoomShownNumber() const { return FReservation.RoomShownNumber; }
     int RoomTypeNumber() const { return FReservation.RoomTypeNumber; }
     int HotelCustomerNumber();
     int HotelNumberOnReservation() const { return FReservation.HotelCustomerNumber; }

@@ -28,6 +28,9 @@ TFolioReservation TFolioReservationFX::Read(int AReferenceNumber, int AGuestNumb
         " (SELECT MIN(L.RoomNumber) FROM ReservationRoomLineXTab X INNER JOIN ReservationRoomline L"
         " ON L.LINENUMBER = X.LINENUMBER WHERE X.ReferenceNumber = RM.REFERENCENUMBER"
         " AND X.GuestNumber = :GuestNumber) AS RoomNumber,"
+        " (SELECT RN.Number FROM Rooms RN WHERE RN.RoomNumber = (SELECT MIN(L.RoomNumber)"
+        " FROM ReservationRoomLineXTab X INNER JOIN ReservationRoomline L ON L.LINENUMBER = X.LINENUMBER"
+        " WHERE X.ReferenceNumber = RM.REFERENCENUMBER AND X.GuestNumber = :GuestNumber)) AS RoomShownNumber,"
         " (SELECT MIN(RO.RoomTypeNumber) FROM ReservationRoomLineXTab X INNER JOIN ReservationRoomline L"
         " ON L.LINENUMBER = X.LINENUMBER INNER JOIN Rooms RO ON RO.RoomNumber = L.RoomNumber"
         " WHERE X.ReferenceNumber = RM.REFERENCENUMBER AND X.GuestNumber = :GuestNumber) AS RoomTypeNumber,"
@@ -60,18 +63,19 @@ TFolioReservation TFolioReservationFX::Read(int AReferenceNumber, int AGuestNumb
     r.ProjectCode = At(q, 3).toInt();
     r.ResCount = At(q, 4).toInt();
     r.RoomNumber = At(q, 5).toInt();
-    r.RoomTypeNumber = At(q, 6).toInt();
-    r.GuestLastName = At(q, 8).toString().trimmed();
-    r.GuestName = (At(q, 7).toString().trimmed() + QLatin1Char(' ') + r.GuestLastName).trimmed();
-    r.HasRoomLines = At(q, 9).toInt() > 0;
-    r.HasHallLines = At(q, 10).toInt() > 0;
-    r.HasTableLines = At(q, 11).toInt() > 0;
-    r.ArrivalDate = At(q, 12).toString().trimmed();
-    r.DepartureDate = At(q, 13).toString().trimmed();
-    r.InhouseSubReservations = At(q, 14).toInt();
-    r.CurrencyCountryNumber = At(q, 15).toInt();
-    r.MethodOfPayment = At(q, 16).toInt();
-    r.ReservationType = At(q, 17).toInt();
+    r.RoomShownNumber = At(q, 6).toInt();
+    r.RoomTypeNumber = At(q, 7).toInt();
+    r.GuestLastName = At(q, 9).toString().trimmed();
+    r.GuestName = (At(q, 8).toString().trimmed() + QLatin1Char(' ') + r.GuestLastName).trimmed();
+    r.HasRoomLines = At(q, 10).toInt() > 0;
+    r.HasHallLines = At(q, 11).toInt() > 0;
+    r.HasTableLines = At(q, 12).toInt() > 0;
+    r.ArrivalDate = At(q, 13).toString().trimmed();
+    r.DepartureDate = At(q, 14).toString().trimmed();
+    r.InhouseSubReservations = At(q, 15).toInt();
+    r.CurrencyCountryNumber = At(q, 16).toInt();
+    r.MethodOfPayment = At(q, 17).toInt();
+    r.ReservationType = At(q, 18).toInt();
     return r;
 }
 

@@ -21,7 +21,9 @@ struct TFolioReservation {
     int ReferenceNumber = 0;
     int GuestNumber = 0;
     TReservationStatus Status = rsNone;
-    int RoomNumber = 0;
+    int RoomNumber = 0; // the room's key (Rooms.RoomNumber); 0 without a room
+    // The number the room is known by (Rooms.Number), as guests and staff see it.
+    int RoomShownNumber = 0;
     int RoomTypeNumber = 0;
     TCurrency CreditMax;
     int HotelCustomerNumber = 0; // of the head; 0 when unknown

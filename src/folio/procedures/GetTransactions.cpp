@@ -4,6 +4,8 @@
 #include "folio/store/TransactionFX.h"
 #include "types/PaymentType.h"
 
+#include <QCoreApplication>
+
 namespace vendrix {
 
 namespace {
@@ -13,6 +15,16 @@ const QString kName = QStringLiteral("GetTransactions");
 TCurrency Money(const QVariant& AValue)
 {
     return TCurrency::VarToCurrencyDef(AValue, TCurrency());
+}
+
+// A transfer line on the folio it came to is what the guest bought elsewhere: it
+// says where it came from, not where it went ("Transfer to room 107, ..." is the
+// sending folio's text), and so the bill shows it among the sold lines.
+QVariant BillText(const QVariant& AStored, int ATransferredFrom)
+{
+    if (ATransferredFrom <= 0)
+        return AStored;
+    return QCoreApplication::translate("GetTransactions", "Transfer from folio %1").arg(ATransferredFrom);
 }
 
 } // namespace
@@ -72,7 +84,8 @@ int GetTransactions(TDbState& AState, TProcParams& AParams)
               cTransaction = column("TransactionNumber"), cWare = column("WareNumber"),
               cDepartment = column("Department"), cText = column("BillText"), cNote = column("Note"),
               cRate = column("ExchangeRate"), cCurrency = column("CurrencyCode"),
-              cProductWareLink = column("ProductWareLinkNumber"), cProduct = column("ProductNumber");
+              cProductWareLink = column("ProductWareLinkNumber"), cProduct = column("ProductNumber"),
+              cTransferredFrom = column("TransferredFrom");
     const auto value = [&](int AColumn) { return query.FieldValue(AColumn); };
     // The two times are read by the query's own conversion, under names made
     // once, which the set then finds at once.
@@ -105,7 +118,7 @@ int GetTransactions(TDbState& AState, TProcParams& AParams)
                        value(cDepartment),
                        time(dateStamp),
                        time(originalDate),
-                       value(cText),
+                       BillText(value(cText), value(cTransferredFrom).toInt()),
                        value(cNote),
                        QVariant::fromValue(pieces != 0 ? total.Div(TDecimal(pieces)) : total),
                        pieces,

@@ -210,6 +210,10 @@ void TAddressTypeForm::ScreenBinder()
     lblMain->setText(view.MainLabel);
     lblMainSplit->setText(view.MainSplit);
     PanelSplitMain->setToolTip(view.MainHint);
+    // A screen reader names each list by the label above it (the guest's list
+    // without a reservation by the window's caption).
+    cxGridGuest->setAccessibleName(view.SubLabel.isEmpty() ? view.Caption : view.SubLabel);
+    cxGridMain->setAccessibleName(view.MainLabel.isEmpty() ? view.Caption : view.MainLabel);
 
     delete FGuestModel;
     delete FMainModel;

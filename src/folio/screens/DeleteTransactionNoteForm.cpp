@@ -37,6 +37,7 @@ TDeleteTransactionNoteForm::TDeleteTransactionNoteForm(QWidget* AOwner) : TFormO
     FDateLabel->setObjectName(QStringLiteral("lblDate"));
     FMemo = new QPlainTextEdit(this);
     FMemo->setObjectName(QStringLiteral("Memo"));
+    noteLabel->setBuddy(FMemo);
     // Tab leaves the note for the reasons and the buttons, so the dialog can be
     // answered by keys alone.
     FMemo->setTabChangesFocus(true);

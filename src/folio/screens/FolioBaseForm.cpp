@@ -187,6 +187,7 @@ TFolioBaseForm::TFolioBaseForm(QWidget* AOwner) : TFolioCommonForm(AOwner)
     FolioLevels->setVisible(false);
     FolioLevels->setAcceptDrops(true);
     gtvTransaction = MakeView(TabControl, "gtvTransaction");
+    gtvTransaction->setAccessibleName(tr("Folio lines"));
     gtvTransaction->setItemDelegate(new TFolioLinesDelegate(gtvTransaction));
     gtvTransaction->viewport()->installEventFilter(new TResizeWatch(gtvTransaction->viewport(), [this] {
         if (gtvTransaction->viewport()->width() != FLaidOutWidth)

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 
 namespace vendrix {
 
@@ -106,6 +107,11 @@ QObject* TFolioClientHost::MakeReservationSearch(QObject* AOwner, TFindFunction 
     QMdiSubWindow* sub = FMdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->show();
+    // On a till's small screen the search is wider than the document area, which
+    // places it with its left edge beyond its own: the left column, where the
+    // cashier types and presses Search, is shown, the area scrolls for the rest.
+    if (sub->x() < 0 || sub->y() < 0)
+        sub->move(std::max(0, sub->x()), std::max(0, sub->y()));
     FMdiArea->setActiveSubWindow(sub);
     return window;
 }

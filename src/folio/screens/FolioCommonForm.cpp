@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -816,11 +817,32 @@ void TFolioCommonForm::closeEvent(QCloseEvent* AEvent)
         TFormChildBase::closeEvent(AEvent);
         return;
     }
-    if (!FormCloseQuery()) {
+    // Closed already (the main window asks its children, then closes their
+    // frames): nothing is asked again.
+    if (FClosed) {
+        AEvent->accept();
+        return;
+    }
+    // A close that comes while this window's own close waits on the cashier (the
+    // idle pass closes a folio whose action is to close) is that same close: a
+    // second question in the first one's loop would take the sale back twice
+    // and free the window under the first.
+    if (FClosing) {
+        AEvent->ignore();
+        return;
+    }
+    bool canClose = false;
+    {
+        FClosing = true;
+        const auto asked = qScopeGuard([this] { FClosing = false; });
+        canClose = FormCloseQuery();
+    }
+    if (!canClose) {
         AEvent->ignore();
         return;
     }
     DoClose();
+    FClosed = true;
     AEvent->accept();
     TTForm::FrameOf(this)->setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -319,6 +319,10 @@ private:
     TColor FTmpProjectColor = 0;
     bool FSubscribed = false;
     bool FClamping = false;
+    // The close asks the cashier (and waits in the question's loop) while
+    // FClosing; once FClosed the folio is closed and the window only goes.
+    bool FClosing = false;
+    bool FClosed = false;
     QObject* FWatchedFrame = nullptr;
     std::unique_ptr<TFolioChildStatusCodeHandler> FOwnHandler;
     TCardReadCursor FCardReadCursor;

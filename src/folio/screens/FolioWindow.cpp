@@ -150,6 +150,7 @@ TMDIfolio::TMDIfolio(QWidget* AOwner) : TFolioCommonForm(AOwner)
     TabControl->setObjectName(QStringLiteral("TabControl"));
     TabControl->setExpanding(false);
     dxDBGrid = new TFolioWindowGrid(this);
+    dxDBGrid->setAccessibleName(tr("Folio lines"));
     // The filter buttons beside the tabs, where the head's room number and balance
     // leave them their width.
     auto* tabLine = new QHBoxLayout();
@@ -424,7 +425,7 @@ void TMDIfolio::SetFormCaption()
     TFolioXX* controller = FolioXX();
     if (!controller)
         return;
-    const int room = controller->FolioMX().RoomNumber();
+    const int room = controller->FolioMX().RoomShownNumber();
     RoomnumberLabel->setText(room < 1 ? QStringLiteral("NA") : QString::number(room));
     RoomnumberLabel->setVisible(room > 0);
     FFormCaption = controller->FolioMX().GetFormCaption();

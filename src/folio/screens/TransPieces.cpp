@@ -94,6 +94,8 @@ TfTransPcs::TRow TfTransPcs::AddRow(const char* AName, const QString& ACaption, 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     row.Header = new QLabel(ACaption, row.Panel);
+    // The caption names its field for a screen reader.
+    row.Header->setBuddy(AField);
     row.Header->setObjectName(QStringLiteral("HeaderPanel%1").arg(QLatin1String(AName)));
     row.Header->setFixedWidth(110);
     row.Header->setStyleSheet(
@@ -269,6 +271,9 @@ void TfTransPcs::Refresh()
     FRoom.Header->setVisible(!r.ShowRoomOwner());
     sbRoomOwner->setChecked(r.RoomOwnerDown);
     sbRoomOwner->setText(r.RoomOwnerDown ? tr("O.House") : tr("Room"));
+    // The row's caption stands beside the field's container, not beside the
+    // field: a screen reader is told what the field takes, a room or a house.
+    EditRoom->setAccessibleName(sbRoomOwner->text());
     sbKeyCard->setVisible(r.ShowKeyCard());
     if (const QString caption = TTransPcsRules::WareTypeCaption(r.WareType()); !caption.isEmpty())
         FWareText.Header->setText(caption);

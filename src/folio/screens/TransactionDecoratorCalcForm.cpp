@@ -93,6 +93,7 @@ TTransactionDecoratorCalcForm::TTransactionDecoratorCalcForm(QWidget* AOwner) : 
             TRCADigital* field = FFields[i];
             connect(field, &TRCADigital::clicked, this, [this, field] { PanelClick(field); });
             FCaptions[i] = new QLabel(fieldCaptions[i], page);
+            FCaptions[i]->setBuddy(FFields[i]);
             FCaptions[i]->setMinimumWidth(150);
             FCaptions[i]->installEventFilter(this);
             line->addWidget(FMarkers[i]);

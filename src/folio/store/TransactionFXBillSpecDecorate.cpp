@@ -502,7 +502,16 @@ void TTransactionFX::SelectForReceiptContent(bool AReceiptSql)
                        " INNER JOIN CountryCurrencyXTab CX ON CX.FK_Country = CO.PK_Country"
                        " INNER JOIN Currency CU ON CU.PK_Currency = CX.FK_Currency"
                        " WHERE CO.FK_OldCountry = TR.CurrencyNumber) AS CurrencyCode,"
-                       " TR.ProductWareLinkNumber, TR.ProductNumber")
+                       " TR.ProductWareLinkNumber, TR.ProductNumber,"
+                       // The folio a transfer line came from, on the folio it came to: the
+                       // receiving line of the posting (or its moved copy, which keeps the
+                       // posting's number and its side) is the second of the transfer's link.
+                       " CASE WHEN TR.Payment = 5 THEN (SELECT MIN(TS.FolioNumber)"
+                       " FROM TransactionTransactionXtab TX"
+                       " INNER JOIN Transactions TD ON TD.TransactionNumber = TX.FK_TransactionNumber2"
+                       " INNER JOIN Transactions TS ON TS.TransactionNumber = TX.FK_TransactionNumber1"
+                       " WHERE TX.RelationType = 4 AND TD.GlobalTransactionNumber = TR.OriginalGlobalTransactionNumber"
+                       " AND TD.Debit = TR.Debit) END AS TransferredFrom")
             .arg(PostingPriceSQL(Dialect(), 2, QStringLiteral("TR.GlobalTransactionNumber"),
                                  QStringLiteral("TR.FolioNumber"))));
     SelectSQL().Add(

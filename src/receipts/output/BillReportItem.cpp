@@ -102,6 +102,28 @@ QString FileNamePart(const QString& AText)
     return part == QLatin1String("..") || part == QLatin1String(".") ? QStringLiteral("_") : part;
 }
 
+// The stay a reservation's bill is for: its guest, room, arrival and departure,
+// each where the bill row has it.
+QStringList StayLines(const TDataSet& ABill, int AWidth)
+{
+    QStringList lines;
+    const QString guest = (Text(ABill, "GuestFirstName") + QLatin1Char(' ') + Text(ABill, "GuestLastName")).trimmed();
+    if (!guest.isEmpty())
+        lines << LeftRight(Tr(QT_TRANSLATE_NOOP("TBillReportItem", "Guest")), guest, AWidth);
+    const int room = ABill.FieldByName(QStringLiteral("RoomNumber")).toInt();
+    if (room > 0)
+        lines << LeftRight(Tr(QT_TRANSLATE_NOOP("TBillReportItem", "Room")), QString::number(room), AWidth);
+    const std::pair<const char*, const char*> dates[] = {
+        {"ArrivalDate", QT_TRANSLATE_NOOP("TBillReportItem", "Arrival")},
+        {"DepartureDate", QT_TRANSLATE_NOOP("TBillReportItem", "Departure")}};
+    for (const auto& [field, caption] : dates) {
+        const QDate day = ABill.FieldByName(QLatin1String(field)).toDate();
+        if (day.isValid())
+            lines << LeftRight(Tr(caption), day.toString(QStringLiteral("yyyy-MM-dd")), AWidth);
+    }
+    return lines;
+}
+
 } // namespace
 
 QString GiftCertificateDocument(const TDataSet& ABill)
@@ -197,6 +219,7 @@ QStringList TBillReportItem::Lines(int AWidth) const
         if (!Text(bill, "ExternalNumber").isEmpty())
             lines << LeftRight(Tr(kControlCode), Text(bill, "ExternalNumber"), AWidth);
     }
+    lines << StayLines(bill, AWidth);
     lines << separator;
     TBasicClient& wares = FManager->WareCD();
     for (wares.First(); !wares.Eof(); wares.Next())
@@ -446,13 +469,20 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
                 PreviewReport(document);
             break;
         }
-        // A spooler that could not list its printers is no workstation without
-        // printers: the print below fails, its words in the log.
-        if (GetPrintSpooler().Printers().isEmpty() && GetPrintSpooler().LastError().isEmpty()) {
-            Log().Add(letError, QStringLiteral("TBillReportItem.PrintInvoice"),
-                      QStringLiteral("Output redirected from Printer to Screen. HW Info: WinPrinterCount;Doc;Printer: "
-                                     "0;%1;%2")
-                          .arg(document, printer));
+        // A workstation without printers has nowhere to print: the bill is
+        // written as its PDF (a copy's file of its own) and opened for the user.
+        // So has one whose print server does not answer when the output names
+        // no printer: a print dialog would offer nothing to choose. A printer
+        // the rule names but the server cannot be asked for is printed to below
+        // and fails with the server's words, never turned into a file unasked.
+        const QStringList printers = GetPrintSpooler().Printers();
+        const QString unlisted = GetPrintSpooler().LastError();
+        if (printers.isEmpty() && (unlisted.isEmpty() || printer.trimmed().isEmpty())) {
+            Log().Add(
+                letError, QStringLiteral("TBillReportItem.PrintInvoice"),
+                QStringLiteral("Output redirected from Printer to Screen. HW Info: WinPrinterCount;Doc;Printer: "
+                               "0;%1;%2%3")
+                    .arg(document, printer, unlisted.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(unlisted)));
             done = WriteFile(document, error);
             if (done)
                 TBillOnScreen::OpenFile(FFileName);
@@ -462,8 +492,10 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
         // the user cancelled prints nothing.
         QString chosen = printer;
         int copies = FCopies;
-        if (!AskPrinter(document, chosen, copies, TraceMode()))
+        if (!AskPrinter(document, chosen, copies, TraceMode())) {
+            FNothingOut = true;
             return true;
+        }
         return Print2Device(copies, chosen, document, ADrawerKick);
     }
     case pdPinpad:

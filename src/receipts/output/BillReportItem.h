@@ -262,6 +262,9 @@ private:
     QString FFileName;
     bool FDrawerKick = false;
     bool FMarkCopy = false;
+    // A fiscal bill's copy or reprint shown on the screen is not printed from
+    // its preview: its one copy is printed, and registered, by the bill's print.
+    bool FPreviewPrintable = true;
     bool FGiftCertificate = false;
     // A certificate's layout and file (without extension).
     QString FGiftTemplate;
@@ -274,6 +277,9 @@ private:
     int FCopies = 1;
     // Whether the last copy preparation made this print a bill's copies.
     bool FIsCopy = false;
+    // The last print put nothing out (its print dialog cancelled, nothing to
+    // output): a fiscal copy is then not used up, nor counted on the X/Z report.
+    bool FNothingOut = false;
 
     // The bill's report set up for output: the rule's layout, its pipelines and
     // sub-reports.

@@ -740,8 +740,18 @@ void TReport::SetVariable(const QString& AName, const QVariant& AValue)
     FPageCount = 0;
 }
 
+void TReport::KeepPages(TReportPageList APages)
+{
+    FKept = std::move(APages);
+    FPageCount = FKept->Count();
+}
+
 int TReport::Prepare()
 {
+    if (FKept) {
+        FPageCount = FKept->Count();
+        return FPageCount;
+    }
     TReportRun run(*this, 0, [](TReportPage&&) {});
     run.Run();
     FPageCount = run.Pages();
@@ -751,6 +761,11 @@ int TReport::Prepare()
 
 void TReport::RenderAll(const std::function<void(const TReportPage&)>& ASink)
 {
+    if (FKept) {
+        for (int i = 0; i < FKept->Count(); ++i)
+            ASink(FKept->Page(i));
+        return;
+    }
     Prepare();
     TReportRun run(*this, FPageCount, [&](TReportPage&& APage) { ASink(APage); });
     run.Run();
@@ -764,6 +779,8 @@ TReportPage TReport::RenderPage(int ANumber)
     if (ANumber < 1 || ANumber > FPageCount)
         throw EOrvantaException(kClass, QStringLiteral("RenderPage"),
                                 QStringLiteral("The report has no page %1 (pages: %2).").arg(ANumber).arg(FPageCount));
+    if (FKept)
+        return FKept->Page(ANumber - 1);
     TReportPage result;
     TReportRun run(*this, FPageCount, [&](TReportPage&& APage) {
         if (APage.Number == ANumber) {

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vendrix {
 
@@ -85,6 +86,12 @@ public:
     // The most pages of the last pass alive at once: the page being drawn and
     // those its receiver kept.
     int PagesHeld() const { return FPagesHeld; }
+    // The pages of one pass, kept: every later output (printer, PDF, sheet,
+    // page list, a page on demand) gives these pages as they were drawn,
+    // whatever the rows, the settings and the time are by then. A report whose
+    // paper must equal its archive is drawn once and kept this way.
+    void KeepPages(TReportPageList APages);
+    bool PagesKept() const { return FKept.has_value(); }
     // The pass running now, nullptr between passes: a hook reads the fields and
     // variables of the row printing through it.
     IReportContext* RunContext() const { return FRunContext; }
@@ -110,6 +117,7 @@ private:
     int FPagesHeld = 0;
     IReportContext* FRunContext = nullptr;
     QString FTemplateName;
+    std::optional<TReportPageList> FKept;
 };
 
 // A PDF file written page by page: the pages of report passes and of page lists,

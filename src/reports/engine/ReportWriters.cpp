@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <functional>
 #include <cerrno>
 #include <map>
 #include <xlsxwriter.h>
@@ -51,6 +52,30 @@ QByteArray Png(const QByteArray& AImage)
     buffer.open(QIODevice::WriteOnly);
     QImage::fromData(AImage).save(&buffer, "PNG");
     return png;
+}
+
+// The display format each field of the main pipeline is shown with, by its name in
+// lower case: the first data text of the layout that shows it and has one.
+QMap<QString, QString> FieldDisplayFormats(const TReportLayout& ALayout)
+{
+    QMap<QString, QString> formats;
+    const std::function<void(const std::vector<TReportComponent>&)> take =
+        [&](const std::vector<TReportComponent>& AComponents) {
+            for (const TReportComponent& component : AComponents) {
+                take(component.Children);
+                if (component.Kind != TComponentKind::DBText || component.DisplayFormat.isEmpty())
+                    continue;
+                if (!component.Pipeline.isEmpty()
+                    && component.Pipeline.compare(ALayout.MainPipeline, Qt::CaseInsensitive) != 0)
+                    continue;
+                const QString key = component.Field.toLower();
+                if (!formats.contains(key))
+                    formats.insert(key, component.DisplayFormat);
+            }
+        };
+    for (const TReportBand& band : ALayout.Bands)
+        take(band.Components);
+    return formats;
 }
 
 QString Mm(double AValue)
@@ -111,15 +136,76 @@ TReportSheet ReportSheet(TReport& AReport)
     return sheet;
 }
 
-TReportSheet DataSheet(TDataSet& ADataSet)
+TReportSheet DataSheet(TDataSet& ADataSet, const TFormatSettings& ASettings, const QMap<QString, QString>& AFormats)
 {
+    enum TCellKind { ckText, ckNumber, ckDate, ckDateTime };
+    struct TColumn {
+        TCellKind Kind = ckText;
+        QString NumberFormat;
+    };
+    // A column's kind comes from its field's type, not from what a row holds: a
+    // text of digits (a customer number "00123") stays a text.
+    QList<TColumn> columns;
+    for (int field = 0; field < ADataSet.FieldCount(); ++field) {
+        const TFieldDef& def = ADataSet.FieldDefs(field);
+        const QString shown = AFormats.value(def.Name.toLower());
+        TColumn column;
+        switch (def.DataType) {
+        case ftSmallint:
+        case ftInteger:
+        case ftWord:
+        case ftAutoInc:
+        case ftLargeint:
+        case ftByte:
+        case ftFloat:
+        case ftCurrency:
+        case ftBCD:
+        case ftFMTBcd: {
+            column.Kind = ckNumber;
+            const bool money = def.Currency || def.DataType == ftCurrency;
+            if (!shown.isEmpty())
+                column.NumberFormat = SheetNumberFormat(shown);
+            else if (def.Precision >= 0)
+                column.NumberFormat = def.Precision == 0 ? QStringLiteral("#,##0")
+                                                         : QStringLiteral("#,##0.") + QString(def.Precision, u'0');
+            else if (money)
+                column.NumberFormat = QStringLiteral("#,##0.00");
+            break;
+        }
+        case ftDate:
+            column.Kind = ckDate;
+            column.NumberFormat = SheetDateFormat(shown, ASettings);
+            break;
+        case ftDateTime:
+        case ftTimeStamp:
+            column.Kind = ckDateTime;
+            column.NumberFormat = SheetDateFormat(shown.isEmpty() ? QStringLiteral("ddddd hh:nn") : shown, ASettings);
+            break;
+        default:
+            break;
+        }
+        columns << column;
+    }
+
     TReportSheet sheet;
     sheet.Rows << ADataSet.FieldNames();
     const int current = ADataSet.RecNo();
     for (ADataSet.First(); !ADataSet.Eof(); ADataSet.Next()) {
         QStringList row;
-        for (int field = 0; field < ADataSet.FieldCount(); ++field)
-            row << ADataSet.FieldValue(field).toString();
+        const int rowIndex = int(sheet.Rows.size());
+        for (int field = 0; field < ADataSet.FieldCount(); ++field) {
+            const QVariant value = ADataSet.FieldValue(field);
+            row << value.toString();
+            if (value.isNull() || row.last().isEmpty())
+                continue;
+            const TColumn& column = columns[field];
+            double number = 0;
+            QDateTime stamp;
+            if (column.Kind == ckNumber && ReportNumberValue(value, number))
+                sheet.Values.insert({rowIndex, field}, {number, column.NumberFormat});
+            else if ((column.Kind == ckDate || column.Kind == ckDateTime) && ReportDateValue(value, stamp))
+                sheet.Values.insert({rowIndex, field}, {stamp, column.NumberFormat});
+        }
         sheet.Rows << row;
     }
     if (current >= 0)
@@ -416,7 +502,8 @@ void WriteReportFile(TReport& AReport, TReportFileKind AKind, const QString& AFi
         if (!data)
             throw EOrvantaException(kClass, QStringLiteral("WriteReportFile"),
                                     QStringLiteral("The report has no data to export."));
-        WriteSheetXlsx(DataSheet(*data), AFileName, AColumnSpacing);
+        WriteSheetXlsx(DataSheet(*data, AReport.FormatSettings(), FieldDisplayFormats(AReport.Layout())), AFileName,
+                       AColumnSpacing);
         return;
     }
     case rfkCsv:

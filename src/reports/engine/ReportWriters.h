@@ -4,6 +4,8 @@
 // their left edges give) written as XLSX, CSV (RFC 4180) or XML, and a dataset's
 // rows as a sheet (the Excel data export). XLSX is written by libxlsxwriter.
 
+#include "core/FormatSettings.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -41,8 +43,13 @@ struct TReportSheet {
 // keeps its value, in the sheet's form of its display format.
 TReportSheet ReportSheet(TReport& AReport);
 // The rows of ADataSet from its first, headed by the field names; the cursor is
-// put back.
-TReportSheet DataSheet(TDataSet& ADataSet);
+// put back. A numeric field's cells are numbers, in the sheet's form of the display
+// format AFormats gives it (by the field's name in lower case), else of its money
+// or decimal digits; a date or date-time field's cells are dates in that format or
+// the settings' short date (a date-time with its hours and minutes); every other
+// field, a text of digits too, gives texts; null gives an empty cell.
+TReportSheet DataSheet(TDataSet& ADataSet, const TFormatSettings& ASettings = TFormatSettings(),
+                       const QMap<QString, QString>& AFormats = {});
 
 // Each raises EOrvantaException when the file cannot be written.
 void WriteReportHtml(TReport& AReport, const QString& AFileName);

@@ -175,9 +175,13 @@ void TRoomTypeFX::SelectWithHotelName()
 {
     ClearSQL(true);
     const QString hint = GetTableHintSQL();
+    // The hotel's name is its hotel customer's (type 7, not deleted): every
+    // customer carries the number of the hotel it belongs to, so a join on the
+    // number alone repeats each room type once per customer of its hotel.
     SelectSQL().Add(ClassName(), QStringLiteral("SelectWithHotelName"),
-                    QStringLiteral("SELECT RT.*, C.LastName FROM RoomTypes RT%1"
-                                   " INNER JOIN Customer C%1 ON RT.HotelNumber = C.HotelNumber")
+                    QStringLiteral("SELECT RT.*, (SELECT MIN(C.LastName) FROM Customer C%1"
+                                   " WHERE C.HotelNumber = RT.HotelNumber AND C.CustomerTypeNumber = 7"
+                                   " AND COALESCE(C.MarkAsDeleted, 0) = 0) AS LastName FROM RoomTypes RT%1")
                         .arg(hint));
 }
 

@@ -28,6 +28,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QToolButton>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
@@ -253,6 +254,11 @@ TformBaseSearchCriteria::TformBaseSearchCriteria(QWidget* AOwner, const QString&
     FSearchValue = new QLineEdit(left);
     FSearchValue->setObjectName(QStringLiteral("edSearchValue"));
     FSearchValue->setClearButtonEnabled(true);
+    // A screen reader names the field by the caption above it, and its clear
+    // button as the Clear beside it.
+    mySearchLabel->setBuddy(FSearchValue);
+    for (QToolButton* clear : FSearchValue->findChildren<QToolButton*>())
+        KeepText(clear, kContext, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "Clear"), "accessibleName");
     leftLayout->addWidget(FSearchValue);
     connect(FSearchValue, &QLineEdit::textChanged, this, [this] { UpdateActions(); });
     FMySearch = Button(left, QT_TRANSLATE_NOOP("vendrix::TformBaseSearchCriteria", "&Search"), leftLayout);
@@ -959,9 +965,13 @@ void TformBaseSearchCriteria::ApplyText(QObject* AObject)
     const QByteArray context = AObject->property(kTextContext).toByteArray();
     const QByteArray source = AObject->property(kTextSource).toByteArray();
     const QString text = QCoreApplication::translate(context.constData(), source.constData());
-    if (AObject->property(kTextProperty).toByteArray() == "toolTip") {
+    const QByteArray property = AObject->property(kTextProperty).toByteArray();
+    if (property == "toolTip") {
         if (auto* widget = qobject_cast<QWidget*>(AObject))
             widget->setToolTip(text);
+    } else if (property == "accessibleName") {
+        if (auto* widget = qobject_cast<QWidget*>(AObject))
+            widget->setAccessibleName(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(AObject)) {
         button->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(AObject)) {

@@ -162,6 +162,8 @@ TReservationList::TReservationList(QWidget* AOwner) : TFormOrvanta(AOwner)
 
     FGrid = new QTableWidget(1, ColumnCount, this);
     FGrid->setObjectName(QStringLiteral("StringGrid1"));
+    // A screen reader names the list by the title above it.
+    FGrid->setAccessibleName(FTitle->text());
     FGrid->verticalHeader()->setVisible(false);
     FGrid->verticalHeader()->setDefaultSectionSize(18);
     FGrid->horizontalHeader()->setDefaultSectionSize(32);
@@ -268,6 +270,7 @@ void TReservationList::changeEvent(QEvent* AEvent)
         FTitle->setText(tr("Searchresults for Reservations"));
     if (!FFunctionNameSet)
         setWindowTitle(FTitle->text());
+    FGrid->setAccessibleName(FTitle->text());
     for (const auto& [label, text] : FLegend)
         label->setText(tr(text));
     FKeyMenu->Retranslate();
@@ -283,6 +286,7 @@ void TReservationList::SetFunctionName(const QString& AValue)
         title += QStringLiteral(" - ") + AValue;
     FTitle->setText(title);
     setWindowTitle(title);
+    FGrid->setAccessibleName(title);
 }
 
 void TReservationList::SetOnlyGroups(bool AValue)

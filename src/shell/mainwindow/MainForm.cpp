@@ -969,15 +969,8 @@ void TMainForm::ShowCannotClose()
 
 void TMainForm::closeEvent(QCloseEvent* AEvent)
 {
-    // A stray key must not end a shift: a sale with lines is left only when the
-    // cashier says so.
-    if (!FClosed && SaleStillOpen()
-        && TDialog::MessageDLGCenter(this, tr("A sale is still open. Do you want to end Vendrix?"), mtConfirmation,
-                                     TMsgDlgButtons{mbYes, mbNo})
-               != mrYes) {
-        AEvent->ignore();
-        return;
-    }
+    // A sale still open asks its own question (whether to remove its lines,
+    // Cancel keeping the till open); the window asks nothing more.
     if (!CloseQuery()) {
         AEvent->ignore();
         ShowCannotClose();

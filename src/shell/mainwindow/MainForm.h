@@ -302,6 +302,9 @@ public:
     // The choice of the login's cash box (and its petty cash) in a hotel with a
     // fiscal control unit; behind the status bar's ChooseCashDesk.
     void HandleCashDesk(bool AAskPettyCash);
+    // Whether the desktop shows the window (mapped and exposed), so that a dialog
+    // it owns is drawn.
+    bool OnScreen() const;
     // Opens the cash drawer without a sale (ActionOpenTray, the cash desk
     // window's drawer button) through the cash box area's OpenTrayForLogin, after
     // asking a signed-out user to log in.
@@ -490,9 +493,6 @@ private:
     // window has the keyboard, else Sales (else the first ware group), never the
     // top bar's Exit that the window's focus chain starts with.
     void GiveKeyboardToTheSale();
-    // Whether a folio window shows a sale with lines, which ending the till
-    // would leave behind.
-    bool SaleStillOpen() const;
     // The folio window a code scanned outside any folio window goes to: a new
     // sale when the settings open one on a ware, else none, and the cashier is
     // told.
@@ -741,6 +741,10 @@ private:
     bool FCardReadsSubscribed = false;
     bool FProjectChangesSubscribed = false;
     bool FFirstShowDone = false;
+    // A cash desk choice asked before the window was on screen, and whether it
+    // asks for the petty cash.
+    bool FCashDeskWaiting = false;
+    bool FCashDeskAskPending = false;
     bool FClosed = false;
     int FAfterLoginCount = 0;
     // The status text of the library call in progress.

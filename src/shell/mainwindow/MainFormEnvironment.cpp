@@ -353,12 +353,25 @@ void TMainForm::ActionListUpdate()
     if ((action == faCheckout || action == faBill) && controller->ReceiptMX())
         controller->ReceiptMX()->BeforeGenerateReceiptGui = [this](TReceiptMX*) { TaskBarUseOwner(); };
     controller->ExecuteFolioAction();
+    // A sale checked out is done: the cashier's next Enter starts the next one,
+    // whatever button the closed window leaves the keyboard on.
+    const auto afterCheckout = [this, action] {
+        if (action == faCheckout)
+            QTimer::singleShot(0, this, [this] {
+                if (!ActiveFolioWindow())
+                    GiveKeyboardToTheSale();
+            });
+    };
     // The action may have closed or replaced the window already.
-    if (ActiveFolioWindow() != window)
+    if (ActiveFolioWindow() != window) {
+        afterCheckout();
         return;
+    }
     if (controller->FolioMX().FolioAction() == faClose)
-        if (QMdiSubWindow* sub = MdiArea()->activeSubWindow())
+        if (QMdiSubWindow* sub = MdiArea()->activeSubWindow()) {
             sub->close();
+            afterCheckout();
+        }
 }
 
 // ---------------------------------------------------------------- double calendar
@@ -446,17 +459,6 @@ void TMainForm::GiveKeyboardToTheSale()
         target = DSBPanelWareGroups->Buttons().first();
     if (target)
         target->setFocus(Qt::OtherFocusReason);
-}
-
-bool TMainForm::SaleStillOpen() const
-{
-    for (QMdiSubWindow* sub : MdiArea()->subWindowList())
-        if (auto* form = qobject_cast<TFolioCommonForm*>(sub->widget()); form && form->FolioXX()) {
-            TBasicClient& lines = form->FolioXX()->FolioMX().Transaction().Client();
-            if (lines.Active() && lines.RecordCount() > 0)
-                return true;
-        }
-    return false;
 }
 
 QObject* TMainForm::FolioForScan()

@@ -31,6 +31,7 @@
 #include "settings/HotelSetupTX.h"
 #include "shell/mainwindow/FolioActionRules.h"
 #include "shell/mainwindow/MainForm.h"
+#include "shell/TopBar.h"
 #include "wares/DepartmentFX.h"
 #include "wares/PaymentData.h"
 #include "wares/WareFX.h"
@@ -641,6 +642,12 @@ void TMainForm::ActionCheckoutExecute(QAction* ASender)
             child = sub->widget();
     if (!child)
         return;
+    // Pressed by the keyboard or a click, the button has the keyboard: greyed,
+    // it would hand it to the next one (PreCharge, or User, whose Enter logs
+    // out); the folio in front keeps it until the check-out closes it.
+    if (TTopBarButton* button = TopBarButton(ASender); button && button->hasFocus())
+        if (auto* window = qobject_cast<QWidget*>(child))
+            (window->focusWidget() ? window->focusWidget() : window)->setFocus(Qt::OtherFocusReason);
     if (ASender)
         ASender->setEnabled(false);
     if (Enviroment() == ccftCheckoutPayment)

@@ -50,6 +50,8 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTimer>
+#include <QWindow>
 
 namespace vendrix {
 
@@ -118,6 +120,30 @@ protected:
 
 private:
     TDataSpeedButtonPanel* FPanel;
+};
+
+// Runs AThen once AWindow is on screen (exposed), and deletes itself.
+class TOnScreenWait : public QObject {
+public:
+    TOnScreenWait(QWindow* AWindow, std::function<void()> AThen) : QObject(AWindow), FThen(std::move(AThen))
+    {
+        AWindow->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        auto* window = qobject_cast<QWindow*>(AWatched);
+        if (AEvent->type() == QEvent::Expose && window && window->isExposed() && FThen) {
+            // After the expose is done: the window paints first.
+            QTimer::singleShot(0, window, std::exchange(FThen, {}));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> FThen;
 };
 
 bool PaymentListHoldsCash(TBasicClient& ARows)
@@ -619,8 +645,28 @@ void TMainForm::btnExchangeClick()
 
 // ---------------------------------------------------------------- cash desk
 
+bool TMainForm::OnScreen() const
+{
+    return isVisible() && windowHandle() && windowHandle()->isExposed();
+}
+
 void TMainForm::HandleCashDesk(bool AAskPettyCash)
 {
+    // The first login's steps run as the window is first shown, before the
+    // desktop has mapped it: a question or pad owned by it then would wait for
+    // good on a window nobody sees. The choice (and the status bar that shows its
+    // box) follows once the window is on screen.
+    if (!OnScreen()) {
+        FCashDeskAskPending = FCashDeskAskPending || AAskPettyCash;
+        if (FCashDeskWaiting || !windowHandle())
+            return;
+        FCashDeskWaiting = true;
+        new TOnScreenWait(windowHandle(), [this] {
+            FCashDeskWaiting = false;
+            FStatusBar->RebuildStatusBar(std::exchange(FCashDeskAskPending, false));
+        });
+        return;
+    }
     TLoginSMX* login = GetLoginSMX();
     const int hotel = login->HotelCustomerNumber();
     if (!login->SignedIn() || login->HotelNumber() < 1)

@@ -26,7 +26,7 @@ constexpr int kTaskBarHeight = 25;
 // The dark slate behind the two images (red 68, green 78, blue 105).
 constexpr TColor kButtonsColor = 6901316;
 
-QToolButton* MakeImage(QWidget* AOwner, const char* AName, const QString& AIcon)
+QToolButton* MakeImage(QWidget* AOwner, const char* AName, const QString& AIcon, const QString& AHint)
 {
     auto* image = new QToolButton(AOwner);
     image->setObjectName(QString::fromLatin1(AName));
@@ -36,6 +36,9 @@ QToolButton* MakeImage(QWidget* AOwner, const char* AName, const QString& AIcon)
     image->setIconSize(QSize(16, 16));
     image->setIcon(TThemeIcon::Tinted(TThemeIcon::Get(AIcon), image->iconSize(), Qt::white));
     image->setFixedSize(kTaskBarHeight - 2, kTaskBarHeight - 2);
+    // The hint is also what a screen reader reads.
+    image->setToolTip(AHint);
+    image->setAccessibleName(AHint);
     return image;
 }
 
@@ -75,12 +78,11 @@ void TMainForm::BuildTaskBar()
     auto* images = new QHBoxLayout(pnlButtons);
     images->setContentsMargins(1, 1, 1, 1);
     images->setSpacing(1);
-    imgMinimizeAll = MakeImage(pnlButtons, "imgMinimizeAll", QStringLiteral("window-minimize"));
-    imgMinimizeAll->setToolTip(tr("Minimize all windows"));
+    imgMinimizeAll = MakeImage(pnlButtons, "imgMinimizeAll", QStringLiteral("window-minimize"),
+                               tr("Minimize all windows"));
     connect(imgMinimizeAll, &QToolButton::clicked, this, [this] { MinimizeAllChildren(imgMinimizeAll); });
     images->addWidget(imgMinimizeAll);
-    imgCloseAll = MakeImage(pnlButtons, "imgCloseAll", QStringLiteral("window-close"));
-    imgCloseAll->setToolTip(tr("Close all windows"));
+    imgCloseAll = MakeImage(pnlButtons, "imgCloseAll", QStringLiteral("window-close"), tr("Close all windows"));
     connect(imgCloseAll, &QToolButton::clicked, this, [this] { CloseAllChildren(imgCloseAll); });
     images->addWidget(imgCloseAll);
     row->addWidget(pnlButtons);

@@ -257,4 +257,87 @@ TEST_F(DirectoryLookup, AnAnswerWithADocumentTypeOrAnAddressInTheClearIsRefused)
     EXPECT_EQ(Prompter.Messages.size(), 2);
 }
 
+// The answer is read as a stream of bounded depth: a document type in any
+// encoding, an answer nested past the bound, and what is no XML are refused with
+// their reason while the program goes on; a plain answer gives its hits.
+TEST_F(DirectoryLookup, TheReplyReaderRefusesDocumentTypesDeepNestingAndWhatIsNoXml)
+{
+    const auto utf16 = [](const QByteArray& AText) {
+        const QString text = QString::fromUtf8(AText);
+        QByteArray bytes("\xFF\xFE", 2); // little-endian, with its byte order mark
+        bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        return bytes;
+    };
+    const auto nested = [](int ADepth) {
+        return "<?xml version=\"1.0\"?>" + QByteArray("<a>").repeated(ADepth) + QByteArray("</a>").repeated(ADepth);
+    };
+    const QByteArray xxe = "<?xml version=\"1.0\"?><!DOCTYPE s [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+                           + Reply(Hit("P", "A", "&x;", "F", "1"))
+                                 .mid(QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>").size());
+    const QByteArray bomb =
+        "<?xml version=\"1.0\" encoding=\"UTF-16\"?><!DOCTYPE s [<!ENTITY a \"aaaaaaaaaa\">"
+        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+        "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]><search><result>&d;</result></search>";
+    const struct Case {
+        const char* Why;
+        QByteArray Answer;
+        const char* Error; // the start of the refusal; read when null
+        int Hits = 0;
+    } cases[] = {
+        {"a plain answer",
+         Reply(Hit("P", "Anna", "Hansen", "F", "1") + Hit("F", "", "Foods", "", "2", {{"M", "77"}, {"", "33"}})),
+         nullptr, 2},
+        {"an outside entity", xxe, "The answer declares a document type"},
+        {"an outside entity in UTF-16", utf16(QByteArray(xxe).replace("?>", " encoding=\"UTF-16\"?>")),
+         "The answer declares a document type"},
+        {"an entity bomb in UTF-16", utf16(bomb), "The answer declares a document type"},
+        {"nested 200,000 deep", nested(200000), "The answer is nested deeper than 16 levels"},
+        {"nested 100,000 deep", nested(100000), "The answer is nested deeper than 16 levels"},
+        {"nested one level too deep", nested(TDirectoryQuery::MaxDepth + 1),
+         "The answer is nested deeper than 16 levels"},
+        {"nested to the bound", nested(TDirectoryQuery::MaxDepth), nullptr},
+        {"no XML", "directory unavailable", "The answer is not XML: "},
+        {"empty", QByteArray(), "The answer is not XML: "},
+        {"an HTML page", "<html><body><p>Service unavailable<br></body></html>", "The answer is not XML: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        QList<TNorwegian> hits;
+        QString error;
+        const bool read = TDirectoryQuery::ReadReply(c.Answer, hits, error);
+        if (!c.Error) {
+            EXPECT_TRUE(read) << error.toStdString();
+            ASSERT_EQ(hits.size(), c.Hits);
+            if (c.Hits == 2) {
+                // The further numbers of a subscriber: a mobile, then a landline
+                // into the one still empty.
+                EXPECT_EQ(hits[1].Telefon, QStringLiteral("2"));
+                EXPECT_EQ(hits[1].Mobil, QStringLiteral("77"));
+            }
+            continue;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(hits.isEmpty());
+        EXPECT_TRUE(error.startsWith(QLatin1String(c.Error))) << error.toStdString();
+        if (QByteArray(c.Error).endsWith(": ")) {
+            EXPECT_GT(error.size(), qsizetype(strlen(c.Error))) << "the parser's text follows";
+        }
+    }
+
+    // Against the directory: a deep answer ends the search with the failure
+    // message naming the host and the reason, and no rows.
+    TMiniHttpServer server(200, nested(200000));
+    Serve(server);
+    QList<TLookupRow> rows;
+    bool undefined = false;
+    TDirectoryLoader::LoadIntouchItems(
+        TEniroSearch(ctGuest, QString(), QString(), QStringLiteral("20304050"), QString()), QStringLiteral("dk"), true,
+        rows, undefined);
+    EXPECT_TRUE(rows.isEmpty());
+    ASSERT_EQ(Prompter.Messages.size(), 1);
+    EXPECT_TRUE(Prompter.Messages[0].contains(TDirectoryQuery::FailureText()));
+    EXPECT_TRUE(Prompter.Messages[0].contains(QStringLiteral("127.0.0.1: The answer is nested deeper than 16 levels")))
+        << Prompter.Messages[0].toStdString();
+}
+
 } // namespace vendrix

@@ -160,16 +160,8 @@ TEST_F(ReceiptOutputFiscal, FinalisationKeepsABillWhoseTotalsDoNotCheckOutCancel
 
 TEST_F(ReceiptOutputFiscal, AFiscalReceiptGetsOneCopyAndNoReprint)
 {
-    const int folio = SoldAndPaidInCash();
     TReceiptCX controller;
-    Prepare(controller);
-    {
-        TOutput output(folio);
-        ASSERT_TRUE(output.Made);
-        ASSERT_TRUE(controller.DoReceiptWrite(output.Manager));
-    }
-    spooler.Jobs.clear();
-    const int key = Scalar("SELECT MAX(PkInvoice) FROM Invoice");
+    const int key = BilledInCash(controller);
     struct Step {
         int Key;
         TBillPrintType PrintType;
@@ -179,9 +171,9 @@ TEST_F(ReceiptOutputFiscal, AFiscalReceiptGetsOneCopyAndNoReprint)
         bool Registered; // the unit got the copy
     };
     const Step steps[] = {
-        {key, bptReprint, rcfFiscalLock, false, 0, false},
+        {key, bptReprint, rcfFiscalReprint, false, 0, false},
         {key, bptCopy, rcfNone, true, 1, true},
-        {key, bptCopy, rcfFiscalLock, false, 1, false},
+        {key, bptCopy, rcfFiscalCopyPrinted, false, 1, false},
         {key + 100, bptCopy, rcfNone, false, 1, false},
     };
     int step = 0;

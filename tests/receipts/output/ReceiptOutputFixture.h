@@ -246,6 +246,21 @@ protected:
         AController.RegisterFiscalHandlers();
     }
 
+    // A beer sold and paid in cash, its bill written and printed by the
+    // controller (prepared here), the print forgotten; gives the bill's key.
+    int BilledInCash(TReceiptCX& AController)
+    {
+        const int folio = SoldAndPaidInCash();
+        Prepare(AController);
+        {
+            TOutput output(folio);
+            EXPECT_TRUE(output.Made);
+            EXPECT_TRUE(AController.DoReceiptWrite(output.Manager));
+        }
+        spooler.Jobs.clear();
+        return Scalar("SELECT MAX(PkInvoice) FROM Invoice");
+    }
+
     TRecordingPrintSpooler spooler{QStringList{QStringLiteral("TM-T88")}};
     int box = 0;
     bool signedIn = false;

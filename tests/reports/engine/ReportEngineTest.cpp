@@ -485,7 +485,7 @@ struct TWholeOutput {
     std::function<QString(TReport&)> Text;
 };
 
-TEST(ReportEngine, EveryWholeReportOutputCountsThePagesOfTheRowsAsTheyAreNow)
+TEST(ReportEngine, EveryWholeReportOutputCountsThePagesOfTheRowsAsTheyAreNowOrGivesTheKeptOnes)
 {
     const TWholeOutput outputs[] = {
         {"page list",
@@ -536,6 +536,13 @@ TEST(ReportEngine, EveryWholeReportOutputCountsThePagesOfTheRowsAsTheyAreNow)
         const QString second = o.Text(report);
         EXPECT_TRUE(second.contains(QStringLiteral("Page %1 of %1").arg(after))) << second.toStdString();
         EXPECT_TRUE(second.contains(QStringLiteral("Late 39")));
+        // One pass's pages kept: every output gives them as they were drawn,
+        // whatever rows came after.
+        report.KeepPages(report.PageList());
+        for (int i = 0; i < 40; ++i)
+            lines.LoadRow({QStringLiteral("Dept 9"), QStringLiteral("Later %1").arg(i), 10.0, QDate(2026, 6, 1)});
+        EXPECT_EQ(report.Prepare(), after);
+        EXPECT_EQ(o.Text(report).toStdString(), second.toStdString());
     }
 }
 

@@ -207,7 +207,7 @@ TEST_F(TableBookingFormRoad, TableBookingFormADoubleClickOnAFreeTableBooksItAndR
     auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
     ASSERT_TRUE(sub);
     EXPECT_TRUE(sub->isMaximized());
-    EXPECT_EQ(form->LastNameEdit()->text(), QStringLiteral("2")) << "the first row's table number";
+    EXPECT_TRUE(form->LastNameEdit()->text().isEmpty()) << "no guest's name before one is typed";
     EXPECT_TRUE(form->CheckinButton()->isEnabled()) << "today, with a table";
     Keep(main, QStringLiteral("TNewTableBookForm"));
     form->LastNameEdit()->clear();

@@ -210,11 +210,15 @@ TEST_P(BarShift, ExitAsksBeforeItLeavesAnOpenSaleBehind)
             QTest::keyClick(Focused(), Qt::Key_F4, Qt::AltModifier);
         QApplication::processEvents();
     };
-    // No: the shift goes on with the sale as it was.
-    prompter.Answers = {mrNo};
+    // Cancel to removing the sale's lines: the shift goes on with the sale as it
+    // was, and the till says why it stays.
+    prompter.Answers = {mrCancel};
     exit();
-    const QString question = QStringLiteral("A sale is still open. Do you want to end Vendrix?");
-    EXPECT_EQ(prompter.Messages, QStringList{question});
+    EXPECT_EQ(prompter.Messages,
+              QStringList({QStringLiteral("Do you want to remove all transactions?"),
+                           QStringLiteral("Unable to close all windows. Please remaining folios need to be closed"
+                                          " separately.")}));
+    EXPECT_EQ(WareLines(number), 1) << "the sale's line went";
     EXPECT_TRUE(Till()->isVisible()) << "the till closed although the cashier said No";
     EXPECT_EQ(ActiveFolioWindow(), folio) << "the sale's window went";
 }

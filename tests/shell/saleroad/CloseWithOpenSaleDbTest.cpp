@@ -1,54 +1,107 @@
-// The till closed with a sale under way: the cashier says to end, to remove the
-// sale's lines and gives the reason the deletion asks for. The sale is reversed
-// in one unit of work, its folio closed and the program ends; no message tells
-// of a reversal that failed, and nothing of the sale is left half removed.
+// The till closed with a sale under way, as the cashier meets it: the till's own
+// message boxes, each in its own event loop (where the main window's idle pass
+// goes on running), answered by a click or by keys. The sale asks once whether to
+// remove its lines; Yes and the reason the deletion asks for take the sale back in
+// one unit of work, close its folio and end the program; no message tells of a
+// reversal that failed, and nothing of the sale is left half removed. A split
+// sale is left whole with the till open, and the cashier told which folios hold
+// lines.
 
 #include "SaleRoadSplit.h"
 
 #include "folio/screens/DeleteTransactionNoteForm.h"
+#include "forms/WidgetDialogPrompter.h"
 
 #include <QAbstractButton>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSqlQuery>
+#include <QWindow>
 
 namespace vendrix {
 
 namespace {
 
+constexpr const char* kRemoveQuestion = "Do you want to remove all transactions?";
+
 class CloseWithOpenSale : public SaleRoadSplit {
 protected:
-    // The deletion's note dialog answered: the first reason and a word.
-    void AnswerNotes(QStringList* AShown)
+    void SetUp() override
     {
-        AtNextDialog([this, AShown](QWidget* dialog) {
-            *AShown << QString::fromLatin1(dialog->metaObject()->className());
-            Picture(QStringLiteral("note-dialog"), dialog);
-            auto* note = qobject_cast<TDeleteTransactionNoteForm*>(dialog);
-            if (!note) {
+        SaleRoadSplit::SetUp();
+        // The till's own boxes from here on: a second question asked inside the
+        // first one's loop is seen as the cashier sees it.
+        TDialog::SetPrompter(&FBoxes);
+    }
+    void TearDown() override
+    {
+        TDialog::SetPrompter(&prompter);
+        SaleRoadSplit::TearDown();
+    }
+
+    // Every dialog that opens is answered as the cashier answers it, and noted: a
+    // box by its text (Yes where it offers Yes, else OK), the deletion's note by
+    // the first reason and a word.
+    void AnswerDialogs()
+    {
+        AtNextDialog([this](QWidget* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                FShown << box->text();
+                Picture(QStringLiteral("box-%1").arg(FShown.size()), box);
+                PressButton(box, box->text() == QLatin1String(kRemoveQuestion) ? mrYes : mrOk);
+            } else if (auto* note = qobject_cast<TDeleteTransactionNoteForm*>(dialog)) {
+                FShown << QString::fromLatin1(dialog->metaObject()->className());
+                Picture(QStringLiteral("note-dialog"), dialog);
+                const QList<QRadioButton*> reasons = note->Reasons();
+                if (!reasons.isEmpty())
+                    QTest::mouseClick(reasons.first(), Qt::LeftButton, {}, QPoint(8, reasons.first()->height() / 2));
+                QTest::mouseClick(note->Memo()->viewport(), Qt::LeftButton);
+                QTest::keyClicks(note->Memo(), QStringLiteral("Shift ends"));
+                if (note->bbSave()->isEnabled())
+                    QTest::mouseClick(note->bbSave(), Qt::LeftButton, {}, note->bbSave()->rect().center());
+                else
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+            } else {
+                FShown << QString::fromLatin1(dialog->metaObject()->className());
                 QTest::keyClick(dialog, Qt::Key_Escape);
-                return;
             }
-            const QList<QRadioButton*> reasons = note->Reasons();
-            if (!reasons.isEmpty())
-                QTest::mouseClick(reasons.first(), Qt::LeftButton, {}, QPoint(8, reasons.first()->height() / 2));
-            QTest::mouseClick(note->Memo()->viewport(), Qt::LeftButton);
-            QTest::keyClicks(note->Memo(), QStringLiteral("Shift ends"));
-            if (note->bbSave()->isEnabled())
-                QTest::mouseClick(note->bbSave(), Qt::LeftButton, {}, note->bbSave()->rect().center());
-            else
-                QTest::keyClick(dialog, Qt::Key_Escape);
-            AnswerNotes(AShown);
+            AnswerDialogs();
         });
     }
-    // The till closed as the cashier closes it: Exit clicked, or Alt+F4.
+    // The box's button of AResult: clicked, or by keys Tab on to it and Space.
+    void PressButton(QMessageBox* ABox, int AResult)
+    {
+        QAbstractButton* wanted = nullptr;
+        for (QAbstractButton* button : ABox->buttons())
+            if (button->property(TWidgetDialogPrompter::ModalResultProperty).toInt() == AResult)
+                wanted = button;
+        if (!wanted) {
+            ADD_FAILURE() << "the box \"" << ABox->text().toStdString() << "\" has no button " << AResult;
+            QTest::keyClick(ABox, Qt::Key_Escape);
+            return;
+        }
+        if (GetParam() == byMouse) {
+            Click(wanted);
+            return;
+        }
+        for (int i = 0; i < 8 && QApplication::focusWidget() != wanted; ++i)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : ABox, Qt::Key_Tab);
+        if (QApplication::focusWidget() != wanted) {
+            ADD_FAILURE() << "Tab does not reach " << wanted->text().toStdString();
+            QTest::keyClick(ABox, Qt::Key_Escape);
+            return;
+        }
+        QTest::keyClick(wanted, Qt::Key_Space);
+    }
+    // The till closed as the cashier closes it: Exit clicked, or Alt+F4 (the
+    // desktop asks the window to close, as its close button does).
     void CloseTheTill()
     {
-        if (GetParam() == byMouse) {
+        if (GetParam() == byMouse)
             Click(Till()->findChild<QAbstractButton*>(QStringLiteral("ButtonExit")));
-        } else {
-            // Alt+F4: the desktop asks the window to close.
-            Till()->close();
-        }
+        else
+            Till()->windowHandle()->close();
     }
     int LiveWareLines(int AFolio)
     {
@@ -56,6 +109,32 @@ protected:
                                      " AND ShowOnBillFlag = 1 AND MovedDeleted = 0")
                           .arg(AFolio));
     }
+    // Every line of the folios, as the store holds them.
+    QStringList LinesOf(const QList<int>& AFolios)
+    {
+        QStringList lines;
+        for (int folio : AFolios) {
+            QSqlQuery q = db.Exec(QStringLiteral("SELECT TransactionNumber, Pieces, PriceOverwrite, MovedDeleted,"
+                                                 " MovedFolioNr FROM Transactions WHERE FolioNumber = %1"
+                                                 " ORDER BY TransactionNumber")
+                                      .arg(folio));
+            while (q.next())
+                lines << QStringLiteral("%1:%2:%3:%4:%5:%6")
+                             .arg(folio)
+                             .arg(q.value(0).toInt())
+                             .arg(q.value(1).toDouble())
+                             .arg(q.value(2).toDouble())
+                             .arg(q.value(3).toInt())
+                             .arg(q.value(4).toInt());
+        }
+        return lines;
+    }
+    int TimesShown(const QString& AText) const { return int(FShown.count(AText)); }
+
+    QStringList FShown;
+
+private:
+    TWidgetDialogPrompter FBoxes;
 };
 
 } // namespace
@@ -68,24 +147,19 @@ TEST_P(CloseWithOpenSale, TheSaleIsReversedWholeAndTheTillEnds)
     SellTwoWares(folio);
     ASSERT_FALSE(HasFailure());
     ASSERT_EQ(LiveWareLines(number), 2);
-    // End Vendrix: yes; remove all the sale's lines: yes.
-    prompter.Answers = {mrYes, mrYes};
-    QStringList shown;
-    AnswerNotes(&shown);
+    AnswerDialogs();
     CloseTheTill();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Till()->isVisible(); }, 10000))
-        << "the till stayed open: " << prompter.Messages.join(u'|').toStdString();
+        << "the till stayed open: " << FShown.join(u'|').toStdString();
     AtNextDialog({});
-    const QString said = prompter.Messages.join(u'|');
-    EXPECT_TRUE(said.contains(QStringLiteral("A sale is still open"))) << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("Do you want to remove all transactions?"))) << said.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("vendrix::TDeleteTransactionNoteForm")))
-        << shown.join(u'|').toStdString();
-    EXPECT_FALSE(said.contains(QStringLiteral("not succeded"))) << said.toStdString();
-    EXPECT_FALSE(said.contains(QStringLiteral("Unable to close all windows"))) << said.toStdString();
+    const std::string said = FShown.join(u'|').toStdString();
+    // One question, the note of the removal, and nothing more.
+    EXPECT_EQ(TimesShown(QLatin1String(kRemoveQuestion)), 1) << said;
+    EXPECT_EQ(TimesShown(QStringLiteral("vendrix::TDeleteTransactionNoteForm")), 1) << said;
+    EXPECT_EQ(FShown.size(), 2) << said;
     // Nothing of the sale is left: its lines are removed, it owes nothing and
     // its folio is closed.
-    EXPECT_EQ(LiveWareLines(number), 0) << shown.join(u'|').toStdString();
+    EXPECT_EQ(LiveWareLines(number), 0) << said;
     TCurrency balance;
     ASSERT_TRUE(TFolioFX::GetBalance(balance, number));
     EXPECT_EQ(balance, TCurrency());
@@ -109,32 +183,28 @@ TEST_P(CloseWithOpenSale, ASplitSaleIsLeftWholeAndTheCashierToldWhere)
         ASSERT_FALSE(HasFatalFailure());
     }
     const int onScreen = window->FolioXX()->FolioMX().FolioId();
-    int before = 0;
-    for (int folio : folios)
-        before += LiveWareLines(folio);
-    prompter.Answers = {mrYes, mrYes};
-    QStringList shown;
-    AnswerNotes(&shown);
+    const QStringList before = LinesOf(folios);
+    AnswerDialogs();
     CloseTheTill();
-    // Each folio's removal is a unit of its own: the sale is left whole, the
-    // till open, and the cashier told which folios still hold lines.
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !QApplication::activeModalWidget() && prompter.Messages.size() >= 3; }, 10000))
-        << prompter.Messages.join(u'|').toStdString();
+    const QString refused = QStringLiteral("Unable to close all windows. Please remaining folios need to be closed"
+                                           " separately.");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activeModalWidget() && FShown.contains(refused); }, 10000))
+        << FShown.join(u'|').toStdString();
     AtNextDialog({});
-    const QString said = prompter.Messages.join(u'|');
-    int live = 0;
-    for (int folio : folios)
-        live += LiveWareLines(folio);
-    EXPECT_EQ(live, before) << "a part of the sale was removed: " << said.toStdString();
-    EXPECT_TRUE(Till()->isVisible()) << "the till ended with the sale's lines left: " << said.toStdString();
+    const std::string said = FShown.join(u'|').toStdString();
+    EXPECT_TRUE(Till()->isVisible()) << "the till ended with the sale's lines left: " << said;
+    EXPECT_TRUE(window) << "the sale's window is gone: " << said;
+    EXPECT_EQ(LinesOf(folios), before) << "a part of the sale was changed: " << said;
+    EXPECT_EQ(TimesShown(QLatin1String(kRemoveQuestion)), 1) << said;
     QStringList others;
     for (int folio : folios)
         if (folio != onScreen)
             others << QString::number(folio);
-    EXPECT_TRUE(said.contains(QStringLiteral("its folios %1 still hold lines").arg(others.join(QStringLiteral(", ")))))
-        << said.toStdString();
-    EXPECT_FALSE(said.contains(QStringLiteral("not succeded"))) << said.toStdString();
+    EXPECT_TRUE(FShown.join(u'|').contains(
+        QStringLiteral("its folios %1 still hold lines").arg(others.join(QStringLiteral(", ")))))
+        << said;
+    EXPECT_FALSE(FShown.join(u'|').contains(QStringLiteral("not succeded"))) << said;
+    EXPECT_EQ(OpenFolios(folios), folios.size()) << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, CloseWithOpenSale, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys));

@@ -117,14 +117,16 @@ void TSaleRoad::WatchForDialogs()
         if (dialog->isVisible())
             dialog->close();
     });
-    FDialogWatch->start(1000);
+    FDialogWatch->start(FNextDialog ? 50 : 1000);
 }
 
 void TSaleRoad::AtNextDialog(std::function<void(QWidget*)> AAct)
 {
     FNextDialog = std::move(AAct);
-    // Sooner than the watch's round: the person answers as the dialog shows.
-    FDialogWatch->start(FNextDialog ? 50 : 1000);
+    // Sooner than the watch's round: the person answers as the dialog shows. Set
+    // before the start, it waits for the watch the start begins.
+    if (FDialogWatch)
+        FDialogWatch->start(FNextDialog ? 50 : 1000);
 }
 
 void TSaleRoad::TearDown()
@@ -182,12 +184,14 @@ bool TSaleRoad::Start(const std::function<void(TFormLogin*)>& AAtLogin)
     FTill = FStartUp->MainForm();
     if (!FTill)
         return false;
+    // The dialogs the first show brings (the cash change at a fiscal till) are
+    // watched like any other.
+    WatchForDialogs();
     // As the program shows it, on a screen of a till's size.
     FTill->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(FTill));
     FTill->resize(1366, 768);
     QApplication::processEvents();
-    WatchForDialogs();
     return true;
 }
 

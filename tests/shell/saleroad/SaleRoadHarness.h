@@ -89,7 +89,7 @@ protected:
     // would wait forever for its person: it is pictured, reported and closed.
     void WatchForDialogs();
     // Acts on the next dialog that opens (in its own event loop) with AAct,
-    // instead of reporting it.
+    // instead of reporting it; set before Start, on one the start opens.
     void AtNextDialog(std::function<void(QWidget*)> AAct);
 
     TPrivateFolders folders;

@@ -4,7 +4,9 @@
 // reservation search and a click on his own folio; the bar's cash box then
 // prints its X report after a sale paid in cash, and the electronic journal saves the day's SAF-T file,
 // which the published schema takes; after the night audit the till prints the
-// day's Z report. Amounts are recounted from the lines.
+// day's Z report. Amounts are recounted from the lines. A cash sale paid with
+// more than is due gets its bill as it is paid, the bar's bills being registered,
+// and Checkout then checks it out.
 
 #include "SampleHotelTill.h"
 
@@ -185,6 +187,36 @@ TEST_P(SampleHotelDay, ADrinkGoesToARoomAndTheBarsDayEndsWithItsXReportAndSafTFi
     EXPECT_TRUE(z.value(0).toString().contains(QString::number(double(sold) / 100, 'f', 2)))
         << "the day's cash sale " << sold << " is not in the Z report";
     Picture(QStringLiteral("4-z-report"));
+}
+
+// The bar registers its bills (the Norwegian cash register rules): the change
+// shows and the bill is written as the sale is paid, and the sale, paid and
+// billed, waits for Checkout, which checks it out and takes its window.
+TEST_P(SampleHotelDay, ACashSaleWithChangeIsBilledAsItIsPaidAndCheckedOutByCheckout)
+{
+    TRecordingPrintSpooler spooler{QStringList{QStringLiteral("cash-drawer")}};
+    const int number = SellAndPayWithChange();
+    ASSERT_FALSE(HasFailure());
+    QPointer<TFolioCommonForm> sale = ActiveDocument<TFolioCommonForm>();
+    ASSERT_TRUE(sale && sale->FolioXX()->FolioMX().FolioId() == number) << "the paid sale is not in front";
+    EXPECT_TRUE(IsValidBill(NewestBill(number))) << "the bill of the change is not valid";
+    EXPECT_EQ(Balance(number), 0) << "the cash did not pay the sale";
+    const auto open = [&] {
+        return Scalar(QStringLiteral("SELECT OpenFolio FROM Folios WHERE FolioNumber = %1").arg(number));
+    };
+    ASSERT_TRUE(IdlePassesRun());
+    EXPECT_EQ(open(), 1) << "the sale was checked out before Checkout";
+    EXPECT_TRUE(sale->isVisible());
+    Picture(QStringLiteral("1-paid-and-billed"));
+    prompter.Messages.clear();
+    Press("ButtonCheckOut", "ActionCheckout");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sale.isNull() || !sale->isVisible(); }))
+        << "the checked-out sale's window stayed: " << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(open(), 0) << "Checkout left the sale open";
+    EXPECT_EQ(Bills().size(), 1) << "Checkout wrote a second bill";
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    Picture(QStringLiteral("2-checked-out"));
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, SampleHotelDay, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),

@@ -2,7 +2,8 @@
 // whole sample hotel: once his folio owes the amount the sale is settled, and
 // the cashier finishes it as after any payment: its bill is written (or Bill
 // is offered and writes it) and its window closes. The bill's lines are
-// recounted from the stored lines.
+// recounted from the stored lines. On a till's small screen the search the
+// transfer opens shows where the cashier types.
 
 #include "SampleHotelTill.h"
 
@@ -112,6 +113,32 @@ TEST_P(TransferRoad, TheTransferredSaleClosedAtOnceClosesWithItsBill)
         << "the transfer asked for no bill: action " << int(manager.FolioAction());
     CloseAndExpectClosed(sale);
     ExpectBilled();
+}
+
+// At 1024 by 768 the search is wider than the till's document area: its left
+// column, the field the cashier types the name in and Search, is in sight.
+TEST_P(TransferRoad, OnASmallTillTheTransfersSearchShowsItsFieldAndItsSearchButton)
+{
+    Till()->resize(1024, 768);
+    ASSERT_TRUE(IdlePassesRun());
+    TFolioCommonForm* sale = OpenSalesFolio();
+    ASSERT_TRUE(sale);
+    SellTwoWares(sale);
+    ASSERT_FALSE(HasFailure());
+    bool padSeen = false;
+    QPointer<TfrmSearchCriteriaResVendrix> search = PressTransfer(&padSeen);
+    ASSERT_TRUE(search);
+    ASSERT_TRUE(IdlePassesRun());
+    Picture(QStringLiteral("2-search-on-a-small-till"));
+    const QWidget* area = Till()->MdiArea()->viewport();
+    ASSERT_LT(area->width(), search->width()) << "the search fits the area: nothing to show";
+    for (const QWidget* control :
+         {static_cast<QWidget*>(search->edSearchValue()), static_cast<QWidget*>(search->sbMySearch())}) {
+        const QRect shown(area->mapFromGlobal(control->mapToGlobal(QPoint(0, 0))), control->size());
+        EXPECT_TRUE(area->rect().contains(shown))
+            << control->objectName().toStdString() << " at " << shown.x() << "," << shown.y() << " beyond the area of "
+            << area->width() << " x " << area->height();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, TransferRoad, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),

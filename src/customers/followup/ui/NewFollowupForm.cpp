@@ -72,6 +72,21 @@ const TColumn kColumns[] = {
     {"HotelName", QT_TRANSLATE_NOOP("vendrix::TNewFollowupForm", "Hotel"), 120},
 };
 
+// The rows as the grids show them: types and priorities by name, dates written
+// as the user's dates (TNewFollowupXX::CellValue); the actions read the stored
+// values.
+class TTodoRowsModel : public TRowSetModel {
+public:
+    using TRowSetModel::TRowSetModel;
+    QVariant data(const QModelIndex& AIndex, int ARole = Qt::DisplayRole) const override
+    {
+        const QVariant value = TRowSetModel::data(AIndex, ARole);
+        if (ARole != Qt::DisplayRole || !AIndex.isValid() || FieldOfColumn(AIndex.column()) < 0)
+            return value;
+        return TNewFollowupXX::CellValue(Rows()->FieldDefs(FieldOfColumn(AIndex.column())).Name, value);
+    }
+};
+
 struct TTypeCaption {
     TFollowUpType Type;
     const char* Caption;
@@ -173,8 +188,8 @@ TNewFollowupForm::TNewFollowupForm(QWidget* AOwner)
     FDoneOwner = std::make_unique<TBaseQuery>();
     FTodoQuery = FTodoOwner.get();
     FDoneQuery = FDoneOwner.get();
-    FTodoModel = new TRowSetModel(&FTodoQuery->Result(), this);
-    FDoneModel = new TRowSetModel(&FDoneQuery->Result(), this);
+    FTodoModel = new TTodoRowsModel(&FTodoQuery->Result(), this);
+    FDoneModel = new TTodoRowsModel(&FDoneQuery->Result(), this);
     SetupGrid(TodoGrid, FTodoModel, false);
     SetupGrid(DoneGrid, FDoneModel, true);
 

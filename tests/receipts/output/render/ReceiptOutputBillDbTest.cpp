@@ -105,16 +105,8 @@ TEST_F(ReceiptOutputBill, AStoredReceiptIsReprintedIntoAPdfFileUnlessItIsFiscal)
     // Written where no unit system is in use, so the receipt is no fiscal one.
     ASSERT_TRUE(THotelSetupTX::SetSetting(hsFiscalPrinterSweden, QStringLiteral("False"), 0));
     unit = InstallFakeFiscalUnit();
-    const int folio = SoldAndPaidInCash();
     TReceiptCX controller;
-    Prepare(controller);
-    {
-        TOutput output(folio);
-        ASSERT_TRUE(output.Made);
-        ASSERT_TRUE(controller.DoReceiptWrite(output.Manager));
-    }
-    spooler.Jobs.clear();
-    const int key = Scalar("SELECT MAX(PkInvoice) FROM Invoice");
+    const int key = BilledInCash(controller);
     struct Case {
         const char* Name;
         int Key;
@@ -127,7 +119,7 @@ TEST_F(ReceiptOutputBill, AStoredReceiptIsReprintedIntoAPdfFileUnlessItIsFiscal)
         {"a PDF", key, rtfPDF, false, rcfNone, true},
         {"an unknown file type is a PDF", key, 42, false, rcfNone, true},
         {"no receipt of the key", key + 100, rtfPDF, false, rcfNone, false},
-        {"a fiscal receipt is never reprinted", key, rtfPDF, true, rcfFiscalLock, false},
+        {"a fiscal receipt is never reprinted", key, rtfPDF, true, rcfFiscalReprint, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
