@@ -410,8 +410,12 @@ protected:
         ExpectNoBillLeftRunning(QStringLiteral("her check-out"));
         ExpectPaidAndBilledEach({folio}, QStringLiteral("her check-out"));
         EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE CancelDate IS NULL")), 1) << "one bill";
+        // Her stay's rows, the reservation's own among them, all out of house.
+        EXPECT_GT(
+            Scalar(QStringLiteral("SELECT COUNT(*) FROM Reservations WHERE ReferenceNumber = %1").arg(stays.Departing)),
+            0);
         EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Reservations WHERE ReferenceNumber = %1"
-                                        " AND GuestNumber > 0 AND Status <> %2")
+                                        " AND Status <> %2")
                              .arg(stays.Departing)
                              .arg(int(rsOutOfHouse))),
                   0)

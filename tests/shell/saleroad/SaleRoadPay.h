@@ -309,15 +309,13 @@ protected:
         }
         EXPECT_TRUE(QTest::qWaitFor([&] { return shown.isNull(); }))
             << "the approval window stays after " << button->text().toStdString();
-        // The window gone may hand the activation to nobody (offscreen, or an X
-        // server without a window manager), once the server has had its say; a
-        // till's desktop gives it back to the till, as the cashier's next click
-        // would.
+        // The window gone hands the keyboard to nobody offscreen or on an X
+        // server without a window manager, where Qt reports the loss only a
+        // moment later: a till's desktop gives it back to the till, as the
+        // cashier's next click would, here at once and in both cases.
         QGuiApplication::sync();
-        QCoreApplication::processEvents();
-        if (QApplication::activeWindow() != Till()) {
-            EXPECT_TRUE(Activate(Till()));
-        }
+        EXPECT_TRUE(Activate(Till()));
+        QGuiApplication::sync();
         return message;
     }
 
