@@ -2184,7 +2184,7 @@ En anden bruger arbejder på %1</translation>
         <translation>Balance- og momskonti i alt = %f afviger fra resultatkonti i alt = %f (Folio=%d, Regning=%d)</translation>
     </message>
     <message>
-        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Aprove or Cancel receipt. Reopen Folio. Restart Vendrix</source>
+        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Approve or Cancel receipt. Reopen Folio. Restart Vendrix</source>
         <translation>Handlingen er ikke mulig, mens regningen skrives. Fortsæt ved at: vente, godkende eller annullere regningen. Åbne folioen igen. Genstarte Vendrix</translation>
     </message>
     <message>
@@ -6602,7 +6602,7 @@ Luk filen, eller vælg et andet filnavn</translation>
         <translation>Fremlagt %s nummer er %s.</translation>
     </message>
     <message>
-        <source>Please confirm and Aprove...</source>
+        <source>Please confirm and Approve...</source>
         <translation>Bekræft og godkend venligst...</translation>
     </message>
     <message>

@@ -2171,7 +2171,7 @@ Another user is working on %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Aprove or Cancel receipt. Reopen Folio. Restart Vendrix</source>
+        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Approve or Cancel receipt. Reopen Folio. Restart Vendrix</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6568,7 +6568,7 @@ Please close the file or choose another filename</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please confirm and Aprove...</source>
+        <source>Please confirm and Approve...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -2184,7 +2184,7 @@ En annen bruker arbeider med %1</translation>
         <translation>Balanse- og mva-kontoer totalt = %f avviker fra resultatkontoer totalt = %f (Folio=%d, Regning=%d)</translation>
     </message>
     <message>
-        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Aprove or Cancel receipt. Reopen Folio. Restart Vendrix</source>
+        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Approve or Cancel receipt. Reopen Folio. Restart Vendrix</source>
         <translation>Handlingen er ikke mulig mens regningen skrives. Fortsett ved å: vente, godkjenne eller annullere regningen. Åpne folioen igjen. Starte Vendrix på nytt</translation>
     </message>
     <message>
@@ -6602,7 +6602,7 @@ Lukk filen eller velg et annet filnavn</translation>
         <translation>Fremlagt %s nummer er %s.</translation>
     </message>
     <message>
-        <source>Please confirm and Aprove...</source>
+        <source>Please confirm and Approve...</source>
         <translation>Bekreft og godkjenn...</translation>
     </message>
     <message>

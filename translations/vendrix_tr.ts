@@ -2184,7 +2184,7 @@ Another user is working on %1</source>
         <translation>Bilanço ve vergi hesapları toplamı = %f, sonuç hesapları toplamından = %f farklı (Folyo=%d, Fatura=%d)</translation>
     </message>
     <message>
-        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Aprove or Cancel receipt. Reopen Folio. Restart Vendrix</source>
+        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Approve or Cancel receipt. Reopen Folio. Restart Vendrix</source>
         <translation>Fatura yazılırken işlem yapılamaz. Devam etmek için: bitmesini bekleyin, faturayı onaylayın veya iptal edin. Folyoyu yeniden açın. Vendrix'i yeniden başlatın</translation>
     </message>
     <message>
@@ -6602,7 +6602,7 @@ Lütfen dosyayı kapatın veya başka bir dosya adı seçin</translation>
         <translation>Sunulan %s numarası %s.</translation>
     </message>
     <message>
-        <source>Please confirm and Aprove...</source>
+        <source>Please confirm and Approve...</source>
         <translation>Lütfen onaylayın...</translation>
     </message>
     <message>

@@ -164,8 +164,11 @@ public:
     // DeleteOldFolios, folio/store/procedures) on the state; ADeletedBy names the
     // module asking.
     static TDeleteInfo DeleteOldFolios(TDbState* AState, TProgramPart ADeletedBy);
-    // The folio kinds whose bills need approval (setting hsBillAproval).
+    // The folio kinds whose bills need approval (setting hsBillAproval), read
+    // once for the process.
     static TFolioTypeSet BillApprovalFolioTypes();
+    // Reads the setting again on next use (tests, a restart).
+    static void ForgetBillApprovalFolioTypes();
 
     void SelectTotalFolio();
     void SelectTotalReservation();
