@@ -2,6 +2,7 @@
 
 #include "controls/ui/ColorCL.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -30,9 +31,9 @@ TFrameCalendardInfo::TFrameCalendardInfo(QWidget* AOwner)
     LabelDateTasks = new QLabel(LayoutGroupTasks);
     tasks->addWidget(LabelDateTasks);
     LayoutGroupTasks->hide();
-    for (QWidget* w : {static_cast<QWidget*>(LabelDateWeekDayName), static_cast<QWidget*>(LabelDateMonth),
-                       static_cast<QWidget*>(LabelDateYear), static_cast<QWidget*>(LabelDateHolidayName),
-                       LayoutGroupTasks})
+    for (QWidget* w :
+         {static_cast<QWidget*>(LabelDateWeekDayName), static_cast<QWidget*>(LabelDateMonth),
+          static_cast<QWidget*>(LabelDateYear), static_cast<QWidget*>(LabelDateHolidayName), LayoutGroupTasks})
         layout->addWidget(w);
     TimerTaskBlink = new QTimer(this);
     TimerTaskBlink->setInterval(1000);
@@ -45,11 +46,28 @@ TFrameCalendardInfo::TFrameCalendardInfo(QWidget* AOwner)
 void TFrameCalendardInfo::SetDate(const QDate& AValue)
 {
     FDate = AValue;
+    ShowDate();
+}
+
+void TFrameCalendardInfo::ShowDate()
+{
+    if (!FDate.isValid())
+        return;
+    // The user's language: the program's default locale follows it (the frame's
+    // own may still be the one it was made in).
+    const QLocale locale;
     setUpdatesEnabled(false);
-    LabelDateWeekDayName->setText(QLocale().dayName(AValue.dayOfWeek(), QLocale::LongFormat));
-    LabelDateMonth->setText(QLocale().toString(AValue, QStringLiteral("d. MMMM")));
-    LabelDateYear->setText(QString::number(AValue.year()));
+    LabelDateWeekDayName->setText(locale.dayName(FDate.dayOfWeek(), QLocale::LongFormat));
+    LabelDateMonth->setText(locale.toString(FDate, QStringLiteral("d. MMMM")));
+    LabelDateYear->setText(QString::number(FDate.year()));
     setUpdatesEnabled(true);
+}
+
+void TFrameCalendardInfo::changeEvent(QEvent* AEvent)
+{
+    TOrvantaFrame::changeEvent(AEvent);
+    if (AEvent->type() == QEvent::LanguageChange || AEvent->type() == QEvent::LocaleChange)
+        ShowDate();
 }
 
 void TFrameCalendardInfo::SetTaskCount(int AValue)

@@ -49,8 +49,13 @@ public:
     QWidget* LayoutGroupTasks;
     QTimer* TimerTaskBlink;
 
+protected:
+    // A change of language or locale writes the day again in the new one.
+    void changeEvent(QEvent* AEvent) override;
+
 private:
     void UpdateTasks();
+    void ShowDate();
 
     QDate FDate;
     int FTaskCount = 0;

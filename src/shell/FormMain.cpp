@@ -12,6 +12,7 @@
 #include "core/Translation.h"
 #include "core/Win32CL.h"
 #include "core/ui/FormLanguageSelect.h"
+#include "core/ui/ScreenFit.h"
 #include "core/ui/ThemeIcon.h"
 #include "core/ui/FormReportError.h"
 #include "customers/CalendarNoteFX.h"
@@ -124,6 +125,9 @@ TFormMain::TFormMain(QWidget* AOwner) : TFormMainFront(AOwner)
     FMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     FMdiArea->viewport()->installEventFilter(new TFilledChildren(FMdiArea));
+    // The document windows open within the area, beside the calendar column and
+    // the bars, on a till's small screen too.
+    TScreenFit::KeepInside(FMdiArea);
     // The client area: the top bar above the document area.
     auto* client = new QWidget(FFrame);
     client->setObjectName(QStringLiteral("ClientArea"));

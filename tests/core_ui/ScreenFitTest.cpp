@@ -1,11 +1,14 @@
 // Windows and dialogs open within the work area of their screen and stay there as
-// they grow.
+// they grow; document windows within their document area.
 
 #include "core/ui/ScreenFit.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
 #include <QScreen>
 #include <QElapsedTimer>
 #include <QWidget>
@@ -97,6 +100,68 @@ TEST(ScreenFit, AWindowOpensAndStaysWithinTheScreenUnlessItCannotShrinkOrIsTheMa
             EXPECT_TRUE(WaitFor([&] { return area.contains(window.frameGeometry()); }))
                 << window.width() << " x " << window.height();
         }
+    }
+}
+
+// A document window opens within the document area (beside the main window's
+// panels): one placed partly beyond it is moved in, one larger is made as large
+// as the area, one whose form asks a smallest width larger than the area (a figure
+// for a larger screen) gets the area's width with its whole form in view, and one
+// whose layout cannot shrink so far is as wide as the area at its left edge.
+TEST(ScreenFit, ADocumentWindowOpensWithinTheDocumentAreaWithItsFormInView)
+{
+    QWidget main;
+    main.resize(700, 500);
+    auto* area = new QMdiArea(&main);
+    area->setGeometry(0, 0, 600, 400);
+    TScreenFit::KeepInside(area);
+    TScreenFit::KeepInside(area); // once is enough
+    main.show();
+    ASSERT_TRUE(WaitFor([&] { return area->viewport()->width() > 0; }));
+    const QRect room(QPoint(0, 0), area->viewport()->size());
+    struct TCase {
+        const char* Why;
+        QRect Asked;
+        QSize FormMinimum;
+        QSize LayoutMinimum;
+        bool FitsInRoom;
+    };
+    const TCase cases[] = {
+        {"partly beyond the right and bottom edges", QRect(500, 300, 200, 150), {}, {}, true},
+        {"larger than the area", QRect(0, 0, 900, 700), {}, {}, true},
+        {"whose form asks a smallest width larger than the area", QRect(20, 20, 300, 200), QSize(760, 100), {}, true},
+        {"whose layout cannot shrink so far", QRect(50, 50, 300, 200), {}, QSize(800, 120), false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Why);
+        auto* form = new QWidget;
+        auto* layout = new QVBoxLayout(form);
+        auto* label = new QLabel(QStringLiteral("x"), form);
+        layout->addWidget(label);
+        if (c.LayoutMinimum.isValid())
+            label->setMinimumSize(c.LayoutMinimum);
+        if (c.FormMinimum.isValid())
+            form->setMinimumSize(c.FormMinimum);
+        QMdiSubWindow* sub = area->addSubWindow(form);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->setGeometry(c.Asked);
+        sub->show();
+        if (c.FitsInRoom) {
+            EXPECT_TRUE(WaitFor([&] { return room.contains(sub->geometry()); }))
+                << sub->x() << "," << sub->y() << " " << sub->width() << " x " << sub->height();
+            EXPECT_TRUE(WaitFor([&] { return sub->contentsRect().contains(form->geometry()); }))
+                << "the form " << form->width() << " x " << form->height() << " in a window of "
+                << sub->contentsRect().width() << " x " << sub->contentsRect().height();
+            if (c.Asked.size().boundedTo(room.size()) == c.Asked.size() && !c.FormMinimum.isValid()) {
+                EXPECT_EQ(sub->size(), c.Asked.size()) << "its own size";
+            }
+        } else {
+            EXPECT_TRUE(WaitFor([&] { return sub->x() == 0; })) << sub->x() << "," << sub->y();
+            EXPECT_EQ(sub->y(), c.Asked.y()) << "left where it was along the edge it fits";
+            EXPECT_EQ(sub->width(), room.width()) << "as wide as the area, never wider";
+        }
+        sub->close();
+        ASSERT_TRUE(WaitFor([&] { return area->subWindowList().isEmpty(); }));
     }
 }
 

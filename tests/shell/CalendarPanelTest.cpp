@@ -1,7 +1,11 @@
 // The calendar panel: steps, today, double width, period entry, drops, to-do
-// counts and the report period; pictures of both widths.
+// counts and the report period; pictures of both widths; the day panel under it
+// in the user's language.
 
 #include "controls/ui/HolidayCalendar.h"
+#include "core/Translation.h"
+#include "core/ui/OpenWindowsReader.h"
+#include "forms/FrameCalendardInfo.h"
 #include "shell/CalendarPanel.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +14,14 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QDropEvent>
+#include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <stdexcept>
@@ -22,7 +30,10 @@ namespace vendrix {
 
 namespace {
 
-QDate D(int AY, int AM, int AD) { return QDate(AY, AM, AD); }
+QDate D(int AY, int AM, int AD)
+{
+    return QDate(AY, AM, AD);
+}
 
 const QDate BusinessDate = D(2024, 12, 18);
 
@@ -45,7 +56,8 @@ protected:
         THolidayCalendar* calendar = Panel.MonthCalendar1;
         auto* view = calendar->findChild<QTableView*>(QStringLiteral("qt_calendar_calendarview"));
         const qint64 offset = calendar->FirstVisibleDate().daysTo(ADay);
-        const QModelIndex index = view->model()->index(1 + static_cast<int>(offset / 7), 1 + static_cast<int>(offset % 7));
+        const QModelIndex index = view->model()->index(1 + static_cast<int>(offset / 7),
+                                                       1 + static_cast<int>(offset % 7));
         return view->viewport()->mapTo(calendar, view->visualRect(index).center());
     }
 
@@ -303,6 +315,79 @@ TEST_F(CalendarPanel, PicturesOfSingleAndDoubleWidthWithDanishDecemberAndAPeriod
     EXPECT_EQ(twoMonths.width(), TCalendarPanel::DoubleWidth);
     EXPECT_TRUE(twoMonths.save(folder + QStringLiteral("/calendar-panel-double.png")));
     EXPECT_TRUE(Panel.MonthCalendar1->grab().save(folder + QStringLiteral("/holiday-calendar.png")));
+}
+
+// The day panel under the calendar writes the day in the user's language: after a
+// switch from English (the panel showing a day already, as the main window's does)
+// and for a day chosen after it, of every month, no English month or day name is
+// left in what it shows.
+TEST_F(CalendarPanel, DayPanelSpeaksTheUsersLanguageForEveryMonth)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const TLocalization::TSetup before = TLocalization::CurrentSetup();
+    TLocalization::SetSetup({QString(), dir.filePath(QStringLiteral("Languages")), QStringLiteral("vendrix")});
+    TOpenWindowsReader::Install();
+    auto* frame = new TFrameCalendardInfo(&Panel);
+    Panel.SetFrameCalendardInfo(frame);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QStringList englishNames;
+    for (int i = 1; i <= 12; ++i)
+        englishNames << english.monthName(i) << english.monthName(i, QLocale::ShortFormat);
+    for (int i = 1; i <= 7; ++i)
+        englishNames << english.dayName(i) << english.dayName(i, QLocale::ShortFormat);
+    auto shown = [frame] {
+        return QStringList{frame->LabelDateWeekDayName->text(), frame->LabelDateMonth->text(),
+                           frame->LabelDateYear->text()}
+            .join(QLatin1Char(' '));
+    };
+    // A whole word of the text that is an English name and none of the language's
+    // own (Danish "april" is both; Turkish "Mart" holds no "Mar").
+    auto englishIn = [&englishNames](const QString& AText, const QLocale& ALocale) {
+        QStringList own;
+        for (int i = 1; i <= 12; ++i)
+            own << ALocale.monthName(i) << ALocale.monthName(i, QLocale::ShortFormat);
+        for (int i = 1; i <= 7; ++i)
+            own << ALocale.dayName(i) << ALocale.dayName(i, QLocale::ShortFormat);
+        for (const QString& word : AText.split(QRegularExpression(QStringLiteral("[^\\w]+")), Qt::SkipEmptyParts))
+            if (englishNames.contains(word, Qt::CaseInsensitive) && !own.contains(word, Qt::CaseInsensitive))
+                return word;
+        return QString();
+    };
+    struct Case {
+        int Language;
+        QLocale Locale;
+    };
+    const Case cases[] = {
+        {TLocalization::LanguageDanish, QLocale(QLocale::Danish, QLocale::Denmark)},
+        {TLocalization::LanguageNorwegian, QLocale(QLocale::NorwegianBokmal, QLocale::Norway)},
+        {TLocalization::LanguageSwedish, QLocale(QLocale::Swedish, QLocale::Sweden)},
+        {TLocalization::LanguageTurkish, QLocale(QLocale::Turkish, QLocale::Turkey)},
+    };
+    for (const Case& c : cases) {
+        const std::string language = TLocalization::LanguageIDToCode(c.Language).toStdString();
+        ASSERT_EQ(TLocalization::LanguageChange(TLocalization::LanguageEnglish, true), TLocalization::lcDone);
+        QCoreApplication::processEvents();
+        // Sunday 3 January: the day the panel showed before the switch.
+        frame->SetDate(D(2027, 1, 3));
+        ASSERT_EQ(frame->LabelDateMonth->text(), QStringLiteral("3. January"));
+        ASSERT_EQ(TLocalization::LanguageChange(c.Language, true), TLocalization::lcDone) << language;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(shown(),
+                  c.Locale.dayName(7) + QStringLiteral(" 3. ") + c.Locale.monthName(1) + QStringLiteral(" 2027"))
+            << language;
+        for (int month = 1; month <= 12; ++month) {
+            // Each day of the week falls in some month's first seven days.
+            for (int day = 1; day <= 7; ++day) {
+                frame->SetDate(D(2027, month, day));
+                const QString text = shown();
+                EXPECT_EQ(englishIn(text, c.Locale), QString()) << language << ": " << text.toStdString();
+                EXPECT_TRUE(text.contains(c.Locale.monthName(month))) << language << ": " << text.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(TLocalization::LanguageChange(TLocalization::LanguageEnglish, true), TLocalization::lcDone);
+    TLocalization::SetSetup(before);
 }
 
 } // namespace vendrix

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QRect>
+#include <QScrollBar>
 #include <QScreen>
 #include <QWidget>
 
@@ -49,7 +52,116 @@ protected:
     }
 };
 
+// Keeps the document windows of one area within its viewport. The fit runs once
+// the events of a show or a change are through: the area places a new window
+// after its show, and the caller may move or fill it right after.
+class TAreaKeeper : public QObject {
+public:
+    explicit TAreaKeeper(QMdiArea* AArea) : QObject(AArea), FArea(AArea)
+    {
+        AArea->viewport()->installEventFilter(this);
+        for (QMdiSubWindow* sub : AArea->subWindowList())
+            sub->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        const QEvent::Type type = AEvent->type();
+        if (AWatched == FArea->viewport()) {
+            // A window the area makes itself is not one yet as it is added: it is
+            // watched from its polish, before it shows.
+            if (type == QEvent::ChildAdded || type == QEvent::ChildPolished)
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(AEvent)->child()))
+                    sub->installEventFilter(this);
+            if (type == QEvent::Resize)
+                for (QMdiSubWindow* sub : FArea->subWindowList())
+                    Later(sub);
+            return false;
+        }
+        // A layout request: the form asked a new smallest size (as it fills in).
+        if (type == QEvent::Show || type == QEvent::Resize || type == QEvent::Move || type == QEvent::LayoutRequest)
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(AWatched))
+                Later(sub);
+        return false;
+    }
+
+private:
+    void Later(QMdiSubWindow* ASub)
+    {
+        if (FPending.contains(ASub))
+            return;
+        FPending.append(ASub);
+        QPointer<QMdiSubWindow> sub(ASub);
+        QMetaObject::invokeMethod(
+            this,
+            [this, sub] {
+                FPending.removeAll(sub.data());
+                FPending.removeAll(nullptr);
+                if (sub)
+                    FitInArea(sub);
+            },
+            Qt::QueuedConnection);
+    }
+
+    QMdiArea* FArea;
+    QList<QPointer<QMdiSubWindow>> FPending;
+};
+
 } // namespace
+
+void KeepInside(QMdiArea* AArea)
+{
+    // The keeper is known by its name (a plain object, it has no class of its own
+    // to look for).
+    static const QString name = QStringLiteral("ScreenFitAreaKeeper");
+    if (AArea && !AArea->findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+        (new TAreaKeeper(AArea))->setObjectName(name);
+}
+
+void FitInArea(QMdiSubWindow* ASub)
+{
+    QMdiArea* area = ASub ? ASub->mdiArea() : nullptr;
+    if (!area || !ASub->isVisible() || ASub->isMaximized() || ASub->isMinimized())
+        return;
+    const QSize room = area->viewport()->size();
+    // One made to fill the area (a folio, a report) fills it as it is.
+    if (room.isEmpty() || ASub->geometry() == QRect(QPoint(0, 0), room))
+        return;
+    // A smallest size the form sets itself (a figure for a larger screen) gives
+    // way to the area; what its layouts need still holds.
+    if (QWidget* form = ASub->widget()) {
+        const QSize most = (room - (ASub->size() - ASub->contentsRect().size())).expandedTo(QSize(0, 0));
+        const QSize least = form->minimumSize();
+        if (least.width() > most.width() || least.height() > most.height()) {
+            form->setMinimumSize(least.boundedTo(most));
+            if (ASub->layout())
+                ASub->layout()->invalidate();
+        }
+    }
+    // The frame takes over a form's fixed size as its own smallest one.
+    if (ASub->minimumWidth() > room.width() || ASub->minimumHeight() > room.height())
+        ASub->setMinimumSize(ASub->minimumSize().boundedTo(room));
+    const QSize size = ASub->size();
+    const QSize fitted = size.expandedTo(ASub->minimumSizeHint()).boundedTo(room).expandedTo(ASub->minimumSize());
+    if (fitted != size)
+        ASub->resize(fitted);
+    // One larger than the area stands at its start along the edges it overlaps,
+    // and is left where it is while the area scrolls it (a scroll bar away from its start).
+    const QRect now = ASub->geometry();
+    const bool fits = now.width() <= room.width() && now.height() <= room.height();
+    const bool scrolled = area->horizontalScrollBar()->value() != area->horizontalScrollBar()->minimum()
+                          || area->verticalScrollBar()->value() != area->verticalScrollBar()->minimum();
+    // Within the room along each edge it fits, at its start along the others.
+    const auto within = [](int AAt, int ALength, int ARoom) {
+        return ALength <= ARoom ? std::clamp(AAt, 0, ARoom - ALength) : 0;
+    };
+    QPoint at = now.topLeft();
+    if (fits || !scrolled)
+        at = QPoint(within(at.x(), now.width(), room.width()), within(at.y(), now.height(), room.height()));
+    if (at != now.topLeft())
+        ASub->move(at);
+}
 
 QRect WorkArea(const QWidget* AWidget)
 {

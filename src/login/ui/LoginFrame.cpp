@@ -365,11 +365,12 @@ void TLoginFrame::UserSelected(bool AByUser)
 void TLoginFrame::UpdateFirstPasswordNote()
 {
     // Told before OK, so that the password dialog that follows is expected.
-    const bool none =
-        FUserIdNumber > 0 && !TMasterLogin::IsMasterName(FUserName) && TLoginSMX::PasswordNotSet(FUserIdNumber);
+    const bool none = FUserIdNumber > 0 && !TMasterLogin::IsMasterName(FUserName)
+                      && TLoginSMX::PasswordNotSet(FUserIdNumber);
     lbFirstPassword->setText(none ? tr("%1 has no password yet: press OK and choose the first one.").arg(FUserName)
                                   : QString());
     lbFirstPassword->setVisible(none);
+    ResizeToPanels();
 }
 
 void TLoginFrame::FillButtonPanel()
@@ -537,8 +538,8 @@ bool TLoginFrame::DoLogin()
         if (!attempted && !FQuietRefusal && GetGlobalLog())
             Log().Add(letWarning, QStringLiteral("TLoginFrame.Login failed"),
                       QStringLiteral("UserName;Terminal;PK_Department;HotelNumber;Message"),
-                      {TVarRec(FUserName), TVarRec(login->Terminal()), TVarRec(FPK_Department),
-                       TVarRec(FHotelNumber), TVarRec(message)},
+                      {TVarRec(FUserName), TVarRec(login->Terminal()), TVarRec(FPK_Department), TVarRec(FHotelNumber),
+                       TVarRec(message)},
                       ppsBasic);
         ShowRefusal(message);
         return false;
@@ -619,10 +620,12 @@ void TLoginFrame::DoubleSize(bool AValue)
     FrameNoPadSimple->setFont(pad);
     if (AValue) {
         PanelGroups->setFixedHeight(90);
-        PanelPerson->setFixedHeight(90);
+        // At least as high as the other panels, higher for the first password's note.
+        PanelPerson->setMinimumHeight(90);
+        PanelPerson->setMaximumHeight(QWIDGETSIZE_MAX);
         PanelProject->setFixedHeight(45);
-        for (auto* grid : {qobject_cast<QGridLayout*>(PanelGroups->layout()),
-                           qobject_cast<QGridLayout*>(PanelPerson->layout())})
+        for (auto* grid :
+             {qobject_cast<QGridLayout*>(PanelGroups->layout()), qobject_cast<QGridLayout*>(PanelPerson->layout())})
             grid->setVerticalSpacing(6);
     } else {
         PanelGroups->setFixedHeight(61);
@@ -680,7 +683,12 @@ void TLoginFrame::ResizeToPanels()
 {
     if (layout())
         layout()->activate();
-    setMinimumHeight(sizeHint().height());
+    // A wrapped note (the first password's) takes the lines it needs at the
+    // frame's width.
+    int height = sizeHint().height();
+    if (layout() && layout()->hasHeightForWidth() && width() > 0)
+        height = std::max(height, layout()->totalHeightForWidth(width()));
+    setMinimumHeight(height);
 }
 
 bool TLoginFrame::CardLogin(const QString& ACardCode)
@@ -702,8 +710,7 @@ bool TLoginFrame::CardLogin(const QString& ACardCode)
         return true;
     }
     if (!department) {
-        TDialog::MessageDLGCenter(this, tr("You don't have access to this department."), mtError,
-                                  TMsgDlgButtons{mbOK});
+        TDialog::MessageDLGCenter(this, tr("You don't have access to this department."), mtError, TMsgDlgButtons{mbOK});
         return true;
     }
     SelectUser(TPersonnelFX::UserIDCodeById(*user));

@@ -111,7 +111,7 @@ TformProductOnlinePriority::TformProductOnlinePriority(QWidget* AOwner) : TFormO
         SetModalResult(mrCancel);
         close();
     });
-    setMinimumSize(860, 420);
+    setMinimumSize(700, 420);
     resize(900, 460);
 }
 

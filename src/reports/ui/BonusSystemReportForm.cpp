@@ -29,6 +29,8 @@ QPushButton* Button(QWidget* AParent, QHBoxLayout* ALayout, const char* AName)
 {
     auto* button = new QPushButton(AParent);
     button->setObjectName(QLatin1String(AName));
+    // Two share the narrow panel of a till's screen (a style's usual button is wider).
+    button->setMinimumWidth(50);
     ALayout->addWidget(button);
     return button;
 }
@@ -50,7 +52,7 @@ TBonusSystemReportForm::~TBonusSystemReportForm()
 
 void TBonusSystemReportForm::FormCreate()
 {
-    setMinimumWidth(800);
+    setMinimumWidth(700);
     const TReportCheckSections::TPeriod dates = TReportCheckSections::AddPeriod(PeriodPanel, XX());
     lblFrom = dates.From;
     lblTo = dates.To;

@@ -78,7 +78,7 @@ TDebtorReportForm::~TDebtorReportForm() = default;
 
 void TDebtorReportForm::FormCreate()
 {
-    setMinimumWidth(760);
+    setMinimumWidth(700);
     // The report runs for one date, the window's from date.
     PeriodPanel->hide();
     MenuButton_Period->hide();

@@ -54,7 +54,7 @@ TGiftCertificateReportForm::~TGiftCertificateReportForm() = default;
 
 void TGiftCertificateReportForm::FormCreate()
 {
-    setMinimumWidth(760);
+    setMinimumWidth(700);
     const TReportCheckSections::TPeriod dates = TReportCheckSections::AddPeriod(PeriodPanel, XX());
     lblFrom = dates.From;
     lblTo = dates.To;

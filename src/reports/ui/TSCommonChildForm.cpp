@@ -69,7 +69,7 @@ void TTSCommonChildForm::FormCreate()
     const bool turnover = kind == ccftTurnover;
     const bool transactions = kind == ccftTransactions;
     pnlExcelFormat->setVisible(false);
-    setMinimumWidth(760);
+    setMinimumWidth(700);
     SetReportAutomationType(settlement ? rartSettlement : turnover ? rartTurnover : rartTransactions);
 
     // ------------------------------------------------------------ period

@@ -704,7 +704,9 @@ void TTablesForm::BuildControls()
     // The status legend.
     auto* legend = new QWidget(FLower);
     legend->setObjectName(QStringLiteral("sScrollBox1"));
-    auto* legendLayout = new QHBoxLayout(legend);
+    // It goes on in a second row where the window is too narrow for one, each
+    // image with its label.
+    auto* legendLayout = new TFlowLayout(legend, 6, 2);
     legendLayout->setContentsMargins(2, 2, 2, 2);
     static const std::pair<TReservationStatus, const char*> kLegend[] = {
         {rsTentative, QT_TR_NOOP("Tentative")},      {rsProvisional, QT_TR_NOOP("Provisional")},
@@ -717,13 +719,17 @@ void TTablesForm::BuildControls()
     int legendIndex = 0;
     for (const auto& [status, text] : kLegend) {
         const QString name = QLatin1String(kLegendNames[legendIndex++]);
-        auto* image = new QLabel(legend);
+        auto* pair = new QWidget(legend);
+        auto* pairLayout = new QHBoxLayout(pair);
+        pairLayout->setContentsMargins(0, 0, 0, 0);
+        auto* image = new QLabel(pair);
         image->setObjectName(QStringLiteral("img") + name);
         image->setPixmap(DMStyleRepository().GetStatusIcon(status).pixmap(14, 14));
-        legendLayout->addWidget(image);
-        auto* label = new QLabel(tr(text), legend);
+        pairLayout->addWidget(image);
+        auto* label = new QLabel(tr(text), pair);
         label->setObjectName(QStringLiteral("lbl") + name);
-        legendLayout->addWidget(label);
+        pairLayout->addWidget(label);
+        legendLayout->addWidget(pair);
         // Both take a dragged row and give it the status.
         for (QLabel* target : {image, label}) {
             target->setProperty(kDropStatus, int(status));
@@ -731,7 +737,6 @@ void TTablesForm::BuildControls()
             target->installEventFilter(this);
         }
     }
-    legendLayout->addStretch(1);
     lowerLayout->addWidget(legend);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 1);

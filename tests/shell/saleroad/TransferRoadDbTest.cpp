@@ -115,8 +115,8 @@ TEST_P(TransferRoad, TheTransferredSaleClosedAtOnceClosesWithItsBill)
     ExpectBilled();
 }
 
-// At 1024 by 768 the search is wider than the till's document area: its left
-// column, the field the cashier types the name in and Search, is in sight.
+// At 1024 by 768 the search fits the till's document area: the whole window, and
+// in it the field the cashier types the name in and Search, is in sight.
 TEST_P(TransferRoad, OnASmallTillTheTransfersSearchShowsItsFieldAndItsSearchButton)
 {
     Till()->resize(1024, 768);
@@ -131,7 +131,12 @@ TEST_P(TransferRoad, OnASmallTillTheTransfersSearchShowsItsFieldAndItsSearchButt
     ASSERT_TRUE(IdlePassesRun());
     Picture(QStringLiteral("2-search-on-a-small-till"));
     const QWidget* area = Till()->MdiArea()->viewport();
-    ASSERT_LT(area->width(), search->width()) << "the search fits the area: nothing to show";
+    const QWidget* frame = search->parentWidget();
+    ASSERT_TRUE(frame);
+    const QRect window(area->mapFromGlobal(frame->mapToGlobal(QPoint(0, 0))), frame->size());
+    EXPECT_TRUE(area->rect().contains(window))
+        << "the search at " << window.x() << "," << window.y() << " " << window.width() << " x " << window.height()
+        << " beyond the area of " << area->width() << " x " << area->height();
     for (const QWidget* control :
          {static_cast<QWidget*>(search->edSearchValue()), static_cast<QWidget*>(search->sbMySearch())}) {
         const QRect shown(area->mapFromGlobal(control->mapToGlobal(QPoint(0, 0))), control->size());

@@ -1,0 +1,327 @@
+"""Every window a cashier opens from the main window's menus and bars, on the
+sample hotel at a till's 1024 x 768: the window and each of its enabled
+controls stand inside the work area it opens in, a document window inside the
+main window's document area (so beside the calendar column, never under it), a
+window of its own inside the screen's work area. The windows and their roads
+are the first table of docs/windows.md; each is opened by its road, checked
+and closed again, one after the other, so that later ones open beside the
+earlier ones' places as a person's do."""
+
+import os
+import re
+import subprocess
+
+from bar import log_in
+from outside import Timeout, wait_until
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# The checkout: this folder is its tests/outside.
+ROOT = os.path.dirname(os.path.dirname(HERE))
+WINDOWS = os.path.join(ROOT, "docs", "windows.md")
+
+# The folio's own windows are checked by the sale's cases. The two search windows
+# are not yet laid out for a till's document area: opened from the menus and bars
+# they keep the fixed size of their three columns (a mend of their own).
+LEFT_TO_OTHERS = {"TFolioSaleTableForm", "TfrmSearchCriteriaProduct", "TfrmSearchCriteriaResVendrix"}
+
+# The controls a person reaches; a table's cells and a combo box's items are the
+# table's and the box's.
+CONTROL_ROLES = ("push button", "toggle button", "check box", "radio button", "table", "tree table",
+                 "page tab", "text", "password text", "combo box", "spin button", "slider", "list",
+                 "tree", "menu item", "scroll bar")
+INSIDE_OF = ("table", "tree table", "combo box", "list", "tree", "menu bar", "menu", "page tab list")
+
+
+def roads():
+    """(class, [steps]) of the windows the main window's menus and bars open."""
+    found = []
+    section = None
+    with open(WINDOWS, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("## "):
+                section = line[3:].strip()
+                continue
+            m = re.match(r"^\| `(\w+)` \| (.+) \|$", line.strip())
+            if m and section == "From the main window's menus and bars":
+                found.append((m.group(1), [part.strip() for part in m.group(2).split("›")]))
+    return found
+
+
+class Rect:
+    def __init__(self, x, y, width, height):
+        self.x, self.y, self.width, self.height = x, y, width, height
+
+    @property
+    def right(self):
+        return self.x + self.width
+
+    @property
+    def bottom(self):
+        return self.y + self.height
+
+    def contains(self, other, slack=1):
+        return (other.x >= self.x - slack and other.y >= self.y - slack and other.right <= self.right + slack
+                and other.bottom <= self.bottom + slack)
+
+    def overlaps(self, other):
+        return other.x < self.right and other.right > self.x and other.y < self.bottom and other.bottom > self.y
+
+    def __str__(self):
+        return f"{self.x},{self.y} {self.width}x{self.height}"
+
+
+def extents(stage, acc):
+    e = acc.queryComponent().getExtents(stage.atspi.DESKTOP_COORDS)
+    return Rect(e.x, e.y, e.width, e.height)
+
+
+def screen_work_area():
+    """The screen less what the window manager keeps for its panels (_NET_WORKAREA)."""
+    out = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], capture_output=True, text=True, timeout=30).stdout
+    numbers = [int(n) for n in re.findall(r"\d+", out.partition("=")[2])[:4]]
+    return Rect(*numbers) if len(numbers) == 4 else Rect(0, 0, 1024, 768)
+
+
+def calendar_column(stage, till):
+    """The column the calendar's month table (named "Calendar") stands in, when
+    the department shows it."""
+    tables = stage.find_all("Calendar", "table", within=till)
+    return extents(stage, tables[0]) if tables else None
+
+
+def document_area(stage, till):
+    """The main window's document area (its layered pane)."""
+    panes = stage.find_all(role="layered pane", within=till)
+    assert panes, "the main window shows no document area"
+    return panes[0]
+
+
+def document_windows(stage, till):
+    """The document windows, the frames the document area holds; one reaching
+    beyond the area counts too (the bridge does not call it showing)."""
+    pane = document_area(stage, till)
+    found = []
+    for i in range(pane.childCount):
+        acc = pane.getChildAtIndex(i)
+        if acc is not None and acc.getRoleName() == "frame":
+            rect = extents(stage, acc)
+            if rect.width > 0 and rect.height > 0:
+                found.append(acc)
+    return found
+
+
+def visible_area(stage, pane):
+    """The document area less the scroll bars it shows."""
+    rect = extents(stage, pane)
+    for i in range(pane.childCount):
+        child = pane.getChildAtIndex(i)
+        if child is not None and child.getRoleName() == "scroll bar" and stage.showing(child):
+            bar = extents(stage, child)
+            if bar.width > bar.height:
+                rect.height = min(rect.height, bar.y - rect.y)
+            else:
+                rect.width = min(rect.width, bar.x - rect.x)
+    return rect
+
+
+def scrolls(stage, acc, depth=2):
+    """Whether the part scrolls its content itself: it shows a scroll bar of its own
+    (a scroll area's bar stands in a container of its own)."""
+    for i in range(acc.childCount):
+        child = acc.getChildAtIndex(i)
+        if child is None or not stage.showing(child):
+            continue
+        if child.getRoleName() == "scroll bar":
+            return True
+        if depth > 1 and child.getRoleName() == "filler" and child.childCount == 1 and scrolls(stage, child, 1):
+            return True
+    return False
+
+
+def controls_outside(stage, window, area, calendar, label):
+    """The enabled controls of the window that stand beyond the area or under the
+    calendar column, each named with its place; a control inside a scrolled part
+    of the window is held to that part's visible extents."""
+    found = []
+
+    def walk(acc, clip, path):
+        for i in range(acc.childCount):
+            child = acc.getChildAtIndex(i)
+            if child is None or not stage.showing(child):
+                continue
+            role = child.getRoleName()
+            name = child.name or ""
+            place = f"{path}/{role} {name!r}" if name else f"{path}/{role}"
+            rect = extents(stage, child)
+            if rect.width <= 0 or rect.height <= 0:
+                continue
+            inner_clip = clip
+            if role in ("scroll pane", "viewport") or scrolls(stage, child):
+                # What the window scrolls itself is held to the part it shows.
+                inner_clip = rect
+                if not area.contains(rect):
+                    found.append(f"{label}: {place} at {rect} beyond the area {area}")
+                    continue
+            if role in CONTROL_ROLES and stage.enabled(child):
+                if clip is not None and not clip.overlaps(rect):
+                    pass  # scrolled out of its part's view: the part's scroll bar reaches it
+                elif not area.contains(rect):
+                    found.append(f"{label}: {place} at {rect} beyond the area {area}")
+                elif calendar is not None and calendar.overlaps(rect):
+                    found.append(f"{label}: {place} at {rect} under the calendar column {calendar}")
+            if role not in INSIDE_OF:
+                walk(child, inner_clip, place)
+    walk(window, None, label)
+    return found
+
+
+def settled(stage, window):
+    """Waits until the window is laid out and placed: its extents stay the same
+    between two reads."""
+    last = [None]
+
+    def probe():
+        now = str(extents(stage, window))
+        same = now == last[0]
+        last[0] = now
+        return same
+    wait_until(f"{window.name!r} placed", probe)
+
+
+def open_menus(stage):
+    return stage.find_all(role="popup menu") + stage.find_all(role="menu")
+
+
+def open_by_road(stage, till, steps):
+    """Presses the road's steps: a top bar's or button bar's button, or a menu and
+    its item. False when the sample's cashier has the entry greyed or hidden (the
+    user's rights, the hotel's settings)."""
+    first, rest = steps[0], steps[1:]
+    if first in ("Top bar", "Button bar"):
+        buttons = stage.find_all(rest[0], "push button", within=till)
+        if not buttons or not stage.enabled(buttons[0]):
+            return False
+        stage.press(rest[0], within=till)
+        return True
+    stage.press(first, "menu item", within=till)
+    item = wait_until(f"the menu {first!r} open", lambda: next(iter(
+        [i for i in stage.find_all(rest[0], "menu item") if i.parent is not None]), None) or
+        (open_menus(stage) and "none"))
+    if item == "none" or not stage.enabled(item):
+        stage.key("Escape")
+        wait_until(f"the menu {first!r} closed", lambda: not open_menus(stage))
+        return False
+    stage.click(item)
+    return True
+
+
+def new_window(stage, till, before_docs, before_tops):
+    """The window the road opened: a document window in the till or a window of its own."""
+    def probe():
+        for acc in document_windows(stage, till):
+            if acc.name not in before_docs:
+                return acc, True
+        for acc in stage.windows():
+            if stage.showing(acc) and (acc.getRoleName(), acc.name) not in before_tops:
+                return acc, False
+        return None
+    return wait_until("the window the road opens", probe, 15)
+
+
+def close_window(stage, till, window, is_document, before_docs, before_tops):
+    """Closes it as a person does (its Close or Cancel, else the close key), and any
+    question the close asks with No."""
+    key = (window.getRoleName(), window.name)
+    title = window.name
+    gone = (lambda: title not in {a.name for a in document_windows(stage, till)}) if is_document else \
+        (lambda: key not in {(w.getRoleName(), w.name) for w in stage.windows() if stage.showing(w)})
+    for attempt in range(4):
+        if gone():
+            break
+        buttons = [b for b in stage.find_all(re.compile(r"(?i)&?(Close|Cancel)"), "push button", within=window)
+                   if stage.enabled(b)]
+        if attempt == 0 and buttons:
+            stage.click(buttons[0])
+        elif is_document:
+            stage.key("ctrl+w")
+        elif attempt <= 1:
+            stage.key("Escape")
+        else:
+            stage.key("alt+F4")
+        try:
+            wait_until(f"{title!r} closed", lambda: gone() or question(stage, before_tops), 5)
+        except Timeout:
+            continue
+        q = question(stage, before_tops)
+        if q is not None:
+            no = [b for b in stage.find_all(re.compile(r"&?No"), "push button", within=q)]
+            stage.click(no[0]) if no else stage.key("Escape")
+    wait_until(f"{title!r} closed", gone)
+    # A question the close left after it goes too.
+    if question(stage, before_tops) is not None:
+        stage.key("Escape")
+
+
+def question(stage, before_tops):
+    for w in stage.windows():
+        if stage.showing(w) and w.getRoleName() in ("alert", "dialog") and \
+                (w.getRoleName(), w.name) not in before_tops:
+            return w
+    return None
+
+
+def windows_fit(stage):
+    with stage.step("PIN login to Bar, No to the cash change"):
+        till = log_in(stage)
+    screen = screen_work_area()
+    problems = []
+    checked = []
+    unreachable = []
+    for name, steps in roads():
+        if name in LEFT_TO_OTHERS:
+            continue
+        road = " › ".join(steps)
+        with stage.step(f"{name} by {road}"):
+            calendar = calendar_column(stage, till)
+            before_docs = {a.name for a in document_windows(stage, till)}
+            before_tops = {(w.getRoleName(), w.name) for w in stage.windows() if stage.showing(w)}
+            if not open_by_road(stage, till, steps):
+                unreachable.append(f"{name} ({road})")
+                continue
+            try:
+                window, is_document = new_window(stage, till, before_docs, before_tops)
+            except Timeout:
+                problems.append(f"{name} (by {road}): the road opened no window")
+                continue
+            if window.getRoleName() == "alert":
+                asked = (window.getRoleName(), window.name)
+                yes = [b for b in stage.find_all(re.compile(r"&?Yes"), "push button", within=window)]
+                if not yes:
+                    # A refusal (the cashier's rights): its OK, and the window is not open to her.
+                    unreachable.append(f"{name} ({road})")
+                    stage.press(re.compile(r"&?OK"), within=window)
+                    wait_until("the refusal closed", lambda: asked not in {
+                        (w.getRoleName(), w.name) for w in stage.windows() if stage.showing(w)})
+                    continue
+                # A question before the window (the cash change's): Yes leads on.
+                stage.click(yes[0])
+                wait_until("the question answered", lambda: asked not in {
+                    (w.getRoleName(), w.name) for w in stage.windows() if stage.showing(w)})
+                window, is_document = new_window(stage, till, before_docs, before_tops)
+            settled(stage, window)
+            label = f"{name} ({window.name!r}, by {road})"
+            area = visible_area(stage, document_area(stage, till)) if is_document else screen
+            rect = extents(stage, window)
+            if not area.contains(rect):
+                problems.append(f"{label}: the window at {rect} beyond the area {area}")
+            elif is_document and calendar is not None and calendar.overlaps(rect):
+                problems.append(f"{label}: the window at {rect} under the calendar column {calendar}")
+            problems.extend(controls_outside(stage, window, area, calendar if is_document else None, label))
+            checked.append(name)
+            print(f"  {label}: {rect}, {'in the document area' if is_document else 'a window of its own'}")
+            close_window(stage, till, window, is_document, before_docs, before_tops)
+    with stage.step("every window and its controls inside the area it opens in"):
+        with open(os.path.join(stage.artifacts, "fit.txt"), "w") as f:
+            f.write("checked: " + ", ".join(checked) + "\nnot open to the cashier: " + ", ".join(unreachable)
+                    + "\n" + "\n".join(problems) + "\n")
+        assert not problems, "\n".join(problems)
