@@ -1,17 +1,19 @@
 """The README's whole day at the sample hotel in one road, in its order, on one
 fresh sample hotel: the login with the cash change, bar sales, a drink to a
-room by Transfer, a departing guest's room folio paid in cash and checked out,
-a gift certificate sold and redeemed, a bill's copy, today's X and yesterday's Z
-report, the SAF-T file, a change of shift and the till closed. At its end the
+room by Transfer, a gift certificate sold and redeemed, a bill's copy, today's X
+and yesterday's Z report, the SAF-T file and a change of shift. At its end the
 store, the files and the program's logs are held to the road's own account of
 what it did: every sale paid, billed once and on the folio it went to, no folio
 closed owing anything, the reports and the SAF-T file as that account says.
 
-Not walked here, for what the program on this branch does not do yet:
-- a table booking posted, sent to the kitchen, split and paid part by part
-  (see the comment at the end of hotel_day);
-- a card payment on the terminal vendrix-devicesim plays: the stage starts
-  the program before a case can name a device in the data folder's settings."""
+Left out of the road, for what the program does not do yet (each where it
+would stand, with why): the departing guest's room folio paid in cash and
+checked out (departure_paid_in_cash walks it), the certificate's own sale
+checked out, closing the till by Exit, a table sale split and paid part by part
+(its parts ask for their bill's approval as a room folio does); and, not yet
+walked from outside, a table booking posted and sent to the kitchen, and a card
+payment on the terminal vendrix-devicesim plays (the stage starts the program
+before a case could name a device in the data folder's settings)."""
 
 import glob
 import os
@@ -28,8 +30,9 @@ import room
 import till as entering
 from outside import money, wait_until
 
-SCHEMA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "schemas",
-                      "saft-cash-register-no", "Norwegian_SAF-T_Cash_Register_Schema_v_1.00.xsd")
+TESTS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SCHEMA = os.path.join(TESTS, "data", "schemas", "saft-cash-register-no",
+                      "Norwegian_SAF-T_Cash_Register_Schema_v_1.00.xsd")
 
 
 # What the stage itself causes: a workstation without printers (the drawer's,
@@ -253,7 +256,8 @@ def hotel_day(stage):
     # out: her room folio asks for the approval of its bill, and the approved
     # bill does not yet end the folio's bill action, so that the question stays
     # on screen over the rest of the day and Yes on it, once her folio is gone,
-    # ends the program. Her folio stays open with its two nights.
+    # ends the program. Her folio stays open with its two nights; the step is
+    # departure_paid_in_cash(stage, till, account).
     emma = int(stage.sample["departing_folio"])
     account.open[emma] = owed(lines(stage, emma))
     certificate_sale, redeemed, _, value, coffee = gift.sold_and_redeemed(stage, till)
