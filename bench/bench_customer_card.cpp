@@ -6,7 +6,8 @@
 //   terms of hotel 0 read, as the agreements page does first
 //   RawCardOpen/100000: the same seven statements (the lease's insert, the lock
 //   row replaced, the two reads, the lease's and the lock row's deletes) prepared
-//   once through the driver, the writes in two transactions as the lease's
+//   once on the program's client path (BenchRawClient.h), the writes in two
+//   transactions as the lease's
 //   CardSave/100000: an open card's save of a changed name, two values of its
 //   hotel 0 terms and one new link: checks, the row and its terms read and written
 //   back, the log entry, the link (looked for, then inserted) and its two log
@@ -15,7 +16,7 @@
 //   read, their update, the log insert, the link's look-up and insert, its two log
 //   inserts, and the user's recent customers: the customer looked for there and
 //   its entry inserted or brought forward, as a card's "Ok/&Save" ends) prepared
-//   once, in one transaction
+//   once on the program's client path, in one transaction
 //   CardSaveVsRaw/100000: the two in turns in one run; the counter Ratio is the
 //   median save over the median raw transaction (RatioLow/RatioHigh at the
 //   quartiles)
@@ -24,6 +25,7 @@
 // names in the pool's form; the schema is made there by the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchRegister.h"
 #include "data/sets/BaseQuery.h"
 #include "customers/CustomerComponent.h"
@@ -199,31 +201,25 @@ void RawCardOpen(benchmark::State& ABench)
 {
     const int rows = static_cast<int>(ABench.range(0));
     InitDatabase(rows);
-    QSqlDatabase db = RawConnection();
-    QSqlQuery lease(db);
-    Prepare(lease, QStringLiteral("INSERT INTO ObjectLocks (LockKind, LockKey, Token, UserIDNumber, UserName,"
-                                  " TerminalName, HostName, ProcessId, Taken, Renewed, Expires) VALUES ('customer', :k,"
-                                  " :t, 301, 'Clerk', '', 'host', 1, :now, :now, :expires)"
-                                  " ON CONFLICT DO NOTHING"));
-    QSqlQuery lockRow(db);
-    Prepare(lockRow, QStringLiteral("INSERT INTO LockedCustomers (CustomerNumber, FK_UserIdNumber, LockingTime,"
-                                    " UserName) VALUES (:c, 301, :now, 'Clerk')"));
-    QSqlQuery customer(db);
-    Prepare(customer, QStringLiteral("SELECT * FROM Customer WHERE CustomerNumber = :c"));
-    QSqlQuery terms(db);
-    Prepare(terms,
-            QStringLiteral("SELECT * FROM CustomerFieldsPerHotel WHERE CustomerNumber = :c AND HotelNumber = 0"));
-    QSqlQuery unlease(db);
-    Prepare(unlease,
-            QStringLiteral("DELETE FROM ObjectLocks WHERE LockKind = 'customer' AND LockKey = :k AND Token = :t"));
-    QSqlQuery unlockRow(db);
-    Prepare(unlockRow, QStringLiteral("DELETE FROM LockedCustomers WHERE CustomerNumber = :c"));
+    TRawClient db(RawConnection());
+    TRawStatement lease(db, QStringLiteral("INSERT INTO ObjectLocks (LockKind, LockKey, Token, UserIDNumber, UserName,"
+                                           " TerminalName, HostName, ProcessId, Taken, Renewed, Expires) VALUES"
+                                           " ('customer', :k, :t, 301, 'Clerk', '', 'host', 1, :now, :now, :expires)"
+                                           " ON CONFLICT DO NOTHING"));
+    TRawStatement lockRow(db, QStringLiteral("INSERT INTO LockedCustomers (CustomerNumber, FK_UserIdNumber,"
+                                             " LockingTime, UserName) VALUES (:c, 301, :now, 'Clerk')"));
+    TRawStatement customer(db, QStringLiteral("SELECT * FROM Customer WHERE CustomerNumber = :c"));
+    TRawStatement terms(
+        db, QStringLiteral("SELECT * FROM CustomerFieldsPerHotel WHERE CustomerNumber = :c AND HotelNumber = 0"));
+    TRawStatement unlease(
+        db, QStringLiteral("DELETE FROM ObjectLocks WHERE LockKind = 'customer' AND LockKey = :k AND Token = :t"));
+    TRawStatement unlockRow(db, QStringLiteral("DELETE FROM LockedCustomers WHERE CustomerNumber = :c"));
     const TSqlDialect& dialect = TXState::GetDefaultState()->Dialect();
     for (auto _ : ABench) {
         const int number = NextCustomer(rows);
         const QString token = QUuid::createUuid().toString(QUuid::Id128);
         const QDateTime now = QDateTime::currentDateTimeUtc();
-        db.transaction();
+        db.Begin();
         lease.bindValue(QStringLiteral(":k"), QString::number(number));
         lease.bindValue(QStringLiteral(":t"), token);
         lease.bindValue(QStringLiteral(":now"), dialect.DateTimeParam(now));
@@ -233,9 +229,10 @@ void RawCardOpen(benchmark::State& ABench)
         Run(unlockRow);
         lockRow.bindValue(QStringLiteral(":c"), number);
         lockRow.bindValue(QStringLiteral(":now"), dialect.DateTimeParam(now));
+        db.CommitWithNext();
         Run(lockRow);
-        db.commit();
-        for (QSqlQuery* read : {&customer, &terms}) {
+        db.Commit();
+        for (TRawStatement* read : {&customer, &terms}) {
             read->bindValue(QStringLiteral(":c"), number);
             Run(*read);
             if (!read->next())
@@ -243,13 +240,14 @@ void RawCardOpen(benchmark::State& ABench)
             benchmark::DoNotOptimize(read->value(0));
             read->finish();
         }
-        db.transaction();
+        db.Begin();
         unlease.bindValue(QStringLiteral(":k"), QString::number(number));
         unlease.bindValue(QStringLiteral(":t"), token);
         Run(unlease);
         unlockRow.bindValue(QStringLiteral(":c"), number);
+        db.CommitWithNext();
         Run(unlockRow);
-        db.commit();
+        db.Commit();
     }
 }
 
@@ -257,43 +255,38 @@ void RawCardOpen(benchmark::State& ABench)
 class TRawCardSave {
 public:
     explicit TRawCardSave(const QSqlDatabase& ADb)
-        : FDb(ADb), FCustomer(ADb), FUpdate(ADb), FTerms(ADb), FTermsUpdate(ADb), FLog(ADb), FLinkFind(ADb),
-          FLinkInsert(ADb), FLinkLog(ADb), FRecentFind(ADb), FRecentNew(ADb), FRecentUsed(ADb)
+        : FDb(ADb), FCustomer(FDb, QStringLiteral("SELECT * FROM Customer WHERE CustomerNumber = :c")),
+          FUpdate(FDb, QStringLiteral("UPDATE Customer SET LastName = :n, ArchiveDate = :d WHERE CustomerNumber = :c")),
+          FTerms(FDb,
+                 QStringLiteral("SELECT * FROM CustomerFieldsPerHotel WHERE CustomerNumber = :c AND HotelNumber = 0")),
+          FTermsUpdate(FDb, QStringLiteral("UPDATE CustomerFieldsPerHotel SET DiscountAll = :a, DiscountRooms = :r"
+                                           " WHERE CustomerNumber = :c AND HotelNumber = 0")),
+          FLog(FDb, QStringLiteral("INSERT INTO UniversalLog (DateStamp, Time, UserId, Description, AText, SubType,"
+                                   " Link) VALUES (:d, '12:00', 'Clerk', 'Customer altered',"
+                                   " 'Customer altered by Vendrix', 2, :c)")),
+          FLinkFind(FDb,
+                    QStringLiteral("SELECT * FROM CustomerLinks WHERE CustomerNumber = :c AND CustomerLinkNumber = 1")),
+          FLinkInsert(FDb, QStringLiteral("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber,"
+                                          " LinkTypeNumber) VALUES (:c, 1, 0)")),
+          FLinkLog(FDb, QStringLiteral("INSERT INTO UniversalLog (DateStamp, Time, UserId, Description, AText,"
+                                       " SubType, Link) VALUES (:d, '12:00', 'Clerk', 'Customer linked', :t, 5,"
+                                       " :c)")),
+          FRecentFind(FDb, QStringLiteral("SELECT RecentlyUsedObjectNumber FROM RecentlyUsedObjects"
+                                          " WHERE ObjectTypeNumber = :k AND ObjectNumber = :c AND UserIDNumber = 301"
+                                          " AND DateTimeStamp >= :day ORDER BY RecentlyUsedObjectNumber DESC LIMIT 1")),
+          FRecentNew(FDb, QStringLiteral("INSERT INTO RecentlyUsedObjects (ObjectTypeNumber, ObjectNumber,"
+                                         " ObjectNumber2, DateTimeStamp, UserIDNumber, Status, ObjectString)"
+                                         " VALUES (:k, :c, 0, :now, 301, 0, :t)")),
+          FRecentUsed(FDb, QStringLiteral("UPDATE RecentlyUsedObjects SET DateTimeStamp = :now, Status = 0,"
+                                          " ObjectString = :t WHERE RecentlyUsedObjectNumber = :n"))
     {
-        Prepare(FCustomer, QStringLiteral("SELECT * FROM Customer WHERE CustomerNumber = :c"));
-        Prepare(FUpdate,
-                QStringLiteral("UPDATE Customer SET LastName = :n, ArchiveDate = :d WHERE CustomerNumber = :c"));
-        Prepare(FTerms,
-                QStringLiteral("SELECT * FROM CustomerFieldsPerHotel WHERE CustomerNumber = :c AND HotelNumber = 0"));
-        Prepare(FTermsUpdate, QStringLiteral("UPDATE CustomerFieldsPerHotel SET DiscountAll = :a, DiscountRooms = :r"
-                                             " WHERE CustomerNumber = :c AND HotelNumber = 0"));
-        Prepare(FLog,
-                QStringLiteral("INSERT INTO UniversalLog (DateStamp, Time, UserId, Description, AText, SubType, Link)"
-                               " VALUES (:d, '12:00', 'Clerk', 'Customer altered', 'Customer altered by Vendrix', 2,"
-                               " :c)"));
-        Prepare(FLinkFind,
-                QStringLiteral("SELECT * FROM CustomerLinks WHERE CustomerNumber = :c AND CustomerLinkNumber = 1"));
-        Prepare(FLinkInsert, QStringLiteral("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber,"
-                                            " LinkTypeNumber) VALUES (:c, 1, 0)"));
-        Prepare(FLinkLog, QStringLiteral("INSERT INTO UniversalLog (DateStamp, Time, UserId, Description, AText,"
-                                         " SubType, Link) VALUES (:d, '12:00', 'Clerk', 'Customer linked', :t, 5,"
-                                         " :c)"));
-        Prepare(FRecentFind,
-                QStringLiteral("SELECT RecentlyUsedObjectNumber FROM RecentlyUsedObjects"
-                               " WHERE ObjectTypeNumber = :k AND ObjectNumber = :c AND UserIDNumber = 301"
-                               " AND DateTimeStamp >= :day ORDER BY RecentlyUsedObjectNumber DESC LIMIT 1"));
-        Prepare(FRecentNew, QStringLiteral("INSERT INTO RecentlyUsedObjects (ObjectTypeNumber, ObjectNumber,"
-                                           " ObjectNumber2, DateTimeStamp, UserIDNumber, Status, ObjectString)"
-                                           " VALUES (:k, :c, 0, :now, 301, 0, :t)"));
-        Prepare(FRecentUsed, QStringLiteral("UPDATE RecentlyUsedObjects SET DateTimeStamp = :now, Status = 0,"
-                                            " ObjectString = :t WHERE RecentlyUsedObjectNumber = :n"));
     }
 
     void Save(int ANumber, int ARound)
     {
         const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-        FDb.transaction();
-        for (QSqlQuery* read : {&FCustomer, &FTerms}) {
+        FDb.Begin();
+        for (TRawStatement* read : {&FCustomer, &FTerms}) {
             read->bindValue(QStringLiteral(":c"), ANumber);
             Run(*read);
             if (!read->next())
@@ -336,7 +329,7 @@ public:
         Run(FRecentFind);
         const QVariant used = FRecentFind.next() ? FRecentFind.value(0) : QVariant();
         FRecentFind.finish();
-        QSqlQuery& recent = used.isValid() ? FRecentUsed : FRecentNew;
+        TRawStatement& recent = used.isValid() ? FRecentUsed : FRecentNew;
         if (used.isValid()) {
             recent.bindValue(QStringLiteral(":n"), used);
         } else {
@@ -345,14 +338,15 @@ public:
         }
         recent.bindValue(QStringLiteral(":now"), dialect.DateTimeParam(now));
         recent.bindValue(QStringLiteral(":t"), name);
+        FDb.CommitWithNext();
         Run(recent);
-        FDb.commit();
+        FDb.Commit();
     }
 
 private:
-    QSqlDatabase FDb;
-    QSqlQuery FCustomer, FUpdate, FTerms, FTermsUpdate, FLog, FLinkFind, FLinkInsert, FLinkLog, FRecentFind, FRecentNew,
-        FRecentUsed;
+    TRawClient FDb;
+    TRawStatement FCustomer, FUpdate, FTerms, FTermsUpdate, FLog, FLinkFind, FLinkInsert, FLinkLog, FRecentFind,
+        FRecentNew, FRecentUsed;
 };
 
 void RawCardSave(benchmark::State& ABench)

@@ -7,7 +7,8 @@
 //   RawPostSale: the statements the procedure runs for it (folio, ware, account
 //   and debtor reads, the three INSERTs with every column bound as the procedure
 //   binds them, the balance check of the posting in its folio) prepared once
-//   through the driver, in a transaction of its own
+//   on the program's client path (BenchRawClient.h), in a transaction of its
+//   own
 //   Post10kOneUnit / RawPost10kOneUnit: 10^4 such sales in one unit of work
 //   ChargeSale: the same sale as the till posts it: a request through the charge
 //   facade (the transaction manager completes and checks it, draws its global
@@ -31,6 +32,7 @@
 // names in the pool's form; the tables are made there through the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchRegister.h"
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
@@ -141,44 +143,56 @@ void PostOne(TDbState* AState)
     proc.ExecProc();
 }
 
-// The statements of one sale, prepared once on the connection.
+// The statements of one sale, prepared once on the connection, on the program's
+// client path (BenchRawClient.h).
 class TRawSale {
 public:
     TRawSale(QSqlDatabase ADb, const TSqlDialect* ADialect)
-        : FFolio(ADb), FWare(ADb), FAccount(ADb), FDebtor(ADb), FInsert(ADb), FSums(ADb)
+        : FDb(ADb), FFolio(FDb, QStringLiteral("SELECT FolioNumber, HotelCustomerNumber FROM Folios"
+                                               " WHERE FolioNumber = :f")),
+          FWare(FDb, QStringLiteral("SELECT W.WareName, W.ResultAccountNumber, G.Payment AS GroupKind,"
+                                    " W.CountryNumber FROM Ware W LEFT JOIN Waregroups G"
+                                    " ON G.WareGroupNumber = W.WareGroupNumber WHERE W.WareNumber = :w")),
+          FAccount(FDb, QStringLiteral("SELECT AccountType, VatAccountNumber, VATValueNumber FROM Accounts"
+                                       " WHERE AccountNumber = :a")),
+          FDebtor(FDb, QStringLiteral("SELECT MIN(AccountNumber) FROM Accounts WHERE AccountType = :t"
+                                      " AND COALESCE(MarkAsDeleted, '') IN ('', '0')")),
+          // The procedure's own INSERT: every column bound.
+          FInsert(FDb, QStringLiteral(
+                           "INSERT INTO Transactions (GlobalTransactionNumber, OriginalGlobalTransactionNumber,"
+                           " FolioNumber, GuestNumber, HotelCustomerNumber, WareNumber, AccountNumber, Debit,"
+                           " PriceOverwrite, Pieces, Payment, TextOverwrite, Note, ShowOnBillFlag, MovedDeleted,"
+                           " MovedFolioNr, DateStamp, OriginalDate, RealDateTimeforTransaction, UserIDNumber,"
+                           " FK_DepartmentNumber, VATValue, CurrencyNumber, PAXadult, PAXchild1, PAXchild2,"
+                           " ProductWareLinkNumber, DepositfollowupNumber, AutoReceivedPayment, ChargedWithCard,"
+                           " ProductNumber, PackageNumber, FK_ArrangementLineNumber, ExchangeRateOverwrite)"
+                           " VALUES (:pGTN, :pOriginalGTN, :pFolio, :pGuest, :pHotel, :pWare, :pAccount, :pDebit,"
+                           " :pAmount, :pPieces, :pPayment, :pText, :pNote, :pShown, :pMovedDeleted, :pMovedFolioNr,"
+                           " :pWhen, :pOriginalDate, :pRealTime, :pUser, :pDepartment, :pVAT, :pCurrency, :pPaxAdult,"
+                           " :pPaxChild1, :pPaxChild2, :pProductWareLink, :pDepositFollowup, :pAutoReceived,"
+                           " :pChargedWithCard, :pProduct, :pPackage, :pArrangementLine, :pExchangeRate)"
+                           " RETURNING TransactionNumber")),
+          // The procedure's balance check of the posting in its folio.
+          FSums(FDb,
+                QStringLiteral("SELECT %1, %2, COUNT(*), SUM(CASE WHEN ShowOnBillFlag = 1 AND MovedDeleted = 0"
+                               " THEN 1 ELSE 0 END) FROM Transactions WHERE GlobalTransactionNumber = :g"
+                               " AND FolioNumber = :f")
+                    .arg(ADialect->MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN PriceOverwrite ELSE 0 END")),
+                         ADialect->MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN 0 ELSE PriceOverwrite END"))))
     {
-        Prepare(FFolio, "SELECT FolioNumber, HotelCustomerNumber FROM Folios WHERE FolioNumber = :f");
-        Prepare(FWare, "SELECT W.WareName, W.ResultAccountNumber, G.Payment AS GroupKind, W.CountryNumber FROM Ware W"
-                       " LEFT JOIN Waregroups G ON G.WareGroupNumber = W.WareGroupNumber WHERE W.WareNumber = :w");
-        Prepare(FAccount,
-                "SELECT AccountType, VatAccountNumber, VATValueNumber FROM Accounts WHERE AccountNumber = :a");
-        Prepare(FDebtor, "SELECT MIN(AccountNumber) FROM Accounts WHERE AccountType = :t"
-                         " AND COALESCE(MarkAsDeleted, '') IN ('', '0')");
-        // The procedure's own INSERT: every column bound.
-        Prepare(FInsert, "INSERT INTO Transactions (GlobalTransactionNumber, OriginalGlobalTransactionNumber,"
-                         " FolioNumber, GuestNumber, HotelCustomerNumber, WareNumber, AccountNumber, Debit,"
-                         " PriceOverwrite, Pieces, Payment, TextOverwrite, Note, ShowOnBillFlag, MovedDeleted,"
-                         " MovedFolioNr, DateStamp, OriginalDate, RealDateTimeforTransaction, UserIDNumber,"
-                         " FK_DepartmentNumber, VATValue, CurrencyNumber, PAXadult, PAXchild1, PAXchild2,"
-                         " ProductWareLinkNumber, DepositfollowupNumber, AutoReceivedPayment, ChargedWithCard,"
-                         " ProductNumber, PackageNumber, FK_ArrangementLineNumber, ExchangeRateOverwrite)"
-                         " VALUES (:pGTN, :pOriginalGTN, :pFolio, :pGuest, :pHotel, :pWare, :pAccount, :pDebit,"
-                         " :pAmount, :pPieces, :pPayment, :pText, :pNote, :pShown, :pMovedDeleted, :pMovedFolioNr,"
-                         " :pWhen, :pOriginalDate, :pRealTime, :pUser, :pDepartment, :pVAT, :pCurrency, :pPaxAdult,"
-                         " :pPaxChild1, :pPaxChild2, :pProductWareLink, :pDepositFollowup, :pAutoReceived,"
-                         " :pChargedWithCard, :pProduct, :pPackage, :pArrangementLine, :pExchangeRate)"
-                         " RETURNING TransactionNumber");
-        const TSqlDialect& dialect = *ADialect;
-        // The procedure's balance check of the posting in its folio.
-        vendrix::Prepare(
-            FSums, QStringLiteral("SELECT %1, %2, COUNT(*), SUM(CASE WHEN ShowOnBillFlag = 1 AND MovedDeleted = 0"
-                                  " THEN 1 ELSE 0 END) FROM Transactions WHERE GlobalTransactionNumber = :g"
-                                  " AND FolioNumber = :f")
-                       .arg(dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN PriceOverwrite ELSE 0 END")),
-                            dialect.MoneySumSQL(QStringLiteral("CASE WHEN Debit = 1 THEN 0 ELSE PriceOverwrite END"))));
     }
 
-    void Post()
+    // ASales sales in one transaction, its BEGIN and COMMIT sent with its first
+    // and last statements where the engine is a server.
+    void PostInTransaction(int ASales = 1)
+    {
+        FDb.Begin();
+        for (int i = 0; i < ASales; ++i)
+            Post(i == ASales - 1);
+        FDb.Commit();
+    }
+
+    void Post(bool ALast)
     {
         const int gtn = NextGTN();
         Read(FFolio, ":f", kFolio);
@@ -191,6 +205,8 @@ public:
         Insert(gtn, 2600, false, QStringLiteral("5.0000"), QString(), when);
         FSums.bindValue(QStringLiteral(":g"), gtn);
         FSums.bindValue(QStringLiteral(":f"), kFolio);
+        if (ALast)
+            FDb.CommitWithNext();
         Run(FSums);
         while (FSums.next())
             benchmark::DoNotOptimize(FSums.value(0));
@@ -198,7 +214,7 @@ public:
     }
 
 private:
-    static void Read(QSqlQuery& AQuery, const char* AName, int AValue)
+    static void Read(TRawStatement& AQuery, const char* AName, int AValue)
     {
         AQuery.bindValue(QLatin1String(AName), AValue);
         Run(AQuery);
@@ -254,9 +270,8 @@ private:
         FInsert.finish();
     }
 
-    static void Prepare(QSqlQuery& AQuery, const char* ASql) { vendrix::Prepare(AQuery, QString::fromLatin1(ASql)); }
-
-    QSqlQuery FFolio, FWare, FAccount, FDebtor, FInsert, FSums;
+    TRawClient FDb;
+    TRawStatement FFolio, FWare, FAccount, FDebtor, FInsert, FSums;
 };
 
 // Units of work of ASales sales each, through the procedure.
@@ -280,14 +295,8 @@ void RawPosts(benchmark::State& ABench, int ASales)
     const TSqlDialect* dialect = &work.State()->Dialect();
     work.Commit();
     TRawSale sale(db, dialect);
-    for (auto _ : ABench) {
-        if (!db.transaction())
-            throw std::runtime_error("the raw transaction did not begin");
-        for (int i = 0; i < ASales; ++i)
-            sale.Post();
-        if (!db.commit())
-            throw std::runtime_error("the raw transaction did not commit");
-    }
+    for (auto _ : ABench)
+        sale.PostInTransaction(ASales);
 }
 
 // One sale request through the charge facade, which commits it.
@@ -442,14 +451,7 @@ TBenchSide RawSaleSide()
     const TSqlDialect* dialect = &work.State()->Dialect();
     work.Commit();
     auto sale = std::make_shared<TRawSale>(db, dialect);
-    return {[db, sale]() mutable {
-                if (!db.transaction())
-                    throw std::runtime_error("the raw transaction did not begin");
-                sale->Post();
-                if (!db.commit())
-                    throw std::runtime_error("the raw transaction did not commit");
-            },
-            {}};
+    return {[sale] { sale->PostInTransaction(); }, {}};
 }
 
 void PostSaleVsRaw(benchmark::State& ABench)

@@ -2184,7 +2184,7 @@ En anden bruger arbejder på %1</translation>
         <translation>Balance- og momskonti i alt = %f afviger fra resultatkonti i alt = %f (Folio=%d, Regning=%d)</translation>
     </message>
     <message>
-        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Aprove or Cancel receipt. Reopen Folio. Restart Vendrix</source>
+        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Approve or Cancel receipt. Reopen Folio. Restart Vendrix</source>
         <translation>Handlingen er ikke mulig, mens regningen skrives. Fortsæt ved at: vente, godkende eller annullere regningen. Åbne folioen igen. Genstarte Vendrix</translation>
     </message>
     <message>
@@ -6602,7 +6602,7 @@ Luk filen, eller vælg et andet filnavn</translation>
         <translation>Fremlagt %s nummer er %s.</translation>
     </message>
     <message>
-        <source>Please confirm and Aprove...</source>
+        <source>Please confirm and Approve...</source>
         <translation>Bekræft og godkend venligst...</translation>
     </message>
     <message>
@@ -9872,6 +9872,74 @@ Vil du udskrive rapporten igen?</translation>
         <source>A</source>
         <translation>A</translation>
     </message>
+    <message>
+        <source>Available</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>OutOfOrder</source>
+        <translation>Ude af drift</translation>
+    </message>
+    <message>
+        <source>OutForService</source>
+        <translation>Til service</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukendt</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Ændret</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulleret</translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation>Flyttet fra et andet hotel</translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation>Flyttet til et andet hotel</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gæst</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Koncern</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Salgskanal</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation>Ingen tjeneste fundet</translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation>CPR-NR. er forkert eller findes ikke</translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation>Tomt navn returneret</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Ukendt fejl</translation>
+    </message>
 </context>
 <context>
     <name>TReservationFX</name>
@@ -11410,6 +11478,10 @@ Gyldige værdier har mellem %1 og %2 cifre</translation>
         <source>Images...</source>
         <translation>Billeder...</translation>
     </message>
+    <message>
+        <source>NB Date:</source>
+        <translation>NB-dato:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -12028,6 +12100,16 @@ Der er allerede udstedt gavekort</translation>
     <message>
         <source>These gift certificates were not cancelled: %1</source>
         <translation>Disse gavekort blev ikke annulleret: %1</translation>
+    </message>
+    <message>
+        <source>Card is already in use!</source>
+        <translation>Kortet er allerede i brug!</translation>
+    </message>
+    <message>
+        <source>The card was not linked to the gift certificate:<byte value="xd"/>
+%1</source>
+        <translation>Kortet blev ikke knyttet til gavekortet:<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -23713,6 +23795,78 @@ Vinduet forbliver åbent, så ændringerne ikke går tabt</translation>
         <source>The picture could not be read: %1</source>
         <translation>Billedet kunne ikke læses: %1</translation>
     </message>
+    <message>
+        <source>Hyperlink</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Søg</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Erstat</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Tekstfarve</translation>
+    </message>
+    <message>
+        <source>Highlight color</source>
+        <translation>Fremhævningsfarve</translation>
+    </message>
+    <message>
+        <source>Paragraph color</source>
+        <translation>Afsnitsfarve</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grå</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rød</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gul</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grøn</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blågrøn</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lilla</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Hvid</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TLetterExternalEditor</name>
@@ -25324,6 +25478,14 @@ Please select the reports you want to generate by mark in column Run</source>
         <translation>Ingen digitale rapporter er valgt.<byte value="xd"/>
 Vælg de rapporter, du vil danne, ved at markere dem i kolonnen Kør</translation>
     </message>
+    <message>
+        <source>Worklist</source>
+        <translation>Arbejdsliste</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Udskriv</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormPowerMeter</name>
@@ -26235,6 +26397,102 @@ Installér printeren på værten.</translation>
     <message>
         <source>Transfer from folio %1</source>
         <translation>Overført fra folio %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTARequestorLookupEditDialog</name>
+    <message>
+        <source>Company name</source>
+        <translation>Firmanavn</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTARequestorLookupListDialog</name>
+    <message>
+        <source>Company name</source>
+        <translation>Firmanavn</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterHyperlinkDialog</name>
+    <message>
+        <source>Hyperlink</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Text to show</source>
+        <translation>Vist tekst</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Only web, FTP and mail addresses can be linked: %1</source>
+        <translation>Kun web-, FTP- og mailadresser kan linkes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterFindDialog</name>
+    <message>
+        <source>Find</source>
+        <translation>Søg</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Erstat</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Erstat med</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Forskel på store og små bogstaver</translation>
+    </message>
+    <message>
+        <source>Whole words only</source>
+        <translation>Kun hele ord</translation>
+    </message>
+    <message>
+        <source>Find what</source>
+        <translation>Søg efter</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Find næste</translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation>Erstat alle</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>%1 replacements were made.</source>
+        <translation>Der blev foretaget %1 erstatninger.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found.</source>
+        <translation>&quot;%1&quot; blev ikke fundet.</translation>
     </message>
 </context>
 </TS>

@@ -2184,7 +2184,7 @@ En annen bruker arbeider med %1</translation>
         <translation>Balanse- og mva-kontoer totalt = %f avviker fra resultatkontoer totalt = %f (Folio=%d, Regning=%d)</translation>
     </message>
     <message>
-        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Aprove or Cancel receipt. Reopen Folio. Restart Vendrix</source>
+        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Approve or Cancel receipt. Reopen Folio. Restart Vendrix</source>
         <translation>Handlingen er ikke mulig mens regningen skrives. Fortsett ved å: vente, godkjenne eller annullere regningen. Åpne folioen igjen. Starte Vendrix på nytt</translation>
     </message>
     <message>
@@ -6602,7 +6602,7 @@ Lukk filen eller velg et annet filnavn</translation>
         <translation>Fremlagt %s nummer er %s.</translation>
     </message>
     <message>
-        <source>Please confirm and Aprove...</source>
+        <source>Please confirm and Approve...</source>
         <translation>Bekreft og godkjenn...</translation>
     </message>
     <message>
@@ -9872,6 +9872,74 @@ Vil du skrive ut rapporten på nytt?</translation>
         <source>A</source>
         <translation>A</translation>
     </message>
+    <message>
+        <source>Available</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>OutOfOrder</source>
+        <translation>Ute av drift</translation>
+    </message>
+    <message>
+        <source>OutForService</source>
+        <translation>Til service</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Ukjent</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Endret</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Kansellert</translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation>Flyttet fra et annet hotell</translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation>Flyttet til et annet hotell</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Konsern</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Salgskanal</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation>Ingen tjeneste funnet</translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation>Personnummeret er feil eller finnes ikke</translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation>Tomt navn returnert</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Ukjent feil</translation>
+    </message>
 </context>
 <context>
     <name>TReservationFX</name>
@@ -11410,6 +11478,10 @@ Gyldige verdier har mellom %1 og %2 sifre</translation>
         <source>Images...</source>
         <translation>Bilder...</translation>
     </message>
+    <message>
+        <source>NB Date:</source>
+        <translation>NB-dato:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -12028,6 +12100,16 @@ Det er allerede utstedt gavekort</translation>
     <message>
         <source>These gift certificates were not cancelled: %1</source>
         <translation>Disse gavekortene ble ikke annullert: %1</translation>
+    </message>
+    <message>
+        <source>Card is already in use!</source>
+        <translation>Kortet er allerede i bruk!</translation>
+    </message>
+    <message>
+        <source>The card was not linked to the gift certificate:<byte value="xd"/>
+%1</source>
+        <translation>Kortet ble ikke knyttet til gavekortet:<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -23713,6 +23795,78 @@ Vinduet forblir åpent slik at endringene ikke går tapt</translation>
         <source>The picture could not be read: %1</source>
         <translation>Bildet kunne ikke leses: %1</translation>
     </message>
+    <message>
+        <source>Hyperlink</source>
+        <translation>Hyperkobling</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Søk</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Erstatt</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Tekstfarge</translation>
+    </message>
+    <message>
+        <source>Highlight color</source>
+        <translation>Uthevingsfarge</translation>
+    </message>
+    <message>
+        <source>Paragraph color</source>
+        <translation>Avsnittsfarge</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Svart</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grå</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rød</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Oransje</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gul</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grønn</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blågrønn</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lilla</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Hvit</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TLetterExternalEditor</name>
@@ -25324,6 +25478,14 @@ Please select the reports you want to generate by mark in column Run</source>
         <translation>Ingen digitale rapporter er valgt.<byte value="xd"/>
 Velg rapportene du vil lage, ved å merke dem i kolonnen Kjør</translation>
     </message>
+    <message>
+        <source>Worklist</source>
+        <translation>Arbeidsliste</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormPowerMeter</name>
@@ -26235,6 +26397,102 @@ Installer skriveren på verten.</translation>
     <message>
         <source>Transfer from folio %1</source>
         <translation>Overført fra folio %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTARequestorLookupEditDialog</name>
+    <message>
+        <source>Company name</source>
+        <translation>Firmanavn</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTARequestorLookupListDialog</name>
+    <message>
+        <source>Company name</source>
+        <translation>Firmanavn</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterHyperlinkDialog</name>
+    <message>
+        <source>Hyperlink</source>
+        <translation>Hyperkobling</translation>
+    </message>
+    <message>
+        <source>Text to show</source>
+        <translation>Tekst som vises</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Only web, FTP and mail addresses can be linked: %1</source>
+        <translation>Bare nett-, FTP- og e-postadresser kan kobles: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterFindDialog</name>
+    <message>
+        <source>Find</source>
+        <translation>Søk</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Erstatt</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Erstatt med</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Skill mellom store og små bokstaver</translation>
+    </message>
+    <message>
+        <source>Whole words only</source>
+        <translation>Bare hele ord</translation>
+    </message>
+    <message>
+        <source>Find what</source>
+        <translation>Søk etter</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Finn neste</translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation>Erstatt alle</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>%1 replacements were made.</source>
+        <translation>Det ble gjort %1 erstatninger.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found.</source>
+        <translation>&quot;%1&quot; ble ikke funnet.</translation>
     </message>
 </context>
 </TS>

@@ -2184,7 +2184,7 @@ En annan användare arbetar med %1</translation>
         <translation>Balans- och momskonton totalt = %f skiljer sig från resultatkonton totalt = %f (Folio=%d, Nota=%d)</translation>
     </message>
     <message>
-        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Aprove or Cancel receipt. Reopen Folio. Restart Vendrix</source>
+        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Approve or Cancel receipt. Reopen Folio. Restart Vendrix</source>
         <translation>Åtgärden är inte möjlig medan notan skrivs. Fortsätt genom att: vänta, godkänna eller makulera notan. Öppna folion igen. Starta om Vendrix</translation>
     </message>
     <message>
@@ -6602,7 +6602,7 @@ Stäng filen eller välj ett annat filnamn</translation>
         <translation>Uppvisad %s nummer är %s.</translation>
     </message>
     <message>
-        <source>Please confirm and Aprove...</source>
+        <source>Please confirm and Approve...</source>
         <translation>Bekräfta och godkänn...</translation>
     </message>
     <message>
@@ -9872,6 +9872,74 @@ Vill du skriva ut rapporten igen?</translation>
         <source>A</source>
         <translation>A</translation>
     </message>
+    <message>
+        <source>Available</source>
+        <translation>Ledig</translation>
+    </message>
+    <message>
+        <source>OutOfOrder</source>
+        <translation>Ur funktion</translation>
+    </message>
+    <message>
+        <source>OutForService</source>
+        <translation>På service</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Okänd</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Ändrad</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Avbokad</translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation>Flyttad från ett annat hotell</translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation>Flyttad till ett annat hotell</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Koncern</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kund</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Försäljningskanal</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation>Ingen tjänst hittades</translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation>Personnumret är fel eller finns inte</translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation>Tomt namn returnerades</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Okänt fel</translation>
+    </message>
 </context>
 <context>
     <name>TReservationFX</name>
@@ -11410,6 +11478,10 @@ Giltiga värden har mellan %1 och %2 siffror</translation>
         <source>Images...</source>
         <translation>Bilder...</translation>
     </message>
+    <message>
+        <source>NB Date:</source>
+        <translation>NB-datum:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -12028,6 +12100,16 @@ Presentkort har redan utfärdats</translation>
     <message>
         <source>These gift certificates were not cancelled: %1</source>
         <translation>Dessa presentkort annullerades inte: %1</translation>
+    </message>
+    <message>
+        <source>Card is already in use!</source>
+        <translation>Kortet används redan!</translation>
+    </message>
+    <message>
+        <source>The card was not linked to the gift certificate:<byte value="xd"/>
+%1</source>
+        <translation>Kortet kopplades inte till presentkortet:<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -23713,6 +23795,78 @@ Fönstret förblir öppet så att ändringarna inte går förlorade</translation
         <source>The picture could not be read: %1</source>
         <translation>Bilden kunde inte läsas: %1</translation>
     </message>
+    <message>
+        <source>Hyperlink</source>
+        <translation>Hyperlänk</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersätt</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisk</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Textfärg</translation>
+    </message>
+    <message>
+        <source>Highlight color</source>
+        <translation>Markeringsfärg</translation>
+    </message>
+    <message>
+        <source>Paragraph color</source>
+        <translation>Styckefärg</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Svart</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Grå</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Röd</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Gul</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grön</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Blågrön</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blå</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Lila</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Vit</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TLetterExternalEditor</name>
@@ -25324,6 +25478,14 @@ Please select the reports you want to generate by mark in column Run</source>
         <translation>Inga digitala rapporter är valda.<byte value="xd"/>
 Välj de rapporter du vill skapa genom att markera dem i kolumnen Kör</translation>
     </message>
+    <message>
+        <source>Worklist</source>
+        <translation>Arbetslista</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormPowerMeter</name>
@@ -26235,6 +26397,102 @@ Installera skrivaren på värden.</translation>
     <message>
         <source>Transfer from folio %1</source>
         <translation>Överfört från folio %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTARequestorLookupEditDialog</name>
+    <message>
+        <source>Company name</source>
+        <translation>Företagsnamn</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTARequestorLookupListDialog</name>
+    <message>
+        <source>Company name</source>
+        <translation>Företagsnamn</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterHyperlinkDialog</name>
+    <message>
+        <source>Hyperlink</source>
+        <translation>Hyperlänk</translation>
+    </message>
+    <message>
+        <source>Text to show</source>
+        <translation>Text som visas</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Only web, FTP and mail addresses can be linked: %1</source>
+        <translation>Endast webb-, FTP- och e-postadresser kan länkas: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterFindDialog</name>
+    <message>
+        <source>Find</source>
+        <translation>Sök</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersätt</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersätt med</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Matcha gemener/VERSALER</translation>
+    </message>
+    <message>
+        <source>Whole words only</source>
+        <translation>Endast hela ord</translation>
+    </message>
+    <message>
+        <source>Find what</source>
+        <translation>Sök efter</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Sök nästa</translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation>Ersätt alla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>%1 replacements were made.</source>
+        <translation>%1 ersättningar gjordes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found.</source>
+        <translation>&quot;%1&quot; hittades inte.</translation>
     </message>
 </context>
 </TS>

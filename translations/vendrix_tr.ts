@@ -2184,7 +2184,7 @@ Another user is working on %1</source>
         <translation>Bilanço ve vergi hesapları toplamı = %f, sonuç hesapları toplamından = %f farklı (Folyo=%d, Fatura=%d)</translation>
     </message>
     <message>
-        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Aprove or Cancel receipt. Reopen Folio. Restart Vendrix</source>
+        <source>Action not possible while receipt write is ongoing. Proceed by: Wait to finish, Approve or Cancel receipt. Reopen Folio. Restart Vendrix</source>
         <translation>Fatura yazılırken işlem yapılamaz. Devam etmek için: bitmesini bekleyin, faturayı onaylayın veya iptal edin. Folyoyu yeniden açın. Vendrix'i yeniden başlatın</translation>
     </message>
     <message>
@@ -6602,7 +6602,7 @@ Lütfen dosyayı kapatın veya başka bir dosya adı seçin</translation>
         <translation>Sunulan %s numarası %s.</translation>
     </message>
     <message>
-        <source>Please confirm and Aprove...</source>
+        <source>Please confirm and Approve...</source>
         <translation>Lütfen onaylayın...</translation>
     </message>
     <message>
@@ -9872,6 +9872,74 @@ Raporu yeniden yazdırmak istiyor musunuz?</translation>
         <source>A</source>
         <translation>A</translation>
     </message>
+    <message>
+        <source>Available</source>
+        <translation>Müsait</translation>
+    </message>
+    <message>
+        <source>OutOfOrder</source>
+        <translation>Arızalı</translation>
+    </message>
+    <message>
+        <source>OutForService</source>
+        <translation>Serviste</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Değiştirildi</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>İptal edildi</translation>
+    </message>
+    <message>
+        <source>Moved from another hotel</source>
+        <translation>Başka bir otelden taşındı</translation>
+    </message>
+    <message>
+        <source>Moved to another hotel</source>
+        <translation>Başka bir otele taşındı</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Misafir</translation>
+    </message>
+    <message>
+        <source>Company Corp.</source>
+        <translation>Şirketler grubu</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Müşteri</translation>
+    </message>
+    <message>
+        <source>Sales Channel</source>
+        <translation>Satış kanalı</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>No service found</source>
+        <translation>Hizmet bulunamadı</translation>
+    </message>
+    <message>
+        <source>CPR-NR. is wrong or not found</source>
+        <translation>CPR numarası yanlış veya bulunamadı</translation>
+    </message>
+    <message>
+        <source>Empty name returned</source>
+        <translation>Boş ad döndü</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Bilinmeyen hata</translation>
+    </message>
 </context>
 <context>
     <name>TReservationFX</name>
@@ -11410,6 +11478,10 @@ Geçerli değerler %1 ile %2 hane arasındadır</translation>
         <source>Images...</source>
         <translation>Resimler...</translation>
     </message>
+    <message>
+        <source>NB Date:</source>
+        <translation>NB tarihi:</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerCardXX</name>
@@ -12028,6 +12100,16 @@ Hediye çekleri zaten düzenlenmiş</translation>
     <message>
         <source>These gift certificates were not cancelled: %1</source>
         <translation>Bu hediye çekleri iptal edilmedi: %1</translation>
+    </message>
+    <message>
+        <source>Card is already in use!</source>
+        <translation>Kart zaten kullanımda!</translation>
+    </message>
+    <message>
+        <source>The card was not linked to the gift certificate:<byte value="xd"/>
+%1</source>
+        <translation>Kart hediye çekine bağlanmadı:<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>
@@ -23713,6 +23795,78 @@ Değişiklikler kaybolmasın diye pencere açık kalıyor</translation>
         <source>The picture could not be read: %1</source>
         <translation>Resim okunamadı: %1</translation>
     </message>
+    <message>
+        <source>Hyperlink</source>
+        <translation>Köprü</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Bul</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Yok</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Metin rengi</translation>
+    </message>
+    <message>
+        <source>Highlight color</source>
+        <translation>Vurgu rengi</translation>
+    </message>
+    <message>
+        <source>Paragraph color</source>
+        <translation>Paragraf rengi</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Siyah</translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation>Gri</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Kırmızı</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Turuncu</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Sarı</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Yeşil</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Camgöbeği</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Mavi</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>Mor</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Beyaz</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TLetterExternalEditor</name>
@@ -25324,6 +25478,14 @@ Please select the reports you want to generate by mark in column Run</source>
         <translation>Hiçbir dijital rapor seçilmedi.<byte value="xd"/>
 Oluşturmak istediğiniz raporları Çalıştır sütununda işaretleyerek seçin</translation>
     </message>
+    <message>
+        <source>Worklist</source>
+        <translation>İşlistesi</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Yazdır</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormPowerMeter</name>
@@ -26235,6 +26397,102 @@ Yazıcıyı ana makineye kurun.</translation>
     <message>
         <source>Transfer from folio %1</source>
         <translation>%1 numaralı foliodan aktarım</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTARequestorLookupEditDialog</name>
+    <message>
+        <source>Company name</source>
+        <translation>Şirket adı</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>Kimlik</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TOTARequestorLookupListDialog</name>
+    <message>
+        <source>Company name</source>
+        <translation>Şirket adı</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>Kimlik</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterHyperlinkDialog</name>
+    <message>
+        <source>Hyperlink</source>
+        <translation>Köprü</translation>
+    </message>
+    <message>
+        <source>Text to show</source>
+        <translation>Görüntülenecek metin</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Only web, FTP and mail addresses can be linked: %1</source>
+        <translation>Yalnızca web, FTP ve e-posta adreslerine bağlantı verilebilir: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TLetterFindDialog</name>
+    <message>
+        <source>Find</source>
+        <translation>Bul</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Şununla değiştir</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Büyük/küçük harf eşleştir</translation>
+    </message>
+    <message>
+        <source>Whole words only</source>
+        <translation>Yalnızca tam sözcükler</translation>
+    </message>
+    <message>
+        <source>Find what</source>
+        <translation>Aranan</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>Sonrakini bul</translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation>Tümünü değiştir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>%1 replacements were made.</source>
+        <translation>%1 değiştirme yapıldı.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not found.</source>
+        <translation>&quot;%1&quot; bulunamadı.</translation>
     </message>
 </context>
 </TS>

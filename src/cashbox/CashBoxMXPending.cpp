@@ -53,7 +53,7 @@ bool Complete(const TPendingFiscalSend& ASend, const TFCUResponse& AAnswer)
         // Valid when its totals check out, as the finalisation makes it; else it
         // stays cancelled with its fiscal row.
         TCurrency front, behind, net, tax;
-        if (TFolioFX::GetTotalCheck(front, behind, net, tax, ASend.FolioNumber, ASend.FkInvoice))
+        if (TFolioFX::GetTotalCheck(front, behind, net, tax, ASend.FolioNumber, ASend.FkInvoice, state))
             TReceiptFX::UnCancelBill(state, ASend.FkInvoice);
         else
             Log().Add(letError, QString::fromLatin1(kMethod),

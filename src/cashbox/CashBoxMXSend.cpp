@@ -24,6 +24,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <functional>
 
 namespace vendrix {
 
@@ -120,11 +121,26 @@ void FillRecord(const TDataSet& ABill, TDataSet* AVat, TFCUBillData& AData)
     vat.SetRecNo(keep);
 }
 
+// Runs AWork in a short unit of work of its own on the send's state, which the
+// till keeps connected: a state taken from the pool beside it while it is held
+// would be a connection of its own, made for this unit and dropped after it.
+// Without a writable state the unit takes one of the pool.
+void OnSendState(TDbState* AState, const QString& AName, const std::function<void(TDbState*)>& AWork)
+{
+    if (AState && AState->Writeable()) {
+        InTransaction(*AState, [&] { AWork(AState); });
+        return;
+    }
+    TXStateGuard unit(AName);
+    AWork(unit.State());
+    unit.Commit();
+}
+
 // A bill's send is on record, committed, before the unit hears of it, so that a
 // crash before the unit's answer is stored leaves a row that the next start
 // finishes. Answers the row's key; 0 for what is no bill of the folio store (a
 // copy, a pre-bill, a dataset without the receipt's key).
-int RecordPendingSend(const TDataSet& ABill, const TFCUBillData& AData, TCashBoxFX& ABoxes)
+int RecordPendingSend(TDbState* AState, const TDataSet& ABill, const TFCUBillData& AData, TCashBoxFX& ABoxes)
 {
     // The Norwegian mode has no unit that could hold a sale the till lost.
     if (TFcuDLL::NorwegianMode())
@@ -147,10 +163,11 @@ int RecordPendingSend(const TDataSet& ABill, const TFCUBillData& AData, TCashBox
     TLoginSMX* login = GetLoginSMX();
     send.Terminal = login && login->SignedIn() ? login->Terminal() : QString();
     send.Record = AData;
-    TXStateGuard unit(QStringLiteral("TCashBoxMX.SendReceipt2FCU Pending"));
-    TReceiptFiscalPendingFX::RemoveOfInvoice(unit.State(), send.FkInvoice);
-    const int key = TReceiptFiscalPendingFX::Write(unit.State(), send);
-    unit.Commit();
+    int key = 0;
+    OnSendState(AState, QStringLiteral("TCashBoxMX.SendReceipt2FCU Pending"), [&](TDbState* AUnit) {
+        TReceiptFiscalPendingFX::RemoveOfInvoice(AUnit, send.FkInvoice);
+        key = TReceiptFiscalPendingFX::Write(AUnit, send);
+    });
     return key;
 }
 
@@ -204,7 +221,7 @@ bool TCashBoxMX::SendReceipt2FCU(void* ASender, TDbState* AState, int APkCashBox
     FSentBox.PkCashBox = boxes.GetAsInteger(Def::PK_CashBox());
     const QString marking = boxes.GetAsString(Def::CashRegisterMarking());
     const QString connection = boxes.GetAsString(Def::ConnectionFCU());
-    const int pending = RecordPendingSend(*ABillCD, data, boxes);
+    const int pending = RecordPendingSend(AState, *ABillCD, data, boxes);
     FaultPoint("fiscal send recorded");
 
     bool sent = false;
@@ -240,11 +257,9 @@ bool TCashBoxMX::SendReceipt2FCU(void* ASender, TDbState* AState, int APkCashBox
         // A send the unit never answered may still be registered by it: its
         // record stays, to be sent again and completed before the folio's next
         // bill or at the next login.
-        if (pending > 0 && !unanswered) {
-            TXStateGuard unit(QStringLiteral("TCashBoxMX.SendReceipt2FCU Refused"));
-            TReceiptFiscalPendingFX::Remove(unit.State(), pending);
-            unit.Commit();
-        }
+        if (pending > 0 && !unanswered)
+            OnSendState(AState, QStringLiteral("TCashBoxMX.SendReceipt2FCU Refused"),
+                        [&](TDbState* AUnit) { TReceiptFiscalPendingFX::Remove(AUnit, pending); });
         return false;
     }
 

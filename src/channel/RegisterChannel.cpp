@@ -9,6 +9,7 @@
 #include "channel/link/SendReservationToChannel.h"
 #include "channel/link/xml/OTAHotelProductXML.h"
 #include "channel/online/OnlinePaymentModule.h"
+#include "channel/online/OnlineTypesFX.h"
 #include "channel/procedures/OnlineBookTypeLinks.h"
 #include "customers/card/CustomerCardXX.h"
 #include "folio/client/FolioCX.h"
@@ -47,6 +48,7 @@ void RegisterChannel()
     RegisterRestrictionProcedures();
     RegisterInventoryProcedures();
     TSalesChannelService::Install(std::make_shared<TChannelSalesChannels>());
+    TOnlineRoomTypeService::Install(std::make_shared<TChannelOnlineRoomTypes>());
     TRateLevelAllocation::Install(std::make_shared<TChannelRateLevelAllocation>());
     // The outbox's sender runs beside the program's windows.
     TStartedSenders::Install([] {

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <array>
 #include <cstdlib>
+#include <mutex>
+#include <vector>
 
 namespace vendrix {
 
@@ -140,6 +142,9 @@ struct TLogPoints {
     TServicePoint<TAbstractLogBase*> GlobalLog{"core: global log", "app, at start-up"};
     TServicePoint<TDatabaseLogFactory> DatabaseLogFactory{"core: database log factory", "diagnostics"};
     TServicePoint<TLogClock> Clock{"core: log clock", TServicePoints::kStandInAnswers, &WallClock};
+    // Global logs that another one replaced, freed with the last.
+    std::mutex RetiredLock;
+    std::vector<TAbstractLogBase*> Retired;
 };
 
 TLogPoints& Points()
@@ -675,6 +680,11 @@ void RegisterDatabaseLogFactory(TDatabaseLogFactory AFactory)
     Points().DatabaseLogFactory.Install(std::move(AFactory));
 }
 
+bool DatabaseLogRegistered()
+{
+    return bool(Points().DatabaseLogFactory.Get());
+}
+
 QString LogFileFolder(const TGetFilelogCommonParams& AParams)
 {
     const QString base = AParams.ALogFilePath.trimmed();
@@ -695,7 +705,13 @@ void GetFilelog(const TGetFilelogCommonParams& AParams)
     if (!log)
         log = new TLog(AParams.AOwner, AParams.AGuid, AParams.AUserIdNumber, AParams.AFileFormat, AParams.AFileName,
                        AParams.AAppend, AParams.ASeperateFolder, LogFileFolder(AParams));
+    TLogPoints& points = Points();
+    TAbstractLogBase* before = points.GlobalLog.Get();
     SetGlobalLog(log);
+    if (before && before != log) {
+        std::lock_guard lock(points.RetiredLock);
+        points.Retired.push_back(before);
+    }
     log->AddSeparator(QLatin1Char('-'), 80);
 }
 
@@ -722,11 +738,19 @@ TAbstractLogBase& Log()
 
 void FreeGlobalLog()
 {
-    TAbstractLogBase* log = Points().GlobalLog.Install(nullptr);
-    if (auto* file = dynamic_cast<TLog*>(log))
-        file->LimitWriterWaitAtEnd(std::chrono::seconds(1));
-    if (log && !log->parent())
-        delete log;
+    TLogPoints& points = Points();
+    std::vector<TAbstractLogBase*> logs;
+    {
+        std::lock_guard lock(points.RetiredLock);
+        logs.swap(points.Retired);
+    }
+    logs.push_back(points.GlobalLog.Install(nullptr));
+    for (TAbstractLogBase* log : logs) {
+        if (auto* file = dynamic_cast<TLog*>(log))
+            file->LimitWriterWaitAtEnd(std::chrono::seconds(1));
+        if (log && !log->parent())
+            delete log;
+    }
 }
 
 void SetLogClock(TLogClock AClock)

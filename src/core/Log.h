@@ -44,8 +44,23 @@ enum TLogMessageKind {
 
 // Kinds of a logged value, in their fixed order.
 enum TVarType {
-    vtInteger = 0, vtBoolean, vtChar, vtExtended, vtString, vtPointer, vtPChar, vtObject, vtClass,
-    vtWideChar, vtPWideChar, vtAnsiString, vtCurrency, vtVariant, vtInterface, vtWideString, vtInt64,
+    vtInteger = 0,
+    vtBoolean,
+    vtChar,
+    vtExtended,
+    vtString,
+    vtPointer,
+    vtPChar,
+    vtObject,
+    vtClass,
+    vtWideChar,
+    vtPWideChar,
+    vtAnsiString,
+    vtCurrency,
+    vtVariant,
+    vtInterface,
+    vtWideString,
+    vtInt64,
     vtUnicodeString
 };
 
@@ -55,8 +70,11 @@ enum TVarType {
 class TVarRec {
 public:
     template <std::integral T>
-    TVarRec(T AValue) : FType(sizeof(T) < 4 || (sizeof(T) == 4 && std::is_signed_v<T>) ? vtInteger : vtInt64),
-                       FInt(static_cast<qint64>(AValue)) {}
+    TVarRec(T AValue)
+        : FType(sizeof(T) < 4 || (sizeof(T) == 4 && std::is_signed_v<T>) ? vtInteger : vtInt64),
+          FInt(static_cast<qint64>(AValue))
+    {
+    }
     TVarRec(bool AValue) : FType(vtBoolean), FInt(AValue) {}
     TVarRec(char AValue) : FType(vtChar), FText(QChar::fromLatin1(AValue)) {}
     TVarRec(QChar AValue) : FType(vtWideChar), FText(AValue) {}
@@ -162,6 +180,8 @@ public:
     virtual int GetUserNumber() const = 0;
     virtual void SetUserNumber(int AValue) = 0;
     virtual QString GetFileName() const { return {}; }
+    // Whether the entries become rows of the database rather than lines of a file.
+    virtual bool WritesToDatabase() const { return false; }
     virtual QString GetFilePath() const = 0;
     virtual void SetFilePath(const QString& AValue) = 0;
 
@@ -208,8 +228,8 @@ public:
     void Add(TLogEntryType AEntryType, const QString& AMethodName, const QStringList& AStringList) override;
     void Add(TLogEntryType AEntryType, const QString& AString, const QString& AParamNames,
              const TConstArray& AConstArray, TParamPrintStyle AStyle) override;
-    void Add(TLogEntryType AEntryType, const QString& AMethodName, const QString& AString,
-             const QString& AParamNames, const TConstArray& AConstArray, TParamPrintStyle AStyle) override;
+    void Add(TLogEntryType AEntryType, const QString& AMethodName, const QString& AString, const QString& AParamNames,
+             const TConstArray& AConstArray, TParamPrintStyle AStyle) override;
     void AddMethodStack(TLogEntryType AEntryType) override;
     void AddMethodStack(TLogEntryType AEntryType, const QString& AMethodName) override;
 
@@ -250,8 +270,12 @@ struct TGetFilelogCommonParams {
 QString LogFileFolder(const TGetFilelogCommonParams& AParams);
 
 // Creates the global log object (a file log, or the database log when asked for and
-// one is registered) and writes a line of 80 hyphens as its first entry.
+// one is registered) and writes a line of 80 hyphens as its first entry. A global
+// log made before goes on writing what it holds and lives until FreeGlobalLog, since
+// another thread may be adding to it at that moment.
 void GetFilelog(const TGetFilelogCommonParams& AParams);
+// Whether a database log is registered (GetFilelog can make one).
+bool DatabaseLogRegistered();
 
 // The database log lives above this library; it registers how it is made.
 using TDatabaseLogFactory = std::function<TAbstractLogBase*(const TGetFilelogCommonParams&)>;
@@ -263,7 +287,8 @@ void SetGlobalLog(TAbstractLogBase* ALog);
 // The global log object, or one that discards entries until it exists, so code that
 // runs before login may log without testing.
 TAbstractLogBase& Log();
-// Frees a global log object that has no owner (the program's end).
+// Frees the global log object and those it replaced, when they have no owner (the
+// program's end).
 void FreeGlobalLog();
 
 // Where entries take their time stamps from: the wall clock, or a test's clock.

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QHash>
 #include <QList>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -89,6 +90,8 @@ struct TCharState {
     int HalfPoints = 0;
     int Fore = 0;
     int Back = 0;
+    // The address of the hyperlink field the text is the result of.
+    QString Href;
 
     bool operator==(const TCharState&) const = default;
 };
@@ -96,6 +99,8 @@ struct TCharState {
 struct TGroupState {
     TCharState Char;
     Qt::Alignment Align = Qt::AlignLeft;
+    // The paragraph's shading colour (\cbpat), an index of the colour table.
+    int Shading = 0;
     TDestination Destination = dText;
     int UnicodeSkip = 1;
 };
@@ -110,7 +115,8 @@ public:
 
 private:
     bool ReadControl();
-    void OpenGroup();
+    // Whether the group was entered (false: passed over whole).
+    bool OpenGroup();
     // The index after the brace that closes the group opened at AOpen; -1 when none.
     int GroupEnd(int AOpen) const;
     // The name of the first control word of the group opened at AOpen and whether
@@ -121,6 +127,10 @@ private:
     void Flush();
     void EndParagraph();
     QTextCharFormat CharFormat(const TCharState& AState) const;
+    // The paragraph's alignment and shading in force.
+    QTextBlockFormat BlockFormat() const;
+    // The text of the group from AOpen to AEnd without braces and control words.
+    QString PlainText(int AOpen, int AEnd) const;
     // A table paragraph's content goes into its row's cell: the row is opened on
     // the first content after its definition, as a row of the table just ended
     // when it is laid out alike, else as a new table.
@@ -240,16 +250,14 @@ TRtfReadResult TRtfReader::Run()
         const QChar c = FText.at(FPos);
         if (c == QLatin1Char('{')) {
             Flush();
-            ++depth;
-            OpenGroup();
+            // A group passed over whole has no closing brace of its own to count.
+            if (OpenGroup())
+                ++depth;
         } else if (c == QLatin1Char('}')) {
             Flush();
             // The last paragraph takes the alignment in force at the document's end.
-            if (--depth == 0) {
-                QTextBlockFormat format;
-                format.setAlignment(FState.Align);
-                FCursor.setBlockFormat(format);
-            }
+            if (--depth == 0)
+                FCursor.setBlockFormat(BlockFormat());
             if (!FStack.isEmpty())
                 FState = FStack.takeLast();
             ++FPos;
@@ -305,7 +313,7 @@ QString TRtfReader::FirstWord(int AOpen, bool& AIgnorable) const
     return name;
 }
 
-void TRtfReader::OpenGroup()
+bool TRtfReader::OpenGroup()
 {
     bool ignorable = false;
     const QString word = FirstWord(FPos, ignorable);
@@ -313,7 +321,17 @@ void TRtfReader::OpenGroup()
     const bool header = FState.Destination != dText;
     if (MetadataDestinations().contains(word) || (header && ignorable)) {
         FPos = end;
-        return;
+        return false;
+    }
+    // A hyperlink field's instruction: its result text links to the address.
+    if (ignorable && word == QLatin1String("fldinst")) {
+        static const QRegularExpression hyperlink(QStringLiteral(R"re(^\s*HYPERLINK\s+"([^"]*)"\s*$)re"));
+        const QRegularExpressionMatch link = hyperlink.match(PlainText(FPos, end));
+        if (link.hasMatch()) {
+            FState.Char.Href = link.captured(1);
+            FPos = end;
+            return false;
+        }
     }
     if ((ignorable && word != QLatin1String("fonttbl") && word != QLatin1String("colortbl"))
         || KeptDestinations().contains(word)) {
@@ -326,10 +344,11 @@ void TRtfReader::OpenGroup()
         ++FResult.KeptParts;
         Flush();
         FPos = end;
-        return;
+        return false;
     }
     FStack.append(FState);
     ++FPos;
+    return true;
 }
 
 bool TRtfReader::ReadControl()
@@ -430,8 +449,11 @@ void TRtfReader::ControlWord(const QString& AName, bool AHasParam, int AParam)
         EndParagraph();
     else if (AName == QLatin1String("pard")) {
         FState.Align = Qt::AlignLeft;
+        FState.Shading = 0;
         FInTable = false;
-    } else if (AName == QLatin1String("intbl"))
+    } else if (AName == QLatin1String("cbpat"))
+        FState.Shading = AParam;
+    else if (AName == QLatin1String("intbl"))
         FInTable = true;
     else if (AName == QLatin1String("cell"))
         EndCell();
@@ -561,6 +583,10 @@ QTextCharFormat TRtfReader::CharFormat(const TCharState& AState) const
         format.setForeground(FColors.at(AState.Fore));
     if (AState.Back > 0 && AState.Back < FColors.size() && FColors.at(AState.Back).isValid())
         format.setBackground(FColors.at(AState.Back));
+    if (!AState.Href.isEmpty()) {
+        format.setAnchor(true);
+        format.setAnchorHref(AState.Href);
+    }
     return format;
 }
 
@@ -582,10 +608,45 @@ void TRtfReader::EndParagraph()
         EnterCell();
     else
         FTableEnded = false;
-    QTextBlockFormat format;
-    format.setAlignment(FState.Align);
+    const QTextBlockFormat format = BlockFormat();
     FCursor.setBlockFormat(format);
     FCursor.insertBlock(format, CharFormat(FState.Char));
+}
+
+QTextBlockFormat TRtfReader::BlockFormat() const
+{
+    QTextBlockFormat format;
+    format.setAlignment(FState.Align);
+    if (FState.Shading > 0 && FState.Shading < FColors.size() && FColors.at(FState.Shading).isValid())
+        format.setBackground(FColors.at(FState.Shading));
+    return format;
+}
+
+QString TRtfReader::PlainText(int AOpen, int AEnd) const
+{
+    // The group's characters without its braces and control words.
+    QString text;
+    for (int i = AOpen; i < AEnd; ++i) {
+        const QChar c = FText.at(i);
+        if (c == QLatin1Char('{') || c == QLatin1Char('}') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            continue;
+        if (c == QLatin1Char('\\')) {
+            if (i + 1 < AEnd && !FText.at(i + 1).isLetter() && FText.at(i + 1) != QLatin1Char('*')) {
+                text += FText.at(++i);
+                continue;
+            }
+            ++i;
+            while (i < AEnd
+                   && (FText.at(i).isLetterOrNumber() || FText.at(i) == QLatin1Char('-')
+                       || FText.at(i) == QLatin1Char('*')))
+                ++i;
+            if (i < AEnd && FText.at(i) != QLatin1Char(' '))
+                --i;
+            continue;
+        }
+        text += c;
+    }
+    return text;
 }
 
 void TRtfReader::EnterCell()
@@ -736,6 +797,8 @@ QString TRtfBridge::Write(const QTextDocument& ADocument)
             text += QLatin1String("\\qr");
         else if (align & Qt::AlignJustify)
             text += QLatin1String("\\qj");
+        if (ABlock.blockFormat().background().style() != Qt::NoBrush)
+            text += QStringLiteral("\\cbpat%1").arg(colorIndex(ABlock.blockFormat().background().color()));
         for (auto it = ABlock.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
@@ -763,7 +826,12 @@ QString TRtfBridge::Write(const QTextDocument& ADocument)
                 codes += QStringLiteral("\\cb%1").arg(colorIndex(format.background().color()));
             if (!codes.isEmpty())
                 codes += QLatin1Char(' ');
-            text += QLatin1Char('{') + codes + Escaped(fragment.text()) + QLatin1Char('}');
+            QString run = QLatin1Char('{') + codes + Escaped(fragment.text()) + QLatin1Char('}');
+            // A hyperlink is a field: its instruction names the address, its result is the text.
+            if (format.isAnchor() && !format.anchorHref().isEmpty())
+                run = QStringLiteral("{\\field{\\*\\fldinst{HYPERLINK \"%1\"}}{\\fldrslt%2}}")
+                          .arg(Escaped(format.anchorHref()).remove(QLatin1Char('"')), run);
+            text += run;
         }
         return text;
     };

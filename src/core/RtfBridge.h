@@ -3,7 +3,8 @@
 // write; the program's editors hold a QTextDocument. The bridge reads and writes
 // the part of RTF those editors offer: paragraphs and their alignment, bold,
 // italic, underline, double underline, strike-through, font name and size, text
-// and background colours, and tables (a row's cells as wide as their \cellx
+// and background colours, a paragraph's shading (\cbpat), hyperlinks (a field
+// whose instruction is HYPERLINK "<address>": its result is the linked text), and tables (a row's cells as wide as their \cellx
 // boundaries say, from the left margin plus \trleft, the row aligned by \trql,
 // \trqc or \trqr, each cell's paragraphs aligned by their own words).
 //

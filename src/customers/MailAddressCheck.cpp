@@ -53,6 +53,19 @@ void TNoCardMail::SendGDPRMail(int, int, int)
     throw EOrvantaException(QStringLiteral("TCardMail"), QStringLiteral("SendGDPRMail"), NoMailModule());
 }
 
+QString TMailAddressCheck::TrimMailAddress(const QString& AMailAddress)
+{
+    QString text = AMailAddress.trimmed();
+    for (;;) {
+        const QString before = text;
+        text.replace(QStringLiteral(" ;"), QStringLiteral(";"));
+        text.replace(QStringLiteral("; "), QStringLiteral(";"));
+        text.replace(QStringLiteral(";;"), QStringLiteral(";"));
+        if (text == before)
+            return text;
+    }
+}
+
 QStringList TMailAddressCheck::Texts()
 {
     return {NotValid(), DomainQuestion(), Taken(), NoMailModule()};

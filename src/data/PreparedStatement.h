@@ -6,6 +6,7 @@
 #include "data/FieldTypes.h"
 #include "data/SqlParams.h"
 
+#include <QHash>
 #include <QList>
 #include <QSqlQuery>
 #include <memory>
@@ -29,6 +30,11 @@ struct TDbPreparedStatement {
     // SQLite prepares a statement again by itself when the schema changed: the
     // count of those at the time the fields were read.
     int ResultFieldsStamp = 0;
+    // SQLite: the engine's index of each placeholder name, read on the first run
+    // that binds one (TLiteRun); the engine itself finds a name by comparing it
+    // with every placeholder, which made a many-row insert's binding cost the
+    // square of its placeholders.
+    QHash<QString, int> LitePlaceholders;
 };
 
 } // namespace vendrix

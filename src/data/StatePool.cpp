@@ -83,6 +83,13 @@ int CurrentThreadNo()
     return ThreadStates().ThreadNo;
 }
 
+void ReleaseThisThreadsConnections()
+{
+    TThreadStates& states = ThreadStates();
+    states.DefaultState = nullptr;
+    ReleaseThreadNo(states.ThreadNo);
+}
+
 TStateCollection* GetStateCollection()
 {
     if (NexusDestroyed())

@@ -112,5 +112,9 @@ private:
 TStateCollection* GetStateCollection();
 // A number for the calling thread, unique for the process's lifetime.
 int CurrentThreadNo();
+// Closes the calling thread's connections now, as its end does: a thread that
+// idles long between its pieces of work holds none meanwhile, and its next
+// statement opens one again.
+void ReleaseThisThreadsConnections();
 
 } // namespace vendrix

@@ -6,6 +6,7 @@
 #include "core/OrvantaException.h"
 #include "data/sets/BaseQuery.h"
 #include "data/DbState.h"
+#include "data/Observer.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 
@@ -65,11 +66,20 @@ TDatabaseLog::TDatabaseLog(QObject* AOwner, int AUserNumber, const QString& AGui
 {
     FQueue.reserve(1024);
     FThread = std::thread([this] { Execute(); });
+    if (BroadcasterAvailable())
+        if (TOrvantaBroadcaster* broadcaster = GetBroadcaster())
+            FPoolObserver = broadcaster->CreateAttached(
+                TqxUpdateNotifyEvent([this](TqxObserver*, int AMsg, void* AData) {
+                    if (AMsg == bmStatePoolDestroyed)
+                        PoolEnding(static_cast<TStateCollection*>(AData));
+                }));
 }
 
 TDatabaseLog::~TDatabaseLog()
 {
     ForgetGlobal();
+    // Detaching waits for a pool's end that is being told to this log.
+    FPoolObserver.reset();
     {
         std::lock_guard lock(FQueueLock);
         FStopping = true;
@@ -167,7 +177,45 @@ QString TDatabaseLog::FileLogName() const
 bool TDatabaseLog::Stopping() const
 {
     std::lock_guard lock(FQueueLock);
-    return FStopping;
+    return FStopping || FEndingPool;
+}
+
+void TDatabaseLog::PoolEnding(TStateCollection* APool)
+{
+    if (!APool)
+        return;
+    std::unique_lock lock(FQueueLock);
+    // The writer itself never ends a pool; a pool it ended would wait for it.
+    if (FEnded || std::this_thread::get_id() == FWriterId)
+        return;
+    FEndingPool = APool;
+    FWriterAsleep = false;
+    FQueued.notify_one();
+    FDone.wait(lock, [this] { return !FEndingPool || FEnded; });
+}
+
+void TDatabaseLog::ReleaseState()
+{
+    TStateCollection* pool = nullptr;
+    {
+        std::lock_guard lock(FQueueLock);
+        pool = FEndingPool;
+    }
+    if (!pool)
+        return;
+    // The connection closes on the thread that opened it; the pool removes it as it
+    // goes in any case.
+    try {
+        pool->ReleaseThread(CurrentThreadNo());
+    } catch (const std::exception& e) {
+        qCWarning(lcDatabaseLog).noquote() << "TDatabaseLog: " << e.what();
+    }
+    FState = nullptr;
+    {
+        std::lock_guard lock(FQueueLock);
+        FEndingPool = nullptr;
+    }
+    FDone.notify_all();
 }
 
 TOrvantaExecuterLogFieldsRec TDatabaseLog::Record(const TLogMessage& AEntry, TLogMessageKind AKind,
@@ -191,8 +239,8 @@ TOrvantaExecuterLogFieldsRec TDatabaseLog::Record(const TLogMessage& AEntry, TLo
         if (values.Style != ppsBasic)
             text += QLatin1Char('\n');
         values.AppendConstArray(text);
-        rec.LogText = TParser::ParsePost(text, rec.LogType, method == NoMethod ? QString() : method,
-                                         rec.UserIDNumber, QString());
+        rec.LogText = TParser::ParsePost(text, rec.LogType, method == NoMethod ? QString() : method, rec.UserIDNumber,
+                                         QString());
     }
     return rec;
 }
@@ -207,11 +255,17 @@ void TDatabaseLog::Execute()
     for (;;) {
         {
             std::unique_lock lock(FQueueLock);
-            while (FQueue.empty() && !FStopping) {
+            while (FQueue.empty() && !FStopping && !FEndingPool) {
                 FWriterAsleep = true;
                 FQueued.wait(lock);
             }
             FWriterAsleep = false;
+            // What is queued is stored before the connection goes with its pool.
+            if (FQueue.empty() && FEndingPool) {
+                lock.unlock();
+                ReleaseState();
+                continue;
+            }
             if (FQueue.empty() && FStopping)
                 break;
             batch.swap(FQueue);
@@ -233,6 +287,7 @@ void TDatabaseLog::Execute()
         }
         FState = nullptr;
     }
+    ReleaseState();
     {
         std::lock_guard lock(FQueueLock);
         FEnded = true;
@@ -343,15 +398,16 @@ void TDatabaseLog::Fail(const QString& AMessage, std::vector<Item>& ABatch)
     }
     const QString text = QStringLiteral("%1 log entries could not be stored in the database%2: %3")
                              .arg(ABatch.size())
-                             .arg(fileName.isEmpty() ? QString() : QStringLiteral(" and went to the file log ") + fileName)
+                             .arg(fileName.isEmpty() ? QString()
+                                                     : QStringLiteral(" and went to the file log ") + fileName)
                              .arg(AMessage);
     qCWarning(lcDatabaseLog).noquote() << QStringLiteral("TDatabaseLog: ") + text;
     // One report for a run of refused batches, not one per batch.
     if (FReported)
         return;
     FReported = true;
-    TMadExceptDebugHandler::InvokeSilentlyNS(EOrvantaException(QStringLiteral("TDatabaseLog"),
-                                                               QStringLiteral("WriteBatch"), text));
+    TMadExceptDebugHandler::InvokeSilentlyNS(
+        EOrvantaException(QStringLiteral("TDatabaseLog"), QStringLiteral("WriteBatch"), text));
 }
 
 } // namespace vendrix

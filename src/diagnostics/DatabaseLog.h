@@ -19,6 +19,11 @@
 // reader), and the first such batch of a run of failures is handed to the silent
 // error report, once until a batch is stored again. Once a day the writer removes
 // rows older than the settings keep.
+//
+// The writer's connection belongs to the state pool. When the pool goes (the
+// program's end, or a new database), the writer first stores what is queued, then
+// closes its connection on its own thread, while the pool waits; an entry after that
+// is stored through the next pool, or goes to the file log when there is none.
 
 #include "core/Log.h"
 #include "diagnostics/OrvantaExecuterLogFX.h"
@@ -55,6 +60,7 @@ public:
     void AddMethodStack(TLogEntryType) override {}
     void AddMethodStack(TLogEntryType, const QString&) override {}
     void DeleteOldLogFiles(int) override {}
+    bool WritesToDatabase() const override { return true; }
 
     // Writes a ready-made entry object (a line list or a value list) as one row;
     // without a method name of its own the entry takes the first method of
@@ -102,6 +108,10 @@ private:
     void DailyCleanup();
     void Fail(const QString& AMessage, std::vector<Item>& ABatch);
     bool Stopping() const;
+    // The state pool is going: waits until the writer has stored what is queued
+    // and closed its connection.
+    void PoolEnding(class TStateCollection* APool);
+    void ReleaseState();
 
     const QString FGuid;
     const QString FModuleName;
@@ -127,11 +137,14 @@ private:
     bool FWriterAsleep = false;
     bool FStopping = false;
     bool FEnded = false;
+    class TStateCollection* FEndingPool = nullptr; // a pool that waits for the writer to let go
+
     QString FLastError;
     QString FFileLogName;
 
     std::thread::id FWriterId;
     std::thread FThread;
+    std::unique_ptr<class TqxObserver> FPoolObserver;
 };
 
 } // namespace vendrix

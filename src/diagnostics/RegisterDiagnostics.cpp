@@ -1,5 +1,6 @@
 #include "diagnostics/RegisterDiagnostics.h"
 
+#include "diagnostics/DatabaseLog.h"
 #include "diagnostics/ErrorLogStore.h"
 #include "diagnostics/procedures/OrvantaExecuterLogCleanup.h"
 
@@ -10,6 +11,8 @@ void RegisterDiagnostics()
     RegisterOrvantaExecuterLogCleanup();
     // Errors nobody handled become reports in the error log, also a crash's.
     TErrorLogStore::Install();
+    // With hsLogToDatabase on, the program's log is the execution log table.
+    TDatabaseLog::Register();
 }
 
 } // namespace vendrix

@@ -97,4 +97,16 @@ private:
     bool FShowing = false;
 };
 
+// A lookup field's dialog over the controller of a hidden field of its own, as the
+// form registry opens it (the field's dialogs borrow their field's controller).
+template <typename TDialog, typename TFrame>
+QWidget* LookupDialogOverOwnField(QWidget* AParent)
+{
+    auto* dialog = new TDialog(AParent);
+    auto* frame = new TFrame(dialog);
+    frame->hide();
+    dialog->SetXX(static_cast<TLookupFrame*>(frame)->XX());
+    return dialog;
+}
+
 } // namespace vendrix

@@ -1,6 +1,8 @@
 #include "dialogs/LookupListDialog.h"
 
 #include "core/Dialog.h"
+#include "core/OrvantaException.h"
+#include "data/sets/BasicClient.h"
 #include "data/framework/BaseXX.h"
 #include "data/sets/RowSetModel.h"
 #include "dialogs/LookupBusy.h"
@@ -99,6 +101,17 @@ void TLookupListDialog::FollowMaster()
         FGrid->setCurrentIndex(FModel->index(row, 0));
     FFollowing = false;
     UpdateScreen();
+}
+
+void TLookupListDialog::PositionOnKey(const QString& AKeyField, int AValue, const QString& ADialogName)
+{
+    TBasicClient* rows = FMasterSource;
+    if (AValue < 0)
+        rows->First();
+    else if (!rows->IsEmpty() && !rows->Locate(AKeyField, {AValue}))
+        throw EOrvantaException(QString(), QString(),
+                                QStringLiteral("%1.SetKeyValue(%2 = %3)").arg(ADialogName, AKeyField).arg(AValue));
+    FollowMaster();
 }
 
 void TLookupListDialog::MasterSourceDataChange()

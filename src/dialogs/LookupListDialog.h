@@ -69,6 +69,10 @@ protected:
     void ReloadGrid();
     // The grid's current row follows the master dataset's.
     void FollowMaster();
+    // Positions the list on the row whose AKeyField is AValue (a negative value: the
+    // first row); a value no row of a list that has rows holds raises
+    // "<ADialogName>.SetKeyValue(<field> = <value>)".
+    void PositionOnKey(const QString& AKeyField, int AValue, const QString& ADialogName);
     // Room beside the buttons for the concrete dialog's controls.
     QHBoxLayout* ButtonRow() const { return FButtonRow; }
 

@@ -49,6 +49,16 @@ QString TGiftCertificateMX::SaleRefusal(int AWareNumber, int AHotelCustomerNumbe
     return {};
 }
 
+bool TGiftCertificateMX::AnyGiftCertificateWarePayment()
+{
+    return TGiftTokenFX::AnyRedeemWare();
+}
+
+bool TGiftCertificateMX::OnlineCheckForCorrectInfo(const QString& ANumber, int AFolioNumber)
+{
+    return TGiftTokenFX::IssuedOnFolio(ANumber, AFolioNumber);
+}
+
 int TGiftCertificateMX::GetGiftTokenWare(int APK_CardTemplate, int APayment)
 {
     return TGiftTokenCardXtabFX::GetGiftTokenWare(APK_CardTemplate, APayment, GetLoginSMX()->HotelNumber());

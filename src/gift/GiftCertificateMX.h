@@ -73,6 +73,14 @@ public:
     // row of the number series serves the hotel); empty when it can.
     static QString SaleRefusal(int AWareNumber, int AHotelCustomerNumber, bool ANumberDrawn);
 
+    // Whether an active ware redeems gift certificates (a till without one offers
+    // no redeem).
+    static bool AnyGiftCertificateWarePayment();
+    // Whether certificate ANumber, issued and not yet redeemed, was sold on folio
+    // AFolioNumber's bill: what an online redeem checks before it takes the
+    // certificate a guest names.
+    static bool OnlineCheckForCorrectInfo(const QString& ANumber, int AFolioNumber);
+
     // The ware a card of the template posts with that payment, for the login's hotel.
     static int GetGiftTokenWare(int APK_CardTemplate, int APayment);
     // Whether the card string is a registered card (its key in AFK_Card); AWareNumber

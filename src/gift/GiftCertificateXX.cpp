@@ -122,6 +122,25 @@ void TGiftCertificateXX::UndoProlong(int AId, const QDateTime& AOld, const QDate
     unit.Commit();
 }
 
+TGiftCertificateXX::TCardLink TGiftCertificateXX::LinkCard(const QString& ACardString, int APK_CardTemplate,
+                                                           int AGiftTokenId, QString& AError)
+{
+    int ware = 0;
+    int card = 0;
+    if (TGiftCertificateMX::CardAssigned(ACardString, APK_CardTemplate, ware, card))
+        return clInUse;
+    try {
+        TXStateGuard unit(ClassName() + QStringLiteral(".LinkCard"));
+        TGiftCertificateMX::AssignCard(unit.State(), ACardString, AGiftTokenId);
+        unit.Commit();
+    } catch (const std::exception& e) {
+        AError = QString::fromUtf8(e.what());
+        return clFailed;
+    }
+    RefreshData();
+    return clLinked;
+}
+
 QStringList TGiftCertificateXX::Prolong(const QList<TProlongRow>& ARows, int AMonths)
 {
     QStringList refused;

@@ -73,6 +73,13 @@ public:
         QString GiftTokenNumber;
         int GiftTokenTypeId = 0;
     };
+    // A card read while the list is shown, linked to certificate AGiftTokenId in a
+    // unit of its own (a new card registered with it); a card string that is
+    // already a card is in use and links nothing. The list is read again after a
+    // link.
+    enum TCardLink { clLinked, clInUse, clFailed };
+    TCardLink LinkCard(const QString& ACardString, int APK_CardTemplate, int AGiftTokenId, QString& AError);
+
     // Posts a cancellation line of each row's balance on the folio, in the rows'
     // order: the type's redeem ware names it (any redeem ware for a certificate
     // without a type, or with hsGiftCertificateAllowRedeemOfWrongType); one outcome

@@ -41,6 +41,17 @@ const QString kActive = QStringLiteral(
     " INNER JOIN GiftTokenGiftTokenTypeXTab X ON X.FK_GiftTokenId = G.Id AND X.FK_GiftTokenTypeId = :TypeId"
     " WHERE G.Status = 1");
 
+const QString kRedeemWare = QStringLiteral(
+    "/*TGiftTokenFX.AnyRedeemWare*/SELECT COUNT(*) FROM Ware"
+    " WHERE Payment = 15 AND (MarkAsDeleted IS NULL OR MarkAsDeleted <= '1900-01-01 00:00:00.000')");
+
+const QString kIssuedOnFolio = QStringLiteral(
+    "/*TGiftTokenFX.IssuedOnFolio*/SELECT COUNT(*) FROM GiftToken G"
+    " INNER JOIN GiftTokenTransactionsXTab X ON X.FK_GiftTokenId = G.Id"
+    " INNER JOIN Transactions T ON T.GlobalTransactionNumber = X.FK_OriginalGlobalTransactionNumber"
+    " AND T.ShowOnBillFlag = 1 AND T.FolioNumber = :Folio"
+    " WHERE G.GiftTokenNumber = :Number AND G.Status = 1");
+
 const QString kCheckout = QStringLiteral(
     "/*TGiftTokenFX.SelectForCheckout*/SELECT G.GiftTokenNumber, E.ExpireDate, GTT.Id, GTT.Text FROM GiftToken G"
     " INNER JOIN GiftTokenExpire E ON E.FK_GiftTokenId = G.Id"
@@ -360,6 +371,24 @@ int TGiftTokenFX::NumberOfActiveGiftToken(int AGiftTokenTypeId)
     q.CommandParams().Set(QStringLiteral("TypeId"), AGiftTokenTypeId);
     q.Open();
     return q.Eof() ? 0 : q.FieldValue(0).toInt();
+}
+
+bool TGiftTokenFX::AnyRedeemWare()
+{
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(kRedeemWare);
+    q.Open();
+    return !q.Eof() && q.FieldValue(0).toInt() > 0;
+}
+
+bool TGiftTokenFX::IssuedOnFolio(const QString& ANumber, int AFolioNumber)
+{
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(kIssuedOnFolio);
+    q.CommandParams().Set(QStringLiteral("Number"), ANumber);
+    q.CommandParams().Set(QStringLiteral("Folio"), AFolioNumber);
+    q.Open();
+    return !q.Eof() && q.FieldValue(0).toInt() > 0;
 }
 
 void TGiftTokenFX::SelectForCheckout(int ATransactionNumber)

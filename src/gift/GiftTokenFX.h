@@ -89,6 +89,11 @@ public:
     static QString StatusSetToCSV(TGiftCertificateStatusSet ASet);
     // Issue rows (status 1) of the type.
     static int NumberOfActiveGiftToken(int AGiftTokenTypeId);
+    // Whether an active ware redeems gift certificates.
+    static bool AnyRedeemWare();
+    // Whether certificate ANumber is issued and not yet redeemed (state 1) and its
+    // sale's line stands on the bill of folio AFolioNumber.
+    static bool IssuedOnFolio(const QString& ANumber, int AFolioNumber);
 
     // The certificates of the shown line ATransactionNumber: GiftTokenNumber,
     // ExpireDate, Id (type), Text (type).

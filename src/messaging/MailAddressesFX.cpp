@@ -1,6 +1,9 @@
 #include "messaging/MailAddressesFX.h"
 
 #include "customers/CustomerFX.h"
+#include "data/SqlDialect.h"
+#include "data/XState.h"
+#include "data/sets/BaseQuery.h"
 #include "data/sets/DataSet.h"
 #include "messaging/AddressMailFX.h"
 #include "settings/HotelSetupTX.h"
@@ -63,6 +66,121 @@ void TMailAddressesFX::Save(TDbState* AState, int ACustomerNumber, TMailAddressT
         q.Properties().SetMailAddress(contents);
     }
     q.ExecSQL();
+}
+
+namespace {
+
+// The kinds 0 to 7 that the whole-customer writes fill: all but the system mail.
+constexpr int kLastCommonKind = maAutoMail2;
+
+// The customer kinds of the set as a list of their numbers ("-1" for none): made
+// of the enumeration's own numbers, never of outside text.
+QString KindNumbers(const TChosenTypeSet& ASet)
+{
+    QStringList kinds;
+    for (int kind = ctDummy; kind <= ctNotDefined; ++kind)
+        if (ASet.Contains(TChosenType(kind)))
+            kinds << QString::number(kind);
+    return kinds.isEmpty() ? QStringLiteral("-1") : kinds.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void TMailAddressesFX::InsertGrindal(TDbState* AState, int ACustomerNumber, const QString& AContents)
+{
+    if (ACustomerNumber < 0)
+        return;
+    const QMap<int, QString> stored = Stored(AState, ACustomerNumber);
+    for (int kind = maDefaultMail; kind <= kLastCommonKind; ++kind) {
+        if (stored.contains(kind))
+            continue;
+        TMailAddressesFX q(AState);
+        q.Insert();
+        q.Properties().SetCustomerNumber(ACustomerNumber);
+        q.Properties().SetMailAddressType(kind);
+        q.Properties().SetMailAddress(AContents);
+        q.ExecSQL();
+    }
+}
+
+void TMailAddressesFX::UpdateGrindal(TDbState* AState, int ACustomerNumber, const QString& AContents)
+{
+    if (ACustomerNumber < 0)
+        return;
+    const QMap<int, QString> stored = Stored(AState, ACustomerNumber);
+    for (int kind = maDefaultMail; kind <= kLastCommonKind; ++kind) {
+        if (!stored.contains(kind))
+            continue;
+        TMailAddressesFX q(AState);
+        q.Properties().SetCustomerNumber(ACustomerNumber);
+        q.Properties().SetMailAddressType(kind);
+        q.Edit();
+        q.Properties().SetMailAddress(AContents);
+        q.ExecSQL();
+    }
+}
+
+int TMailAddressesFX::GetCustomerNumberFromEmailAddressForGuestType(const QString& AMailAddress,
+                                                                    TAddressType AGuestType)
+{
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(QStringLiteral("/*TMailAddressesFX.SelectForOTASync*/SELECT Customer.CustomerNumber"
+                                " FROM MailAddresses INNER JOIN Customer ON Customer.CustomerNumber ="
+                                " MailAddresses.CustomerNumber WHERE MailAddresses.MailAddress = :MailAddress"
+                                " AND MailAddresses.MailAddressType = 0 AND Customer.CustomerTypeNumber = :Type"
+                                " ORDER BY Customer.CustomerNumber"));
+    q.CommandParams().Set(QStringLiteral("MailAddress"), AMailAddress);
+    q.CommandParams().Set(QStringLiteral("Type"), int(AGuestType));
+    q.Open();
+    return q.Eof() ? -1 : q.FieldValue(0).toInt();
+}
+
+bool TMailAddressesFX::CheckEmailAddressExistsForGuestType(const QString& AMailAddress, TAddressType AGuestType)
+{
+    return GetCustomerNumberFromEmailAddressForGuestType(AMailAddress, AGuestType) >= 0;
+}
+
+QList<TMailRecipient> TMailAddressesFX::SelectForOrvantaEmail(const TChosenTypeSet& ACustomerTypes)
+{
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(QStringLiteral("/*TMailAddressesFX.SelectForOrvantaEmail*/SELECT Customer.FirstName,"
+                                " Customer.LastName, MailAddresses.MailAddress, Customer.Address1, Customer.Address2,"
+                                " CCompany.LastName AS Company, Customer.CustomerNumber FROM MailAddresses"
+                                " INNER JOIN Customer ON MailAddresses.CustomerNumber = Customer.CustomerNumber"
+                                " LEFT JOIN CustomerLinks ON Customer.CustomerNumber = CustomerLinks.CustomerNumber"
+                                " LEFT JOIN Customer CCompany ON CustomerLinks.CustomerLinkNumber ="
+                                " CCompany.CustomerNumber WHERE Customer.CustomerTypeNumber IN (%1)"
+                                " AND MailAddresses.MailAddressType = 0 AND COALESCE(Customer.MarkAsDeleted, 0) = 0"
+                                " ORDER BY Customer.LastName, Customer.FirstName, Customer.CustomerNumber,"
+                                " CCompany.LastName")
+                     .arg(KindNumbers(ACustomerTypes)));
+    q.Open();
+    QList<TMailRecipient> recipients;
+    for (; !q.Eof(); q.Next())
+        recipients.append({false, q.FieldValue(0).toString().trimmed(), q.FieldValue(1).toString().trimmed(),
+                           q.FieldValue(2).toString().trimmed(), q.FieldValue(3).toString().trimmed(),
+                           q.FieldValue(4).toString().trimmed(), q.FieldValue(5).toString().trimmed(),
+                           q.FieldValue(6).toInt()});
+    return recipients;
+}
+
+QStringList TMailAddressesFX::SelectForValidMailDomains(const TChosenTypeSet& ACustomerTypes)
+{
+    TBaseQuery q(TXState::GetDefaultState());
+    const QString position = q.StateDialect().PositionSQL(QStringLiteral("'@'"), QStringLiteral("MailAddress"));
+    // Lower case: a domain is the same in any case, on either engine.
+    q.SetCommand(QStringLiteral("/*TMailAddressesFX.SelectForValidMailDomains*/SELECT DISTINCT"
+                                " LOWER(SUBSTR(MailAddress, %1 + 1)) AS MailDomain FROM MailAddresses"
+                                " INNER JOIN Customer ON Customer.CustomerNumber = MailAddresses.CustomerNumber"
+                                " WHERE Customer.CustomerTypeNumber IN (%2) AND MailAddresses.MailAddressType = 0"
+                                " ORDER BY MailDomain")
+                     .arg(position, ACustomerTypes.IsEmpty() ? QString::number(int(ctSalesChannel))
+                                                             : KindNumbers(ACustomerTypes)));
+    q.Open();
+    QStringList domains;
+    for (; !q.Eof(); q.Next())
+        domains << q.FieldValue(0).toString().trimmed();
+    return domains;
 }
 
 int TMailAddressesFX::GetCustomerNumberFromEmailAddress(const QString& AMailAddress)

@@ -7,12 +7,29 @@
 
 #include "customers/services/MailAddressService.h"
 #include "schema/fx/BaseMailAddressesFX.h"
+#include "types/AddressType.h"
+#include "types/ChosenType.h"
 
+#include <QList>
 #include <QMap>
+#include <QStringList>
 
 namespace vendrix {
 
 class TRowSet;
+
+// One recipient of the suite's mail program: a customer's default address, with
+// the company it is linked to.
+struct TMailRecipient {
+    bool Selected = false;
+    QString FirstName;
+    QString LastName;
+    QString MailAddress;
+    QString Address1;
+    QString Address2;
+    QString Company;
+    int CustomerNumber = 0;
+};
 
 class TMailAddressesFX : public TBaseMailAddressesFX {
 public:
@@ -31,6 +48,24 @@ public:
     // AContents is empty; a missing row is inserted when AContents is not empty.
     static void Save(TDbState* AState, int ACustomerNumber, TMailAddressType AMailAddressType,
                      const QString& AContents);
+
+    // Writes AContents as the address of the kinds 0 to 7 (every kind but the
+    // system mail) of the customer (0 or above; a negative number writes nothing)
+    // in AState: InsertGrindal adds the kinds the customer has no row of (a kind
+    // is never stored twice), UpdateGrindal changes the rows there are.
+    static void InsertGrindal(TDbState* AState, int ACustomerNumber, const QString& AContents);
+    static void UpdateGrindal(TDbState* AState, int ACustomerNumber, const QString& AContents);
+
+    // The first customer (by number) of the kind whose ordinal AGuestType has
+    // whose default address is exactly AMailAddress; -1 when none.
+    static int GetCustomerNumberFromEmailAddressForGuestType(const QString& AMailAddress, TAddressType AGuestType);
+    static bool CheckEmailAddressExistsForGuestType(const QString& AMailAddress, TAddressType AGuestType);
+    // The live customers of the kinds (none for an empty set) with a default
+    // address, each with the company of each of its links, by last and first name.
+    static QList<TMailRecipient> SelectForOrvantaEmail(const TChosenTypeSet& ACustomerTypes);
+    // The mail domains (the text after "@", in lower case, each once) of the default
+    // addresses of the customers of the kinds; of the chain's hotels for an empty set.
+    static QStringList SelectForValidMailDomains(const TChosenTypeSet& ACustomerTypes);
 
     // The customer whose default address is exactly AMailAddress; -1 when none.
     static int GetCustomerNumberFromEmailAddress(const QString& AMailAddress);

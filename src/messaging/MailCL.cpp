@@ -6,7 +6,6 @@
 #include "core/net/FTPCL.h"
 #include "customers/CustomerFX.h"
 #include "messaging/MailAddressesFX.h"
-#include "messaging/MailHelpersFX.h"
 #include "messaging/MailSend.h"
 #include "messaging/PersonnelSignatureMX.h"
 #include "session/LoginSMX.h"
@@ -187,13 +186,7 @@ QString GetMailLinebreakCharacters(int ABodyFormat)
 
 void GetValidMailDomains(QStringList& ADomainList)
 {
-    ADomainList.clear();
-    for (const QString& address : TMailHelpersFX::HotelDefaultMailAddresses()) {
-        // The text after the first "@" (the whole text when there is none).
-        const QString domain = address.mid(address.indexOf(QLatin1Char('@')) + 1);
-        if (!ADomainList.contains(domain))
-            ADomainList << domain;
-    }
+    ADomainList = TMailAddressesFX::SelectForValidMailDomains({});
 }
 
 void SendCaptureFailMail(int AReferenceNumber, int AGuestNumber, int AHcn, int AErrorCode, const QString& AErrorText)

@@ -221,9 +221,14 @@ public:
     bool GiftCertificateRun() const { return FGiftCertificateRun; }
     // Whether the approval dialog was started for the bill.
     bool StartApproval();
-    // The approval path ended: Tag 1 and OnReceiptAprovalEnd.
-    void DoReceiptAprovalEnd(TReceiptMX* ASender);
+    // The approval path ended: Tag 1, Approved as the person chose (a bill that
+    // asks nobody is approved), and OnReceiptAprovalEnd.
+    void DoReceiptAprovalEnd(TReceiptMX* ASender, bool AApproved = true);
     int Tag = 0;
+    bool Approved = false;
+    // The approval window of the bill is open and its choice not made yet: the
+    // bill's action goes on until it is.
+    bool ApprovalPending = false;
     // Whether the receipt's hotel has a fiscal control unit (set by the owner;
     // none when unset).
     std::function<bool(int AHotelCustomerNumber)> FiscalUnitExists;

@@ -75,7 +75,7 @@ bool TReceiptMX::FinalizeReceipt(TResultCodeFolio& AResultCode, QString& AFileNa
         return false;
     const int key = AReceipt.CurrentPkInvoice();
     TCurrency front, behind, net, tax;
-    if (TFolioFX::GetTotalCheck(front, behind, net, tax, AFolioNumber, key)) {
+    if (TFolioFX::GetTotalCheck(front, behind, net, tax, AFolioNumber, key, state)) {
         if (!TReceiptFX::UnCancelBill(state, key))
             return false;
         if (AfterReceipt)

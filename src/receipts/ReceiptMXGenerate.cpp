@@ -78,9 +78,11 @@ bool TReceiptMX::PrintGiftCertificates()
     return printed;
 }
 
-void TReceiptMX::DoReceiptAprovalEnd(TReceiptMX* ASender)
+void TReceiptMX::DoReceiptAprovalEnd(TReceiptMX* ASender, bool AApproved)
 {
     Tag = 1;
+    Approved = AApproved;
+    ApprovalPending = false;
     if (OnReceiptAprovalEnd)
         OnReceiptAprovalEnd(ASender);
 }
@@ -111,7 +113,9 @@ bool TReceiptMX::StartApproval()
     }
     if (!OnReceiptAprovalStart)
         return false;
+    // Set before the window is asked for: a till without one answers at once.
     if (CCIRecExist) {
+        ApprovalPending = true;
         OnReceiptAprovalStart(this);
         return true;
     }
@@ -122,6 +126,7 @@ bool TReceiptMX::StartApproval()
         if (!copy || (device == pdEmail && PrinterNameX() == QLatin1String("Screen")))
             return false;
     }
+    ApprovalPending = true;
     OnReceiptAprovalStart(this);
     return true;
 }
@@ -172,6 +177,7 @@ bool TReceiptMX::GenerateReceiptMx(int ALanguageCountryPk, const TCardTextHook& 
 {
     ResultCode = rcfNone;
     bool approvalAsked = false;
+    ApprovalPending = false;
     const TBillPrintType startType = OutputReceipt().PrintType();
     if (startType == bptStatement || startType == bptPreBill)
         Receipt().Close();

@@ -445,6 +445,13 @@ public:
     static void UpdateFromRegistrationCard(TDbState* AState, int AReferenceNumber, int AGuestNumber);
     // The rate products' recalculation of the row's prices (RecalculatePriceForReservation).
     static void RecalculateAndUpdatePriceForReservation(TDbState* AState, int AReferenceNumber, int AGuestNumber);
+    // The same on this query's rows and state: their pending changes are written
+    // first (a refusal raises before the procedure runs), and a reference number
+    // below 1 takes the current row's reference and guest number.
+    void UpdateArrivalAndDepartureDate(int AReferenceNumber, int AGuestNumber);
+    void UpdateArrivalAndDepartureGroup(int AReferenceNumber);
+    // On this query's state, the current row's when the reference is below 1.
+    void RecalculateAndUpdatePriceForReservation(int AReferenceNumber, int AGuestNumber);
 
     // One value of one row; a row that does not exist gives the neutral value
     // named (ReservationFXLookups.cpp).

@@ -4,10 +4,12 @@
 
 #include "reservations/ReservationFX.h"
 
+#include "core/OrvantaException.h"
 #include "data/DbError.h"
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
+#include "data/sets/BasicClient.h"
 #include "data/sets/StoredProc.h"
 
 #include <QDateTime>
@@ -342,6 +344,44 @@ void TReservationFX::UpdateFromRegistrationCard(TDbState* AState, int AReference
     TXStateGuard work(QStringLiteral("TReservationFX.SendToTablet"));
     run(work.State());
     work.Commit();
+}
+
+namespace {
+
+// The pending changes of the query's open rows are written before a procedure reads
+// the stored ones; one refused is raised.
+void ApplyPending(TReservationFX& AQuery, const char* AMethod)
+{
+    if (AQuery.HasClient() && AQuery.Client().Active() && !AQuery.ApplyClientUpdates())
+        throw EOrvantaException(QStringLiteral("TReservationFX"), QString::fromLatin1(AMethod),
+                                QStringLiteral("The reservation's changes could not be saved"));
+}
+
+} // namespace
+
+void TReservationFX::UpdateArrivalAndDepartureDate(int AReferenceNumber, int AGuestNumber)
+{
+    ApplyPending(*this, "UpdateArrivalAndDepartureDate");
+    if (AReferenceNumber < 1) {
+        AReferenceNumber = Properties().ReferenceNumber();
+        AGuestNumber = Properties().GuestNumber();
+    }
+    UpdateArrivalAndDepartureDate(State(), AReferenceNumber, AGuestNumber, 0, 0);
+}
+
+void TReservationFX::UpdateArrivalAndDepartureGroup(int AReferenceNumber)
+{
+    ApplyPending(*this, "UpdateArrivalAndDepartureGroup");
+    UpdateArrivalAndDepartureGroup(State(), AReferenceNumber < 1 ? Properties().ReferenceNumber() : AReferenceNumber);
+}
+
+void TReservationFX::RecalculateAndUpdatePriceForReservation(int AReferenceNumber, int AGuestNumber)
+{
+    if (AReferenceNumber < 1) {
+        AReferenceNumber = Properties().ReferenceNumber();
+        AGuestNumber = Properties().GuestNumber();
+    }
+    RecalculateAndUpdatePriceForReservation(State(), AReferenceNumber, AGuestNumber);
 }
 
 void TReservationFX::RecalculateAndUpdatePriceForReservation(TDbState* AState, int AReferenceNumber, int AGuestNumber)

@@ -83,9 +83,28 @@ std::vector<TColumnSource> ColumnSources()
     };
 }
 
+const char* const kSalesStatusCaptions[] = {
+    QT_TRANSLATE_NOOP("TReservationKL", "Available"),     QT_TRANSLATE_NOOP("TReservationKL", "OutOfOrder"),
+    QT_TRANSLATE_NOOP("TReservationKL", "Departure"),     QT_TRANSLATE_NOOP("TReservationKL", "Tentative"),
+    QT_TRANSLATE_NOOP("TReservationKL", "Confirmed"),     QT_TRANSLATE_NOOP("TReservationKL", "Provisional"),
+    QT_TRANSLATE_NOOP("TReservationKL", "Guaranteed"),    QT_TRANSLATE_NOOP("TReservationKL", "Inhouse"),
+    QT_TRANSLATE_NOOP("TReservationKL", "OutForService"),
+};
+
+// The entry of a fixed table by an enumeration's ordinal; empty outside it.
+template <size_t N>
+QString Entry(const char* const (&ATable)[N], int AIndex, bool ATranslated)
+{
+    if (AIndex < 0 || AIndex >= int(N))
+        return QString();
+    return ATranslated ? QCoreApplication::translate("TReservationKL", ATable[AIndex])
+                       : QString::fromLatin1(ATable[AIndex]);
+}
+
 struct TReloaded {
     QMutex Lock;
     QStringList Statuses;
+    QStringList SalesStatuses;
     std::vector<TColumnProperty> Columns;
     void Load()
     {
@@ -104,14 +123,23 @@ struct TReloaded {
             column.LookUpForreignKey = source.LookUpForreignKey;
             columns.push_back(column);
         }
+        QStringList sales;
+        for (int status = ssAvailable; status <= ssOutForService; ++status)
+            sales << Entry(kSalesStatusCaptions, status, true);
         QMutexLocker locker(&Lock);
         Statuses = texts;
+        SalesStatuses = sales;
         Columns = std::move(columns);
     }
     QString Status(int AIndex)
     {
         QMutexLocker locker(&Lock);
         return AIndex >= 0 && AIndex < Statuses.size() ? Statuses[AIndex] : QString();
+    }
+    QString SalesStatus(int AIndex)
+    {
+        QMutexLocker locker(&Lock);
+        return AIndex >= 0 && AIndex < SalesStatuses.size() ? SalesStatuses[AIndex] : QString();
     }
 };
 
@@ -147,6 +175,102 @@ QString TReservationKL::ReservationStatusCriteriaText()
 const std::vector<TColumnProperty>& TReservationKL::ReservationColumns()
 {
     return Reloaded().Columns;
+}
+
+QString TReservationKL::SalesStatusCaption(TSalesStatus AStatus)
+{
+    return Reloaded().SalesStatus(static_cast<int>(AStatus));
+}
+
+QString TReservationKL::SalesStatusDotImage(TSalesStatus AStatus)
+{
+    static const char* const images[] = {"dotAvailable",  "dotOutOfOrder", "dotOutOfHouse",
+                                         "dotTentative",  "dotConfirmed",  "dotProvisional",
+                                         "dotGuaranteed", "dotInhouse",    "dotOutForService"};
+    return Entry(images, AStatus, false);
+}
+
+QString TReservationKL::ReservationActionCaption(TReservationAction AAction)
+{
+    static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("TReservationKL", "Unknown"),
+        QT_TRANSLATE_NOOP("TReservationKL", "Created"),
+        QT_TRANSLATE_NOOP("TReservationKL", "Changed"),
+        QT_TRANSLATE_NOOP("TReservationKL", "Cancelled"),
+        QT_TRANSLATE_NOOP("TReservationKL", "Moved from another hotel"),
+        QT_TRANSLATE_NOOP("TReservationKL", "Moved to another hotel"),
+    };
+    return Entry(captions, AAction, true);
+}
+
+QString TReservationKL::ReservationTypeName(TReservationType AType)
+{
+    static const char* const names[] = {"Single",  "Group",  "Walkin", "Conference", "Meeting",
+                                        "Dayroom", "Other1", "Other2", "None"};
+    return Entry(names, AType, false);
+}
+
+QString TReservationKL::AddressTypeName(TAddressType AType)
+{
+    static const char* const names[] = {"",      "Guest",       "Company",  "Agency",
+                                        "Agent", "CompanyCorp", "Customer", "SalesChannel"};
+    return Entry(names, AType, false);
+}
+
+QString TReservationKL::AddressTypeCaption(TAddressType AType)
+{
+    if (AType == atNone)
+        return QString();
+    static const char* const captions[] = {
+        "",
+        QT_TRANSLATE_NOOP("TReservationKL", "Guest"),
+        QT_TRANSLATE_NOOP("TReservationKL", "Company"),
+        QT_TRANSLATE_NOOP("TReservationKL", "Agency"),
+        QT_TRANSLATE_NOOP("TReservationKL", "Agent"),
+        QT_TRANSLATE_NOOP("TReservationKL", "Company Corp."),
+        QT_TRANSLATE_NOOP("TReservationKL", "Customer"),
+        QT_TRANSLATE_NOOP("TReservationKL", "Sales Channel"),
+    };
+    return Entry(captions, AType, true);
+}
+
+QString TReservationKL::CustomerTypeCaption(int ACustomerType)
+{
+    static const char* const captions[] = {
+        "",      "Guest",         "Company",        "Agency", "Company Corp.", "Agency Corp.",
+        "Agent", "Sales Channel", "Contact Person", ""};
+    return Entry(captions, ACustomerType, false);
+}
+
+QString TReservationKL::ProvisionTypeName(TProvisionType AType)
+{
+    static const char* const names[] = {"None", "Netto", "Bill", "Account", "Restaurant"};
+    return Entry(names, AType, false);
+}
+
+QString TReservationKL::PatientErrorMessage(TPatientErrorCode ACode)
+{
+    static const char* const messages[] = {
+        QT_TRANSLATE_NOOP("TReservationKL", "None"),
+        QT_TRANSLATE_NOOP("TReservationKL", "No service found"),
+        QT_TRANSLATE_NOOP("TReservationKL", "CPR-NR. is wrong or not found"),
+        QT_TRANSLATE_NOOP("TReservationKL", "Empty name returned"),
+        QT_TRANSLATE_NOOP("TReservationKL", "Unknown error"),
+    };
+    return Entry(messages, ACode, true);
+}
+
+QString TReservationKL::SchemePatternCode(TSchemePattern APattern)
+{
+    static const char* const codes[] = {"Not Defined", "D", "2D", "W", "2W", "M", "Y", "E", "C"};
+    return Entry(codes, APattern, false);
+}
+
+QString TReservationKL::SchemePatternName(TSchemePattern APattern)
+{
+    static const char* const names[] = {"Not Defined", "Daily",  "Every second day", "Weekly",      "Every second week",
+                                        "Monthly",     "Yearly", "Exception",        "Cancellation"};
+    return Entry(names, APattern, false);
 }
 
 void TReservationKL::ReloadTexts()

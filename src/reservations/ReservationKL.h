@@ -7,6 +7,7 @@
 #include "core/Translation.h"
 #include "folio/store/FolioKL.h"
 #include "reservations/ReservationTL.h"
+#include "types/SalesStatus.h"
 
 #include <QString>
 #include <vector>
@@ -24,6 +25,35 @@ QString ReservationStatusCriteriaText();
 // ReservationColumnsAvailable and its kin); the table columns' names are the
 // catalogue's.
 const std::vector<TColumnProperty>& ReservationColumns();
+// "Available", "OutOfOrder", "Departure", "Tentative", "Confirmed", "Provisional",
+// "Guaranteed", "Inhouse", "OutForService" (reloaded with the language).
+QString SalesStatusCaption(TSalesStatus AStatus);
+// The style's dot image of a sales status ("dotAvailable" … "dotOutForService").
+QString SalesStatusDotImage(TSalesStatus AStatus);
+// "Unknown", "Created", "Changed", "Cancelled", "Moved from another hotel", "Moved to
+// another hotel".
+QString ReservationActionCaption(TReservationAction AAction);
+// "Single" … "Other2", "None" (not translated).
+QString ReservationTypeName(TReservationType AType);
+// Empty for atNone, then "Guest", "Company", "Agency", "Agent", "CompanyCorp",
+// "Customer", "SalesChannel" (not translated).
+QString AddressTypeName(TAddressType AType);
+// Empty for atNone, then "Guest", "Company", "Agency", "Agent", "Company Corp.",
+// "Customer", "Sales Channel".
+QString AddressTypeCaption(TAddressType AType);
+// The fixed names of the customer types 0..9: empty for 0 and 9, "Guest" … "Contact
+// Person" between (not translated); empty outside the range.
+QString CustomerTypeCaption(int ACustomerType);
+// "None", "Netto", "Bill", "Account", "Restaurant" (not translated).
+QString ProvisionTypeName(TProvisionType AType);
+// "None", "No service found", "CPR-NR. is wrong or not found", "Empty name returned",
+// "Unknown error".
+QString PatientErrorMessage(TPatientErrorCode ACode);
+// "Not Defined", "D", "2D", "W", "2W", "M", "Y", "E", "C" (not translated).
+QString SchemePatternCode(TSchemePattern APattern);
+// "Not Defined", "Daily", "Every second day", "Weekly", "Every second week",
+// "Monthly", "Yearly", "Exception", "Cancellation" (not translated).
+QString SchemePatternName(TSchemePattern APattern);
 // Reads the captions again in the language in use.
 void ReloadTexts();
 } // namespace TReservationKL

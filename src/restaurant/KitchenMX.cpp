@@ -407,16 +407,12 @@ void TKitchenMX::OrderPrint(int AReferenceNumber, int AGuestNumber, int AFolioNu
     Q_UNUSED(AFolioNumber)
     ResultCodeFolio = rcfNone;
     PrinterAnswers.clear();
-    // The order is the reservation's, but its items are not kept in this
-    // database, so it has no kitchen lines to print.
-    bool itemsMissing = false;
     if (!TReservationFX::OrderBelongs(AOrderId, AReferenceNumber, AGuestNumber)) {
         ResultCodeFolio = rcfKitchen;
     } else if (!KitchenPrintersExist()) {
         ResultCodeFolio = rcfKitchenPrinter;
     } else if (!FStatement.PrepareKitchenOutput(AOrderId, ReceiptLayout(), QStringLiteral("o"))) {
         ResultCodeFolio = rcfKitchenPrinterHandler;
-        itemsMissing = true;
     } else {
         CollectPrinters();
         if (PrinterNumberList.isEmpty())
@@ -434,11 +430,6 @@ void TKitchenMX::OrderPrint(int AReferenceNumber, int AGuestNumber, int AFolioNu
         StatusMsg = Text(QT_TRANSLATE_NOOP("vendrix::TKitchenMX", "Kitchen printer not setup / defined"));
         break;
     case rcfKitchenPrinterHandler:
-        if (itemsMissing) {
-            StatusMsg = Text(
-                QT_TRANSLATE_NOOP("vendrix::TKitchenMX", "The online order's items are not available here"));
-            break;
-        }
         StatusMsg = FormatText(
             Text(QT_TRANSLATE_NOOP("vendrix::TKitchenMX", "Order id %d content have no kitchen relation. Cause: "
                                                           "undefined Ware kitchen relation.")),

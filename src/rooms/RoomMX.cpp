@@ -2,6 +2,7 @@
 
 #include "rooms/CleanStatusLogFX.h"
 #include "rooms/HousekeepingFX.h"
+#include "rooms/RoomKL.h"
 #include "rooms/RoomFX.h"
 #include "rooms/roomtypes/RoomSubTypeFX.h"
 #include "rooms/roomtypes/RoomSubTypeXTabFX.h"
@@ -12,6 +13,7 @@
 #include "customers/CustomerFX.h"
 #include "data/DbState.h"
 #include "data/UnitOrSavepoint.h"
+#include "data/sets/DataSet.h"
 #include "data/sets/StoredProc.h"
 #include "numbers/CentralOfficeSMX.h"
 #include "numbers/IdentityFX.h"
@@ -87,6 +89,23 @@ bool TRoomMX::RefreshData()
     } else {
         FRooms = std::make_unique<TRoomFX>(FState);
         FRooms->SetSelectMode(TSelectModeSet(FRooms->SelectMode()).Include(smAuto));
+        // The room rows show the texts of their room type (of the types without
+        // container), cleaning station, sector, hotel and owner settlement type. The
+        // lists are the manager's own: a lookup opens its list's rows, which the
+        // process's shared lists keep for their own readers.
+        FRoomTypeLookup = std::make_unique<TRoomTypeFX>(FState);
+        FRoomTypeLookup->SelectWithJoinedFields();
+        FRoomTypeLookup->SelectWithoutContainer();
+        FCleaningStationLookup = std::make_unique<TCleaningStationFX>(FState);
+        FSectorLookup = std::make_unique<TSectorFX>(FState);
+        for (const auto& [relation, lookup] :
+             {std::pair<QString, TDataSet*>{QStringLiteral("ROOMTYPES1"), FRoomTypeLookup.get()},
+              {QStringLiteral("CLEANINGSTATIONS"), FCleaningStationLookup.get()},
+              {QStringLiteral("SECTORS1"), FSectorLookup.get()}}) {
+            TAttribute& column = FRooms->TableDef()->GetItem(relation);
+            column.Visible = true;
+            column.BasicTab = lookup;
+        }
         FRooms->SelectAddress();
         const TTableDef& address = OrvantaDef().Address();
         for (const QString& column : AddressColumns())
@@ -98,7 +117,24 @@ bool TRoomMX::RefreshData()
             TqxUpdateNotifyEvent([this](TqxObserver*, int AMsg, void*) { OnRoomEvent(AMsg); }));
     }
     FDeletedRooms.clear();
+    const bool first = FRooms->Client().FieldCount() == 0;
+    if (!first)
+        for (TExtQuery* lookup : std::initializer_list<TExtQuery*>{FRoomTypeLookup.get(), FCleaningStationLookup.get(),
+                                                                   FSectorLookup.get()}) {
+            lookup->Client().Close();
+            lookup->Client().Open();
+        }
     FRooms->Client().Open();
+    // The client's own lookup columns go on its fields, made by the first opening.
+    if (first) {
+        FRooms->AddHotelLookupField(&TCustomerFX::SharedHotels().Client());
+        FSettlementTypes = std::make_unique<TRowSet>(QList<TFieldDef>{
+            {QStringLiteral("PK_OwnerSettlementType"), ftInteger}, {QStringLiteral("Text"), ftString, 50}});
+        const QStringList names = TRoomKL::OwnerSettlementTypeNames();
+        for (int i = 0; i < names.size(); ++i)
+            FSettlementTypes->LoadRow({i, names.at(i)});
+        FRooms->AddOwnerSettlementTypeLookupField(FSettlementTypes.get());
+    }
     FilterFeatures();
     return true;
 }

@@ -23,6 +23,7 @@
 namespace vendrix {
 
 class TRoomFX;
+class TRoomTypeFX;
 class TRoomPeriodList;
 class TRoomSubTypeXTabFX;
 
@@ -116,6 +117,12 @@ private:
     std::unique_ptr<TRoomFX> FRooms;
     std::unique_ptr<TRoomSubTypeXTabFX> FFeatures;
     std::unique_ptr<TqxObserver> FRoomObserver;
+    // The rows' lookups: room types, cleaning stations, sectors and the five owner
+    // settlement types with their texts.
+    std::unique_ptr<TRoomTypeFX> FRoomTypeLookup;
+    std::unique_ptr<class TCleaningStationFX> FCleaningStationLookup;
+    std::unique_ptr<class TSectorFX> FSectorLookup;
+    std::unique_ptr<class TRowSet> FSettlementTypes;
     QList<int> FDeletedRooms; // their clean-status logs go when the changes are applied
 };
 

@@ -510,6 +510,14 @@ void CreatePostingIndexes(TDbState& AState)
                              QStringLiteral("DateStamp"));
 }
 
+// A folio opened counts its split folios (SplitCount) through their link to it:
+// without the index every folio of the store was read for each opening.
+void CreateFolioSplitIndex(TDbState& AState)
+{
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Folios_FkFolio"), QStringLiteral("Folios"),
+                             QStringLiteral("FkFolio"));
+}
+
 // A user's open to-dos are counted through the user's links alone: the index
 // holds the follow-up numbers, in order, so the links' rows are never read.
 void CreateFollowUpUserIndex(TDbState& AState)
@@ -969,6 +977,10 @@ std::vector<TSchemaMigration> MakeMigrations()
         // type that the database keeps as room booking lines change.
         OwnerMigration(88, QStringLiteral("ROOM_NIGHT_COUNTS"),
                        QStringLiteral("the per-night count of the room booking lines"), true),
+        // A folio's split folios are counted through an index of their link.
+        {89, QStringLiteral("FOLIO_SPLIT_INDEX"), QStringLiteral("the folios' index by the folio they split"),
+         [](TDbState& state, const TSchemaProgress&) { CreateFolioSplitIndex(state); },
+         [](TDbState& state, const TSchemaProgress&) { CreateFolioSplitIndex(state); }},
     };
 }
 

@@ -141,15 +141,19 @@ public:
             FWorker->Thread = std::thread([this, worker = FWorker] { Run(*worker); });
         }
     }
-    // The renewing thread ends with the last lease, before this returns.
+    // No renewal of the lease is under way once this returns. The renewing
+    // thread stays for the next lease (a card or folio opened and closed again
+    // would start and join a thread each time), holding no connection while it
+    // has nothing to renew; it ends with the process.
     void Remove(const TLease::TEntry* AEntry)
     {
         std::unique_lock lock(FMutex);
         FEntries.erase(std::remove_if(FEntries.begin(), FEntries.end(),
                                       [AEntry](const auto& entry) { return entry.get() == AEntry; }),
                        FEntries.end());
-        if (FEntries.empty())
-            Stop(std::move(lock));
+        FRenewed.wait(lock, [this] { return !FRenewing; });
+        if (FEntries.empty() && FWorkerConnected)
+            FWake.notify_all();
     }
 
 private:
@@ -176,13 +180,28 @@ private:
             std::vector<std::shared_ptr<TLease::TEntry>> entries;
             {
                 std::unique_lock lock(FMutex);
-                FWake.wait_for(lock, TLeaseService::Times().Renew, [&AWorker] { return AWorker.Stopping; });
+                FWake.wait_for(lock, TLeaseService::Times().Renew,
+                               [this, &AWorker] { return AWorker.Stopping || (FEntries.empty() && FWorkerConnected); });
                 if (AWorker.Stopping)
                     return;
+                if (FEntries.empty() && FWorkerConnected) {
+                    // Idle: the connection the renewals used goes until the next one.
+                    FWorkerConnected = false;
+                    lock.unlock();
+                    ReleaseThisThreadsConnections();
+                    continue;
+                }
                 entries = FEntries;
+                FRenewing = !entries.empty();
+                FWorkerConnected = FWorkerConnected || FRenewing;
             }
             for (const auto& entry : entries)
                 RenewOne(*entry);
+            {
+                std::lock_guard lock(FMutex);
+                FRenewing = false;
+            }
+            FRenewed.notify_all();
         }
     }
 
@@ -204,6 +223,11 @@ private:
 
     std::mutex FMutex;
     std::condition_variable FWake;
+    // A round of renewals under way, and its end.
+    bool FRenewing = false;
+    std::condition_variable FRenewed;
+    // The renewing thread has connections open from its renewals.
+    bool FWorkerConnected = false;
     std::vector<std::shared_ptr<TLease::TEntry>> FEntries;
     QSet<QString> FTaking;
     std::shared_ptr<TWorker> FWorker;

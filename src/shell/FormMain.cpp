@@ -466,10 +466,14 @@ void TFormMain::AfterLanguageChangeUpdate()
     if (limit && isVisible())
         limit->WriteHandleToRegistry(QGuiApplication::applicationDisplayName(),
                                      TDmMaxInstance::OwnWindow(login->Terminal()));
-    if (!GetGlobalLog() && FSession) {
-        const int hotel = login->SignedIn() ? login->HotelCustomerNumber() : 0;
+    const int hotel = login->SignedIn() ? login->HotelCustomerNumber() : 0;
+    const bool toDatabase = FSession && THotelSetupTX::SettingBool(hsLogToDatabase, hotel);
+    // The start-up's file log gives way to the database log once the hotel's
+    // setting asks for it.
+    const TAbstractLogBase* current = GetGlobalLog();
+    if (FSession && (!current || (toDatabase && DatabaseLogRegistered() && !current->WritesToDatabase()))) {
         TGetFilelogCommonParams params;
-        params.ALogToDataBase = THotelSetupTX::SettingBool(hsLogToDatabase, hotel);
+        params.ALogToDataBase = toDatabase;
         params.AGuid = FSession->Guid();
         // The master login has no user number (0): the log then names no user,
         // since 0 is refused as a user's number.

@@ -18,6 +18,19 @@ namespace vendrix {
 // The answers of the card terminal library about one transaction.
 namespace CC_Types {
 enum TCreditCardError { cceNone = 0, cceUnspecified = 1, cceRecNotFound = 2 };
+// The outcome of adding a card's data to a reservation.
+enum TAddCardError {
+    aceNone = 0,
+    aceUnknown = 1,
+    aceCCSystemDoesNotExist = 2,
+    aceDLLnotFound = 3,
+    aceFunctionNotFoundInDLL = 4,
+    aceErrorInFunction = 5,
+    aceCardTypeNotsupported = 6,
+    aceUniqueIDAlreadyUsed = 7,
+    aceProcessingErrorSeeLog = 8,
+    aceCheckSumError = 9
+};
 } // namespace CC_Types
 
 #pragma pack(push, 1)

@@ -75,10 +75,6 @@ const QMap<QString, QString>& NotFilledYet()
     static const QString kArrangementsNotBuilt = QStringLiteral(
         "the arrangement manager and the packets are not built yet");
     static const QMap<QString, QString> points{
-        {QStringLiteral("core: database log factory"),
-         QStringLiteral("the database log's writer thread takes connection states whose first use runs the "
-                        "login's connection log on that thread, which the login's data does not survive; the "
-                        "log goes to files until the writer is safe on its own thread")},
         {QStringLiteral("folio/client: reservation search for a transfer"),
          QStringLiteral("its stand-in opens the till's reservation search window for the transfer")},
         {QStringLiteral("reports/ui: product search of a report window"),

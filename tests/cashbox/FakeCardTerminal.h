@@ -102,6 +102,15 @@ public:
         FState->Calls << QStringLiteral("PrintPDFOnWiFiTerm %1 %2").arg(AFileName).arg(AHotelCustomerNumber);
         return FState->Approve;
     }
+    CC_Types::TAddCardError AddCardToReservation(quintptr, int, int, const QString&, const QDate&, int, int) override
+    {
+        return FState->Approve ? CC_Types::aceNone : CC_Types::aceUnknown;
+    }
+    bool CheckInCreditCard(int, int, int, const TCurrency&, quintptr, quintptr, int, int) override
+    {
+        return FState->Approve;
+    }
+    bool VerifyCreditCard(int, int, int, quintptr, quintptr, int, int) override { return FState->Approve; }
 
 private:
     std::shared_ptr<TFakeCardTerminalState> FState;

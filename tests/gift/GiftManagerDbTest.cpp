@@ -160,4 +160,40 @@ TEST_F(GiftManager, ATypeNeedsASortNumberAndItsSaveReachesTheSharedLists)
 
 } // namespace
 
+// Whether the till redeems at all: an active redeem ware, not a deleted one nor a
+// ware of another payment.
+TEST_F(GiftManager, ARedeemIsOfferedOnlyWithAnActiveRedeemWare)
+{
+    EXPECT_TRUE(TGiftCertificateMX::AnyGiftCertificateWarePayment());
+    db.Exec("UPDATE Ware SET MarkAsDeleted = '2026-12-01 00:00:00.000' WHERE Payment = 15");
+    EXPECT_FALSE(TGiftCertificateMX::AnyGiftCertificateWarePayment()) << "deleted redeem wares redeem nothing";
+    db.Exec("UPDATE Ware SET MarkAsDeleted = '1900-01-01 00:00:00.000' WHERE WareNumber = 42");
+    EXPECT_TRUE(TGiftCertificateMX::AnyGiftCertificateWarePayment());
+}
+
+// The online redeem's check of the certificate a guest names with its folio.
+TEST_F(GiftManager, AnOnlineRedeemFindsOnlyAnIssuedCertificateSoldOnThatFolio)
+{
+    ASSERT_FALSE(PostGift(kIssue, ptGiftCertificateIssue, 40, QStringLiteral("ON-1"), 1).isEmpty());
+    ASSERT_FALSE(PostGift(kIssue, ptGiftCertificateIssue, 40, QStringLiteral("ON-2"), 2).isEmpty());
+    ASSERT_FALSE(PostGift(kIssue, ptGiftCertificateIssue, 40, QStringLiteral("ON-3"), 1).isEmpty());
+    db.Exec("UPDATE GiftToken SET Status = 4 WHERE GiftTokenNumber = 'ON-3'");
+    const struct {
+        const char* Number;
+        int Folio;
+        bool Found;
+        const char* Why;
+    } cases[] = {
+        {"ON-1", 1, true, "issued on that folio"},
+        {"ON-1", 2, false, "sold on another folio"},
+        {"ON-2", 2, true, "the other folio's own"},
+        {"ON-3", 1, false, "no longer only issued"},
+        {"ON-9", 1, false, "no such certificate"},
+        {"ON-1' OR '1' = '1", 1, false, "a number is a value, never statement text"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TGiftCertificateMX::OnlineCheckForCorrectInfo(QString::fromLatin1(c.Number), c.Folio), c.Found)
+            << c.Why;
+}
+
 } // namespace vendrix

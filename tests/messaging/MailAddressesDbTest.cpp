@@ -12,6 +12,7 @@
 #include "customers/ReservationAddressFixture.h"
 #include "core/DomainCheck.h"
 #include "customers/card/CardMail.h"
+#include "customers/services/MailAddressCheck.h"
 #include "data/XState.h"
 #include "data/sets/BasicClient.h"
 #include "messaging/AddressMailFX.h"
@@ -194,6 +195,109 @@ TEST_F(MailAddresses, LookUpsByAddressFindTheDefaultAddressOfOneCustomer)
     EXPECT_EQ(holder, 500);
     EXPECT_FALSE(TMailAddressesFX::DuplicateCustomer(QStringLiteral("per@lund.dk"), 500, holder, name));
     EXPECT_EQ(holder, 0);
+}
+
+// The whole customer's kinds 0 to 7 written at once in the caller's unit: an
+// insert adds the kinds without a row and never a second row of a kind, an
+// update changes only the rows there are; a negative customer writes nothing.
+TEST_F(MailAddresses, TheWholeCustomersKindsAreInsertedAndUpdatedInTheCallersUnit)
+{
+    StoreMail(500, maInvoiceMail, QStringLiteral("keep@berg.dk"));
+    StoreMail(500, maSystemMail, QStringLiteral("system@berg.dk"));
+    {
+        TXStateGuard work(QStringLiteral("MailAddresses.Grindal"));
+        TMailAddressesFX::InsertGrindal(work.State(), 500, QStringLiteral("all@berg.dk"));
+        TMailAddressesFX::InsertGrindal(work.State(), -1, QStringLiteral("nobody@berg.dk"));
+        TMailAddressesFX::UpdateGrindal(work.State(), 501, QStringLiteral("none@lund.dk"));
+        // Rolled back: nothing of the unit stays.
+    }
+    EXPECT_EQ(CustomerRows(500), QStringLiteral("2=keep@berg.dk 8=system@berg.dk"));
+    {
+        TXStateGuard work(QStringLiteral("MailAddresses.Grindal"));
+        TMailAddressesFX::InsertGrindal(work.State(), 500, QStringLiteral("all@berg.dk"));
+        TMailAddressesFX::UpdateGrindal(work.State(), 501, QStringLiteral("none@lund.dk"));
+        TMailAddressesFX::UpdateGrindal(work.State(), -1, QStringLiteral("nobody@berg.dk"));
+        work.Commit();
+    }
+    EXPECT_EQ(CustomerRows(500), QStringLiteral("0=all@berg.dk 1=all@berg.dk 2=keep@berg.dk 3=all@berg.dk"
+                                                " 4=all@berg.dk 5=all@berg.dk 6=all@berg.dk 7=all@berg.dk"
+                                                " 8=system@berg.dk"));
+    EXPECT_EQ(CustomerRows(501), QString()) << "an update adds no row";
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM MailAddresses WHERE CustomerNumber < 0")), 0);
+    {
+        TXStateGuard work(QStringLiteral("MailAddresses.Grindal"));
+        TMailAddressesFX::UpdateGrindal(work.State(), 500, QStringLiteral("new@berg.dk"));
+        work.Commit();
+    }
+    EXPECT_EQ(CustomerRows(500), QStringLiteral("0=new@berg.dk 1=new@berg.dk 2=new@berg.dk 3=new@berg.dk"
+                                                " 4=new@berg.dk 5=new@berg.dk 6=new@berg.dk 7=new@berg.dk"
+                                                " 8=system@berg.dk"))
+        << "the system mail is not of the whole customer's kinds";
+}
+
+// The look-ups of a customer kind, the recipients of the suite's mail program and
+// the mail domains of the kinds.
+TEST_F(MailAddresses, AddressesAreFoundByCustomerKindAndTheRecipientsAndDomainsListed)
+{
+    for (const auto& [number, type, first, last, deleted] :
+         {std::tuple{700, 2, "", "Nord Company", 0}, std::tuple{701, 1, "Bo", "Aas", 0},
+          std::tuple{702, 7, "", "Hotel Fjord", 0}, std::tuple{703, 7, "", "Hotel Sund", 0},
+          std::tuple{704, 1, "Old", "Guest", 1}})
+        db.Exec(QStringLiteral("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, FirstName, LastName,"
+                               " Address1, MarkAsDeleted) VALUES (%1, %2, '%3', '%4', 'Street %1', %5)")
+                    .arg(number)
+                    .arg(type)
+                    .arg(QLatin1String(first), QLatin1String(last))
+                    .arg(deleted));
+    db.Exec("INSERT INTO CustomerLinks (CustomerNumber, CustomerLinkNumber, LinkTypeNumber) VALUES (701, 700, 1)");
+    StoreMail(700, maDefaultMail, QStringLiteral("shared@nord.dk"));
+    StoreMail(701, maDefaultMail, QStringLiteral("shared@nord.dk"));
+    StoreMail(500, maInvoiceMail, QStringLiteral("shared@nord.dk"));
+    StoreMail(501, maDefaultMail, QStringLiteral("per@Lund.DK"));
+    StoreMail(702, maDefaultMail, QStringLiteral("desk@Fjord.dk"));
+    StoreMail(703, maDefaultMail, QStringLiteral("sales@fjord.DK"));
+    StoreMail(703, maInvoiceMail, QStringLiteral("bills@invoices.dk"));
+    StoreMail(704, maDefaultMail, QStringLiteral("old@guest.dk"));
+    struct TLookUp {
+        const char* Address;
+        TAddressType Kind;
+        int Customer;
+    };
+    for (const TLookUp& l : {TLookUp{"shared@nord.dk", atGuest, 701}, TLookUp{"shared@nord.dk", atCompany, 700},
+                             TLookUp{"shared@nord.dk", atAgency, -1}, TLookUp{"desk@Fjord.dk", atGuest, -1},
+                             TLookUp{"bills@invoices.dk", atSalesChannel, -1}}) {
+        SCOPED_TRACE(std::string(l.Address) + " " + std::to_string(int(l.Kind)));
+        EXPECT_EQ(TMailAddressesFX::GetCustomerNumberFromEmailAddressForGuestType(QLatin1String(l.Address), l.Kind),
+                  l.Customer);
+        EXPECT_EQ(TMailAddressesFX::CheckEmailAddressExistsForGuestType(QLatin1String(l.Address), l.Kind),
+                  l.Customer >= 0);
+    }
+    // The live guests with a default address, each with its linked company.
+    QStringList recipients;
+    for (const TMailRecipient& r : TMailAddressesFX::SelectForOrvantaEmail({ctGuest}))
+        recipients << QStringLiteral("%1 %2/%3/%4/%5/%6")
+                          .arg(r.FirstName, r.LastName, r.MailAddress, r.Address1, r.Company)
+                          .arg(r.CustomerNumber);
+    EXPECT_EQ(recipients, (QStringList{QStringLiteral("Bo Aas/shared@nord.dk/Street 701/Nord Company/701"),
+                                       QStringLiteral("Per Lund/per@Lund.DK///501")}));
+    EXPECT_TRUE(TMailAddressesFX::SelectForOrvantaEmail({}).isEmpty()) << "no kind, no recipient";
+    EXPECT_EQ(TMailAddressesFX::SelectForValidMailDomains({}), QStringList{QStringLiteral("fjord.dk")})
+        << "the chain's hotels' default addresses, each domain once";
+    EXPECT_EQ(TMailAddressesFX::SelectForValidMailDomains({ctGuest, ctCompany}),
+              (QStringList{QStringLiteral("guest.dk"), QStringLiteral("lund.dk"), QStringLiteral("nord.dk")}));
+}
+
+TEST_F(MailAddresses, AListOfAddressesLosesItsBlanksAndEmptyItems)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"  anna@berg.dk ;; per@lund.dk  ", "anna@berg.dk;per@lund.dk"},
+        {"a@b.dk ; ; ;c@d.dk", "a@b.dk;c@d.dk"},
+        {"a@b.dk;;;;c@d.dk", "a@b.dk;c@d.dk"},
+        {"  one@b.dk  ", "one@b.dk"},
+        {"", ""},
+    };
+    for (const auto& [text, tidy] : cases)
+        EXPECT_EQ(TMailAddressCheck::TrimMailAddress(QLatin1String(text)), QLatin1String(tidy)) << text;
 }
 
 // The company 600 and its contact person 601 both have addresses; the setting

@@ -68,6 +68,19 @@ def sell(stage, till, folio_number, group, ware, lines_before):
         lambda rows: len(rows) == lines_before + 1)
 
 
+def split_coffee_in_three(stage, till, window, number):
+    """The coffee line of the sale's window split by Split amount into two more
+    folios (2 on the calculator); the sale's three folios."""
+    stage.click(stage.find("Coffee", "table cell", within=window))
+    stage.press("Split amount", "check box", within=till)
+    calculator = stage.window(re.compile(r"Split on\s+Folio No : \d+"))
+    stage.key("2", "Return")
+    stage.no_window(calculator.name)
+    return [int(f) for (f,) in stage.wait_row(
+        "the split folios", f"SELECT FolioNumber FROM Folios WHERE FolioNumber = {number}"
+        f" OR FkFolio = {number} ORDER BY FolioNumber", lambda rows: len(rows) == 3)]
+
+
 def paid_in_cash(stage, till, sold):
     """A new sale of the wares (group, ware), one touch each, paid in cash with
     what the pad offers (Enter: what is due); its folio number."""

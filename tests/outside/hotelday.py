@@ -1,19 +1,20 @@
 """The README's whole day at the sample hotel in one road, in its order, on one
 fresh sample hotel: the login with the cash change, bar sales, a drink to a
-room by Transfer, a gift certificate sold and redeemed, a bill's copy, today's X
-and yesterday's Z report, the SAF-T file and a change of shift. At its end the
-store, the files and the program's logs are held to the road's own account of
-what it did: every sale paid, billed once and on the folio it went to, no folio
-closed owing anything, the reports and the SAF-T file as that account says.
+room by Transfer, the departing guest's room folio paid in cash, its bill
+approved and checked out, a gift certificate sold and redeemed, a bill's copy,
+today's X and yesterday's Z report, the SAF-T file and a change of shift. At its
+end the store, the files and the program's logs are held to the road's own
+account of what it did: every sale paid, billed once and on the folio it went
+to, no folio closed owing anything, the reports and the SAF-T file as that
+account says.
 
 Left out of the road, for what the program does not do yet (each where it
-would stand, with why): the departing guest's room folio paid in cash and
-checked out (departure_paid_in_cash walks it), the certificate's own sale
-checked out, closing the till by Exit, a table sale split and paid part by part
-(its parts ask for their bill's approval as a room folio does); and, not yet
-walked from outside, a table booking posted and sent to the kitchen, and a card
-payment on the terminal vendrix-devicesim plays (the stage starts the program
-before a case could name a device in the data folder's settings)."""
+would stand, with why): the certificate's own sale checked out, and closing the
+till by Exit; not yet walked from outside in this road: a table booking posted,
+sent to the kitchen, split and paid part by part (OutsideTableSplitInThree and
+OutsideTableFolioKitchenCancel walk their parts), and a card payment on the
+terminal vendrix-devicesim plays (the stage starts the program before a case
+could name a device in the data folder's settings)."""
 
 import glob
 import os
@@ -23,6 +24,7 @@ import time
 
 import bar
 import billcopy
+import checkout
 import endofday
 import gift
 import hotel_lists
@@ -59,6 +61,7 @@ class Account:
         self.payments = {}  # the X report's payment name: (count, hundredths)
         self.copies = []  # what each bill's copy printed came to, in hundredths
         self.credit = []  # what each sale put on a room folio came to
+        self.stays = []  # (ware group, nights, hundredths, VAT rate) of each room folio paid
         self.float = 0  # the petty cash typed at the login
         self.open = {}  # folio: what it owes at the end of the day, in hundredths
 
@@ -114,32 +117,6 @@ def to_front(stage, till, number):
     return window
 
 
-def departure_paid_in_cash(stage, till, account):
-    emma = int(stage.sample["departing_folio"])
-    hotel_lists.departing_folio(stage, till)
-    with stage.step("Cash takes what Emma Nilsen owes, her bill is written"):
-        stays = lines(stage, emma)
-        nights = [line for line in stays if line[0].startswith("Overnight stay")]
-        assert len(nights) == 2, stays
-        due = owed(stays)
-        assert due > 0, stays
-        stage.press("Cash", within=till)
-        pad = stage.window(re.compile(rf"\s*Folio No : {emma}"))
-        stage.press("Enter", within=pad)
-        stage.wait_row("the cash payment on her folio",
-                       f"SELECT PriceOverwrite FROM Transactions WHERE FolioNumber = {emma} AND Payment <> 0"
-                       " AND ShowOnBillFlag = 1 AND MovedDeleted = 0",
-                       lambda rows: sum(money(p) for (p,) in rows) == due)
-        _, text = bill_of(stage, emma)
-        assert len(re.findall(r"^\s*1 Overnight stay\s", text, re.M)) == 2, text
-        for caption in ("Total", "Cash"):
-            assert re.search(rf"^\s*{caption}\s+{re.escape(endofday.printed(due))}$", text, re.M), (caption, text)
-    with stage.step("Checkout checks her folio out"):
-        stage.press("Checkout", within=till)
-        wait_until(f"folio {emma} checked out in the store", lambda: not bar.open_folio(stage, emma))
-    account.billed.append(emma)
-
-
 def journal_file(stage, till, account):
     with stage.step("Reports > Electronic journal, Today, Just Save to XML file and Print"):
         stage.press("Reports", "menu item", within=till)
@@ -184,8 +161,13 @@ def expect_x(stage, text, today, yesterday_sales, account):
         groups[group] = (pieces + 1, cents + bar.price_of(stage, ware))
     for group, (pieces, cents) in groups.items():
         assert has_line(text, group, printed(cents), pieces), (group, text)
-    sold = sum(cents for _, cents in groups.values())
-    assert has_line(text, "Total:", printed(sold), sum(p for p, _ in groups.values())), text
+    goods = sum(cents for _, cents in groups.values())
+    for group, nights, cents, _ in account.stays:
+        # The nights of a stay count as its group's pieces.
+        assert has_line(text, group, printed(cents), nights), (group, text)
+    sold = goods + sum(cents for _, _, cents, _ in account.stays)
+    assert has_line(text, "Total:", printed(sold), sum(p for p, _ in groups.values())
+                    + sum(nights for _, nights, _, _ in account.stays)), text
     cashier = stage.sample["user"]
     for name, (count, cents) in account.payments.items():
         assert has_line(text, name, printed(cents), count, printed(0), 0, printed(cents), cashier), (name, text)
@@ -194,9 +176,12 @@ def expect_x(stage, text, today, yesterday_sales, account):
     assert has_line(text, "Opening petty cash", printed(account.float)), text
     assert has_line(text, "Receipt copies", len(account.copies), printed(sum(account.copies))), text
     assert has_line(text, "Credit sales", len(account.credit), printed(sum(account.credit))), text
-    rate = 25  # every ware of the bar the road sells
-    vat = endofday.vat_of(sold, rate)
-    assert has_line(text, f"{rate}.00", printed(sold - vat), printed(vat), printed(sold)), text
+    by_rate = {25: (goods, endofday.vat_of(goods, 25))}  # every ware of the bar the road sells
+    for _, _, cents, rate in account.stays:
+        gross, vat = by_rate.get(rate, (0, 0))
+        by_rate[rate] = (gross + cents, vat + endofday.vat_of(cents, rate))
+    for rate, (gross, vat) in by_rate.items():
+        assert has_line(text, f"{rate}.00", printed(gross - vat), printed(vat), printed(gross)), (rate, text)
     assert has_line(text, "Grand Total Sales", printed(yesterday_sales + sold)), text
 
 
@@ -252,14 +237,21 @@ def hotel_day(stage):
     account.moved.append(drink_folio)
     account.credit.append(drink)
     account.open[lars] = lars_before + drink
-    # Emma Nilsen's departure (Rooms, her room folio, Cash, Checkout) is left
-    # out: her room folio asks for the approval of its bill, and the approved
-    # bill does not yet end the folio's bill action, so that the question stays
-    # on screen over the rest of the day and Yes on it, once her folio is gone,
-    # ends the program. Her folio stays open with its two nights; the step is
-    # departure_paid_in_cash(stage, till, account).
+    nights, _ = checkout.emma_paid_and_checked_out(stage, till)
     emma = int(stage.sample["departing_folio"])
-    account.open[emma] = owed(lines(stage, emma))
+    with stage.step("the Rooms list closed by Close"):
+        rooms = re.compile(r"ROOMS \| .*")
+        stage.click(stage.find(rooms, "frame", within=till))
+        stage.click(billcopy.bar_button(stage, "Close", till))
+        wait_until("the Rooms list gone", lambda: not stage.find_all(rooms, "frame", within=till))
+    account.billed.append(emma)
+    stay = sum(money(price) * int(float(pieces)) for price, pieces in nights)
+    pay(account, "Cash", stay)
+    group, rate = stage.store.rows(
+        "SELECT G.Text, MAX(T.VatValue) FROM Transactions T JOIN Ware W ON W.WareNumber = T.WareNumber"
+        " JOIN WareGroups G ON G.WareGroupNumber = W.WareGroupNumber"
+        f" WHERE T.FolioNumber = {emma} AND T.Payment = 0 AND T.ShowOnBillFlag = 1 GROUP BY G.Text")[0]
+    account.stays.append((group, len(nights), stay, int(money(rate) // 100)))
     certificate_sale, redeemed, _, value, coffee = gift.sold_and_redeemed(stage, till)
     pay(account, "Gift certificate issued", -value)
     pay(account, "Cash", value)

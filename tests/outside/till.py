@@ -160,14 +160,7 @@ def close_with_split_sale(stage):
         folio, number = open_sale(stage, till)
         for count, ware in enumerate(["Coffee", "Tea"]):
             sell(stage, till, number, "Hot drinks", ware, count)
-        stage.click(stage.find("Coffee", "table cell", within=folio))
-        stage.press("Split amount", "check box", within=till)
-        calculator = stage.window(re.compile(r"Split on\s+Folio No : \d+"))
-        stage.key("2", "Return")
-        stage.no_window(calculator.name)
-        folios = [int(f) for (f,) in stage.wait_row(
-            "the split folios", f"SELECT FolioNumber FROM Folios WHERE FolioNumber = {number}"
-            f" OR FkFolio = {number} ORDER BY FolioNumber", lambda rows: len(rows) == 3)]
+        folios = bar.split_coffee_in_three(stage, till, folio, number)
         before = live_lines(stage, folios)
         others = ", ".join(str(f) for f in folios if f != shown_folio(stage, till))
     with stage.step("Alt+F4 asks once; Yes: the folios named, the till stays"):

@@ -21,6 +21,7 @@
 #include "schema/defs/ReservationRoomLineXTabDef.h"
 #include "schema/defs/ReservationRoomlineDef.h"
 #include "schema/defs/ReservationsDef.h"
+#include "schema/defs/RoomsDef.h"
 #include "schema/defs/TransactionsDef.h"
 #include "schema/defs/WareDef.h"
 #include "schema/defs/WaregroupsDef.h"
@@ -81,7 +82,7 @@ protected:
                  &c.MISTable(), &c.Accounts(), &c.Reservations(), &c.ReservationAddressXTab(), &c.ReservationAddress(),
                  &c.FollowUp(), &c.ReservationFollowUpXTab(), &c.Products(), &c.PensionTypes(),
                  &c.ReservationRoomLineXTab(), &c.ReservationRoomline(), &c.Transactions(), &c.Folios(), &c.Ware(),
-                 &c.Waregroups(), &c.ReservationMain(), &c.ProductWareXtab()})
+                 &c.Waregroups(), &c.ReservationMain(), &c.ProductWareXtab(), &c.Rooms()})
             db.CreateTable(*def);
         TXStateGuard work(QStringLiteral("MisQueriesDb.Objects"));
         if (TTestDatabase::UsePostgres())
@@ -717,6 +718,74 @@ TEST_F(MisQueriesDb, GenerateTurnoverMISWritesTheBookedNightsFromTheSystemDateWi
         EXPECT_EQ(q.value(14).toDouble(), 0.0);
     }
     EXPECT_EQ(found, expected);
+}
+
+// An owner's stay in his own room is marked on its booked and its posted rows:
+// the guest's main address linked to the customer owning a room his lines allocate.
+TEST_F(MisQueriesDb, GenerateTurnoverMISMarksAnOwnersStayInHisOwnRoom)
+{
+    db.Exec("DELETE FROM System");
+    db.Exec("INSERT INTO System (Number, SystemDate) VALUES (1, '20240105')");
+    db.Exec("INSERT INTO WareGroups (WareGroupNumber, Text, Payment, SortNumber) VALUES (1, 'Rooms', 0, 1)");
+    db.Exec("INSERT INTO Ware (WareNumber, WareName, WareGroupNumber, Type, Arrangement, Payment, SortNumber) VALUES"
+            " (1, 'Night', 1, 0, 0, 0, 1)");
+    db.Exec("INSERT INTO ReservationMain (ReferenceNumber, ReservationType, HOTELNUMBER, FkCustomerHotel) VALUES"
+            " (300, 0, 1, 10), (301, 0, 1, 10)");
+    // Room 12 is owned by customer 77, room 13 by 79.
+    db.Exec("INSERT INTO Rooms (RoomNumber, Number, CustomerNumber) VALUES (12, 112, 77), (13, 113, 79)");
+    const struct {
+        int Reference, Guest, Link, Room;
+        bool Owner;
+        const char* Why;
+    } stays[] = {
+        {300, 1, 77, 12, true, "the owner in his own room"},
+        {300, 2, 78, 12, false, "another guest in the owner's room"},
+        {301, 1, 77, 13, false, "the owner in a room of another owner"},
+        {301, 2, 77, 0, false, "no room allocated yet"},
+        {301, 3, 0, 13, false, "a guest linked to no customer"},
+    };
+    int line = 60;
+    for (const auto& r : stays) {
+        db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, ArrivalDate, DepartureDate,"
+                " ProductNumber, TotalPrice, Adults) VALUES (:r, :g, 0, '20240105', '20240106', 7, 100, 1)",
+                P({{"r", r.Reference}, {"g", r.Guest}}));
+        db.Exec("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, LASTNAME, LINK) VALUES (:a, 1, 'G', :l)",
+                P({{"a", line}, {"l", r.Link > 0 ? QVariant(r.Link) : QVariant()}}));
+        db.Exec("INSERT INTO ReservationAddressXTab (REFERENCENUMBER, GUESTNUMBER, ADDRESSNUMBER, AddressTypeNumber)"
+                " VALUES (:r, :g, :a, 1)",
+                P({{"r", r.Reference}, {"g", r.Guest}, {"a", line}}));
+        db.Exec("INSERT INTO ReservationRoomline (LINENUMBER, BookedTypeNumber, NumberOfRooms, ArrivalDate,"
+                " DepartureDate, RoomNumber) VALUES (:l, 4, 1, '20240105', '20240106', :room)",
+                P({{"l", line}, {"room", r.Room > 0 ? QVariant(r.Room) : QVariant()}}));
+        db.Exec("INSERT INTO ReservationRoomLineXTab (ReferenceNumber, GuestNumber, LINENUMBER) VALUES (:r, :g, :l)",
+                P({{"r", r.Reference}, {"g", r.Guest}, {"l", line}}));
+        db.Exec("INSERT INTO Folios (FolioNumber, ReferenceNumber, GuestNumber, HotelCustomerNumber) VALUES (:f, :r,"
+                " :g, 10)",
+                P({{"f", line}, {"r", r.Reference}, {"g", r.Guest}}));
+        db.Exec("INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit, FK_DepartmentNumber,"
+                " FolioNumber, GlobalTransactionNumber, MovedDeleted, OriginalGlobalTransactionNumber, Payment,"
+                " Pieces, PriceOverwrite, RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite, UserIDNumber,"
+                " WareNumber, HotelCustomerNumber, ProductNumber, PAXadult) VALUES (3000, 1, :d, 1, 1, :f, :f, 0,"
+                " :f, 0, 1, 100, :d, 1, 'Night', 7, 1, 10, 7, 1)",
+                P({{"d", db.Dialect().DateTimeParam(QDate(2024, 1, 5).startOfDay().addSecs(3600 * 10))}, {"f", line}}));
+        ++line;
+    }
+    {
+        TXStateGuard work(QStringLiteral("MisQueriesDb.GenerateOwners"));
+        ASSERT_TRUE(TMISTableFX::GenerateTurnoverMIS(work.State(), false, false, 0, QDate(2024, 1, 5), false, false,
+                                                     QDate(2024, 1, 5)));
+        work.Commit();
+    }
+    for (const auto& r : stays)
+        for (const char* figure : {"BookedWareCount", "ActualWareCount"}) {
+            QSqlQuery q = db.Exec(QStringLiteral("SELECT COUNT(*), SUM(OwnerReservation) FROM MISTable WHERE"
+                                                 " ReferenceNumber = :r AND GuestNumber = :g AND %1 <> 0")
+                                      .arg(QLatin1String(figure)),
+                                  P({{"r", r.Reference}, {"g", r.Guest}}));
+            ASSERT_TRUE(q.next());
+            EXPECT_EQ(q.value(0).toInt(), 1) << r.Why << " " << figure;
+            EXPECT_EQ(q.value(1).toInt(), r.Owner ? 1 : 0) << r.Why << " " << figure;
+        }
 }
 
 } // namespace vendrix

@@ -2,11 +2,15 @@
 // settings, the orderings of the records, the status filters as lists and texts,
 // an emptied address copy and the stay's moments and rate-product periods.
 
+#include "core/Translation.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/ReservationKL.h"
 #include "reservations/ReservationPeriods.h"
 #include "reservations/ReservationTL.h"
+#include "reservations/RoomBookingLineRec.h"
 
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vendrix {
@@ -214,5 +218,67 @@ TEST(ReservationRowsTypes, TheSearchListColumnsAndWhichOfThemAreShown)
 }
 
 } // namespace
+
+TEST(ReservationRowsTypes, TheCaptionTablesAndWhichOfThemFollowTheLanguage)
+{
+    using K = QStringList;
+    const auto table = [](int ACount, const std::function<QString(int)>& AEntry) {
+        QStringList texts;
+        for (int i = 0; i < ACount; ++i)
+            texts << AEntry(i);
+        return texts;
+    };
+    const auto sales = [&] {
+        return table(9, [](int i) { return TReservationKL::SalesStatusCaption(TSalesStatus(i)); });
+    };
+    EXPECT_EQ(sales(), (K{"Available", "OutOfOrder", "Departure", "Tentative", "Confirmed", "Provisional", "Guaranteed",
+                          "Inhouse", "OutForService"}));
+    EXPECT_EQ(table(9, [](int i) { return TReservationKL::SalesStatusDotImage(TSalesStatus(i)); }),
+              (K{"dotAvailable", "dotOutOfOrder", "dotOutOfHouse", "dotTentative", "dotConfirmed", "dotProvisional",
+                 "dotGuaranteed", "dotInhouse", "dotOutForService"}));
+    EXPECT_EQ(table(6, [](int i) { return TReservationKL::ReservationActionCaption(TReservationAction(i)); }),
+              (K{"Unknown", "Created", "Changed", "Cancelled", "Moved from another hotel", "Moved to another hotel"}));
+    EXPECT_EQ(table(9, [](int i) { return TReservationKL::ReservationTypeName(TReservationType(i)); }),
+              (K{"Single", "Group", "Walkin", "Conference", "Meeting", "Dayroom", "Other1", "Other2", "None"}));
+    EXPECT_EQ(table(8, [](int i) { return TReservationKL::AddressTypeName(TAddressType(i)); }),
+              (K{"", "Guest", "Company", "Agency", "Agent", "CompanyCorp", "Customer", "SalesChannel"}));
+    EXPECT_EQ(table(8, [](int i) { return TReservationKL::AddressTypeCaption(TAddressType(i)); }),
+              (K{"", "Guest", "Company", "Agency", "Agent", "Company Corp.", "Customer", "Sales Channel"}));
+    EXPECT_EQ(table(11, [](int i) { return TReservationKL::CustomerTypeCaption(i); }),
+              (K{"", "Guest", "Company", "Agency", "Company Corp.", "Agency Corp.", "Agent", "Sales Channel",
+                 "Contact Person", "", ""}));
+    EXPECT_EQ(table(5, [](int i) { return TReservationKL::ProvisionTypeName(TProvisionType(i)); }),
+              (K{"None", "Netto", "Bill", "Account", "Restaurant"}));
+    EXPECT_EQ(table(5, [](int i) { return TReservationKL::PatientErrorMessage(TPatientErrorCode(i)); }),
+              (K{"None", "No service found", "CPR-NR. is wrong or not found", "Empty name returned", "Unknown error"}));
+    EXPECT_EQ(table(9, [](int i) { return TReservationKL::SchemePatternCode(TSchemePattern(i)); }),
+              (K{"Not Defined", "D", "2D", "W", "2W", "M", "Y", "E", "C"}));
+    EXPECT_EQ(table(9, [](int i) { return TReservationKL::SchemePatternName(TSchemePattern(i)); }),
+              (K{"Not Defined", "Daily", "Every second day", "Weekly", "Every second week", "Monthly", "Yearly",
+                 "Exception", "Cancellation"}));
+
+    // The sales statuses are read again when the language changes; the fixed names
+    // never are.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TLocalization::SetSetup({QString(), dir.filePath("Languages"), QStringLiteral("vendrix")});
+    ASSERT_EQ(TLocalization::LanguageChange(TLocalization::LanguageDanish, true), TLocalization::lcDone);
+    TReservationKL::ReloadTexts();
+    EXPECT_EQ(TReservationKL::SalesStatusCaption(ssAvailable), QStringLiteral("Ledig"));
+    EXPECT_EQ(TReservationKL::ReservationActionCaption(raCreate), QStringLiteral("Oprettet"));
+    EXPECT_EQ(TReservationKL::AddressTypeName(atCompany), QStringLiteral("Company"));
+    ASSERT_EQ(TLocalization::LanguageChange(TLocalization::LanguageEnglish, true), TLocalization::lcDone);
+    TReservationKL::ReloadTexts();
+    EXPECT_EQ(TReservationKL::SalesStatusCaption(ssAvailable), QStringLiteral("Available"));
+}
+
+TEST(ReservationRowsTypes, ANewLineRecordUsesOnlyItsFirstPricePeriod)
+{
+    const TRoomBookingLineRec line;
+    EXPECT_LT(std::max({line.Day2, line.Day3, line.Day4}), 1) << "a later period starts only on a day of its own";
+    EXPECT_EQ(line.TheStatus, rsConfirmed);
+    EXPECT_EQ(line.OverbookAccepted, oatNotAsked);
+    EXPECT_EQ(line.DiscountCustomerType, atNone);
+}
 
 } // namespace vendrix

@@ -5,6 +5,7 @@
 
 #include "ReservationUpdatesFixture.h"
 #include "data/DbState.h"
+#include "data/sets/BasicClient.h"
 #include "reservations/ReservationFX.h"
 #include "rooms/RoomFX.h"
 #include "rooms/RoomMX.h"
@@ -201,6 +202,50 @@ TEST_F(ReservationStatus, AStayFollowsItsRoomLinesAndMovedRoomsGetTheirMarkers)
                    " ReservationRoomLineXTab X ON X.LINENUMBER = RL.LINENUMBER WHERE X.ReferenceNumber = -3"
                    " AND RL.RoomNumber = 12"),
               "2026062020260622");
+}
+
+TEST_F(ReservationStatus, TheRowsOwnChangesAreSavedBeforeTheirStayIsTakenFromTheRoomLines)
+{
+    for (int guest = 0; guest <= 2; ++guest)
+        AddRow({5, guest, "20260101", "10:00", "20260102", "10:00"});
+    AddLine(50, 0, "20260610", "20260614", {{5, 1}}, "15:00", "10:00");
+    AddLine(51, 0, "20260612", "20260616", {{5, 2}});
+    const auto stay = [this](int AGuest) {
+        return Text(QStringLiteral("SELECT ArrivalDate || ArrivalTime || '-' || DepartureDate || DepartureTime"
+                                   " FROM Reservations WHERE ReferenceNumber = 5 AND GuestNumber = %1")
+                        .arg(AGuest));
+    };
+    const auto editAdults = [](TBasicClient& ARows, int AGuest, int AAdults) {
+        ASSERT_TRUE(ARows.Locate(QStringLiteral("GuestNumber"), {AGuest}));
+        ARows.Edit();
+        ARows.SetFieldByName(QStringLiteral("Adults"), AAdults);
+        ARows.Post();
+    };
+    {
+        TXStateGuard work(QStringLiteral("ReservationStatus.OwnRows"));
+        TReservationFX rows(work.State());
+        rows.Properties().SetReferenceNumber(5);
+        rows.Client().Open();
+        editAdults(rows.Client(), 2, 3);
+        // The current row names the person: guest 1.
+        ASSERT_TRUE(rows.Client().Locate(QStringLiteral("GuestNumber"), {1}));
+        rows.UpdateArrivalAndDepartureDate(0, 0);
+        work.Commit();
+    }
+    EXPECT_EQ(Column("Adults", 5, 2), 3) << "the pending change was written first";
+    EXPECT_EQ(stay(1), "2026061015:00-2026061410:00");
+    EXPECT_EQ(stay(2), "2026010110:00-2026010210:00") << "only the current person's stay";
+    {
+        TXStateGuard work(QStringLiteral("ReservationStatus.OwnGroup"));
+        TReservationFX rows(work.State());
+        rows.Properties().SetReferenceNumber(5);
+        rows.Client().Open();
+        editAdults(rows.Client(), 0, 4);
+        rows.UpdateArrivalAndDepartureGroup(-1);
+        work.Commit();
+    }
+    EXPECT_EQ(Column("Adults", 5, 0), 4);
+    EXPECT_EQ(stay(2), "2026061214:00-2026061611:00") << "every person of the current row's reservation";
 }
 
 TEST_F(ReservationStatus, ADeallocationTellsWhyItCouldNotTakeTheRoomOff)

@@ -28,7 +28,8 @@ protected:
             TDatabaseSchema::CreateTables(work.State(),
                                           {QStringLiteral("RoomTypes"), QStringLiteral("Customer"),
                                            QStringLiteral("AllotmentLines"), QStringLiteral("RoomBookingStatus"),
-                                           QStringLiteral("RoomBookingStatusInsale")});
+                                           QStringLiteral("RoomBookingStatusInsale"),
+                                           QStringLiteral("ReservationReservationXtab")});
             work.Commit();
         }
         db.Exec("INSERT INTO Customer (CustomerNumber, HotelNumber, LASTNAME, CustomerTypeNumber)"

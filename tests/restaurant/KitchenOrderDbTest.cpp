@@ -221,24 +221,43 @@ TEST_F(KitchenOrder, PendingKitchenChangesMakeTheFolioModifiedAndDiscardDropsThe
     EXPECT_EQ(Statements(), 0);
 }
 
-TEST_F(KitchenOrder, OnlineOrderOfTheReservationNamesTheMissingItemsAForeignOneDoesNotBelong)
+TEST_F(KitchenOrder, AnOnlineOrderOfTheReservationPrintsItsFoliosItemsAForeignOneDoesNotBelong)
 {
     TKitchenMX& kitchen = Kitchen();
+    kitchen.OnPrint2Kitchen = [this](TKitchenPrinting* ASender) { Receipt.DoPrint2Kitchen(ASender); };
+    // Order 44 of reservation 5/1 was posted on folio 8: a soup for the kitchen,
+    // a steak for the bar, a cake no printer makes, and a soup moved away again.
+    const int soup = Sell(kSoup);
+    Sell(kSteak);
+    Sell(kCake);
+    const int moved = Sell(kSoup);
+    db.Exec(QStringLiteral("UPDATE Transactions SET MovedDeleted = 1 WHERE TransactionNumber = %1").arg(moved));
+    ASSERT_GT(soup, 0);
     db.Exec("INSERT INTO OnlineReservationOrder (ReservationOrderId, ReferenceNumber, GuestNumber, FolioNumber)"
-            " VALUES (44, 5, 1, 6)");
+            " VALUES (44, 5, 1, 8), (46, 5, 1, 999)");
     kitchen.OrderPrint(7, 0, 8, 44);
     EXPECT_EQ(kitchen.ResultCodeFolio, rcfKitchen) << "not the reservation's order";
     EXPECT_TRUE(kitchen.StatusMsg.startsWith(QStringLiteral("Order id 44 does not exist on Reservation ")))
         << kitchen.StatusMsg.toStdString();
-    kitchen.OrderPrint(5, 1, 6, 44);
-    EXPECT_EQ(kitchen.ResultCodeFolio, rcfKitchenPrinterHandler) << "the order's items are not kept here";
-    EXPECT_EQ(kitchen.StatusMsg.toStdString(), "The online order's items are not available here");
-    kitchen.OrderPrint(5, 1, 6, 45);
+    EXPECT_EQ(Spooler.Jobs.size(), 0u);
+
+    kitchen.OrderPrint(5, 1, 8, 44);
+    EXPECT_EQ(kitchen.ResultCodeFolio, rcfNone) << kitchen.StatusMsg.toStdString();
+    EXPECT_EQ(Jobs(QStringLiteral("kitchen1")), 1);
+    EXPECT_EQ(Jobs(QStringLiteral("bar1")), 1);
+    EXPECT_EQ(JobLines(QStringLiteral("kitchen1")).filter(QStringLiteral("Soup")).size(), 1)
+        << "the moved soup is no item of the order: " << JobLines(QStringLiteral("kitchen1")).join(u'|').toStdString();
+
+    kitchen.OrderPrint(5, 1, 8, 45);
     EXPECT_EQ(kitchen.ResultCodeFolio, rcfKitchen) << "an order id the reservation does not have";
+    kitchen.OrderPrint(5, 1, 999, 46);
+    EXPECT_EQ(kitchen.ResultCodeFolio, rcfKitchenPrinterHandler) << "an order without kitchen items";
+    EXPECT_EQ(kitchen.StatusMsg.toStdString(),
+              "Order id 46 content have no kitchen relation. Cause: undefined Ware kitchen relation.");
     db.Exec("DELETE FROM PrinterSetupXTab");
     TPrinterFX::SharedKitchen().Close();
     TPrinterFX::SharedKitchen().Open();
-    kitchen.OrderPrint(5, 1, 6, 44);
+    kitchen.OrderPrint(5, 1, 8, 44);
     EXPECT_EQ(kitchen.ResultCodeFolio, rcfKitchenPrinter);
     EXPECT_EQ(kitchen.StatusMsg.toStdString(), "Kitchen printer not setup / defined");
 }

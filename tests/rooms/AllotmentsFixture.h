@@ -16,6 +16,7 @@
 #include "schema/defs/AllotmentsDef.h"
 #include "schema/defs/CustomerAllotmentsXTabDef.h"
 #include "schema/defs/ReservationMainDef.h"
+#include "schema/defs/ReservationReservationXtabDef.h"
 #include "schema/defs/ReservationRoomLineXTabDef.h"
 #include "schema/defs/ReservationRoomlineDef.h"
 #include "schema/defs/ReservationsDef.h"
@@ -33,8 +34,9 @@ protected:
         const TOrvantaDef& c = OrvantaDef();
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                  &c.Allotments(), &c.AllotmentLines(), &c.AllotmentHotelXTAB(), &c.AllotmentSegXTab(),
-                 &c.AllotmentPOSxtab(), &c.CustomerAllotmentsXTab(), &c.ReservationMain(), &c.Reservations(),
-                 &c.ReservationRoomline(), &c.ReservationRoomLineXTab()})
+                 &c.AllotmentPOSxtab(), &c.CustomerAllotmentsXTab(), &c.ReservationMain(),
+                 &c.ReservationReservationXtab(), &c.Reservations(), &c.ReservationRoomline(),
+                 &c.ReservationRoomLineXTab()})
             db.CreateTable(*def);
         if (TTestDatabase::UsePostgres()) {
             db.Exec(GetCurrentCountFunction().PostgreSQLCreate);

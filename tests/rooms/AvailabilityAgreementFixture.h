@@ -19,6 +19,7 @@
 #include "schema/defs/ReservationAddressDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationMainDef.h"
+#include "schema/defs/ReservationReservationXtabDef.h"
 #include "schema/defs/ReservationRoomLineXTabDef.h"
 #include "schema/defs/ReservationRoomlineDef.h"
 #include "schema/defs/ReservationsDef.h"
@@ -49,8 +50,8 @@ struct TAvailabilityAgreementHotel {
         const QStringList existing = ADb.Db().tables();
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                  &c.Rooms(), &c.RoomTypes(), &c.ReservationRoomline(), &c.ReservationRoomLineXTab(), &c.Reservations(),
-                 &c.ReservationMain(), &c.ReservationAddressXTab(), &c.ReservationAddress(), &c.AllotmentLines(),
-                 &c.RoomBookingStatus(), &c.RoomBookingStatusInsale()})
+                 &c.ReservationMain(), &c.ReservationReservationXtab(), &c.ReservationAddressXTab(),
+                 &c.ReservationAddress(), &c.AllotmentLines(), &c.RoomBookingStatus(), &c.RoomBookingStatusInsale()})
             if (!existing.contains(def->TableName, Qt::CaseInsensitive))
                 ADb.CreateTable(*def);
         // The database keeps its per-night count of the lines, as the schema's

@@ -19,6 +19,7 @@
 #include "schema/defs/ReservationAddressDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationMainDef.h"
+#include "schema/defs/ReservationReservationXtabDef.h"
 #include "schema/defs/SegmentsDef.h"
 #include "schema/defs/RoomBookingStatusYieldDef.h"
 #include "schema/defs/PointOfSalesDef.h"
@@ -58,9 +59,10 @@ protected:
         const TOrvantaDef& c = OrvantaDef();
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                  &c.Rooms(), &c.RoomTypes(), &c.ReservationRoomline(), &c.ReservationRoomLineXTab(), &c.Reservations(),
-                 &c.ReservationMain(), &c.ReservationAddressXTab(), &c.ReservationAddress(), &c.AllotmentLines(),
-                 &c.Allotments(), &c.RoomBookingStatus(), &c.RoomBookingStatusInsale(), &c.RoomtypeRoomTypeXTAB(),
-                 &c.RoomBookingStatusYield(), &c.Segments(), &c.PointOfSales()})
+                 &c.ReservationMain(), &c.ReservationReservationXtab(), &c.ReservationAddressXTab(),
+                 &c.ReservationAddress(), &c.AllotmentLines(), &c.Allotments(), &c.RoomBookingStatus(),
+                 &c.RoomBookingStatusInsale(), &c.RoomtypeRoomTypeXTAB(), &c.RoomBookingStatusYield(), &c.Segments(),
+                 &c.PointOfSales()})
             db.CreateTable(*def);
         RegisterAvailabilityProcedures();
         typeA = AddType("A", 1, 0, {101, 102, 103, 104, 105, 106, 107, 108, 109, 110});

@@ -35,6 +35,7 @@
 #include "schema/defs/ReservationAddressDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationMainDef.h"
+#include "schema/defs/ReservationReservationXtabDef.h"
 #include "schema/defs/ReservationRoomLineXTabDef.h"
 #include "schema/defs/ReservationRoomlineDef.h"
 #include "schema/defs/ReservationsDef.h"
@@ -56,6 +57,11 @@ inline void PrintTo(const QString& AText, std::ostream* AOut)
 namespace vendrix {
 
 namespace {
+
+int Int(TBasicClient& ARows, const char* AField)
+{
+    return ARows.FieldByName(QLatin1String(AField)).toInt();
+}
 
 QDateTime Day(int ADay, int AMonth = 3)
 {
@@ -87,8 +93,8 @@ protected:
         const TOrvantaDef& c = OrvantaDef();
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                  &c.Rooms(), &c.RoomTypes(), &c.ReservationRoomline(), &c.ReservationRoomLineXTab(), &c.Reservations(),
-                 &c.ReservationMain(), &c.ReservationAddressXTab(), &c.ReservationAddress(), &c.AllotmentLines(),
-                 &c.RoomBookingStatus(), &c.RoomBookingStatusInsale()})
+                 &c.ReservationMain(), &c.ReservationReservationXtab(), &c.ReservationAddressXTab(),
+                 &c.ReservationAddress(), &c.AllotmentLines(), &c.RoomBookingStatus(), &c.RoomBookingStatusInsale()})
             db.CreateTable(*def);
         // The per-night count is kept from the start, as the schema's upgrade makes it.
         {
@@ -533,6 +539,63 @@ TEST_F(AvailabilityEngine, SoldRoomsPeriod)
                                                  rows.FieldValue(2).toInt()};
         EXPECT_EQ(got, c.Want) << c.Name;
     }
+}
+
+TEST_F(AvailabilityEngine, SoldRoomsPeriodIntoAnAvailabilityQuery)
+{
+    // The hand-counted figures of hotel 1 (DBL and BED) folded by the filter's key:
+    // the out-of-order rooms and the sold ones, with the allotments' free rooms when asked.
+    const TNights nights = Expected();
+    const QString hotelTypes[] = {QString::number(double_), QString::number(bed)};
+    for (const TRoomBookingStatusFilter filter : {rbsfNone, rbsfRoomType}) {
+        for (const bool allotment : {false, true}) {
+            std::map<std::pair<QString, QString>, std::pair<int, int>> want; // night, type: sold, out of order
+            for (const auto& [key, f] : nights) {
+                if (key.first > QLatin1String("20240303")
+                    || !std::count(std::begin(hotelTypes), std::end(hotelTypes), key.second))
+                    continue;
+                auto& w = want[{key.first, filter == rbsfRoomType ? key.second : QString()}];
+                w.first += f.Sold + (allotment ? f.FreeAllotment : 0);
+                w.second += f.OutOfOrder;
+            }
+            TRoomBookingStatusFX target;
+            TRoomBookingStatusFX::GetSoldRoomsPeriod(target, 1, Day(1), Day(3), allotment, filter);
+            std::map<std::pair<QString, QString>, std::pair<int, int>> got;
+            TBasicClient& rows = target.Client();
+            for (rows.First(); !rows.Eof(); rows.Next()) {
+                auto& g = got[{rows.FieldByName(QStringLiteral("DateStamp")).toString(),
+                               filter == rbsfRoomType ? rows.FieldByName(QStringLiteral("RoomTypeNumber")).toString()
+                                                      : QString()}];
+                EXPECT_EQ(g, std::make_pair(0, 0)) << "one row per key";
+                g = {Int(rows, "SoldRooms"), Int(rows, "NumberOfOutOfOrder")};
+            }
+            for (auto it = got.begin(); it != got.end();)
+                it = it->second == std::make_pair(0, 0) && !want.count(it->first) ? got.erase(it) : std::next(it);
+            for (auto it = want.begin(); it != want.end();)
+                it = it->second == std::make_pair(0, 0) && !got.count(it->first) ? want.erase(it) : std::next(it);
+            EXPECT_EQ(got, want) << "filter " << filter << " allotment " << allotment;
+        }
+    }
+    // By product: every guest line sells product 7; out-of-order rooms and the
+    // allotments' free rooms belong to no product.
+    TRoomBookingStatusFX byProduct;
+    TRoomBookingStatusFX::GetSoldRoomsPeriod(byProduct, 1, Day(2), Day(2), true, rbsfProduct);
+    std::map<int, std::pair<int, int>> products;
+    TBasicClient& productRows = byProduct.Client();
+    for (productRows.First(); !productRows.Eof(); productRows.Next())
+        products[Int(productRows, "ProductNumber")] = {Int(productRows, "SoldRooms"),
+                                                       Int(productRows, "NumberOfOutOfOrder")};
+    const TNight d2 = nights.at({"20240302", QString::number(double_)});
+    EXPECT_EQ(products[7], std::make_pair(d2.Sold, 0));
+    EXPECT_EQ(products[0], std::make_pair(d2.FreeAllotment, d2.OutOfOrder));
+    // A target that holds rows already has the figures added to them.
+    TRoomBookingStatusFX twice;
+    TRoomBookingStatusFX::GetSoldRoomsPeriod(twice, 1, Day(2), Day(2), false, rbsfNone);
+    TRoomBookingStatusFX::GetSoldRoomsPeriod(twice, 1, Day(2), Day(2), false, rbsfNone);
+    ASSERT_EQ(twice.Client().RecordCount(), 1);
+    twice.Client().First();
+    EXPECT_EQ(Int(twice.Client(), "SoldRooms"), 2 * d2.Sold);
+    EXPECT_EQ(Int(twice.Client(), "NumberOfOutOfOrder"), 2 * d2.OutOfOrder);
 }
 
 TEST_F(AvailabilityEngine, SetterOnAClosedQueryDoesNothing)

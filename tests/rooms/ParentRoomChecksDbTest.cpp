@@ -13,6 +13,7 @@
 #include "schema/defs/ReservationAddressDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationMainDef.h"
+#include "schema/defs/ReservationReservationXtabDef.h"
 #include "schema/defs/RoomBookingStatusDef.h"
 #include "schema/defs/RoomBookingStatusInsaleDef.h"
 
@@ -29,8 +30,8 @@ protected:
         TRoomHousekeepingTest::SetUp();
         const TOrvantaDef& c = OrvantaDef();
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
-                 &c.ReservationMain(), &c.ReservationAddressXTab(), &c.ReservationAddress(), &c.AllotmentLines(),
-                 &c.RoomBookingStatus(), &c.RoomBookingStatusInsale()})
+                 &c.ReservationMain(), &c.ReservationReservationXtab(), &c.ReservationAddressXTab(),
+                 &c.ReservationAddress(), &c.AllotmentLines(), &c.RoomBookingStatus(), &c.RoomBookingStatusInsale()})
             db.CreateTable(*def);
         RegisterAvailabilityProcedures();
         UseHotelList({1, 2});

@@ -4,7 +4,9 @@
 
 #include "RoomHousekeepingFixture.h"
 #include "numbers/CentralOfficeSMX.h"
+#include "customers/CustomerFX.h"
 #include "rooms/RoomFX.h"
+#include "rooms/RoomKL.h"
 #include "rooms/RoomMX.h"
 #include "schema/DatabaseSchema.h"
 
@@ -126,6 +128,45 @@ TEST_F(RoomManager, EachRowIsCheckedByItsCodes)
     manager.ValidateData();
     EXPECT_EQ(Errors(manager),
               (std::map<QString, QList<int>>{{"99/", {TRoomMX::kNoHotel}}, {"1/2", {TRoomMX::kHotelOfTypeDiffers}}}));
+}
+
+TEST_F(RoomManager, EachRowShowsTheTextsOfItsLookupColumns)
+{
+    db.Exec("UPDATE Customer SET LASTNAME = 'Harbour Hotel' WHERE HotelNumber = 1");
+    db.Exec("UPDATE Customer SET LASTNAME = 'Hill Lodge' WHERE HotelNumber = 2");
+    db.Exec("INSERT INTO CleaningStations (CleaningStationNumber, Name) VALUES (3, 'East wing')");
+    db.Exec("INSERT INTO Sectors (SectorNumber, Name) VALUES (4, 'Garden')");
+    db.Exec("UPDATE Rooms SET CleaningStation = 3, Sector = 4, OwnerSettlementType = 2 WHERE RoomNumber = 101");
+    TCustomerFX::ResetSharedHotels();
+
+    struct Case {
+        int Room;
+        const char* RoomType;
+        const char* CleaningStation;
+        const char* Sector;
+        const char* Hotel;
+        QString SettlementType;
+    } const cases[] = {
+        {101, "DBL", "East wing", "Garden", "Harbour Hotel", TRoomKL::OwnerSettlementTypeNames().at(2)},
+        {201, "SGL", "", "", "Hill Lodge", QString()},
+        {301, "DBL", "", "", "", QString()},
+    };
+    TRoomMX manager;
+    manager.RefreshData();
+    TBasicClient& rooms = *manager.GetMasterDataset();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(rooms.Locate(QStringLiteral("RoomNumber"), {c.Room}));
+        EXPECT_EQ(rooms.FieldByName(QStringLiteral("ROOMTYPES1")).toString(), QLatin1String(c.RoomType)) << c.Room;
+        EXPECT_EQ(rooms.FieldByName(QStringLiteral("CLEANINGSTATIONS")).toString(), QLatin1String(c.CleaningStation))
+            << c.Room;
+        EXPECT_EQ(rooms.FieldByName(QStringLiteral("SECTORS1")).toString(), QLatin1String(c.Sector)) << c.Room;
+        EXPECT_EQ(rooms.FieldByName(QStringLiteral("HotelStr")).toString(), QLatin1String(c.Hotel)) << c.Room;
+        EXPECT_EQ(rooms.FieldByName(QStringLiteral("OwnerSettlementTypeStr")).toString(), c.SettlementType) << c.Room;
+    }
+    // A room moved to another room type shows that type's code at once.
+    Edit(manager, 201, QStringLiteral("RoomTypeNumber"), doubleType);
+    ASSERT_TRUE(rooms.Locate(QStringLiteral("RoomNumber"), {201}));
+    EXPECT_EQ(rooms.FieldByName(QStringLiteral("ROOMTYPES1")).toString(), QStringLiteral("DBL"));
 }
 
 TEST_F(RoomManager, ARoomIsSavedWithItsAddressAndFeatures)

@@ -11,6 +11,8 @@
 #include "rooms/RoomMX.h"
 #include "rooms/procedures/AvailabilityProcedures.h"
 #include "rooms/roomtypes/RoomTypeFX.h"
+#include "customers/CustomerFX.h"
+#include "rooms/roomtypes/RoomTypeKL.h"
 #include "rooms/roomtypes/RoomTypeMX.h"
 #include "schema/DatabaseSchema.h"
 
@@ -31,12 +33,12 @@ protected:
         {
             TXStateGuard work(QStringLiteral("RoomTypeManager.Create"));
             TDatabaseSchema::CreateTables(
-                work.State(),
-                {QStringLiteral("RoomtypeRoomTypeXTAB"), QStringLiteral("ChainRoomTypes"), QStringLiteral("Ware"),
-                 QStringLiteral("Waregroups"), QStringLiteral("OnlineRoomTypes"), QStringLiteral("ProductPrice"),
-                 QStringLiteral("AllotmentLines"), QStringLiteral("RoomBookingStatus"),
-                 QStringLiteral("RoomBookingStatusInsale"), QStringLiteral("ReservationMain"),
-                 QStringLiteral("ReservationAddressXTab"), QStringLiteral("ReservationAddress")});
+                work.State(), {QStringLiteral("RoomtypeRoomTypeXTAB"), QStringLiteral("ChainRoomTypes"),
+                               QStringLiteral("Ware"), QStringLiteral("Waregroups"), QStringLiteral("OnlineRoomTypes"),
+                               QStringLiteral("ProductPrice"), QStringLiteral("AllotmentLines"),
+                               QStringLiteral("RoomBookingStatus"), QStringLiteral("RoomBookingStatusInsale"),
+                               QStringLiteral("ReservationMain"), QStringLiteral("ReservationReservationXtab"),
+                               QStringLiteral("ReservationAddressXTab"), QStringLiteral("ReservationAddress")});
             work.Commit();
         }
         TRoomTypeFX::ReloadShared();
@@ -127,6 +129,47 @@ TEST_F(RoomTypeManager, EachRowIsCheckedByItsCodes)
     EXPECT_FALSE(booked.ValidateData());
     AddRoomWare(703);
     EXPECT_TRUE(booked.IsBookkeepingOK(false));
+}
+
+TEST_F(RoomTypeManager, EachRowShowsTheTextsOfItsLookupColumns)
+{
+    db.Exec("UPDATE Customer SET LASTNAME = 'Harbour Hotel' WHERE HotelNumber = 1");
+    db.Exec("INSERT INTO ChainRoomTypes (ChainRoomTypeNumber, ProductRoomTypeNumber, Type) VALUES (5, 1, 'CH-DBL')");
+    db.Exec(
+        QStringLiteral("UPDATE RoomTypes SET UpgradeTypeNumber = %1, ChainRoomTypeNumber = 5, ResourceTypeNumber = %2,"
+                       " UseType = %3 WHERE RoomTypeNumber = %4")
+            .arg(singleType)
+            .arg(int(rtrSummerhouse))
+            .arg(int(rtuExternal))
+            .arg(doubleType));
+    TCustomerFX::ResetSharedHotels();
+    TRoomTypeFX::ReloadShared();
+    struct Case {
+        const char* Type;
+        const char* Upgrade;
+        const char* Hotel;
+        const char* Chain;
+        QString Resource;
+        QString Use;
+    } const cases[] = {
+        {"DBL", "SGL", "Harbour Hotel", "CH-DBL", TRoomTypeKL::RoomTypeResourceText(rtrSummerhouse),
+         TRoomTypeKL::RoomTypeUseText(rtuExternal)},
+        {"SGL", "", "Hotel 2", "", QString(), TRoomTypeKL::RoomTypeUseText(rtuInternal)},
+    };
+    TRoomTypeMX manager;
+    ASSERT_TRUE(manager.RefreshData(nullptr));
+    TBasicClient& types = *manager.GetMasterDataset();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(types.Locate(QStringLiteral("Type"), {QLatin1String(c.Type)})) << c.Type;
+        EXPECT_EQ(types.FieldByName(QStringLiteral("ROOMTYPES_ROOMTYPES")).toString(), QLatin1String(c.Upgrade))
+            << c.Type;
+        EXPECT_EQ(types.FieldByName(QStringLiteral("HotelStr")).toString(), QLatin1String(c.Hotel)) << c.Type;
+        EXPECT_EQ(types.FieldByName(QStringLiteral("CHAINROOMTYPES")).toString(), QLatin1String(c.Chain)) << c.Type;
+        EXPECT_EQ(types.FieldByName(QStringLiteral("ResourceTypeName")).toString(), c.Resource) << c.Type;
+        EXPECT_EQ(types.FieldByName(QStringLiteral("UseTypeName")).toString(), c.Use) << c.Type;
+    }
+    // Without the channel area no room type has an online type's text.
+    EXPECT_EQ(types.FieldIndex(QStringLiteral("OnlineTypeStr")), -1);
 }
 
 TEST_F(RoomTypeManager, ARoomTypeIsSavedAndDeletedWithItsAlternatives)

@@ -123,6 +123,7 @@ TEST(MainActionsRules, ABillRunGoesAgainOnlyOnceItsPaymentStateIsThere)
         {"no payment state yet: the update only enables", faBill, faNone, false, false},
         {"a payment still going on", faBill, faPayment, true, false},
         {"a bill still going on", faBill, faBill, true, false},
+        {"a written bill waiting for its final step", faBill, faBillFinal, true, false},
         {"a check-out is the controller's", faCheckout, faNone, true, false},
     };
     for (const Case& c : cases) {

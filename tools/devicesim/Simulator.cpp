@@ -1,5 +1,7 @@
 #include "Simulator.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,6 +43,25 @@ QJsonObject Card(const QJsonObject& ATerminal, qint64 AAmount)
             {QStringLiteral("authorizationCode"), QStringLiteral("A%1").arg(AAmount % 100000)},
             {QStringLiteral("authorizationStatus"), QStringLiteral("OK")},
             {QStringLiteral("consumed"), AAmount}};
+}
+
+// Whether the card number's check digit is right (the Luhn rule).
+bool CheckDigitRight(const QString& ANumber)
+{
+    int sum = 0;
+    int digits = 0;
+    for (qsizetype i = ANumber.size() - 1; i >= 0; --i) {
+        if (!ANumber.at(i).isDigit())
+            return false;
+        int digit = ANumber.at(i).digitValue();
+        if (digits++ % 2 == 1) {
+            digit *= 2;
+            if (digit > 9)
+                digit -= 9;
+        }
+        sum += digit;
+    }
+    return digits > 0 && sum % 10 == 0;
 }
 
 qint64 Int(const QJsonObject& AObject, const char* AName)
@@ -210,9 +231,59 @@ QJsonObject TSimulator::CardTerminal(const QString& AOp, const QJsonObject& AReq
         }
         charges.append(charge);
         answer.insert(QStringLiteral("card"), Card(terminal, amount));
+    } else if (AOp == QLatin1String("AddXternalCardData")) {
+        QJsonArray cards = terminal.value(QStringLiteral("cards")).toArray();
+        const QString number = ARequest.value(QStringLiteral("card")).toString();
+        int code = 1;
+        if (terminal.contains(QStringLiteral("addCardCode")))
+            code = terminal.value(QStringLiteral("addCardCode")).toInt();
+        else if (std::any_of(cards.begin(), cards.end(), [&ref](const QJsonValue& ACard) {
+                     return ACard.toObject().value(QStringLiteral("hotRefId")).toString() == ref;
+                 }))
+            code = -2;
+        else if (!CheckDigitRight(number))
+            code = 0;
+        if (code == 1 && !terminal.contains(QStringLiteral("addCardCode"))) {
+            cards.append(QJsonObject{
+                {QStringLiteral("hotRefId"), ref},
+                {QStringLiteral("masked"),
+                 number.left(6) + QString(qMax<qsizetype>(0, number.size() - 10), QLatin1Char('*')) + number.right(4)},
+                {QStringLiteral("year"), ARequest.value(QStringLiteral("year"))},
+                {QStringLiteral("month"), ARequest.value(QStringLiteral("month"))}});
+            terminal.insert(QStringLiteral("cards"), cards);
+        }
+        answer = {{QStringLiteral("code"), code}};
+    } else if (AOp == QLatin1String("CheckInCard")) {
+        const bool result = terminal.value(QStringLiteral("checkInResult")).toBool(true);
+        if (result) {
+            QJsonArray checkIns = terminal.value(QStringLiteral("checkIns")).toArray();
+            checkIns.append(QJsonObject{{QStringLiteral("hotRefId"), ref},
+                                        {QStringLiteral("customer"), ARequest.value(QStringLiteral("customer"))},
+                                        {QStringLiteral("amount"), Int(ARequest, "amount")}});
+            terminal.insert(QStringLiteral("checkIns"), checkIns);
+        }
+        answer = {{QStringLiteral("result"), result}};
+    } else if (AOp == QLatin1String("ValidateCard")) {
+        terminal.insert(QStringLiteral("validations"), Int(terminal, "validations") + 1);
+        answer = {{QStringLiteral("result"), terminal.value(QStringLiteral("validateResult")).toBool(true)}};
     } else if (AOp == QLatin1String("TransactionStatus")) {
         if (!terminal.value(QStringLiteral("questions")).toBool(true)) {
             AKnown = false;
+            return answer;
+        }
+        if (ARequest.contains(QStringLiteral("card")) || ARequest.contains(QStringLiteral("checkIn"))) {
+            const bool card = ARequest.contains(QStringLiteral("card"));
+            const QJsonArray kept = terminal.value(card ? QStringLiteral("cards") : QStringLiteral("checkIns"))
+                                        .toArray();
+            const bool held = std::any_of(kept.begin(), kept.end(), [&](const QJsonValue& AKept) {
+                const QJsonObject row = AKept.toObject();
+                return row.value(QStringLiteral("hotRefId")).toString() == ref
+                       && (card || row.value(QStringLiteral("amount")).toInteger() == Int(ARequest, "checkIn"));
+            });
+            answer.insert(QStringLiteral("status"), !held  ? QStringLiteral("none")
+                                                    : card ? QStringLiteral("added")
+                                                           : QStringLiteral("checkedIn"));
+            FState.insert(QStringLiteral("cardTerminal"), terminal);
             return answer;
         }
         const bool byGtn = ARequest.contains(QStringLiteral("gtn"));

@@ -7,7 +7,8 @@
 //                  CancelUnusedCards CheckOutCard CheckOutCardWithFinalBillReturnedTID
 //                  TransactionStatus OpenCurrentHeap CloseCurrentHeap
 //                  RetrieveAllTerminalLogsAndReports SelectWiFiTerm
-//                  PrintThisPDFStreamOnWiFiTerm                       (state "cardTerminal")
+//                  PrintThisPDFStreamOnWiFiTerm AddXternalCardData CheckInCard
+//                  ValidateCard                                       (state "cardTerminal")
 //   fcu            IsFiscalControlUnitReady RegisterBillWithFCU      ("fcu")
 //   SMS            SendSMS                                            ("sms")
 //   external PMS   ExtPMSConnectionExists ExtPMS_GetGuest ExtPMS_Post ("externalPms")
@@ -32,6 +33,16 @@
 // "credit", "fee" and "card", so that the till learns what became of a call whose
 // answer it did not hear; a terminal whose state says "questions": false plays a
 // library that offers no such question (the operation is unknown).
+//
+// A card typed in for a reservation guest (AddXternalCardData) is kept in "cards"
+// (its "hotRefId", the number "masked" to its first six and last four digits,
+// "year", "month"): the code 1 answers it, -2 a guest that has a card already and 0
+// a number whose check digit is wrong; a state "addCardCode" answers that code
+// instead and keeps nothing. A check-in's authorisation (CheckInCard) is kept in
+// "checkIns" ("hotRefId", "amount") unless the state's "checkInResult" is false;
+// ValidateCard counts "validations" and answers "validateResult" (default true).
+// TransactionStatus answers "added" for a guest's "card" and "checkedIn" for a
+// "checkIn" of the amount asked ("none" when the terminal has neither).
 //
 // Each room device keeps the requests it was asked, in order, in "requests" of
 // its state (the arguments as sent, with "op"); it answers its state's "answer"

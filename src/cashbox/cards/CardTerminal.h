@@ -13,6 +13,7 @@
 #include "core/Currency.h"
 #include "types/CreditCardVO.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -57,9 +58,9 @@ public:
     virtual bool CancelUnusedCreditCards(int AReferenceNumber, int AGuestNumber, int AHotelCustomerNumber,
                                          int AUserIdNumber) = 0;
     virtual int ChargedOnlyTransactionCount(int AReference, int AGuest) = 0;
-    // Whether the last charge, refund, check-out or cancel that answered False
-    // ended without the terminal's answer and without learning what it did: the
-    // card may have been charged.
+    // Whether the last charge, refund, check-out, cancel, card added or check-in
+    // that failed ended without the terminal's answer and without learning what
+    // it did: the card may have been charged (or added).
     virtual bool LastOutcomeUnknown() { return false; }
     virtual bool FlushAllTerminals(int AHotelCustomerNumber, int AUserIdNumber) = 0;
     // Closes the current heap of this till's terminal (AHandle: the window the
@@ -68,6 +69,23 @@ public:
     // Lets the user choose the wireless terminal this till uses.
     virtual bool SelectWifiTerm(int AHotelCustomerNumber, int AUserIdNumber) = 0;
     virtual bool PrintPDFOnWiFiTerm(const QString& AFileName, int AHotelCustomerNumber) = 0;
+
+    // The calls of a reservation guest's card outside a payment; each names the
+    // guest as "<reference>/<guest>", also for a guest below 0. AHandle: the
+    // window the library reports to.
+    //
+    // Hands a card typed in by hand (its number and expiry month) to the card
+    // system for the reservation guest; aceNone when the system took it.
+    virtual CC_Types::TAddCardError AddCardToReservation(quintptr AHandle, int AReferenceNumber, int AGuestNumber,
+                                                         const QString& ACreditCardNumber, const QDate& AExpireDate,
+                                                         int AHotelCustomerNumber, int AUserIDNumber) = 0;
+    // Authorises the amount (to 2 decimals) on the guest's card at check-in.
+    virtual bool CheckInCreditCard(int AReferenceNumber, int AGuestNumber, int AGuestCustomerNumber,
+                                   const TCurrency& AAmount, quintptr AHandle, quintptr APrintHandle,
+                                   int AHotelCustomerNumber, int AUserIdNumber) = 0;
+    // Checks the guest's card on the terminal.
+    virtual bool VerifyCreditCard(int AReferenceNumber, int AGuestNumber, int AGuestCustomerNumber, quintptr AHandle,
+                                  quintptr APrintHandle, int AHotelCustomerNumber, int AUserIdNumber) = 0;
 };
 
 namespace TCreditCardDLL {

@@ -3,6 +3,8 @@
 #include "core/OrvantaException.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
+#include "data/sets/BasicClient.h"
+#include "numbers/IdentityFX.h"
 
 #include <array>
 
@@ -50,7 +52,33 @@ constexpr std::array<TKnownRequestor, 35> kKnown{{
 
 } // namespace
 
-TOTARequestorFX::TOTARequestorFX(TDbState* AState) : TBaseOTARequestorFX(AState, QStringLiteral("TOTARequestorFX")) {}
+TOTARequestorFX::TOTARequestorFX(TDbState* AState) : TBaseOTARequestorFX(AState, QStringLiteral("TOTARequestorFX"))
+{
+    FClientObserver = Client().EventSubject().CreateAttached(
+        TqxUpdateNotifyEvent([this](TqxObserver*, int AMsg, void*) {
+            if (AMsg == reNewRecord)
+                Client().SetFieldByName(QStringLiteral("RequestorID"), NextRequestorID());
+        }));
+}
+
+TOTARequestorFX::~TOTARequestorFX() = default;
+
+int TOTARequestorFX::NextRequestorID()
+{
+    // Requestors written by other modules of the suite or by an import do not
+    // move the series: a number already in use is passed over, never written twice.
+    TBaseQuery used(TXState::GetDefaultState());
+    used.SetCommand(QStringLiteral(
+        "/*TOTARequestorFX.NextRequestorID*/SELECT COUNT(*) FROM OTARequestor WHERE RequestorID = :RequestorID"));
+    for (;;) {
+        const int id = TIdentityFX::GetNextAutoCreate(idtOTARequestor, -1, nullptr);
+        used.Close();
+        used.CommandParams().Set(QStringLiteral("RequestorID"), id);
+        used.Open();
+        if (used.FieldValue(0).toInt() == 0)
+            return id;
+    }
+}
 
 const TKnownRequestor& TOTARequestorFX::Known(int APosition)
 {

@@ -2,15 +2,18 @@
 // The requestors (OTARequestor): the channels and partner systems the hotel
 // exchanges messages with, each by its code at the central channel service. The
 // known requestors are a fixed table of 35 codes and company names, positions -1
-// ("?", "<None>") to 33.
+// ("?", "<None>") to 33. A row made in the client of an instance takes its
+// number from the series idtOTARequestor.
 
 #include "schema/fx/BaseOTARequestorFX.h"
 
 #include <QString>
+#include <memory>
 
 namespace vendrix {
 
 class TDbState;
+class TqxObserver;
 
 struct TKnownRequestor {
     int Position;
@@ -26,7 +29,10 @@ public:
     static constexpr int kLoyaltyChain = 1;
 
     explicit TOTARequestorFX(TDbState* AState = nullptr);
+    ~TOTARequestorFX() override;
 
+    // The number of a new requestor: the series' next one not in use by a row.
+    static int NextRequestorID();
     // The known requestor at APosition (-1 to 33).
     static const TKnownRequestor& Known(int APosition);
     // RequestorID of the first row (by number) whose code is ARequestorCode; -1
@@ -40,6 +46,9 @@ public:
     // The hotel code of the hotel's account at the loyalty chain's requestor, and
     // that requestor (0 when no requestor has its company name).
     static QString GetPropertyId(int AHotelCustomerNumber, int& ARequestorId);
+
+private:
+    std::unique_ptr<TqxObserver> FClientObserver;
 };
 
 } // namespace vendrix

@@ -53,6 +53,15 @@ void TOnlineRoomTypesFX::SelectWithTranslation(int ACountryNumber, int AHotelNum
     Params().Set(QStringLiteral("TranslationCountry"), ACountryNumber);
 }
 
+std::unique_ptr<TDataSet> TChannelOnlineRoomTypes::SelectWithTranslation(TDbState* AState, int ACountryNumber,
+                                                                         int AHotelNumber)
+{
+    auto types = std::make_unique<TOnlineRoomTypeFX>(AState);
+    types->SelectWithTranslation(ACountryNumber, AHotelNumber);
+    types->Open();
+    return types;
+}
+
 void TOnlineRoomTypesFX::SelectFirstRoomType(TBaseQuery& AQuery, int AHotelNumber)
 {
     QString sql = QStringLiteral("/*TOnlineRoomTypesFX.AddType*/SELECT RoomTypeNumber FROM RoomTypes");

@@ -8,6 +8,7 @@
 #include "schema/fx/BaseOnlineBookTypeFX.h"
 #include "schema/fx/BaseOnlineBookTypeHallXTabFX.h"
 #include "schema/fx/BaseOnlineBookTypeWareXTabFX.h"
+#include "rooms/roomtypes/OnlineRoomTypes.h"
 #include "schema/fx/BaseOnlineRoomTypesFX.h"
 
 namespace vendrix {
@@ -50,6 +51,13 @@ public:
     {
     }
     static TOnlineRoomTypeFX& Shared();
+};
+
+// The room type manager's online room types: the translated list of
+// TOnlineRoomTypeFX::SelectWithTranslation, opened.
+class TChannelOnlineRoomTypes : public IOnlineRoomTypeService {
+public:
+    std::unique_ptr<TDataSet> SelectWithTranslation(TDbState* AState, int ACountryNumber, int AHotelNumber) override;
 };
 
 class TOnlineBookTypeFX : public TBaseOnlineBookTypeFX {

@@ -7,6 +7,7 @@
 #include "channel/link/OTAOrvantaDirectWS.h"
 #include "channel/link/StandardOTADLL.h"
 #include "channel/link/xml/OTAHotelProductXML.h"
+#include "channel/ui/OTARequestorLookupFrame.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
 #include "customers/CustomerMX.h"
@@ -37,6 +38,7 @@
 #include <functional>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vendrix {
@@ -217,7 +219,9 @@ TCustomerOTADialog::TCustomerOTADialog(QWidget* AOwner) : TFormOrvanta(AOwner)
         UpdateButtons();
     });
     connect(edAltResNoPostfix, &QLineEdit::textChanged, this, [this] { FChannelCodesRead = false; });
-    connect(cbRequestor, &QComboBox::currentIndexChanged, this, [this] { UpdateButtons(); });
+    // The field stores its choice first (its own connections come before these).
+    connect(frRequestor->LookupComboBox(), &QComboBox::activated, this, [this] { UpdateButtons(); });
+    connect(frRequestor->ListButton(), &QToolButton::clicked, this, [this] { UpdateButtons(); });
     connect(chkSendRoomTypeAvailability, &QCheckBox::toggled, this, [this](bool AOn) {
         // Only the Evolution channel takes availability per room type.
         if (AOn && !SendRoomTypeAvailabilityAllowed())
@@ -317,8 +321,12 @@ QWidget* TCustomerOTADialog::SettingsPage()
     btnCustomer->setObjectName(QStringLiteral("btnCustomer"));
     btnCustomer->setToolTip(tr("Customer"));
     connect(btnCustomer, &QPushButton::clicked, this, [this] { ChooseCustomer(); });
-    cbRequestor = new QComboBox(page);
-    cbRequestor->setObjectName(QStringLiteral("cbRequestor"));
+    frRequestor = new TOTARequestorLookupFrame(page);
+    frRequestor->setObjectName(QStringLiteral("frRequestor"));
+    FRequestorRow = std::make_unique<TRowSet>(QList<TFieldDef>{TFieldDef{kRequestorID, ftInteger}});
+    FRequestorRow->Append();
+    FRequestorRow->Post();
+    frRequestor->SetDataSource(FRequestorRow.get(), kRequestorID);
     cbAttention = new QComboBox(page);
     cbAttention->setObjectName(QStringLiteral("cbAttention"));
     edPostingURL = TextEditor(QStringLiteral("PostingURL"));
@@ -337,7 +345,7 @@ QWidget* TCustomerOTADialog::SettingsPage()
     customer->addWidget(lblCustomer, 1);
     customer->addWidget(btnCustomer);
     const std::vector<std::pair<QString, QWidget*>> left{{tr("Hotel code"), edHotelCode},
-                                                         {tr("Requestor"), cbRequestor},
+                                                         {tr("Requestor"), frRequestor},
                                                          {tr("Posting URL"), edPostingURL},
                                                          {tr("OrvantaDirect URL"), edDirectServiceURL},
                                                          {tr("Alt.Res.No postfix"), edAltResNoPostfix}};
@@ -557,17 +565,13 @@ void TCustomerOTADialog::SetMX(TCustomer2MX* AValue)
     FHotelNumber = master && master->HasClient() && master->Client().Active()
                        ? master->Client().FieldByName(QStringLiteral("HotelNumber")).toInt()
                        : -1;
-    // The requestor pick-list: the known channels of the installation.
-    TBasicClient& requestors = FMX->OTARequestorLookup()->Client();
-    cbRequestor->clear();
-    cbRequestor->addItem(QString(), 0);
-    for (requestors.First(); !requestors.Eof(); requestors.Next())
-        cbRequestor->addItem(requestors.FieldByName(QStringLiteral("CompanyName")).toString().trimmed()
-                                 + QStringLiteral(" (")
-                                 + requestors.FieldByName(QStringLiteral("ID")).toString().trimmed() + QLatin1Char(')'),
-                             requestors.FieldByName(kRequestorID).toInt());
     FillLists();
     ReadRow();
+}
+
+int TCustomerOTADialog::RequestorID() const
+{
+    return FRequestorRow->FieldByName(kRequestorID).toInt();
 }
 
 int TCustomerOTADialog::AvailabilityType() const
@@ -591,7 +595,11 @@ void TCustomerOTADialog::ReadRow()
         else if (auto* choice = qobject_cast<QComboBox*>(binding.Editor))
             choice->setCurrentIndex(qMax(0, choice->findData(value.toInt())));
     }
-    cbRequestor->setCurrentIndex(qMax(0, cbRequestor->findData(row.FieldByName(kRequestorID).toInt())));
+    if (FRequestorRow->State() == dsBrowse)
+        FRequestorRow->Edit();
+    FRequestorRow->SetFieldByName(kRequestorID, row.FieldByName(kRequestorID));
+    FRequestorRow->Post();
+    frRequestor->DataSourceDataChange();
     FCustomerID = row.FieldByName(kCustomerID).toInt();
     ShowCustomer();
     cbAttention->setCurrentIndex(qMax(0, cbAttention->findData(row.FieldByName(kAttentionLinkID).toInt())));
@@ -618,7 +626,7 @@ void TCustomerOTADialog::WriteRow()
             value = qMax(0, choice->currentData().toInt());
         row.SetFieldByName(binding.Field, value);
     }
-    row.SetFieldByName(kRequestorID, cbRequestor->currentData().toInt());
+    row.SetFieldByName(kRequestorID, RequestorID());
     row.SetFieldByName(kCustomerID, FCustomerID);
     row.SetFieldByName(kAttentionLinkID, cbAttention->currentData().toInt());
     row.SetFieldByName(QStringLiteral("AttentionName"), cbAttention->currentText());
@@ -668,7 +676,7 @@ void TCustomerOTADialog::SetCustomerID(int AValue)
 void TCustomerOTADialog::UpdateButtons()
 {
     const bool code = !edHotelCode->text().trimmed().isEmpty();
-    btnOK->setEnabled(code && cbRequestor->currentData().toInt() > 0);
+    btnOK->setEnabled(code && RequestorID() > 0);
     btnTestConnection->setEnabled(code);
 }
 
@@ -684,7 +692,7 @@ void TCustomerOTADialog::ApplyCheckRules()
 
 bool TCustomerOTADialog::SendRoomTypeAvailabilityAllowed() const
 {
-    const QString code = TOTARequestorFX::CodeOf(cbRequestor->currentData().toInt());
+    const QString code = TOTARequestorFX::CodeOf(RequestorID());
     const TKnownRequestor& evolution = TOTARequestorFX::Known(4);
     return code.compare(QLatin1String(evolution.Code), Qt::CaseInsensitive) == 0
            || code.compare(QLatin1String(evolution.CompanyName), Qt::CaseInsensitive) == 0;
@@ -751,7 +759,7 @@ void TCustomerOTADialog::OpenMappingPage(int AIndex)
     // The grid owns its controller.
     auto controller = std::make_unique<TOTATypeMappingXX>();
     controller->Kind = kind;
-    controller->RequestorID = cbRequestor->currentData().toInt();
+    controller->RequestorID = RequestorID();
     controller->HotelCustomerNumber = FHotelCustomerNumber;
     controller->HotelNumber = FHotelNumber;
     controller->RefreshData();

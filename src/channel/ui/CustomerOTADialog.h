@@ -37,7 +37,9 @@ class QTabWidget;
 namespace vendrix {
 
 class TCustomer2MX;
+class TOTARequestorLookupFrame;
 class TOTATypeMappingXX;
+class TRowSet;
 
 class TCustomerOTADialog : public TFormOrvanta {
     Q_OBJECT
@@ -64,6 +66,8 @@ public:
     int AvailabilityType() const;
     // The customer that stands for the channel (the customer search's choice).
     void SetCustomerID(int AValue);
+    // The requestor chosen in the requestor field; 0 when none is.
+    int RequestorID() const;
     // The "send on" items of the lists that were shown, after OK.
     const QList<TActionChange>& ActionChanges() const { return FActionChanges; }
     // The kind each mapping page opens, in page order.
@@ -86,7 +90,7 @@ public:
     QLabel* lblCustomer;
     QPushButton* btnCustomer;
     QComboBox* cbAttention;
-    QComboBox* cbRequestor;
+    TOTARequestorLookupFrame* frRequestor;
     QLineEdit* edPostingURL;
     QCheckBox* chkUpdateRealTime;
     QComboBox* cbOTAFunctionKind;
@@ -177,6 +181,9 @@ private:
     TOTATypeMappingForm::TChannelList FChannelRoomTypes;
     TOTATypeMappingForm::TChannelList FChannelRatePlans;
     bool FChannelCodesRead = false;
+    // The account's requestor as the requestor field edits it: written into the
+    // account row with the other fields on OK, so that Cancel leaves the row alone.
+    std::unique_ptr<TRowSet> FRequestorRow;
 };
 
 } // namespace vendrix

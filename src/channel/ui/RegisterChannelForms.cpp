@@ -4,6 +4,9 @@
 #include "channel/ui/ChannelRestrictionForm.h"
 #include "channel/ui/CustomerOTADialog.h"
 #include "channel/ui/FrmImageSelector.h"
+#include "channel/ui/OTARequestorLookupEditDialog.h"
+#include "channel/ui/OTARequestorLookupFrame.h"
+#include "channel/ui/OTARequestorLookupListDialog.h"
 #include "channel/ui/OTATypeMappingForm.h"
 #include "core/ui/FormRegistry.h"
 #include "settings/SetUpRight.h"
@@ -18,6 +21,11 @@ void RegisterChannelForms()
                             [](QWidget* AParent) { return new TOTATypeMappingForm(AParent); });
     TFormRegistry::Register(QStringLiteral("TFrmImageSelector"),
                             [](QWidget* AParent) { return new TFrmImageSelector(AParent); });
+    // The requestor field's dialogs, as the account dialog's field opens them.
+    TFormRegistry::Register(QStringLiteral("TOTARequestorLookupListDialog"),
+                            LookupDialogOverOwnField<TOTARequestorLookupListDialog, TOTARequestorLookupFrame>);
+    TFormRegistry::Register(QStringLiteral("TOTARequestorLookupEditDialog"),
+                            LookupDialogOverOwnField<TOTARequestorLookupEditDialog, TOTARequestorLookupFrame>);
     TCardChannelAccounts::Install(std::make_shared<TChannelCardAccounts>());
     // The channels' daily restrictions, greyed for a user without the hotel set-up right.
     TFormRegistry::TEntry restrictions;

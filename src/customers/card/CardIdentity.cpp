@@ -703,6 +703,7 @@ std::optional<TCardHostelHeader> TCardIdentityXX::CheckHostelProfile(const TCard
         if (chosen < 0 || chosen >= rows.size())
             return std::nullopt;
     }
+    FChosenHosteler = chosen;
     const TProfileInfo& p = answer->Profiles.at(chosen);
     TCardHostelHeader after = AHeader;
     // A value the profile leaves empty keeps what the card holds.
@@ -738,8 +739,7 @@ std::optional<TCardHostelHeader> TCardIdentityXX::CheckHostelProfile(const TCard
     return after;
 }
 
-int TCardIdentityXX::SyncHostelProfile(int ACustomerNumber, const QString& APhone, const QString& AMobile,
-                                       const QString& AMail)
+int TCardIdentityXX::SyncHostelProfile(int ACustomerNumber, const TCardHostelHeader& AHeader)
 {
     ICardChannelProfiles& channel = *TCardChannelProfiles::Get();
     TProfileUpdate update;
@@ -755,13 +755,14 @@ int TCardIdentityXX::SyncHostelProfile(int ACustomerNumber, const QString& APhon
     bool number = false;
     const int hostelId = CustomerHostelID.toInt(&number);
     if (number && hostelId >= 1) {
-        channel.PostModify(update);
+        if (HostelDataDiffers(AHeader))
+            channel.PostModify(update);
         return hostelId;
     }
     TProfileQuery query;
     query.CardNumber = RewardCard.trimmed();
-    query.PhoneNumber = !APhone.trimmed().isEmpty() ? APhone.trimmed() : AMobile.trimmed();
-    query.MailAddress = AMail.trimmed();
+    query.PhoneNumber = !AHeader.Phone.trimmed().isEmpty() ? AHeader.Phone.trimmed() : AHeader.Mobile.trimmed();
+    query.MailAddress = AHeader.Mail.trimmed();
     QList<TProfileInfo> found;
     int error = 0;
     QString text;
@@ -775,11 +776,24 @@ int TCardIdentityXX::SyncHostelProfile(int ACustomerNumber, const QString& APhon
     return 0;
 }
 
-void TCardIdentityXX::SyncHostelProfileAfterSave(int ACustomerNumber, const QString&, const QString&,
-                                                 const QString& APhone, const QString& AMobile, const QString& AMail)
+bool TCardIdentityXX::HostelDataDiffers(const TCardHostelHeader& AHeader) const
 {
-    if (Guest() && HostelMode && !FCard.MarkedAsDeleted())
-        SyncHostelProfile(ACustomerNumber, APhone, AMobile, AMail);
+    if (!FHostelers || FChosenHosteler < 0 || FChosenHosteler >= FHostelers->size())
+        return true;
+    const THosteler& p = FHostelers->at(FChosenHosteler);
+    const auto joined = [](const QString& AFirst, const QString& ASecond) {
+        return (AFirst.trimmed() + QLatin1Char(' ') + ASecond.trimmed()).trimmed();
+    };
+    return p.Name != joined(AHeader.FirstName, AHeader.LastName) || p.Address1 != AHeader.Address1.trimmed()
+           || p.Address2 != AHeader.Address2.trimmed() || p.City != joined(AHeader.ZipCode, AHeader.City)
+           || p.Country != AHeader.Country.trimmed() || p.MailAddress != AHeader.Mail.trimmed()
+           || p.Landline != AHeader.Phone.trimmed() || p.Mobile != AHeader.Mobile.trimmed();
+}
+
+void TCardIdentityXX::SyncHostelProfileAfterSave(int ACustomerNumber, const TCardHostelHeader& AHeader)
+{
+    if (FCard.SomethingChange() && Guest() && HostelMode && !FCard.MarkedAsDeleted())
+        SyncHostelProfile(ACustomerNumber, AHeader);
 }
 
 } // namespace vendrix

@@ -144,6 +144,7 @@ struct TCardHostelHeader {
     QString Address2;
     QString Address3;
     QString ZipCode;
+    QString City;
     QString Country;
     QString Mail;
     QString Phone;
@@ -224,11 +225,15 @@ public:
     // Deactivate was confirmed: the question of the customer's bonus card, whose
     // removal the save makes.
     void CustomerDeactivated();
-    // After the save's commit: the hostel member's profile goes to the channel.
-    void SyncHostelProfileAfterSave(int ACustomerNumber, const QString& AFirstName, const QString& ALastName,
-                                    const QString& APhone, const QString& AMobile, const QString& AMail);
-    // The result of the last synchronisation (the profile id, 0 when none).
-    int SyncHostelProfile(int ACustomerNumber, const QString& APhone, const QString& AMobile, const QString& AMail);
+    // After the save's commit of a changed guest in hostel mode (not deactivated):
+    // the member's profile, AHeader as saved, goes to the channel.
+    void SyncHostelProfileAfterSave(int ACustomerNumber, const TCardHostelHeader& AHeader);
+    // The member's profile id found or created (0 when none): a member with a
+    // hostel id has the profile changed only where the card differs from it.
+    int SyncHostelProfile(int ACustomerNumber, const TCardHostelHeader& AHeader);
+    // Whether the card's values differ from the profile the last check chose
+    // (each compared trimmed; true when no check read one).
+    bool HostelDataDiffers(const TCardHostelHeader& AHeader) const;
 
     // The card operations waiting for the save, in their order.
     struct TPendingCard {
@@ -259,6 +264,7 @@ private:
     QString FRewardCard;
     QList<TPendingCard> FPending;
     std::optional<QList<THosteler>> FHostelers;
+    int FChosenHosteler = 0;
 };
 
 } // namespace vendrix

@@ -137,6 +137,7 @@ TCardInput TCustomerCardXX::InputAsLoaded() const
     in.CountryNumber = h.CountryNumber > 0 ? h.CountryNumber : -1;
     in.ExternDebitor = h.ExternDebitor;
     in.PassPort = h.PassPort;
+    in.NBDate = h.NBDate;
     in.CVRSE = h.CVRSE;
     in.IATANumber = h.IATANumber;
     in.MemberCard = h.MemberCard;
@@ -157,7 +158,6 @@ TCardInput TCustomerCardXX::InputAsLoaded() const
         const auto selected = [](int AValue) { return AValue > 0 ? AValue : -1; };
         in.Region = selected(c->Region());
         in.DebtorAccount = c->DebtorAccount();
-        in.NBDate = c->NBDate();
         in.Salesman = selected(c->SalesmanNumber());
         in.Segment = selected(c->SegmentNumber());
         in.PointOfSale = selected(c->PointOfSaleNumber());

@@ -113,6 +113,9 @@ struct TCardHeader {
     QString CVRSE;
     QString IATANumber;
     QString MemberCard;
+    // The stored NB date completed against the hotel's date (a stored text that
+    // gives no date is shown as it is, so that a save does not lose it).
+    QString NBDate;
     QString ExternDebitor;
     bool NotWanted = false;
     bool PDFConversion = false;

@@ -1,5 +1,7 @@
 #include "customers/card/CustomerCardXX.h"
 
+#include "customers/card/CardAgreements.h"
+
 #include "controls/HeaderCL.h"
 #include "core/Dialog.h"
 #include "core/FormatSettings.h"
@@ -245,6 +247,7 @@ void TCustomerCardXX::LoadHeader()
     h.CVRSE = c.CompanyNumber();
     h.IATANumber = c.IATANumber();
     h.MemberCard = TProtectedData::ShownMemberCard(c.MemberCardNumber());
+    h.NBDate = TCardAgreements::CompleteDate(c.NBDate(), THotelSetupTX::SystemDateGet()).value_or(c.NBDate());
     if (c.ExternDebitorNumber() > 0)
         h.ExternDebitor = QString::number(c.ExternDebitorNumber());
     h.NotWanted = c.NotWanted();

@@ -44,6 +44,9 @@ public:
     // address makes a duplicate). False with ARefocus when the user must correct
     // the address.
     static bool ValidateMailAddress(const QString& AMailAddress, int ACustomer, bool& ARefocus);
+    // A list of addresses without blanks at its ends or beside its ";" and
+    // without empty items between two ";".
+    static QString TrimMailAddress(const QString& AMailAddress);
     static QStringList Texts();
 };
 

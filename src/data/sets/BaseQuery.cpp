@@ -449,7 +449,7 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
     std::optional<TLiteRun> liteRun;
     if (liteKept
         && (!ALoad || ((kept->ResultFieldsKnown || kept->ResultNamesKnown) && sqlite3_stmt_readonly(liteKept))))
-        liteRun.emplace(liteKept);
+        liteRun.emplace(liteKept, &kept->LitePlaceholders);
     bool ok = false;
     if (!kept) {
         ok = q.exec(ASql);

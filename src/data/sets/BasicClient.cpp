@@ -34,11 +34,12 @@ public:
     // bound.
     int RunChanging(const QString& ASql, const QStringList& ANames, const QVariantList& AValues)
     {
-        QSqlQuery& q = Prepared(ASql);
+        TDbState::TPreparedStatement& kept = Prepared(ASql);
+        QSqlQuery& q = *kept.Query;
         sqlite3_stmt* const lite = SQLiteStatementOf(q);
         std::optional<TLiteRun> run;
         if (lite)
-            run.emplace(lite);
+            run.emplace(lite, &kept.LitePlaceholders);
         for (int i = 0; i < AValues.size(); ++i) {
             CheckBindableValue(ANames.at(i), AValues.at(i));
             q.bindValue(ANames.at(i), AValues.at(i));
@@ -58,7 +59,7 @@ public:
 
     QSqlQuery& Run(const QString& ASql, const QList<QPair<QString, QVariant>>& AParams)
     {
-        QSqlQuery& q = Prepared(ASql);
+        QSqlQuery& q = *Prepared(ASql).Query;
         for (const auto& [name, value] : AParams) {
             CheckBindableValue(name, value);
             q.bindValue(QLatin1Char(':') + name, value);
@@ -69,16 +70,15 @@ public:
     }
 
 private:
-    QSqlQuery& Prepared(const QString& ASql)
+    TDbState::TPreparedStatement& Prepared(const QString& ASql)
     {
         QSqlError error;
         TDbState::TPreparedStatement* kept = FState.PreparedStatement(ASql, error);
         if (!kept)
             Fail(error, ASql, false);
-        QSqlQuery& q = *kept->Query;
         if (FState.Dialect().Provider() == TDbProvider::PostgreSQL)
-            q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        return q;
+            kept->Query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+        return *kept;
     }
 
     // A kept statement that failed is prepared again next time, against the

@@ -56,7 +56,8 @@ sqlite3_stmt* SQLiteStatementOf(const QSqlQuery& AQuery)
     return *static_cast<sqlite3_stmt* const*>(handle.constData());
 }
 
-TLiteRun::TLiteRun(sqlite3_stmt* AStatement) : FStatement(AStatement)
+TLiteRun::TLiteRun(sqlite3_stmt* AStatement, QHash<QString, int>* APlaceholders)
+    : FStatement(AStatement), FPlaceholders(APlaceholders)
 {
     sqlite3_reset(FStatement);
 }
@@ -74,9 +75,22 @@ void TLiteRun::Reset()
     sqlite3_reset(FStatement);
 }
 
+int TLiteRun::IndexOf(const QString& APlaceholder)
+{
+    if (!FPlaceholders)
+        return sqlite3_bind_parameter_index(FStatement, APlaceholder.toUtf8().constData());
+    // A name that repeats has the index of its first place, the one the engine
+    // names; the indexes follow from the statement's text alone.
+    if (FPlaceholders->isEmpty())
+        for (int i = 1, count = sqlite3_bind_parameter_count(FStatement); i <= count; ++i)
+            if (const char* name = sqlite3_bind_parameter_name(FStatement, i))
+                FPlaceholders->insert(QString::fromUtf8(name), i);
+    return FPlaceholders->value(APlaceholder, 0);
+}
+
 bool TLiteRun::Bind(const QString& APlaceholder, const QVariant& AValue)
 {
-    const int index = sqlite3_bind_parameter_index(FStatement, APlaceholder.toUtf8().constData());
+    const int index = IndexOf(APlaceholder);
     if (index <= 0)
         return false;
     int done = SQLITE_OK;

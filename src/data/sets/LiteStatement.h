@@ -6,6 +6,7 @@
 // binds the values as the driver binds them, steps the statement and leaves it
 // reset when it ends; the driver's query is not run and stays as it was.
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -19,8 +20,9 @@ sqlite3_stmt* SQLiteStatementOf(const QSqlQuery& AQuery);
 
 class TLiteRun {
 public:
-    // The statement is reset for the run.
-    explicit TLiteRun(sqlite3_stmt* AStatement);
+    // The statement is reset for the run. APlaceholders, kept with the
+    // statement, holds its placeholders' indexes by name (read here when empty).
+    explicit TLiteRun(sqlite3_stmt* AStatement, QHash<QString, int>* APlaceholders = nullptr);
     ~TLiteRun();
     TLiteRun(const TLiteRun&) = delete;
     TLiteRun& operator=(const TLiteRun&) = delete;
@@ -44,7 +46,10 @@ public:
     void Reset();
 
 private:
+    int IndexOf(const QString& APlaceholder);
+
     sqlite3_stmt* FStatement;
+    QHash<QString, int>* FPlaceholders;
     bool FFailed = false;
     bool FReset = false;
     QString FErrorText;

@@ -6,6 +6,8 @@
 #include "devices/cards/CardStatements.h"
 #include "diagnostics/LogOrvantaFX.h"
 
+#include <QDate>
+
 namespace vendrix {
 
 namespace {
@@ -70,7 +72,8 @@ const QString kResCardExist = QStringLiteral(
 #define RES_REMOVE_COLUMNS                                                                                             \
     "SELECT C.PK_Card, C.CardString, C.Inactive, X.ReferenceNumber, X.GuestNumber FROM ReservationCardXTab X"          \
     " INNER JOIN Card C ON C.PK_Card = X.FK_Card"
-#define ONLY_OPEN_LINKS " AND (:All = 1 OR COALESCE(X.LogNumberDelete, 0) = 0)"
+#define ONLY_OPEN_LINKS                                                                                                \
+    " AND (:All = 1 OR COALESCE(X.LogNumberDelete, 0) = 0) AND (:AnyState = 1 OR COALESCE(C.Inactive, 0) = :Inactive)"
 
 const QString kResRemoveOfGuest = QStringLiteral(
     "/*TReservationCardXTabFX.SelectForRemove*/" RES_REMOVE_COLUMNS
@@ -80,6 +83,33 @@ const QString kResRemoveOfGuest = QStringLiteral(
 const QString kResRemoveOfCard = QStringLiteral("/*TReservationCardXTabFX.SelectForRemove*/" RES_REMOVE_COLUMNS
                                                 " WHERE X.FK_Card = :Card" ONLY_OPEN_LINKS
                                                 " ORDER BY X.LogNumberCreate, X.ReferenceNumber, X.GuestNumber");
+
+// The Roger cards of guests out of house who depart on the day: a name-list
+// person by its own departure, the head by its room line's; the stay's dates are
+// the head's room line's or the person's own.
+const QString kRogerToDelete = QStringLiteral(
+    "/*TReservationCardXtabRealFX.SelectForDeleteRoger*/SELECT X.ReferenceNumber, X.GuestNumber, X.FK_Card,"
+    " StripCharacters(C.CardString, '^0-9') AS CardString, R.Status, RM.Number AS RoomNumber, RA.FIRSTNAME AS "
+    "FirstName,"
+    " RA.LASTNAME AS LastName, R.Adults, R.Children1, R.Children2,"
+    " CASE WHEN R.GuestNumber = 0 THEN RL.ArrivalDate ELSE R.ArrivalDate END AS ArrivalDate,"
+    " CASE WHEN R.GuestNumber = 0 THEN RL.ArrivalTime ELSE R.ArrivalTime END AS ArrivalTime,"
+    " CASE WHEN R.GuestNumber = 0 THEN RL.DepartureDate ELSE R.DepartureDate END AS DepartureDate,"
+    " CASE WHEN R.GuestNumber = 0 THEN RL.DepartureTime ELSE R.DepartureTime END AS DepartureTime,"
+    " RM.HotelNumber, RM.RoomNumber AS RoomID, (SELECT MIN(HC.CustomerNumber) FROM Customer HC"
+    " WHERE HC.HotelNumber = RM.HotelNumber AND HC.CustomerTypeNumber = 7) AS HotelCustomerNumber"
+    " FROM ReservationCardXTab X INNER JOIN Reservations R ON R.ReferenceNumber = X.ReferenceNumber"
+    " AND R.GuestNumber = X.GuestNumber INNER JOIN Card C ON C.PK_Card = X.FK_Card"
+    " INNER JOIN CardTypeXTab CX ON CX.FK_Card = C.PK_Card INNER JOIN CardType CT ON CT.PK_CardType = CX.FK_CardType"
+    " LEFT JOIN ReservationRoomLineXTab RX ON RX.ReferenceNumber = X.ReferenceNumber"
+    " AND RX.GuestNumber = X.GuestNumber LEFT JOIN ReservationRoomline RL ON RL.LINENUMBER = RX.LINENUMBER"
+    " LEFT JOIN Rooms RM ON RM.RoomNumber = RL.RoomNumber"
+    " LEFT JOIN ReservationAddressXTab RAX ON RAX.REFERENCENUMBER = R.ReferenceNumber"
+    " AND RAX.GUESTNUMBER = R.GuestNumber AND RAX.AddressTypeNumber = 1"
+    " LEFT JOIN ReservationAddress RA ON RA.AddressNumber = RAX.ADDRESSNUMBER"
+    " WHERE COALESCE(X.LogNumberDelete, 0) = 0 AND CT.Type = 13 AND R.Status = 6 AND R.ReferenceNumber > 0"
+    " AND ((R.GuestNumber > 0 AND R.DepartureDate = :Day) OR (R.GuestNumber = 0 AND RL.DepartureDate = :DayToo))"
+    " ORDER BY X.ReferenceNumber, X.GuestNumber, RX.LINENUMBER, X.FK_Card");
 
 // ------------------------------------------------------------ folios
 
@@ -494,13 +524,15 @@ bool TReservationCardXTabFX::CardExist(int AReferenceNumber, int AGuestNumber, T
 
 namespace {
 
-QList<TReservationRemoveRow> RemoveRows(const QString& ASql, TSqlParams AParams, bool AOnlyOpenLinks)
+QList<TReservationRemoveRow> RemoveRows(const QString& ASql, TSqlParams AParams, bool AOnlyOpenLinks, int AOnlyInactive)
 {
     QList<TReservationRemoveRow> rows;
     TBaseQuery q(TXState::GetDefaultState());
     q.SetCommand(ASql);
     q.CommandParams() = std::move(AParams);
     q.CommandParams().Set(QStringLiteral("All"), AOnlyOpenLinks ? 0 : 1);
+    q.CommandParams().Set(QStringLiteral("AnyState"), AOnlyInactive < 0 ? 1 : 0);
+    q.CommandParams().Set(QStringLiteral("Inactive"), AOnlyInactive < 0 ? 0 : AOnlyInactive);
     q.Open();
     for (; !q.Eof(); q.Next())
         rows.append({q.FieldValue(0).toInt(), q.FieldValue(1).toString(), q.FieldValue(2).toBool(),
@@ -513,17 +545,67 @@ QList<TReservationRemoveRow> RemoveRows(const QString& ASql, TSqlParams AParams,
 QList<TReservationRemoveRow> TReservationCardXTabFX::SelectForRemove(int AReferenceNumber, int AGuestNumber,
                                                                      bool AOnlyOpenLinks)
 {
-    TSqlParams params;
-    params.Set(QStringLiteral("Ref"), AReferenceNumber);
-    params.Set(QStringLiteral("Guest"), AGuestNumber);
-    return RemoveRows(kResRemoveOfGuest, std::move(params), AOnlyOpenLinks);
+    TReservationCardXtabRealFX links;
+    if (AOnlyOpenLinks)
+        links.SelectEmptyLogDelete();
+    return links.SelectForRemove(AReferenceNumber, AGuestNumber);
 }
 
 QList<TReservationRemoveRow> TReservationCardXTabFX::SelectForRemove(int APK_Card, bool AOnlyOpenLinks)
 {
+    TReservationCardXtabRealFX links;
+    if (AOnlyOpenLinks)
+        links.SelectEmptyLogDelete();
+    return links.SelectForRemove(APK_Card);
+}
+
+QList<TReservationRemoveRow> TReservationCardXtabRealFX::SelectForRemove(int AReferenceNumber, int AGuestNumber) const
+{
+    TSqlParams params;
+    params.Set(QStringLiteral("Ref"), AReferenceNumber);
+    params.Set(QStringLiteral("Guest"), AGuestNumber);
+    return RemoveRows(kResRemoveOfGuest, std::move(params), FEmptyLogDelete, FOnlyInactive);
+}
+
+QList<TReservationRemoveRow> TReservationCardXtabRealFX::SelectForRemove(int APK_Card) const
+{
     TSqlParams params;
     params.Set(QStringLiteral("Card"), APK_Card);
-    return RemoveRows(kResRemoveOfCard, std::move(params), AOnlyOpenLinks);
+    return RemoveRows(kResRemoveOfCard, std::move(params), FEmptyLogDelete, FOnlyInactive);
+}
+
+QList<TRogerDeleteRow> TReservationCardXtabRealFX::SelectForDeleteRoger(const QDate& ASystemDate)
+{
+    QList<TRogerDeleteRow> rows;
+    const QString day = ASystemDate.toString(QStringLiteral("yyyyMMdd"));
+    TBaseQuery q(TXState::GetDefaultState());
+    q.SetCommand(kRogerToDelete);
+    q.CommandParams().Set(QStringLiteral("Day"), day);
+    q.CommandParams().Set(QStringLiteral("DayToo"), day);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        TRogerDeleteRow row;
+        row.ReferenceNumber = q.FieldValue(0).toInt();
+        row.GuestNumber = q.FieldValue(1).toInt();
+        row.FK_Card = q.FieldValue(2).toInt();
+        row.CardString = q.FieldValue(3).toString();
+        row.Status = q.FieldValue(4).toInt();
+        row.RoomNumber = q.FieldValue(5).toInt();
+        row.FirstName = q.FieldValue(6).toString().trimmed();
+        row.LastName = q.FieldValue(7).toString().trimmed();
+        row.Adults = q.FieldValue(8).toInt();
+        row.Children1 = q.FieldValue(9).toInt();
+        row.Children2 = q.FieldValue(10).toInt();
+        row.ArrivalDate = q.FieldValue(11).toString().trimmed();
+        row.ArrivalTime = q.FieldValue(12).toString().trimmed();
+        row.DepartureDate = q.FieldValue(13).toString().trimmed();
+        row.DepartureTime = q.FieldValue(14).toString().trimmed();
+        row.HotelNumber = q.FieldValue(15).toInt();
+        row.RoomID = q.FieldValue(16).toInt();
+        row.HotelCustomerNumber = q.FieldValue(17).isNull() ? -1 : q.FieldValue(17).toInt();
+        rows.append(row);
+    }
+    return rows;
 }
 
 // ------------------------------------------------------------ folios

@@ -118,6 +118,29 @@ struct TCustomerCardListRow {
     QVariant ExternalCardId;
 };
 
+// One Roger card to delete: the guest out of house who departs on the day, its
+// stay, its room (shown number and key) and the room's hotel.
+struct TRogerDeleteRow {
+    int ReferenceNumber = 0;
+    int GuestNumber = 0;
+    int FK_Card = 0;
+    QString CardString; // the digits of the card string
+    int Status = 0;
+    int RoomNumber = 0; // the room's visible number
+    QString FirstName;
+    QString LastName;
+    int Adults = 0;
+    int Children1 = 0;
+    int Children2 = 0;
+    QString ArrivalDate; // 'yyyymmdd'
+    QString ArrivalTime;
+    QString DepartureDate;
+    QString DepartureTime;
+    int HotelNumber = 0;
+    int RoomID = 0;               // the room's key
+    int HotelCustomerNumber = -1; // the room's hotel's customer; -1 when none
+};
+
 // A reservation guest's credit and first room, for the key-code grid.
 struct TReservationStayRow {
     bool Found = false;
@@ -150,6 +173,29 @@ public:
     static QList<TReservationRemoveRow> SelectForRemove(int AReferenceNumber, int AGuestNumber, bool AOnlyOpenLinks);
     // Every link of one card, with its guest.
     static QList<TReservationRemoveRow> SelectForRemove(int APK_Card, bool AOnlyOpenLinks);
+};
+
+// The reservation guests' links the Roger key cards and the multi-purpose list
+// read, narrowed by the criteria set before a list is read.
+class TReservationCardXtabRealFX {
+public:
+    // Only open links (LogNumberDelete empty).
+    void SelectEmptyLogDelete() { FEmptyLogDelete = true; }
+    // AActivate: only the cards to be activated (inactive ones); else only the
+    // active ones (Inactive false or empty).
+    void SelectOnlyActive(bool AActivate) { FOnlyInactive = AActivate ? 1 : 0; }
+    // The cards linked to the guest.
+    QList<TReservationRemoveRow> SelectForRemove(int AReferenceNumber, int AGuestNumber) const;
+    // Every link of one card, with its guest.
+    QList<TReservationRemoveRow> SelectForRemove(int APK_Card) const;
+    // The active Roger cards of guests out of house (status 6) who depart on
+    // ASystemDate: a name-list person by its own departure, the head by its room
+    // line's, one row per room line.
+    static QList<TRogerDeleteRow> SelectForDeleteRoger(const QDate& ASystemDate);
+
+private:
+    bool FEmptyLogDelete = false;
+    int FOnlyInactive = -1; // -1: either
 };
 
 class TFolioCardXTabFX : public TBaseFolioCardXTabFX {

@@ -37,6 +37,9 @@ using TCheckOutTIDEntry = std::uint8_t (*)(TWindowToken, TStr, TStr, std::int64_
 using TOpenHeapEntry = bool (*)(TWindowToken, std::int32_t, std::int32_t);
 using THandleHotelUserFlagEntry = bool (*)(TWindowToken, std::int32_t, std::int32_t, std::int32_t);
 using TSelectWiFiTermEntry = bool (*)(TWindowToken, std::int32_t, std::int32_t);
+using TAddXternalCardDataEntry = std::int32_t (*)(TWindowToken, TStr, TStr, TStr, TStr, std::int32_t, std::int32_t);
+using TCheckInCardEntry = bool (*)(TWindowToken, TStr, TStr, std::int64_t, std::int32_t, std::int32_t, TWindowToken);
+using TValidateCardEntry = bool (*)(TWindowToken, TStr, TStr, std::int32_t, std::int32_t, std::int32_t, TWindowToken);
 // The PDF as bytes in place of the stream object of the terminal library.
 using TPrintPdfEntry = bool (*)(TWindowToken, const unsigned char*, std::int32_t, std::int32_t, std::int32_t);
 
@@ -178,12 +181,12 @@ QJsonObject TCreditCardLibrary::Device(const QString& AEntry, const QJsonObject&
 }
 
 template <typename TCall>
-auto TCreditCardLibrary::Guarded(const QString& AEntry, const QString& AErrorSource, TCall ACall, bool* ASent)
-    -> std::optional<decltype(ACall())>
+auto TCreditCardLibrary::Guarded(const QString& AEntry, const QString& AErrorSource, TCall ACall, bool* ASent,
+                                 const QString& AAnnounced) -> std::optional<decltype(ACall())>
 {
     if (ASent)
         *ASent = false;
-    BeforeCall(AEntry);
+    BeforeCall(AAnnounced.isEmpty() ? AEntry : AAnnounced);
     struct TAfter {
         TCreditCardLibrary* Owner;
         ~TAfter() { Owner->AfterCall(); }
@@ -249,6 +252,8 @@ TCreditCardLibrary::THeld TCreditCardLibrary::Learn(const QString& AOp, int ARef
                 held = THeld::Authorised;
             else if (status == QLatin1String("checkedOut"))
                 held = THeld::CheckedOut;
+            else if (status == QLatin1String("added") || status == QLatin1String("checkedIn"))
+                held = THeld::Recorded;
             else if (status == QLatin1String("cancelled") || status == QLatin1String("released")
                      || status == QLatin1String("none"))
                 held = THeld::Absent;
@@ -291,8 +296,10 @@ bool TCreditCardLibrary::SystemExists(int AHotelCustomerNumber)
         if (!Simulated())
             LoadLibrary();
         bool terminalBased = false;
+        // Announced as the question it answers; the library's entry is another name.
         const std::optional<bool> present = Guarded(
-            QStringLiteral("SystemExists"), QStringLiteral(".TCreditCardSystemPresent Dll Method Error"), [&] {
+            QStringLiteral("CreditCardSystemPresent"), QStringLiteral(".TCreditCardSystemPresent Dll Method Error"),
+            [&] {
                 if (Simulated()) {
                     const QJsonObject answer = Device(QStringLiteral("CreditCardSystemPresent"),
                                                       {{QStringLiteral("hotel"), FHotel}});
@@ -308,7 +315,8 @@ bool TCreditCardLibrary::SystemExists(int AHotelCustomerNumber)
                 terminalBased = flag != 0;
                 FConnected = connected != 0;
                 return result;
-            });
+            },
+            nullptr, QStringLiteral("SystemExists"));
         if (terminalBased) {
             FTerminalBased = true;
             FSystemActive = FConnected;
@@ -463,6 +471,7 @@ bool TCreditCardLibrary::ChargeCreditCardTId(int AReferenceNumber, int AGuestNum
             LogUnknown(QStringLiteral("ChargeCardTID"), ref, QString::number(AGTN), AAmount, ABillCardInfo);
             break;
         case THeld::Authorised:
+        case THeld::Recorded: // never the answer about a payment
         case THeld::Absent:
             break;
         }
@@ -539,6 +548,7 @@ bool TCreditCardLibrary::CheckoutId(CC_Types::TCreditCardError& AErrorType, int 
         case THeld::Authorised:
             AErrorType = CC_Types::cceUnspecified; // still open: the check-out was not made
             break;
+        case THeld::Recorded: // never the answer about a payment
         case THeld::Absent:
             AErrorType = CC_Types::cceRecNotFound;
             break;
@@ -603,6 +613,7 @@ bool TCreditCardLibrary::CheckOut(CC_Types::TCreditCardError& AErrorType, int AR
         case THeld::Authorised:
             AErrorType = CC_Types::cceUnspecified;
             break;
+        case THeld::Recorded: // never the answer about a payment
         case THeld::Absent:
             AErrorType = CC_Types::cceRecNotFound;
             break;
@@ -777,6 +788,166 @@ bool TCreditCardLibrary::PrintPDFOnWiFiTerm(const QString& AFileName, int AHotel
                            static_cast<std::int32_t>(pdf.size()), AHotelCustomerNumber, 1);
                    })
         .value_or(true);
+}
+
+CC_Types::TAddCardError TCreditCardLibrary::AddCardErrorOf(int ACode)
+{
+    switch (ACode) {
+    case 1:
+        return CC_Types::aceNone;
+    case 0:
+        return CC_Types::aceCheckSumError;
+    case -1:
+        return CC_Types::aceProcessingErrorSeeLog;
+    case -2:
+        return CC_Types::aceUniqueIDAlreadyUsed;
+    case -3:
+        return CC_Types::aceCCSystemDoesNotExist;
+    case -4:
+        return CC_Types::aceCardTypeNotsupported;
+    default:
+        return CC_Types::aceUnknown;
+    }
+}
+
+CC_Types::TAddCardError TCreditCardLibrary::AddCardToReservation(quintptr AHandle, int AReferenceNumber,
+                                                                 int AGuestNumber, const QString& ACreditCardNumber,
+                                                                 const QDate& AExpireDate, int AHotelCustomerNumber,
+                                                                 int AUserIDNumber)
+{
+    FOutcomeUnknown = false;
+    if (!SystemExists(AHotelCustomerNumber))
+        return CC_Types::aceUnknown;
+    // The guest as "<reference>/<guest>" whatever the guest number; the expiry as
+    // two-digit year and month.
+    const QString ref = QStringLiteral("%1/%2").arg(AReferenceNumber).arg(AGuestNumber);
+    int year = AExpireDate.year();
+    while (year >= 100)
+        year -= 100;
+    int month = AExpireDate.month();
+    while (month >= 100)
+        month -= 100;
+    const QString yy = QStringLiteral("%1").arg(year, 2, 10, QLatin1Char('0'));
+    const QString mm = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+    const QString logged = LoggedCardNumber(ACreditCardNumber);
+    bool sent = false;
+    const std::optional<int> code = Guarded(
+        QStringLiteral("AddXternalCardData"), QStringLiteral(".AddCardToReservation Dll Method Error"),
+        [&]() -> int {
+            if (Simulated())
+                return int(Device(QStringLiteral("AddXternalCardData"),
+                                  Args(ref, QString(), AHotelCustomerNumber, AUserIDNumber,
+                                       {{QStringLiteral("card"), ACreditCardNumber},
+                                        {QStringLiteral("year"), yy},
+                                        {QStringLiteral("month"), mm}}))
+                               .value(QStringLiteral("code"))
+                               .toInteger(2));
+            const QByteArray refText = ShortStringBytes(ref);
+            const QByteArray cardText = ShortStringBytes(ACreditCardNumber);
+            const QByteArray yearText = ShortStringBytes(yy);
+            const QByteArray monthText = ShortStringBytes(mm);
+            return Entry<TAddXternalCardDataEntry>(QStringLiteral("AddXternalCardData"))(
+                AHandle, Bytes(refText), Bytes(cardText), Bytes(yearText), Bytes(monthText), AHotelCustomerNumber,
+                AUserIDNumber);
+        },
+        &sent);
+    CC_Types::TAddCardError result = code ? AddCardErrorOf(*code) : CC_Types::aceUnknown;
+    if (!code && sent) {
+        // Whether the system holds the guest's card decides; the card is named masked.
+        QJsonObject held;
+        switch (Learn(QStringLiteral("AddXternalCardData"), AReferenceNumber, AGuestNumber, 0, QStringLiteral("card"),
+                      logged, 0, true, AHotelCustomerNumber, AUserIDNumber, held)) {
+        case THeld::Recorded:
+            result = CC_Types::aceNone;
+            break;
+        case THeld::Unknown:
+            FOutcomeUnknown = true;
+            LogUnknown(QStringLiteral("AddXternalCardData"), ref, QString(), TCurrency(), TBillCardInfo());
+            break;
+        default:
+            break;
+        }
+    }
+    Log().Add(letInfo, ClassName() + QStringLiteral(".AddCardToReservation"), QString(),
+              QStringLiteral("HotRefId;CC;Y;M;Result"), TConstArray{ref, logged, yy, mm, int(result)}, ppsBasic);
+    return result;
+}
+
+bool TCreditCardLibrary::CheckInCreditCard(int AReferenceNumber, int AGuestNumber, int AGuestCustomerNumber,
+                                           const TCurrency& AAmount, quintptr AHandle, quintptr APrintHandle,
+                                           int AHotelCustomerNumber, int AUserIdNumber)
+{
+    FOutcomeUnknown = false;
+    if (!SystemExists(AHotelCustomerNumber))
+        return false;
+    const QString ref = QStringLiteral("%1/%2").arg(AReferenceNumber).arg(AGuestNumber);
+    const QString customer = QString::number(AGuestCustomerNumber);
+    const TCurrency amount = AAmount.Round(2);
+    bool sent = false;
+    const std::optional<bool> result = Guarded(
+        QStringLiteral("CheckInCard"), QStringLiteral(".CheckInCreditCard Dll Method Error"),
+        [&] {
+            if (Simulated())
+                return Device(QStringLiteral("CheckInCard"),
+                              Args(ref, customer, AHotelCustomerNumber, AUserIdNumber,
+                                   {{QStringLiteral("amount"), static_cast<qint64>(amount.Units())}}))
+                    .value(QStringLiteral("result"))
+                    .toBool();
+            const QByteArray refText = ShortStringBytes(ref);
+            const QByteArray customerText = ShortStringBytes(customer);
+            return Entry<TCheckInCardEntry>(QStringLiteral("CheckInCard"))(AHandle, Bytes(refText), Bytes(customerText),
+                                                                           amount.Units(), AHotelCustomerNumber,
+                                                                           AUserIdNumber, APrintHandle);
+        },
+        &sent);
+    bool done = result.value_or(false);
+    if (!result && sent) {
+        QJsonObject held;
+        switch (Learn(QStringLiteral("CheckInCard"), AReferenceNumber, AGuestNumber, AGuestCustomerNumber,
+                      QStringLiteral("checkIn"), static_cast<qint64>(amount.Units()), 0, true, AHotelCustomerNumber,
+                      AUserIdNumber, held)) {
+        case THeld::Recorded:
+        case THeld::Authorised:
+            done = true;
+            break;
+        case THeld::Unknown:
+            FOutcomeUnknown = true;
+            LogUnknown(QStringLiteral("CheckInCard"), ref, QString(), amount, TBillCardInfo());
+            break;
+        default:
+            break;
+        }
+    }
+    Log().Add(letInfo, ClassName() + QStringLiteral(".CheckInCreditCard"), QString(),
+              QStringLiteral("HotRefId;Customer;Result;Amount;HCN;UN"),
+              TConstArray{ref, customer, done, amount, AHotelCustomerNumber, AUserIdNumber}, ppsBasic);
+    return done;
+}
+
+bool TCreditCardLibrary::VerifyCreditCard(int AReferenceNumber, int AGuestNumber, int AGuestCustomerNumber,
+                                          quintptr AHandle, quintptr APrintHandle, int AHotelCustomerNumber,
+                                          int AUserIdNumber)
+{
+    FOutcomeUnknown = false;
+    if (!SystemExists(AHotelCustomerNumber))
+        return false;
+    const QString ref = QStringLiteral("%1/%2").arg(AReferenceNumber).arg(AGuestNumber);
+    const QString customer = QString::number(AGuestCustomerNumber);
+    // A check that did not answer checked nothing.
+    return Guarded(QStringLiteral("ValidateCard"), QStringLiteral(".VerifyCreditCard Dll Method Error"),
+                   [&] {
+                       if (Simulated())
+                           return Device(QStringLiteral("ValidateCard"),
+                                         Args(ref, customer, AHotelCustomerNumber, AUserIdNumber))
+                               .value(QStringLiteral("result"))
+                               .toBool();
+                       const QByteArray refText = ShortStringBytes(ref);
+                       const QByteArray customerText = ShortStringBytes(customer);
+                       return Entry<TValidateCardEntry>(QStringLiteral("ValidateCard"))(
+                           AHandle, Bytes(refText), Bytes(customerText), 0, AHotelCustomerNumber, AUserIdNumber,
+                           APrintHandle);
+                   })
+        .value_or(false);
 }
 
 std::shared_ptr<TCreditCardLibrary> ConfiguredCardTerminal()

@@ -18,7 +18,10 @@
 // answered as if its answer had come, one it cancelled or never made is a
 // failure, and one it cannot learn about is a failure with LastOutcomeUnknown,
 // logged with the card number masked. A cancel whose answer did not come is a
-// failure with LastOutcomeUnknown too.
+// failure with LastOutcomeUnknown too. A card added to a reservation and a
+// check-in's authorisation are asked for the same way (by the reservation guest
+// and, for the check-in, its amount); a card check whose answer did not come is a
+// failure, as it did not check anything the till may rely on.
 
 #include "cashbox/cards/CardTerminal.h"
 #include "devices/libraries/DeviceDll.h"
@@ -67,6 +70,18 @@ public:
     bool CloseHeap(quintptr AHandle, int AHotelCustomerNumber, int AUserIdNumber) override;
     bool SelectWifiTerm(int AHotelCustomerNumber, int AUserIdNumber) override;
     bool PrintPDFOnWiFiTerm(const QString& AFileName, int AHotelCustomerNumber) override;
+    CC_Types::TAddCardError AddCardToReservation(quintptr AHandle, int AReferenceNumber, int AGuestNumber,
+                                                 const QString& ACreditCardNumber, const QDate& AExpireDate,
+                                                 int AHotelCustomerNumber, int AUserIDNumber) override;
+    bool CheckInCreditCard(int AReferenceNumber, int AGuestNumber, int AGuestCustomerNumber, const TCurrency& AAmount,
+                           quintptr AHandle, quintptr APrintHandle, int AHotelCustomerNumber,
+                           int AUserIdNumber) override;
+    bool VerifyCreditCard(int AReferenceNumber, int AGuestNumber, int AGuestCustomerNumber, quintptr AHandle,
+                          quintptr APrintHandle, int AHotelCustomerNumber, int AUserIdNumber) override;
+    // The outcome of the library's code of a card added: 1 taken, 0 a wrong check
+    // sum, -1 see the library's log, -2 the reservation has a card, -3 no card
+    // system, -4 a card type not taken, any other unknown.
+    static CC_Types::TAddCardError AddCardErrorOf(int ACode);
 
     // The reservation identifier of the calls: "F<folio>" for a guest below 0,
     // else "<reference>/<guest>".
@@ -77,13 +92,15 @@ public:
 
 private:
     // What the terminal holds of a transaction after a call whose answer did not come.
-    enum class THeld { Charged, Authorised, CheckedOut, Absent, Unknown };
-    // Runs ACall announced as AEntry; a library exception is logged under
-    // AErrorSource and yields std::nullopt. ASent, when given, tells whether the
-    // exception came after the request reached the terminal.
+    // Recorded: the card added, or the check-in's authorisation, is there.
+    enum class THeld { Charged, Authorised, CheckedOut, Recorded, Absent, Unknown };
+    // Runs ACall of the entry AEntry, announced as AAnnounced (the entry when
+    // empty); a library exception is logged under AErrorSource and yields
+    // std::nullopt. ASent, when given, tells whether the exception came after the
+    // request reached the terminal.
     template <typename TCall>
-    auto Guarded(const QString& AEntry, const QString& AErrorSource, TCall ACall, bool* ASent = nullptr)
-        -> std::optional<decltype(ACall())>;
+    auto Guarded(const QString& AEntry, const QString& AErrorSource, TCall ACall, bool* ASent = nullptr,
+                 const QString& AAnnounced = QString()) -> std::optional<decltype(ACall())>;
     QJsonObject Device(const QString& AEntry, const QJsonObject& AArguments);
     // Asks the terminal for the transaction of AKey ("gtn" or "openTransaction")
     // after AOp went unanswered; AAnswer gets the question's answer. Where the

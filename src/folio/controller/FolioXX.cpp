@@ -273,7 +273,11 @@ void TFolioXX::ExecuteFolioAction()
 {
     TFolioMX& manager = *FFolioMX;
     const TFolioAction action = manager.FolioAction();
-    if (action == faNone) {
+    // A written and approved bill waits in faBillFinal for its final step,
+    // whatever has been asked since (the asked action may be none, or the
+    // final step itself when the approval came after the write had ended).
+    const bool billFinal = manager.FolioActionOngoing() == faBillFinal;
+    if (action == faNone && !billFinal) {
         KitchenReset();
         return;
     }
@@ -284,21 +288,18 @@ void TFolioXX::ExecuteFolioAction()
         if (KitchenBegin())
             return;
     }
-    if (manager.FolioActionOngoing() != faNone && manager.FolioActionOngoing() != faBillFinal)
+    if (manager.FolioActionOngoing() != faNone && !billFinal)
         return;
     KitchenReset();
-    if (action != faCheckout && action != faBill)
-        return;
-    // A written bill waits in faBillFinal for its final step; a loaded
-    // reservation folio is billed before it is checked out.
-    if (action == faBill || manager.IsLoadedResFolio()) {
-        if (manager.FolioActionOngoing() == faBillFinal)
-            BillWriteFinal(false);
-        else
-            ReceiptWriteNew();
-    }
-    // The output or the approval of the bill is still pending.
-    if (manager.FolioActionOngoing() != faNone)
+    const bool billOrCheckout = action == faCheckout || action == faBill || action == faBillFinal;
+    // A loaded reservation folio is billed before it is checked out.
+    if (billFinal)
+        BillWriteFinal(false);
+    else if (action == faBill || (action == faCheckout && manager.IsLoadedResFolio()))
+        ReceiptWriteNew();
+    // The output or the approval of the bill is still pending; another asked
+    // action (a close) stays the window's.
+    if (!billOrCheckout || manager.FolioActionOngoing() != faNone)
         return;
     const bool done = action == faCheckout && Checkout();
     manager.SetFolioAction(done ? faClose : faNone);

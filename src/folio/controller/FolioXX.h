@@ -406,8 +406,11 @@ public:
     // The receipt manager's BeforeGenerateReceipt: the copy and reprint rules of
     // a fiscal receipt, then the output kind by the output rules.
     bool DoBeforeGenerateReceipt(TReceiptMX* ASender);
-    // The end of the approval; ASender's Tag 1 approves the bill (faBillFinal),
-    // anything else refuses it: the bill is cancelled and the payment state rolled back.
+    // The end of the approval; ASender's Tag 1 with its Approved approves the
+    // bill (faBillFinal), anything else refuses it: the bill is cancelled and the
+    // payment state rolled back, unless the output made it valid. An approval
+    // that comes once the bill's write has returned (the window's Yes) finishes
+    // the bill at once, as the refusal does: the bill's action then ends.
     void DoReceiptAprovalEnd(TReceiptMX* ASender);
     // Undoes a bill that was not put out: its number is cancelled and the
     // payment state rolled back. A bill made valid (registered with the unit, or
@@ -526,6 +529,8 @@ private:
     std::unique_ptr<TFolioFX> FReceiptFolio;
     std::unique_ptr<TReceiptMX> FReceiptMX;
     int FWrittenPkInvoice = 0;
+    // ReceiptWriteNew runs: an approval given now is finished by the caller's next step.
+    bool FWritingReceipt = false;
 
     std::unique_ptr<TAddressML> FAddressML;
     std::unique_ptr<TFolioMX> FFolioMX;

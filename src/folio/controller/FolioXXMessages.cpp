@@ -45,7 +45,7 @@ const char* const kResultCodeTexts[] = {
                                   "Receipt=%d)"), // 14 rcfBalanceFolio
     "",                                           // 15 rcfReceiptMailSendErr
     QT_TRANSLATE_NOOP("TFolioXX", "Action not possible while receipt write is ongoing. Proceed by: Wait to finish, "
-                                  "Aprove or Cancel receipt. Reopen Folio. Restart Vendrix"), // 16 rcfReceiptOngoing
+                                  "Approve or Cancel receipt. Reopen Folio. Restart Vendrix"), // 16 rcfReceiptOngoing
     QT_TRANSLATE_NOOP("TFolioXX",
                       "Current user have restricted access rights to perform chosen function"), // 17 rcfAccess
     QT_TRANSLATE_NOOP("TFolioXX", "Debit card not allowed. Only credit posts possible"),        // 18 rcfCardCreditOnly

@@ -29,6 +29,9 @@
 #include "wares/PaymentData.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
+
+#include <utility>
 
 namespace vendrix {
 
@@ -132,6 +135,8 @@ bool TFolioXX::ReceiptWriteNew()
 bool TFolioXX::ReceiptWriteNew(TResultCodeFolio& AResultCode)
 {
     AResultCode = rcfNone;
+    const bool writing = std::exchange(FWritingReceipt, true);
+    const auto written = qScopeGuard([this, writing] { FWritingReceipt = writing; });
     TLoginSMX* login = SignedInLogin();
     if (!login)
         return false;
@@ -279,7 +284,10 @@ bool TFolioXX::ReceiptWriteNew(TResultCodeFolio& AResultCode)
     if (!result && passed)
         ReceiptRollback();
     const int reports = FReceiptMX ? int(FReceiptMX->ReportItemList.size()) : 0;
-    if (!result || (manager.FolioActionOngoing() != faBillFinal && reports == 0))
+    // A bill whose approval window is open waits in faBill for the choice: the
+    // folio is not closed, billed again or checked out meanwhile.
+    const bool approvalPending = result && FReceiptMX && FReceiptMX->ApprovalPending;
+    if (!result || (manager.FolioActionOngoing() != faBillFinal && reports == 0 && !approvalPending))
         manager.SetFolioActionOngoing(faNone);
     // A bill its output finished at once has no final step to reload the
     // folio's lines: they are reloaded here, each on its bill now, so that a
@@ -510,8 +518,20 @@ void TFolioXX::DoReceiptAprovalEnd(TReceiptMX* ASender)
     TFolioMX& manager = *FFolioMX;
     if (manager.FolioActionOngoing() == faPayment)
         return;
-    if (ASender && ASender->Tag == 1) {
+    // A choice that comes when no bill waits for it (the write failed and
+    // ended the bill's action) has nothing left to decide.
+    if (!FWritingReceipt && manager.FolioActionOngoing() != faBill) {
+        Log().Add(letWarning, ClassName() + QStringLiteral(".DoReceiptAprovalEnd"),
+                  QStringLiteral("no bill of folio %1 waits for its approval").arg(manager.FolioId()));
+        return;
+    }
+    if (ASender && ASender->Tag == 1 && ASender->Approved) {
         manager.SetFolioActionOngoing(faBillFinal);
+        // Given while the bill is written, the write's caller finishes it; given
+        // later (the window's Yes), its final step runs now and the asked action
+        // (the bill, or the check-out that wrote it) goes on as it would have.
+        if (!FWritingReceipt)
+            ExecuteFolioAction();
         return;
     }
     manager.SetFolioActionOngoing(faNone);
@@ -525,6 +545,10 @@ void TFolioXX::DoReceiptAprovalEnd(TReceiptMX* ASender)
     DropPaymentState(ClassName() + QStringLiteral(".DoReceiptAprovalEnd"), valid, false, true);
     if (FReceiptMX)
         FReceiptMX->DiscardData();
+    // A bill that stays valid holds the folio's lines now: they are read again,
+    // so that a check-out or close after the refusal sees them billed.
+    if (valid)
+        manager.RefreshFolio();
 }
 
 void TFolioXX::ReceiptRollback()

@@ -161,6 +161,14 @@ TFolioMX::TFolioMX(TFolioType AFolioType, TDbState* AState)
     };
     // A folio's device list starts from the device its customer prefers.
     FDeviceList.OnCustomerDevice = [this](TFolioDeviceList* AList) {
+        // A loaded folio without a reservation address has no customer whose
+        // device it would take (a sale, a table): nothing to read.
+        const TDataSet& rows = FFolio->ActiveDataset();
+        if (rows.Active() && !rows.IsEmpty() && rows.FieldByName(Def::FolioNumber()).toInt() == FolioId()
+            && rows.FieldByName(Def::ReservationAddressNumber()).toInt() < 1) {
+            AList->CustomerDevice = pdNone;
+            return;
+        }
         const int device = TFolioReservationFX::CustomerDevice(FolioId());
         AList->CustomerDevice = device > pdNone && device <= pdPinpad ? TOutputDevice(device) : pdNone;
     };

@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QSize>
 #include <map>
 
 namespace vendrix {
@@ -26,6 +27,8 @@ std::map<TFolioWindowKind, TFolioClientHost::TWindowMaker>& Makers()
 
 // Below this width the main window is a compact screen.
 constexpr int kCompactWidth = 1280;
+// Well inside the document area a 1024 x 768 till leaves beside its columns.
+constexpr QSize kFolioWindowMinimum(240, 180);
 
 bool HasMethod(QObject* AObject, const char* ASignature)
 {
@@ -276,6 +279,10 @@ QObject* TFolioClientHost::MakeFolioWindow(TFolioWindowKind AKind, std::unique_p
         return nullptr;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setParent(nullptr);
+    // Its own layout asks for more than the document area of the smallest till
+    // screen leaves beside the bars: with a small minimum the area holds it,
+    // maximised or not, and its lines and tabs scroll inside it.
+    window->setMinimumSize(kFolioWindowMinimum);
     QMdiSubWindow* sub = FMdiArea->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     FFolios.insert(window, controller);

@@ -32,6 +32,10 @@ void RegisterScreens()
             TFolioCX* totals = &client;
             QObject::connect(window->rdBalance, &TRCADigital::clicked, window,
                              [totals, window] { totals->DoTotalOnReservation(window); });
+            // "Early-Pay/Out" charges the stay through the check-out dialog.
+            window->OnEarlyCheckout = [totals](TMDIfolio* sender, bool& charged) {
+                totals->DoEarlyCheckout(sender, charged);
+            };
             return window;
         });
     TFolioClientHost::RegisterWindowMaker(

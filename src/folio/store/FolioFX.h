@@ -164,8 +164,11 @@ public:
     // DeleteOldFolios, folio/store/procedures) on the state; ADeletedBy names the
     // module asking.
     static TDeleteInfo DeleteOldFolios(TDbState* AState, TProgramPart ADeletedBy);
-    // The folio kinds whose bills need approval (setting hsBillAproval).
+    // The folio kinds whose bills need approval (setting hsBillAproval), read
+    // once for the process.
     static TFolioTypeSet BillApprovalFolioTypes();
+    // Reads the setting again on next use (tests, a restart).
+    static void ForgetBillApprovalFolioTypes();
 
     void SelectTotalFolio();
     void SelectTotalReservation();
@@ -197,9 +200,10 @@ public:
     // The shown sale lines (Front) against their result and VAT counter-lines
     // (Behind = XTax + Tax) of the folio, or of its bill when APkInvoice > 0;
     // passes when Front - Behind, rounded to 2 decimals, lies strictly between
-    // -1 and 1.
+    // -1 and 1. Read on AState, inside the unit of work that acts on the answer
+    // (the default state when none is given).
     static bool GetTotalCheck(TCurrency& ATotalFront, TCurrency& ATotalBehind, TCurrency& AXTax, TCurrency& ATax,
-                              int AFolioNumber, int APkInvoice);
+                              int AFolioNumber, int APkInvoice, TDbState* AState = nullptr);
     static bool TotalCheckPasses(const TCurrency& ATotalFront, const TCurrency& ATotalBehind);
     QString GetTotalCheckMsg(const TCurrency& ATotalFront, const TCurrency& ATotalBehind, const TCurrency& AXTax,
                              const TCurrency& ATax);

@@ -309,9 +309,9 @@ bool TFolioFX::InBalance(int AFolioNumber)
 }
 
 bool TFolioFX::GetTotalCheck(TCurrency& ATotalFront, TCurrency& ATotalBehind, TCurrency& AXTax, TCurrency& ATax,
-                             int AFolioNumber, int APkInvoice)
+                             int AFolioNumber, int APkInvoice, TDbState* AState)
 {
-    TFolioFX query;
+    TFolioFX query(AState);
     query.SelectTotalFolioCheck();
     query.Params().Set(QStringLiteral("FolioNumber"), AFolioNumber);
     query.Params().Set(QStringLiteral("PkInvoice"), APkInvoice);

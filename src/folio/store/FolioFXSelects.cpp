@@ -596,6 +596,12 @@ TFolioTypeSet TFolioFX::BillApprovalFolioTypes()
     return approvalTypes;
 }
 
+void TFolioFX::ForgetBillApprovalFolioTypes()
+{
+    const std::lock_guard<std::mutex> guard(approvalLock);
+    approvalTypes = TFolioTypeSet();
+}
+
 void TFolioFX::SelectOnlyMainFolios()
 {
     WhereSQL().Add(QStringLiteral("AND COALESCE(F.FkFolio, 0) = 0"));

@@ -46,6 +46,44 @@ void TBaseNativeReservationComponent::CreateObjects()
     FCreateNamelistQuestion.clear();
 }
 
+void TBaseNativeReservationComponent::SetOnError(TErrorEvent AHandler)
+{
+    OnError = AHandler;
+    FLockComponent->OnError = std::move(AHandler);
+}
+
+void TBaseNativeReservationComponent::SetOnQuestion(TQuestionEvent AHandler)
+{
+    OnQuestion = AHandler;
+    FLockComponent->OnQuestion = std::move(AHandler);
+}
+
+void TBaseNativeReservationComponent::SetOnWriteLog(TLogEvent AHandler)
+{
+    OnWriteLog = AHandler;
+    FLockComponent->OnWriteLog = std::move(AHandler);
+}
+
+void TBaseNativeReservationComponent::CountRoomlines()
+{
+    FRoomlineCount.reset();
+    TReservationPerson& guest = FMainReservation->Guest();
+    if (!guest.Active())
+        return;
+    FRoomlineCount = guest.GetRoomlineCount(QDate(), true);
+}
+
+bool TBaseNativeReservationComponent::HasLinesOnMainReservation() const
+{
+    return FRoomlineCount && FRoomlineCount->NumberOfLinesOnMainRes > 0;
+}
+
+bool TBaseNativeReservationComponent::RoomsWentToTheNameList()
+{
+    CountRoomlines();
+    return !HasLinesOnMainReservation() && FMainReservation->RoomNamelistCreated();
+}
+
 void TBaseNativeReservationComponent::Clear()
 {
     TBaseNativeComponent::Clear();

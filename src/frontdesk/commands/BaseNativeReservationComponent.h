@@ -13,6 +13,7 @@
 #include "reservations/model/DoubleBooking.h"
 #include "reservations/model/MainReservation.h"
 #include "reservations/model/ReservationChannel.h"
+#include "reservations/roomlines/RoomlineCount.h"
 
 #include <memory>
 
@@ -37,6 +38,22 @@ public:
 
     TMainReservation& MainReservation() { return *FMainReservation; }
     TLockNative& LockComponent() { return *FLockComponent; }
+
+    // The handlers of the command and of its lock, so that the lock's messages reach
+    // the same ones.
+    void SetOnError(TErrorEvent AHandler);
+    void SetOnQuestion(TQuestionEvent AHandler);
+    void SetOnWriteLog(TLogEvent AHandler);
+
+    // The counters of the head's room lines (none until they are counted or given).
+    const TRoomlineCount* RoomlineCount() const { return FRoomlineCount.get(); }
+    void SetRoomlineCount(std::unique_ptr<TRoomlineCount> ACount) { FRoomlineCount = std::move(ACount); }
+    // Counts the room lines of the loaded reservation's head, every one of them
+    // (a cancelled line stays linked to the head and counts).
+    void CountRoomlines();
+    // Whether the head keeps a room line by the counters; false before they are
+    // counted.
+    virtual bool HasLinesOnMainReservation() const;
 
     // The hotel of the guest's room: the room's, else the booked room type's, else
     // the reservation's; and that hotel's customer number.
@@ -74,6 +91,9 @@ protected:
     // The write itself.
     virtual void WriteReservation();
     virtual bool AskCreateNamelist();
+    // The head's rooms went to its name list: counted again, the head keeps no line
+    // and its persons hold theirs.
+    bool RoomsWentToTheNameList();
 
     TLockedByFunction FLockedByFunction = lbfChangeRes;
     QString FCreateNamelistQuestion;
@@ -83,6 +103,7 @@ private:
 
     std::unique_ptr<TMainReservation> FMainReservation;
     std::unique_ptr<TLockNative> FLockComponent;
+    std::unique_ptr<TRoomlineCount> FRoomlineCount;
     TLockStatus FLockStatus = ecUnlocked;
     int FLockedUserIDNumber = -1;
 };

@@ -131,7 +131,7 @@ bool TBaseCheckInNative::DoMakeKey()
         FRoomNumberList = TRoomFX::GetChildList(FRoomID);
     // The head's keys are made while its rooms have no name list; after that each
     // guest of the list has its own.
-    if (person.GuestNumber() < 1 && MainReservation().RoomNamelistCreated()) {
+    if (person.GuestNumber() < 1 && RoomsWentToTheNameList()) {
         WriteLog(letInfo, FMethodName, QStringLiteral("Keys are made for the guests of the name list"));
         return true;
     }
@@ -397,7 +397,7 @@ bool TCheckinMakeKeyNative::PerformOperation()
     TReservationPerson& person = MainReservation().Guest();
     if (!person.RoomlinesExists() || person.RoomLine().RoomNumber() <= 0) {
         // The rooms went to the guests of the head's name list, and their keys with them.
-        if (person.GuestNumber() < 1 && MainReservation().RoomNamelistCreated()) {
+        if (person.GuestNumber() < 1 && RoomsWentToTheNameList()) {
             Step(QStringLiteral("DoMakeKey"));
             WriteLog(letInfo, FMethodName, QStringLiteral("Keys are made for the guests of the name list"));
             return true;

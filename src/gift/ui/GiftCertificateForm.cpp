@@ -1,5 +1,6 @@
 #include "gift/ui/GiftCertificateForm.h"
 
+#include "cashbox/cards/KeyboardReader.h"
 #include "controls/ui/TitleLabel.h"
 #include "core/Dialog.h"
 #include "data/sets/RowSetModel.h"
@@ -9,11 +10,13 @@
 #include "gift/GiftCertificateXX.h"
 #include "gift/GiftTokenTypeFX.h"
 #include "uisettings/IniText.h"
+#include "wares/CardTemplates.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -57,6 +60,23 @@ public:
     {
         const QDateTime moment = AValue.toDateTime();
         return moment.isValid() ? ALocale.toString(moment.date(), QLocale::ShortFormat) : AValue.toString().left(10);
+    }
+};
+
+// The card column shows the number the card's template reads from its string.
+class TCardNumberDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& AValue, const QLocale&) const override
+    {
+        const QString card = AValue.toString();
+        if (card.isEmpty() || !GetLoginSMX()->SignedIn())
+            return card;
+        TCardTypeSet matched;
+        QHash<QString, QString> tags;
+        TCardTemplates::Get()->GetTemplate(card, GetLoginSMX()->HotelCustomerNumber(), ctGiftCertificate, true, matched,
+                                           tags);
+        return tags.value(QStringLiteral("CardNumber"), card);
     }
 };
 
@@ -208,10 +228,23 @@ TGiftCertificateForm::TGiftCertificateForm(QWidget* AOwner) : TFormChild(AOwner)
         SetShowDate(FShowDate);
     };
     FSetting = new TUIsetting(this, SettingsKey(), false, false, events, false);
+
+    // With gift certificates on, a card read while the list is in front links it.
+    TLoginSMX* login = GetLoginSMX();
+    FReadsCards = THotelSetupTX::SettingBool(hsGiftCertificateEnable,
+                                             login->SignedIn() ? login->HotelCustomerNumber() : 0);
+    if (FReadsCards) {
+        GetNotificationSMX()->Add(this, {ntCardReadStart, ntCardReadCancel, ntCardReadDone, ntCardReadError});
+        if (TKeyboardReader* reader = TKeyboardReader::Instance())
+            reader->SetEnabled(true, QStringLiteral("TGiftCertificateForm.FormCreate"));
+    }
 }
 
 TGiftCertificateForm::~TGiftCertificateForm()
 {
+    // The card reader stays on for whoever reads cards next.
+    if (FReadsCards)
+        GetNotificationSMX()->Remove(this);
     FGrid->setModel(nullptr);
     if (TGiftCertificateXX* xx = GiftCertificateXX())
         xx->CloseFolio();
@@ -331,6 +364,7 @@ void TGiftCertificateForm::SetupColumns()
         TcxGridDBTableViewCL::ColumnSetup(FGrid, QString::fromLatin1(field), index++, width, caption);
     SetDelegate(FGrid, fStatus, new TStatusDelegate(FGrid));
     SetDelegate(FGrid, fExpireDate, new TDayDelegate(FGrid));
+    SetDelegate(FGrid, QStringLiteral("CardString"), new TCardNumberDelegate(FGrid));
     FGrid->horizontalHeader()->setStretchLastSection(false);
 }
 
@@ -454,6 +488,47 @@ void TGiftCertificateForm::Cancel()
         TDialog::MessageDLGCenter(
             this, tr("These gift certificates were not cancelled: %1").arg(refused.join(QStringLiteral(", "))), mtError,
             {mbOK});
+}
+
+bool TGiftCertificateForm::OnCardReadFinish(const QString& ACardCode)
+{
+    // A link is a change of the certificate: it needs the right to change them.
+    TLoginSMX* login = GetLoginSMX();
+    if (!login->SignedIn() || login->HasAccess(afExecVendrix, GiftCertificateFunction) != alReadWrite)
+        return false;
+    const int hotel = login->HotelCustomerNumber();
+    ICardTemplates& templates = *TCardTemplates::Get();
+    if (!templates.SuggestCardType(ACardCode, hotel).Contains(ctGiftCertificate))
+        return false;
+    const QList<int> chosen = ChosenRows();
+    TBasicClient* list = GiftCertificateXX() ? GiftCertificateXX()->List() : nullptr;
+    if (chosen.isEmpty() || !list)
+        return false;
+    list->SetRecNo(chosen.first());
+    const int certificate = list->FieldByName(QStringLiteral("Id")).toInt();
+    QString error;
+    switch (GiftCertificateXX()->LinkCard(
+        ACardCode, templates.SuggestPK_CardTemplate(ACardCode, hotel, ctGiftCertificate), certificate, error)) {
+    case TGiftCertificateXX::clLinked:
+        Reload();
+        break;
+    case TGiftCertificateXX::clInUse:
+        TDialog::MessageDLGCenter(this, tr("Card is already in use!"), mtError, {mbOK});
+        break;
+    case TGiftCertificateXX::clFailed:
+        TDialog::MessageDLGCenter(this, tr("The card was not linked to the gift certificate:\r\n%1").arg(error),
+                                  mtError, {mbOK});
+        break;
+    }
+    return true;
+}
+
+void TGiftCertificateForm::NotifyHandler(void*, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop)
+{
+    if (!FCardReadCursor.Follow(ANotifyEvent) || QApplication::activeWindow() != window())
+        return;
+    const auto* code = static_cast<const QString*>(ACustomData);
+    AStop = code && OnCardReadFinish(*code);
 }
 
 } // namespace vendrix

@@ -10,6 +10,8 @@
 // function.
 
 #include "forms/FormChild.h"
+#include "session/CardReadCursor.h"
+#include "session/Notification.h"
 
 #include <functional>
 #include <memory>
@@ -40,7 +42,7 @@ private:
     QPushButton* FOk;
 };
 
-class TGiftCertificateForm : public TFormChild {
+class TGiftCertificateForm : public TFormChild, public TNotifySubscriberBase {
     Q_OBJECT
 public:
     static constexpr int GiftCertificateFunction = 26;
@@ -63,6 +65,12 @@ public:
     // folio (made, and OnChargeEvent run, before the first one); a message per row
     // that posted nothing, shown after the postings.
     void Cancel();
+    // A card read while the list is the active window: a gift certificate card
+    // of the login's hotel is linked to the first chosen certificate ("Card is
+    // already in use!" when the card string is a card already); false when the
+    // read is no such card or no certificate is chosen.
+    bool OnCardReadFinish(const QString& ACardCode);
+
     // Run once before the list's folio is made, ChargeRequested emitted after it
     // (the main window asks for the operator then, when the department wants it).
     std::function<void()> OnChargeEvent;
@@ -87,6 +95,8 @@ signals:
 
 protected:
     void ScreenBinder() override;
+    void NotifyHandler(void* ASender, TNotificationType ANotifyEvent, void* ACustomData, bool& AStop) override;
+    QString ClassName() const override { return QStringLiteral("TGiftCertificateForm"); }
     void changeEvent(QEvent* AEvent) override;
 
 private:
@@ -114,6 +124,9 @@ private:
     QPushButton* FCancel;
     QAction* FCancelAction;
     TUIsetting* FSetting = nullptr;
+    TCardReadCursor FCardReadCursor;
+    // Whether the list follows the card reader (with gift certificates on).
+    bool FReadsCards = false;
 };
 
 } // namespace vendrix

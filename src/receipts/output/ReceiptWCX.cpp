@@ -61,6 +61,9 @@ TReceiptWCX::TReceiptWCX() : FApprovalManager(std::make_shared<TReceiptMX*>(null
 TReceiptWCX::~TReceiptWCX()
 {
     *FApprovalManager = nullptr;
+    for (const std::weak_ptr<TReceiptMX*>& earlier : FEarlierApprovals)
+        if (const std::shared_ptr<TReceiptMX*> manager = earlier.lock())
+            *manager = nullptr;
 }
 
 bool TReceiptWCX::FolioPrintCX(TFolioFX& AFolio, TBillPrintType APrintType, TOutputDevice ADevice)
@@ -78,6 +81,13 @@ bool TReceiptWCX::FolioPrintCX(TFolioFX& AFolio, TBillPrintType APrintType, TOut
 
 void TReceiptWCX::AssignFolioPrintEvents(TReceiptMX& AMx)
 {
+    // Another folio's bill whose approval window is still open keeps its own
+    // manager: its choice must not reach this bill's.
+    if (*FApprovalManager && *FApprovalManager != &AMx) {
+        std::erase_if(FEarlierApprovals, [](const std::weak_ptr<TReceiptMX*>& AEarlier) { return AEarlier.expired(); });
+        FEarlierApprovals.push_back(FApprovalManager);
+        FApprovalManager = std::make_shared<TReceiptMX*>(&AMx);
+    }
     *FApprovalManager = &AMx;
     AMx.OnSendEscape = [this](TReceiptMX* sender) { DoSendEscape(sender); };
     if (AMx.OutputReceipt().BatchRun())
@@ -109,7 +119,7 @@ void TReceiptWCX::DoReceiptAprovalStart(TReceiptMX* ASender)
             return FormatText(Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX", "Presented %s number is %s.")),
                               QVariantList{isBill ? Text("Bill") : Text("Invoice"), number})
                    + QLatin1Char('\n')
-                   + Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX", "Please confirm and Aprove..."));
+                   + Text(QT_TRANSLATE_NOOP("vendrix::TReceiptWCX", "Please confirm and Approve..."));
         };
     } catch (const std::exception& e) {
         // The window then shows its own "Message".
@@ -120,9 +130,10 @@ void TReceiptWCX::DoReceiptAprovalStart(TReceiptMX* ASender)
     // The answer reaches the manager only while its run lasts.
     const std::shared_ptr<TReceiptMX*> manager = *FApprovalManager == ASender ? FApprovalManager
                                                                               : std::make_shared<TReceiptMX*>(ASender);
-    request.OnChoice = [manager](TBillApprovalChoice) {
+    // Only Yes approves; No and Extra leave the bill as the output made it.
+    request.OnChoice = [manager](TBillApprovalChoice AChoice) {
         if (TReceiptMX* mx = *manager)
-            mx->DoReceiptAprovalEnd(mx);
+            mx->DoReceiptAprovalEnd(mx, AChoice == bacYes);
     };
     TBillApproval::Get()->Ask(std::move(request));
 }

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vendrix {
 
@@ -97,6 +98,9 @@ private:
     // The manager of the FolioPrintCX run under way, for the approval's answer;
     // emptied when the run ends.
     std::shared_ptr<TReceiptMX*> FApprovalManager;
+    // The managers of earlier folios' bills whose approval may still be open: cut
+    // off with this controller.
+    std::vector<std::weak_ptr<TReceiptMX*>> FEarlierApprovals;
 };
 
 } // namespace vendrix

@@ -101,6 +101,13 @@ void TBillAprovalForm::keyPressEvent(QKeyEvent* AEvent)
         close();
         return;
     }
+    // Enter presses the button that has the keyboard, else Yes, the window's
+    // default: a window that is no dialog gets no default button from Qt.
+    if (AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) {
+        QWidget* focused = focusWidget();
+        BtnClick(focused == FBtnNo || focused == FBtnExtra ? static_cast<QPushButton*>(focused) : FBtnYes);
+        return;
+    }
     TFormOrvanta::keyPressEvent(AEvent);
 }
 

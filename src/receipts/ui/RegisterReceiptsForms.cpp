@@ -75,7 +75,7 @@ void RegisterReceiptsForms()
             return FormatText(QCoreApplication::translate("vendrix::TReceiptWCX", "Presented %s number is %s."),
                               {QCoreApplication::translate("vendrix::TReceiptWCX", "Bill"), QStringLiteral("1042")})
                    + QLatin1Char('\n')
-                   + QCoreApplication::translate("vendrix::TReceiptWCX", "Please confirm and Aprove...");
+                   + QCoreApplication::translate("vendrix::TReceiptWCX", "Please confirm and Approve...");
         });
         // Opened by name the window closes like any other.
         form->Tag = 0;

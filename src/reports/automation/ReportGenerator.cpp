@@ -13,6 +13,7 @@
 #include "reports/MISTableFX.h"
 #include "reports/TransactionReportFX.h"
 #include "reports/engine/ReportPrinting.h"
+#include "reports/ReportFormHooks.h"
 #include "reports/ReportFormRegistry.h"
 #include "reports/automation/DigitalExport.h"
 #include "reports/automation/ReportAutomationHooks.h"
@@ -654,7 +655,9 @@ bool TReportGenerator::DoGenerateReport()
         return false;
     }
     const bool print = FRecord.ExportType == raetPrint;
-    if (!print && FRecord.ExportType != raetFile && FRecord.ExportType != raetFTP && FRecord.ExportType != raetMail) {
+    const bool workList = FDigitalReportType != drtNormal && !export_;
+    if (!workList && !print && FRecord.ExportType != raetFile && FRecord.ExportType != raetFTP
+        && FRecord.ExportType != raetMail) {
         FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport: the report type %1 with the export type %2"
                                  " is not supported.")
                       .arg(FRecord.BasedOnReport)
@@ -674,7 +677,7 @@ bool TReportGenerator::DoGenerateReport()
     form->SetFromDate(FFromDate);
     form->SetToDate(FToDate);
     form->SetHotelNumberCSV(FHotelNumberCSV);
-    form->ReportOutputType = print ? rotPrint : rotFile;
+    form->ReportOutputType = print || FDigitalReportType == drtWorkListPrint ? rotPrint : rotFile;
     form->Unattended = true;
     std::optional<TReportJob> job;
     try {
@@ -686,6 +689,8 @@ bool TReportGenerator::DoGenerateReport()
     }
     if (!job || !job->Report)
         return true; // nothing to report: success without output
+    if (workList)
+        return WorkListOutput(*job->Report);
     if (print)
         return PrintTheReport(*job->Report);
     const TReportFileKind kind = FileKindOfMailType(FRecord.MailType);
@@ -717,6 +722,39 @@ bool TReportGenerator::PrintTheReport(TReport& AReport)
     }
     QString error;
     if (!PrintReport(AReport, printer, 1, {}, &error)) {
+        FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport: printing on %1 failed: %2").arg(printer, error);
+        return false;
+    }
+    FDeliveredFile = printer;
+    return true;
+}
+
+bool TReportGenerator::WorkListOutput(TReport& AReport)
+{
+    if (FDigitalReportType == drtWorkListPreview) {
+        // A file of its own that outlives the run: the desktop's viewer reads it.
+        QTemporaryFile file(QDir::tempPath() + QStringLiteral("/") + ValidFileName(FReportName)
+                            + QStringLiteral("-XXXXXX.pdf"));
+        file.setAutoRemove(false);
+        if (!file.open()) {
+            FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport: no preview file: ") + file.errorString();
+            return false;
+        }
+        file.close();
+        WriteReportFile(AReport, rfkPdf, file.fileName());
+        FDeliveredFile = file.fileName();
+        TReportFormHooks::OpenFile(FDeliveredFile);
+        return true;
+    }
+    QString printer;
+    if (TOutputRuleClientMX* rules = GetOutputRuleClientMX())
+        rules->GetReportPrinterName(printer);
+    int copies = 1;
+    // A print the person cancels delivers nothing and is no failure.
+    if (!TReportFormHooks::ChoosePrinter(FReportName, printer, copies))
+        return true;
+    QString error;
+    if (!PrintReport(AReport, printer, copies, {}, &error)) {
         FErrMsg = QStringLiteral("TReportGenerator.DoGenerateReport: printing on %1 failed: %2").arg(printer, error);
         return false;
     }

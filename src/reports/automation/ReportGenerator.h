@@ -14,7 +14,10 @@
 // insight, the booking exports and the arrangement list) are written as data
 // files in their own formats. A mail goes from the hotel's mail sender by the
 // unattended mail server set; an automation with confirmation addresses mails
-// them the run's outcome, with the error text of a failed run.
+// them the run's outcome, with the error text of a failed run. Run from the work
+// list, a report window's report is printed on a printer the person chooses
+// (drtWorkListPrint) or shown as a PDF file (drtWorkListPreview), whatever the
+// automation's own output; a digital export is delivered as always.
 
 #include "core/ReportAutomationTexts.h"
 #include "core/SystemCL.h"
@@ -28,6 +31,10 @@
 namespace vendrix {
 
 class TReport;
+
+// How a run delivers a report window's report: by the automation's output, or from
+// the work list on a printer chosen in the print dialog or as a PDF file opened.
+enum TDigitalReportType { drtNormal, drtWorkListPrint, drtWorkListPreview };
 
 class TReportGenerator {
 public:
@@ -71,6 +78,8 @@ public:
     QDate ToDate() const { return FToDate; }
     void SetFromDate(const QDate& AValue) { FFromDate = AValue; }
     void SetToDate(const QDate& AValue) { FToDate = AValue; }
+    TDigitalReportType DigitalReportType() const { return FDigitalReportType; }
+    void SetDigitalReportType(TDigitalReportType AValue) { FDigitalReportType = AValue; }
 
     // The module whose right a run of the type needs (afExecDummy: none).
     static TSelectorAreaFunctions ModuleOfType(TReportAutomationReportType AType);
@@ -84,6 +93,9 @@ private:
     // A digital export's rows as a data file in the export's formats.
     bool DoDigitalExport(TReportAutomationReportType AType);
     bool PrintTheReport(TReport& AReport);
+    // The work list's print (the print dialog, the printer proposed being the
+    // report printer of the output rules) or preview (a new PDF file, opened).
+    bool WorkListOutput(TReport& AReport);
     // The addresses (";" separated) that may get the automation's mails: the
     // addresses of users who left are dropped, except for the security reports.
     QStringList Recipients(const QString& AAddresses) const;
@@ -119,6 +131,7 @@ private:
     TReportAutomationFTPSettingRecord FFTP;
     QDate FFromDate;
     QDate FToDate;
+    TDigitalReportType FDigitalReportType = drtNormal;
 };
 
 } // namespace vendrix

@@ -208,6 +208,7 @@ void TMemQueryTable::GoActive(bool AValue)
 void TMemQueryTable::DoIt()
 {
     FAnyData = false;
+    UsePayAdults = THotelSetupTX::SettingBool(hsNameListReservationPerPerson, 0);
     // The list of new, changed and cancelled reservations has no period of stay.
     if (BookingType == btRooms && NCCReport && QueryType == qtNone) {
         CreateFields(true);
@@ -1108,9 +1109,10 @@ void TMemQueryTable::FillNewChangedRow()
     if (FRow.at(FRowFields.Index(*this, "Product")).toString().isEmpty()
         && (ShowPaxFrom.Contains(spfHalls) || ShowPaxFrom.Contains(spfTables) || !FFullInclude))
         set("Product", text("ConferenceProduct"));
-    if (head)
-        set("Price", QVariant::fromValue(ListAmount(Staged("SpecPrice"), VATFactor, FAmountIn1000)));
-    else if (ShowPrices)
+    if (head) {
+        if (!PaysForNobody())
+            set("Price", QVariant::fromValue(ListAmount(Staged("SpecPrice"), VATFactor, FAmountIn1000)));
+    } else if (ShowPrices)
         set("Price", QVariant::fromValue(
                          ListAmount(FRow.at(FRowFields.Index(*this, "Price")), TCurrency::FromInt(1), FAmountIn1000)));
 }
@@ -1140,6 +1142,11 @@ void TMemQueryTable::SetDayProduct(const QDate& AArrival)
     static const char* const kProductNumbers[] = {"SpecProductNumber", "SpecProductNumber2", "SpecProductNumber3",
                                                   "SpecProductNumber4"};
     const bool head = Staged("GuestNumber").toInt() <= 0;
+    // A person paying for nobody shows the line's product and no price of a period.
+    if (!head && PaysForNobody()) {
+        Put("Product", Staged("SpecProduct").toString().trimmed());
+        return;
+    }
     const auto apply = [&](int APeriod) {
         const int k = APeriod - 1;
         Put("Product", Staged(kProducts[k]).toString().trimmed());
@@ -1170,6 +1177,28 @@ void TMemQueryTable::SetDayProduct(const QDate& AArrival)
     }
     if (!FCurrentDate.isValid() || FCurrentDate == AArrival)
         apply(1);
+}
+
+bool TMemQueryTable::PaysForNobody()
+{
+    return UsePayAdults && Staged("PaysAdults").toInt() < 1 && Staged("PaysChildren1").toInt() < 1
+           && Staged("PaysChildren2").toInt() < 1;
+}
+
+std::pair<int, QString> TMemQueryTable::RoomListHotel(int AStagedHotel)
+{
+    auto known = FRoomHotels.constFind(AStagedHotel);
+    if (known != FRoomHotels.constEnd())
+        return *known;
+    // Only a multi-property installation names the row's hotel customer.
+    int customer = -1;
+    if (TCentralOfficeSMX::CentralBookingType() == cotMPMS && AStagedHotel >= 0
+        && !TCustomerFX::GetCustomerNumberFromHotelNumber(AStagedHotel, customer))
+        customer = -1;
+    bool isNumber = false;
+    const int hotelId = THotelSetupTX::Setting(hsHotelIdentificationNumber, customer).trimmed().toInt(&isNumber);
+    const QString name = customer >= 0 ? TCustomerFX::GetHotelNameFromHotelNumber(AStagedHotel) : QString();
+    return *FRoomHotels.insert(AStagedHotel, {isNumber ? hotelId : -1, name});
 }
 
 TCurrency TMemQueryTable::DayPrice(int AProductNumber)
@@ -1288,7 +1317,8 @@ void TMemQueryTable::AddRoomListRow(int ADayIndex)
                        && dayOut < FSystemDate
                        && FDayRoomLaterThanText < text(head ? "DepartureTime" : "SpecDepartureTime"));
     SetDayProduct(FLastDates.first.date());
-    if (ShowPrices)
+    // A person paying for nobody keeps no price at all.
+    if (ShowPrices && (head || !PaysForNobody()))
         set("Price", QVariant::fromValue(
                          ListAmount(FRow.at(FRowFields.Index(*this, "Price")), TCurrency::FromInt(1), FAmountIn1000)));
     if (QueryType == qtDepartureDate)
@@ -1354,6 +1384,11 @@ void TMemQueryTable::FillRoomListRow()
     set("GuestRoomDiscountValue",
         QVariant::fromValue(TCurrency::VarToCurrencyDef(Staged("GuestRoomDiscountValue"), TCurrency())));
     set("UserIdCode", FUserIdCode);
+    set("OnlinePaymentId", text("OnlinePaymentId"));
+    set("OnlineTransactionId", text("OnlineTransactionId"));
+    const auto [hotelId, hotelName] = RoomListHotel(number("HotelNumber"));
+    set("HotelNumber", hotelId);
+    set("HotelName", hotelName);
     // The days of the row's own stay; a price of any period set by hand.
     const QDate ownArrival = StoredDate(text("ArrivalDate")), ownDeparture = StoredDate(text("DepartureDate"));
     set("NumberOfDay", ownArrival.isValid() && ownDeparture.isValid() ? int(ownArrival.daysTo(ownDeparture)) : 0);
@@ -1398,8 +1433,10 @@ void TMemQueryTable::FillRoomListRowInFull(int AReference, int AGuest)
     const bool head = AGuest <= 0;
     const int reference = AReference;
     if (ShowPrices) {
-        // In thousands once the day's product and price are chosen.
-        set("Price", amount(head ? "SpecPrice" : "Price", VATFactor, false));
+        // In thousands once the day's product and price are chosen; a person
+        // paying for nobody has none.
+        if (head || !PaysForNobody())
+            set("Price", amount(head ? "SpecPrice" : "Price", VATFactor, false));
         set("TotalPrice", amount(head ? "SpecTotalPrice" : "TotalPrice", VATFactor, FAmountIn1000));
     }
     set("TagNumber", head ? 1 : 2);

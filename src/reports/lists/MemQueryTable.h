@@ -164,6 +164,9 @@ public:
     bool PagePerDay = false, IncludeGroupSeperator = false;
     bool GroupByHotel = false;
     int NumberOfBlankRegistrationCards = 0;
+    // Name-list persons pay per person (setting hsNameListReservationPerPerson,
+    // set by DoIt): a person paying for nobody shows no price of its own.
+    bool UsePayAdults = false;
 
 private:
     // The room or the name list's fields, once for the dataset's life.
@@ -211,6 +214,11 @@ private:
     // The product (and with ShowPrices an overwritten price) of the row's
     // price period on FCurrentDate.
     void SetDayProduct(const QDate& AArrival);
+    // With UsePayAdults, whether the staged row pays for no adult and no child.
+    bool PaysForNobody();
+    // The staged hotel's number as its hotel customer's setting states it and the
+    // hotel's name (of the hotel customer in a multi-property installation only).
+    std::pair<int, QString> RoomListHotel(int AStagedHotel);
     // The balances of the staged reservations' folios, read at once.
     void ReadBalances();
     // The reservations of the staged rows, each once.
@@ -303,6 +311,8 @@ private:
     bool FAmountIn1000 = false;
     // The hall rows' hotel numbers by the reservations' hotel.
     QHash<int, int> FHotelIds;
+    // The room rows' hotel numbers and names by the staged hotel.
+    QHash<int, std::pair<int, QString>> FRoomHotels;
     // The stay totals of the reservations of plenum lines (ShowTotalPriceFromRes).
     QHash<int, TCurrency> FHallTotals;
     // Whether the staged hall line FTemplateRow is in the pax range.

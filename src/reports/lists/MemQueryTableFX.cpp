@@ -896,6 +896,13 @@ void TMemQueryTableFX::InitializeQueryRooms(const TRoomListCriteria& ACriteria)
         " RL.FirstPrice2 AS SpecPrice2, RL.FirstPrice3 AS SpecPrice3, RL.FirstPrice4 AS SpecPrice4,"
         " (SELECT COUNT(*) FROM ReservationRoomLineXTab X5 WHERE X5.ReferenceNumber = R.ReferenceNumber)"
         " AS NumberOfRoomlines");
+    // The guest's online payment: the first of them, so that a guest paid online
+    // twice still makes one row.
+    for (const char* column : {"OnlinePaymentId", "OnlineTransactionId"})
+        sql += QStringLiteral(", (SELECT OP.%1 FROM ReservationOnlinePaymentXtab OX INNER JOIN OnlinePayment OP ON"
+                              " OP.Id = OX.FK_OnlinePaymentId WHERE OX.FK_ReferenceNumber = R.ReferenceNumber AND"
+                              " OX.FK_GuestNumber = R.GuestNumber ORDER BY OP.Id%2) AS %1")
+                   .arg(QLatin1String(column), first);
     // The room types' texts and persons, the guest's title, customer, country
     // and room discount (its discount customer being the guest), the payment's
     // name, the sales person, the room's parent, the first product's change of

@@ -180,7 +180,8 @@ int GenerateTurnoverMIS(TDbState& AState, TProcParams& AParams)
             " SELECT L.DayText, L.HotelCustomerNumber, L.ReferenceNumber, L.GuestNumber, L.FolioNumber,"
             " L.AccountNumber, L.WareNumber, L.WareGroupNumber, L.WareType, L.ProductNumber, L.ProductWareLinkNumber,"
             " L.DepartmentNumber, CASE WHEN COALESCE(L.ProductNumber, 0) > 0 THEN 1 ELSE 5 END, L.IsPackage,"
-            " L.SegmentNumber, L.PointOfSaleNumber, L.RoomTypeNumber, L.ReservationStatus, 0, 0, 0, 0, SUM(L.Pieces),"
+            " L.SegmentNumber, L.PointOfSaleNumber, L.RoomTypeNumber, L.ReservationStatus, L.OwnerReservation, 0, 0,"
+            " 0, SUM(L.Pieces),"
             " %1, %2, %3, %4, SUM(L.Rooms), SUM(L.Adult), SUM(L.Children1), SUM(L.Children2),"
             " 0, 0, 0, 0, 0, 0, 0, 0, 0"
             " FROM (SELECT %5 AS DayText, T.HotelCustomerNumber, COALESCE(F.ReferenceNumber, 0) AS ReferenceNumber,"
@@ -188,7 +189,8 @@ int GenerateTurnoverMIS(TDbState& AState, TProcParams& AParams)
             " W.WareGroupNumber, W.Type AS WareType, T.ProductNumber, COALESCE(T.ProductWareLinkNumber, 0) AS"
             " ProductWareLinkNumber, T.FK_DepartmentNumber AS DepartmentNumber, CASE WHEN %6 THEN 1 ELSE 0 END AS"
             " IsPackage, COALESCE(R.MarketSegment, 0) AS SegmentNumber, COALESCE(R.PointOfSale, 0) AS"
-            " PointOfSaleNumber, %11 AS RoomTypeNumber, R.Status AS ReservationStatus, %7 AS Pieces,"
+            " PointOfSaleNumber, %11 AS RoomTypeNumber, R.Status AS ReservationStatus, %12 AS OwnerReservation,"
+            " %7 AS Pieces,"
             " CASE WHEN %6 THEN 0 ELSE %8 END AS Price, CASE WHEN %6 THEN 0 ELSE %9 END AS Vat,"
             " CASE WHEN %6 THEN %8 ELSE 0 END AS Package, CASE WHEN %6 THEN %9 ELSE 0 END AS PackageVat,"
             " CASE WHEN %10 THEN %7 ELSE 0 END AS Rooms, CASE WHEN %10 THEN COALESCE(T.PAXadult, 0) ELSE 0 END AS"
@@ -202,11 +204,13 @@ int GenerateTurnoverMIS(TDbState& AState, TProcParams& AParams)
             " GROUP BY L.DayText, L.HotelCustomerNumber, L.ReferenceNumber, L.GuestNumber, L.FolioNumber,"
             " L.AccountNumber, L.WareNumber, L.WareGroupNumber, L.WareType, L.ProductNumber,"
             " L.ProductWareLinkNumber, L.DepartmentNumber, L.IsPackage, L.SegmentNumber, L.PointOfSaleNumber,"
-            " L.RoomTypeNumber, L.ReservationStatus")
+            " L.RoomTypeNumber, L.ReservationStatus, L.OwnerReservation")
             .arg(dialect.MoneySumSQL(QStringLiteral("L.Price")), dialect.MoneySumSQL(QStringLiteral("L.Vat")),
                  dialect.MoneySumSQL(QStringLiteral("L.Package")), dialect.MoneySumSQL(QStringLiteral("L.PackageVat")),
                  day, package, pieces, price, vat)
-            .arg(stay, roomType));
+            .arg(stay, roomType,
+                 OwnerStaySQL(QStringLiteral("COALESCE(F.ReferenceNumber, 0)"),
+                              QStringLiteral("COALESCE(F.GuestNumber, 0)"))));
     // The booked figures of the days, as the reservations know them.
     for (const TMISBookedRow& row : BookedFigures().Get()(&AState, QDate::fromString(from, QStringLiteral("yyyyMMdd")),
                                                           QDate::fromString(to, QStringLiteral("yyyyMMdd")))) {

@@ -29,7 +29,8 @@ const QString kStays =
                    " ORDER BY R.ReferenceNumber, R.GuestNumber")
         .arg(QStringLiteral("R.ArrivalDate, R.DepartureDate, R.Day2, R.Day3, R.Day4, R.ProductNumber,"
                             " R.ProductNumber2, R.ProductNumber3, R.ProductNumber4, R.TotalPrice1, R.TotalPrice2,"
-                            " R.TotalPrice3, R.TotalPrice4, R.TotalPrice"));
+                            " R.TotalPrice3, R.TotalPrice4, R.TotalPrice, %1")
+                 .arg(OwnerStaySQL(QStringLiteral("R.ReferenceNumber"), QStringLiteral("R.GuestNumber"))));
 const QString kRoomLines = QStringLiteral(
     "/*ReservationBookedFigures.RoomLines*/SELECT RL.ArrivalDate, RL.DepartureDate, COALESCE(RL.NumberOfRooms, 0),"
     " COALESCE(RL.BookedTypeNumber, 0) FROM ReservationRoomLineXTab X INNER JOIN ReservationRoomline RL"
@@ -37,6 +38,8 @@ const QString kRoomLines = QStringLiteral(
     " ORDER BY RL.LINENUMBER");
 
 constexpr int kStayColumn = 10;
+// After the stay's fourteen columns.
+constexpr int kOwnerColumn = kStayColumn + 14;
 
 struct TRoomLine {
     QDate Arrival;
@@ -90,6 +93,7 @@ QList<TMISBookedRow> ReservationBookedFigures(TDbState* AState, const QDate& AFr
         base.PointOfSaleNumber = stays.FieldValue(7).toInt();
         const int hotel = stays.FieldValue(8).toInt();
         base.HotelCustomerNumber = stays.FieldValue(9).toInt();
+        base.OwnerReservation = stays.FieldValue(kOwnerColumn).toInt() == 1;
         if (base.HotelCustomerNumber <= 0)
             TCustomerFX::GetCustomerNumberFromHotelNumber(hotel, base.HotelCustomerNumber);
         std::vector<TStayNight> nights = StayNightsOf(stays, kStayColumn);
@@ -124,6 +128,18 @@ QList<TMISBookedRow> ReservationBookedFigures(TDbState* AState, const QDate& AFr
         }
     }
     return rows;
+}
+
+QString OwnerStaySQL(const QString& AReferenceNumber, const QString& AGuestNumber)
+{
+    return QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM ReservationAddressXTab OAX INNER JOIN ReservationAddress OA"
+                          " ON OA.AddressNumber = OAX.ADDRESSNUMBER INNER JOIN ReservationRoomLineXTab OLX"
+                          " ON OLX.ReferenceNumber = OAX.REFERENCENUMBER AND OLX.GuestNumber = OAX.GUESTNUMBER"
+                          " INNER JOIN ReservationRoomline OL ON OL.LineNumber = OLX.LineNumber"
+                          " INNER JOIN Rooms ORM ON ORM.RoomNumber = OL.RoomNumber"
+                          " WHERE OAX.REFERENCENUMBER = %1 AND OAX.GUESTNUMBER = %2 AND OAX.AddressTypeNumber = 1"
+                          " AND COALESCE(OA.LINK, 0) > 0 AND OA.LINK = ORM.CustomerNumber) THEN 1 ELSE 0 END")
+        .arg(AReferenceNumber, AGuestNumber);
 }
 
 void InstallMISBookedFigures()

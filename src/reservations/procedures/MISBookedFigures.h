@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QString>
 #include <functional>
 
 namespace vendrix {
@@ -44,8 +45,14 @@ TServicePoint<TMISBookedFigures>& BookedFigures();
 // the period's total, the VAT of that price at the rate of the product's first
 // ware's account in the reservation's hotel (0 for a product without a ware), the
 // rooms of the guest's room lines that cover the night, the row's persons, its
-// segment, point of sale and status, and the room type of its first room line.
+// segment, point of sale and status, the room type of its first room line, and
+// whether it is an owner's stay in his own room (OwnerStaySQL).
 QList<TMISBookedRow> ReservationBookedFigures(TDbState* AState, const QDate& AFromDate, const QDate& AToDate);
+
+// An owner's stay in a room of his own, as an SQL expression of 1 or 0 over the
+// reservation guest the two column expressions name: the guest's main address is
+// linked to the customer who owns a room the guest's room lines allocate.
+QString OwnerStaySQL(const QString& AReferenceNumber, const QString& AGuestNumber);
 void InstallMISBookedFigures();
 
 } // namespace vendrix

@@ -46,29 +46,63 @@ const TOutputColumn kColumns[] = {
 
 } // namespace
 
-QString KitchenOutputStatement(const QString& ANotes)
+namespace {
+
+QString OutputColumnsSQL()
 {
     QStringList values;
     for (const TOutputColumn& column : kColumns)
         values << QStringLiteral("%1 AS %2").arg(QLatin1String(column.Value), QLatin1String(column.Name));
-    QString sql = QStringLiteral("/*GetKitchen4Output.Lines*/SELECT ") + values.join(QStringLiteral(", "))
+    return values.join(QStringLiteral(", "));
+}
+
+// Where a line's printer, folio and table or reservation come from.
+const QString kLinePlaces = QStringLiteral(
+    " INNER JOIN Ware W ON W.WareNumber = T.WareNumber"
+    " INNER JOIN WarePrinterXtab WPX ON WPX.WareNumber = W.WareNumber"
+    " INNER JOIN Folios F ON F.FolioNumber = T.FolioNumber"
+    " LEFT JOIN FolioRestResTableChairsXTab FRTCX ON FRTCX.FolioNumber = F.FolioNumber"
+    " LEFT JOIN ConferenceRooms Hall ON Hall.ConferenceRoomNumber = FRTCX.TableNumber"
+    " AND Hall.ChairNumber = FRTCX.ChairNumber"
+    " LEFT JOIN Reservations RR ON RR.ReferenceNumber = F.ReferenceNumber"
+    " AND RR.GuestNumber = F.GuestNumber");
+
+const QString kLineOrder = QStringLiteral(
+    " ORDER BY WPX.PrinterNumber, KS.KitchenStatementNumber, T.TransactionNumber");
+
+} // namespace
+
+QString KitchenOutputStatement(const QString& ANotes)
+{
+    QString sql = QStringLiteral("/*GetKitchen4Output.Lines*/SELECT ") + OutputColumnsSQL()
                   + QStringLiteral(
                       " FROM TransactionKitchenStatementXTab ST"
                       " INNER JOIN Transactions T ON T.TransactionNumber = ST.TransactionNumber"
-                      " INNER JOIN KitchenStatement KS ON KS.KitchenStatementNumber = ST.KitchenStatementNumber"
-                      " INNER JOIN Ware W ON W.WareNumber = T.WareNumber"
-                      " INNER JOIN WarePrinterXtab WPX ON WPX.WareNumber = W.WareNumber"
-                      " INNER JOIN Folios F ON F.FolioNumber = T.FolioNumber"
-                      " LEFT JOIN FolioRestResTableChairsXTab FRTCX ON FRTCX.FolioNumber = F.FolioNumber"
-                      " LEFT JOIN ConferenceRooms Hall ON Hall.ConferenceRoomNumber = FRTCX.TableNumber"
-                      " AND Hall.ChairNumber = FRTCX.ChairNumber"
-                      " LEFT JOIN Reservations RR ON RR.ReferenceNumber = F.ReferenceNumber"
-                      " AND RR.GuestNumber = F.GuestNumber"
-                      " WHERE T.FolioNumber = :Folio AND (ST.Changed IS NULL OR ST.Changed = 1)");
+                      " INNER JOIN KitchenStatement KS ON KS.KitchenStatementNumber = ST.KitchenStatementNumber")
+                  + kLinePlaces
+                  + QStringLiteral(" WHERE T.FolioNumber = :Folio AND (ST.Changed IS NULL OR ST.Changed = 1)");
     if (!ANotes.isEmpty())
         sql += QStringLiteral(" AND W.FkKitchenNote IN (%1)").arg(ANotes);
-    return sql + QStringLiteral(" ORDER BY WPX.PrinterNumber, KS.KitchenStatementNumber, T.TransactionNumber");
+    return sql + kLineOrder;
 }
+
+namespace {
+
+QString OnlineOrderOutputStatement()
+{
+    // The order's items are the live lines of the folio the order was posted on,
+    // each with its kitchen statement when the kitchen had it already.
+    return QStringLiteral("/*GetKitchen4Output.OnlineOrder*/SELECT ") + OutputColumnsSQL()
+           + QStringLiteral(
+               " FROM OnlineReservationOrder O INNER JOIN Transactions T ON T.FolioNumber = O.FolioNumber"
+               " LEFT JOIN TransactionKitchenStatementXTab ST ON ST.TransactionNumber = T.TransactionNumber"
+               " LEFT JOIN KitchenStatement KS ON KS.KitchenStatementNumber = ST.KitchenStatementNumber")
+           + kLinePlaces
+           + QStringLiteral(" WHERE O.ReservationOrderId = :Order AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0")
+           + kLineOrder;
+}
+
+} // namespace
 
 namespace {
 
@@ -81,13 +115,16 @@ int KitchenOutput(TDbState& AState, TProcParams& AParams)
     TRowSet& out = *AParams.ResultRows;
     out.SetFields(fields);
     const QString notes = AParams.ParamByName(QStringLiteral("NoteIdCSV")).AsString().trimmed();
-    // The online order's items are not kept here: nothing to print for it.
-    if (notes.compare(QLatin1String("o"), Qt::CaseInsensitive) == 0)
-        return 0;
-    const QString numbers = CheckedNumberList(notes, kName, QStringLiteral("NoteIdCSV"), true);
+    const int folio = AParams.ParamByName(QStringLiteral("FolioId")).AsInteger();
     TBaseQuery q(&AState);
-    q.SetCommand(KitchenOutputStatement(numbers));
-    q.CommandParams().Set(QStringLiteral("Folio"), AParams.ParamByName(QStringLiteral("FolioId")).AsInteger());
+    // The note list "o" asks for an online order: the folio id is the order's.
+    if (notes.compare(QLatin1String("o"), Qt::CaseInsensitive) == 0) {
+        q.SetCommand(OnlineOrderOutputStatement());
+        q.CommandParams().Set(QStringLiteral("Order"), folio);
+    } else {
+        q.SetCommand(KitchenOutputStatement(CheckedNumberList(notes, kName, QStringLiteral("NoteIdCSV"), true)));
+        q.CommandParams().Set(QStringLiteral("Folio"), folio);
+    }
     q.Open();
     const int count = static_cast<int>(std::size(kColumns));
     for (q.First(); !q.Eof(); q.Next()) {

@@ -6,6 +6,8 @@
 #include "data/sets/RowSetModel.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
+#include "folio/screens/FolioClientHost.h"
+#include "folio/screens/FolioCommonForm.h"
 #include "folio/screens/VendrixGuiModule.h"
 #include "receipts/output/KitchenPrinting.h"
 #include "restaurant/KitchenMX.h"
@@ -95,6 +97,8 @@ TKitchenForm::TKitchenForm(QWidget* AOwner) : TFormChild(AOwner)
     Splitter1->setToolTip(tr("Drag to resize in vertical directions"));
     tvKitchenLines = new QTableView(Splitter1);
     tvKitchenLines->setObjectName(QStringLiteral("tvKitchenLines"));
+    // What a screen reader names the lines and the note by.
+    tvKitchenLines->setAccessibleName(tr("Kitchen content"));
     tvKitchenLines->setSelectionBehavior(QAbstractItemView::SelectRows);
     tvKitchenLines->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tvKitchenLines->verticalHeader()->hide();
@@ -108,6 +112,7 @@ TKitchenForm::TKitchenForm(QWidget* AOwner) : TFormChild(AOwner)
     PanelHeaderCommonNote->setStyleSheet(QStringLiteral("background-color: #C00079; color: white; padding: 3px;"));
     MemoNote = new QPlainTextEdit(common);
     MemoNote->setObjectName(QStringLiteral("MemoNote"));
+    MemoNote->setAccessibleName(tr("Common Note"));
     StaticTextNoteChangeRequried = new QLabel(
         QStringLiteral(" ") + tr("A Common note is requried if no Table, Room or Hall is specified."), common);
     StaticTextNoteChangeRequried->setObjectName(QStringLiteral("StaticTextNoteChangeRequried"));
@@ -462,6 +467,12 @@ void RegisterKitchenForms()
                 if (!area && top->isVisible())
                     area = top->findChild<QMdiArea*>();
             if (area) {
+                // The order belongs to its folio window, which takes the front
+                // back when it ends.
+                for (QMdiSubWindow* child : area->subWindowList())
+                    if (auto* folio = qobject_cast<TFolioCommonForm*>(child->widget());
+                        folio && folio->FolioXX() == &AFolio)
+                        form->setProperty(TFolioClientHost::OwnerProperty(), QVariant::fromValue<QObject*>(folio));
                 QMdiSubWindow* sub = area->addSubWindow(form);
                 sub->setAttribute(Qt::WA_DeleteOnClose);
                 sub->showMaximized();

@@ -5,6 +5,7 @@
 #include "data/sets/BasicClient.h"
 #include "data/sets/StoredProc.h"
 #include "data/sets/BaseQuery.h"
+#include "schema/defs/RoomBookingStatusDef.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QDateTime>
@@ -228,6 +229,63 @@ int TRoomBookingStatusFX::GetVacantRooms(int AHotelNumber, int AGrandTotalRooms,
             vacant -= row.FreeRoomsAllotment();
     }
     return static_cast<int>(vacant);
+}
+
+void TRoomBookingStatusFX::GetSoldRoomsPeriod(TRoomBookingStatusFX& ATarget, int AHotelNumber,
+                                              const QDateTime& AStartDate, const QDateTime& AEndDate,
+                                              bool AVacantRoomsInclAllotment, TRoomBookingStatusFilter AFilter)
+{
+    TBasicClient& target = ATarget.Client();
+    if (!target.Active()) {
+        ATarget.SetSelectMode({smNone});
+        target.Open();
+    }
+    TRoomBookingStatusParams params;
+    params.StartDate = AStartDate;
+    params.EndDate = AEndDate;
+    params.HotelNumber = AHotelNumber;
+    TRoomBookingStatusFX query;
+    query.OpenBetweenDates(params);
+    QString keys = TRoomBookingStatusDef::DateStamp();
+    if (AFilter == rbsfRoomType)
+        keys += QLatin1Char(';') + TRoomBookingStatusDef::RoomTypeNumber();
+    else if (AFilter == rbsfProduct)
+        keys += QLatin1Char(';') + TRoomBookingStatusDef::ProductNumber();
+    const QStringList keyFields = keys.split(QLatin1Char(';'));
+    const auto add = [&](const QString& AField, qint64 AValue) {
+        const qint64 sum = target.FieldByName(AField).toLongLong() + AValue;
+        if (sum > std::numeric_limits<int>::max())
+            throw EOrvantaException(kClass, QStringLiteral("GetSoldRoomsPeriod"), QStringLiteral("Integer overflow"));
+        target.SetFieldByName(AField, static_cast<int>(sum));
+    };
+    for (query.First(); !query.Eof(); query.Next()) {
+        const TRoomBookingStatusAccess& row = query.Properties();
+        QVariantList values;
+        for (const QString& field : keyFields)
+            values << query.FieldByName(field);
+        if (target.Locate(keys, values)) {
+            target.Edit();
+        } else {
+            target.Append();
+            // Every key column is required: the row carries the source row's key (the
+            // procedure breaks down by no requestor or reservation group).
+            for (const QString& field :
+                 {TRoomBookingStatusDef::DateStamp(), TRoomBookingStatusDef::HotelNumber(),
+                  TRoomBookingStatusDef::RoomTypeNumber(), TRoomBookingStatusDef::ProductNumber(),
+                  TRoomBookingStatusDef::SegmentNumber(), TRoomBookingStatusDef::PointOfSaleNumber(),
+                  TRoomBookingStatusDef::SoldRoomType()})
+                target.SetFieldByName(field, query.FieldByName(field));
+            target.SetFieldByName(TRoomBookingStatusDef::RequestorID(), 0);
+            target.SetFieldByName(TRoomBookingStatusDef::ReservationGroup(), 0);
+            target.SetFieldByName(TRoomBookingStatusDef::NumberOfOutOfOrder(), 0);
+            target.SetFieldByName(TRoomBookingStatusDef::SoldRooms(), 0);
+        }
+        add(TRoomBookingStatusDef::NumberOfOutOfOrder(), row.NumberOfOutOfOrder());
+        add(TRoomBookingStatusDef::SoldRooms(),
+            qint64(row.SoldRooms()) + (AVacantRoomsInclAllotment ? row.FreeRoomsAllotment() : 0));
+        target.Post();
+    }
+    target.First();
 }
 
 void TRoomBookingStatusFX::GetSoldRoomsPeriod(TRowSet& ATarget, int AHotelNumber, const QDateTime& AStartDate,

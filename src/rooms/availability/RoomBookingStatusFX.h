@@ -49,6 +49,13 @@ public:
     static void GetSoldRoomsPeriod(TRowSet& ATarget, int AHotelNumber, const QDateTime& AStartDate,
                                    const QDateTime& AEndDate, bool AVacantRoomsInclAllotment, bool AIncludeEmpty,
                                    const QString& ARoomTypeNumberCSV);
+    // Adds to ATarget's rows, per night (and room type with rbsfRoomType, product
+    // with rbsfProduct), the out-of-order rooms and the sold rooms (with the
+    // allotments' free rooms when asked) of the hotel in the period; a row of a key
+    // it has not yet is appended with that key. A target not open is opened empty.
+    static void GetSoldRoomsPeriod(TRoomBookingStatusFX& ATarget, int AHotelNumber, const QDateTime& AStartDate,
+                                   const QDateTime& AEndDate, bool AVacantRoomsInclAllotment,
+                                   TRoomBookingStatusFilter AFilter);
 
 protected:
     // Builds the EXEC statement of a procedure with its arguments bound in order.

@@ -7,6 +7,7 @@
 #include "data/sets/StoredProc.h"
 #include "rooms/procedures/AllotmentBookedRooms.h"
 #include "rooms/procedures/RoomNightCounts.h"
+#include "settings/HotelSetupTX.h"
 #include "types/ReportOwnerReservation.h"
 
 #include <QDate>
@@ -32,6 +33,15 @@ const QString kClass = QStringLiteral("AvailabilityProcedures");
 // there are lines. A line sells its rooms when its head row's status is one that
 // SoldStatusCondition names (%1 below), the rule an allotment's booked rooms
 // follow too.
+//
+// The booking kinds: a group is a reservation of type group, whose guest lines
+// in a room family leave occupation markers of the same stay on the related
+// rooms (those markers are its occupied rooms); a course is a reservation that
+// heads attendee reservations (ReservationReservationXtab), an attendee one that
+// a course heads; a room is sold today when its reservation was made on the day
+// of the call (:TodayFrom to :TodayTo); an allotment's persons are those of the
+// lines of its reservations. With :ExtrasOnly only the lines of these kinds are
+// read (the kept per-night count holds the other figures).
 const char* const kFiguresSql =
     "/*GenerateAvailability.Figures*/WITH"
     " Lines AS (SELECT COALESCE(R.RoomTypeNumber, L.BookedTypeNumber) AS TypeNumber,"
@@ -44,10 +54,27 @@ const char* const kFiguresSql =
     " CASE WHEN X.ReferenceNumber > 0 AND R.CustomerNumber > 0 AND EXISTS (SELECT 1 FROM ReservationAddressXTab A"
     " INNER JOIN ReservationAddress RA ON RA.AddressNumber = A.ADDRESSNUMBER WHERE A.REFERENCENUMBER = "
     "X.ReferenceNumber"
-    " AND A.GUESTNUMBER = 0 AND A.AddressTypeNumber = 1 AND RA.LINK = R.CustomerNumber) THEN 1 ELSE 0 END AS Owner"
+    " AND A.GUESTNUMBER = 0 AND A.AddressTypeNumber = 1 AND RA.LINK = R.CustomerNumber) THEN 1 ELSE 0 END AS Owner,"
+    " CASE WHEN :Extras = 1 AND X.ReferenceNumber IN (-3, -4) AND EXISTS (SELECT 1 FROM ReservationRoomline G"
+    " INNER JOIN ReservationRoomLineXTab GX ON GX.LINENUMBER = G.LINENUMBER AND GX.GuestNumber = 0"
+    " INNER JOIN ReservationMain GM ON GM.REFERENCENUMBER = GX.ReferenceNumber"
+    " INNER JOIN Rooms GR ON GR.RoomNumber = G.RoomNumber"
+    " WHERE GX.ReferenceNumber > 0 AND GM.ReservationType = 1 AND G.ArrivalDate = L.ArrivalDate"
+    " AND G.DepartureDate = L.DepartureDate AND (GR.ParentRoomNumber = L.RoomNumber OR GR.RoomNumber = "
+    "R.ParentRoomNumber))"
+    " THEN 1 ELSE 0 END AS GroupMarker,"
+    " CASE WHEN :Extras = 1 AND X.ReferenceNumber > 0 AND EXISTS (SELECT 1 FROM ReservationReservationXtab C"
+    " WHERE C.FK_ReferenceNumber = X.ReferenceNumber) THEN 1 ELSE 0 END AS IsCourse,"
+    " CASE WHEN :Extras = 1 AND X.ReferenceNumber > 0 AND EXISTS (SELECT 1 FROM ReservationReservationXtab C"
+    " WHERE C.FK_ReferenceNumberSub = X.ReferenceNumber) THEN 1 ELSE 0 END AS IsAttendee,"
+    " CASE WHEN :Extras = 1 AND X.ReferenceNumber > 0 AND S.ReservationCreateDate >= :TodayFrom"
+    " AND S.ReservationCreateDate < :TodayTo THEN 1 ELSE 0 END AS MadeToday,"
+    " CASE WHEN :Extras = 1 AND X.ReferenceNumber > 0 AND COALESCE(M.AllotmentNumber, 0) > 0 THEN 1 ELSE 0 END"
+    " AS InAllotment"
     " FROM ReservationRoomline L"
     " INNER JOIN ReservationRoomLineXTab X ON X.LINENUMBER = L.LINENUMBER AND X.GuestNumber = 0"
     " LEFT JOIN Reservations S ON S.ReferenceNumber = X.ReferenceNumber AND S.GuestNumber = 0"
+    " LEFT JOIN ReservationMain M ON M.REFERENCENUMBER = X.ReferenceNumber"
     " LEFT JOIN Rooms R ON R.RoomNumber = L.RoomNumber"
     " WHERE L.ArrivalDate <= :Last AND L.DepartureDate >= :First"
     " AND (X.ReferenceNumber <= 0 OR :Products = ''"
@@ -67,26 +94,36 @@ const char* const kFiguresSql =
     " CASE WHEN :Occupied = 1 AND Ref IN (-3, -4) THEN Rooms ELSE 0 END AS Occupied,"
     " CASE WHEN Ref > 0 AND %1 THEN Adults ELSE 0 END AS Adults,"
     " CASE WHEN Ref > 0 AND %1 THEN Children1 ELSE 0 END AS Children1,"
-    " CASE WHEN Ref > 0 AND %1 THEN Children2 ELSE 0 END AS Children2"
+    " CASE WHEN Ref > 0 AND %1 THEN Children2 ELSE 0 END AS Children2,"
+    " CASE WHEN :Occupied = 1 AND GroupMarker = 1 THEN Rooms ELSE 0 END AS OccupiedGroup,"
+    " CASE WHEN Ref > 0 AND %1 AND IsAttendee = 1 THEN Rooms ELSE 0 END AS Attendee,"
+    " CASE WHEN Ref > 0 AND %1 AND IsCourse = 1 THEN Rooms ELSE 0 END AS Course,"
+    " CASE WHEN Ref > 0 AND %1 AND MadeToday = 1 THEN Rooms ELSE 0 END AS Today,"
+    " CASE WHEN Ref > 0 AND %1 AND InAllotment = 1 THEN Adults + Children1 + Children2 ELSE 0 END AS PaxAllotment"
     " FROM Lines WHERE (Dep > :First OR Arr = Dep)"
-    " AND (Ref <= 0 OR :Owners = 2 OR Owner = CASE WHEN :Owners = 1 THEN 1 ELSE 0 END)),"
+    " AND (Ref <= 0 OR :Owners = 2 OR Owner = CASE WHEN :Owners = 1 THEN 1 ELSE 0 END)"
+    " AND (:ExtrasOnly = 0 OR GroupMarker = 1 OR IsCourse = 1 OR IsAttendee = 1 OR MadeToday = 1"
+    " OR InAllotment = 1)),"
     " Stays AS (SELECT TypeNumber, Seg, Pos, Prod, A, Dep, SUM(Sold) AS Sold, SUM(Price) AS Price,"
     " SUM(Confirmed) AS Confirmed, SUM(Provisional) AS Provisional, SUM(Guaranteed) AS Guaranteed,"
     " SUM(Waiting) AS Waiting, SUM(Tentative) AS Tentative, SUM(OutOfOrder) AS OutOfOrder,"
     " SUM(OutForService) AS OutForService, SUM(Occupied) AS Occupied, SUM(Adults) AS Adults,"
-    " SUM(Children1) AS Children1, SUM(Children2) AS Children2 FROM Counted GROUP BY TypeNumber, Seg, Pos, Prod, A, "
-    "Dep),"
+    " SUM(Children1) AS Children1, SUM(Children2) AS Children2, SUM(OccupiedGroup) AS OccupiedGroup,"
+    " SUM(Attendee) AS Attendee, SUM(Course) AS Course, SUM(Today) AS Today, SUM(PaxAllotment) AS PaxAllotment"
+    " FROM Counted GROUP BY TypeNumber, Seg, Pos, Prod, A, Dep),"
     " Changes AS ("
     " SELECT TypeNumber, Seg, Pos, Prod, A AS D, Sold, Price, Confirmed, Provisional, Guaranteed, Waiting, Tentative,"
     " OutOfOrder, OutForService, Occupied, Adults, Children1, Children2, CASE WHEN A = Dep THEN Sold ELSE 0 END AS "
-    "DayRooms"
+    "DayRooms, OccupiedGroup, Attendee, Course, Today, PaxAllotment"
     " FROM Stays"
     " UNION ALL SELECT TypeNumber, Seg, Pos, Prod, Dep, -Sold, -Price, -Confirmed, -Provisional, -Guaranteed, -Waiting,"
-    " -Tentative, -OutOfOrder, -OutForService, -Occupied, -Adults, -Children1, -Children2, 0 FROM Stays"
+    " -Tentative, -OutOfOrder, -OutForService, -Occupied, -Adults, -Children1, -Children2, 0, -OccupiedGroup,"
+    " -Attendee, -Course, -Today, -PaxAllotment FROM Stays"
     " WHERE Dep <= :LastKey)"
     " SELECT D, TypeNumber, Seg, Pos, Prod, SUM(Sold), SUM(Price), SUM(Confirmed), SUM(Provisional), SUM(Guaranteed),"
     " SUM(Waiting), SUM(Tentative), SUM(OutOfOrder), SUM(OutForService), SUM(Occupied), SUM(Adults), SUM(Children1),"
-    " SUM(Children2), SUM(DayRooms) FROM Changes GROUP BY TypeNumber, Seg, Pos, Prod, D";
+    " SUM(Children2), SUM(DayRooms), SUM(OccupiedGroup), SUM(Attendee), SUM(Course), SUM(Today), SUM(PaxAllotment)"
+    " FROM Changes GROUP BY TypeNumber, Seg, Pos, Prod, D";
 
 // The same figures per night and room type, when nothing is broken down, from the
 // count the database keeps.
@@ -138,12 +175,18 @@ struct TFigures {
     qint64 DayRooms = 0;
     qint64 TotalAllotment = 0;
     qint64 FreeAllotment = 0;
+    qint64 OccupiedGroup = 0;
+    qint64 Attendee = 0;
+    qint64 Course = 0;
+    qint64 Today = 0;
+    qint64 PaxAllotment = 0;
 
     bool Empty() const
     {
         return Sold == 0 && Price == 0 && Confirmed == 0 && Provisional == 0 && Guaranteed == 0 && Waiting == 0
                && Tentative == 0 && OutOfOrder == 0 && OutForService == 0 && Occupied == 0 && Adults == 0
-               && Children1 == 0 && Children2 == 0 && DayRooms == 0 && TotalAllotment == 0 && FreeAllotment == 0;
+               && Children1 == 0 && Children2 == 0 && DayRooms == 0 && TotalAllotment == 0 && FreeAllotment == 0
+               && OccupiedGroup == 0 && Attendee == 0 && Course == 0 && Today == 0 && PaxAllotment == 0;
     }
     void Add(const TFigures& AOther);
 };
@@ -175,6 +218,11 @@ void TFigures::Add(const TFigures& AOther)
     DayRooms = Sum(DayRooms, AOther.DayRooms);
     TotalAllotment = Sum(TotalAllotment, AOther.TotalAllotment);
     FreeAllotment = Sum(FreeAllotment, AOther.FreeAllotment);
+    OccupiedGroup = Sum(OccupiedGroup, AOther.OccupiedGroup);
+    Attendee = Sum(Attendee, AOther.Attendee);
+    Course = Sum(Course, AOther.Course);
+    Today = Sum(Today, AOther.Today);
+    PaxAllotment = Sum(PaxAllotment, AOther.PaxAllotment);
 }
 
 // A figure as a column's integer; one that does not fit raises.
@@ -198,6 +246,10 @@ struct TCall {
     int Owners = 2;
     bool OccupiedInOutForService = false;
     bool CalculateOccupied = true;
+    // Whether the booking kinds are counted (group, course, attendee, sold today,
+    // an allotment's persons), and the day whose reservations count as sold today.
+    bool Extras = false;
+    QDate Today;
 };
 
 struct TCounts {
@@ -292,8 +344,9 @@ void CountNights(TDbState& AState, const TCall& ACall, TCounts& ACounts)
 }
 
 // The figures of the nights of the call counted from the lines, broken down as
-// the call asks.
-void CountLines(TDbState& AState, const TCall& ACall, TCounts& ACounts)
+// the call asks; with AExtrasOnly only the booking kinds' figures (the kept
+// per-night count gave the others).
+void CountLines(TDbState& AState, const TCall& ACall, TCounts& ACounts, bool AExtrasOnly = false)
 {
     const QString first = DateKey(ACall.First);
     const QString last = DateKey(ACall.Last);
@@ -309,6 +362,12 @@ void CountLines(TDbState& AState, const TCall& ACall, TCounts& ACounts)
     p.Set(QStringLiteral("First"), first);
     p.Set(QStringLiteral("Last"), last);
     p.Set(QStringLiteral("LastKey"), last.toInt());
+    p.Set(QStringLiteral("Extras"), ACall.Extras ? 1 : 0);
+    p.Set(QStringLiteral("ExtrasOnly"), AExtrasOnly ? 1 : 0);
+    // A call without the booking kinds still binds a day (the statement compares it).
+    const QDate today = ACall.Today.isValid() ? ACall.Today : ACall.First;
+    p.Set(QStringLiteral("TodayFrom"), AState.Dialect().DateTimeParam(QDateTime(today, QTime(0, 0))));
+    p.Set(QStringLiteral("TodayTo"), AState.Dialect().DateTimeParam(QDateTime(today.addDays(1), QTime(0, 0))));
     figures.Open();
     // The changes per key (room type, segment, point of sale, product) and night.
     std::map<std::tuple<int, int, int, int>, std::map<QString, TFigures>> changes;
@@ -319,20 +378,27 @@ void CountLines(TDbState& AState, const TCall& ACall, TCounts& ACounts)
         if (counts.Types.find(figures.FieldValue(1).toInt()) == counts.Types.end())
             continue;
         TFigures f;
-        f.Sold = number(5);
-        f.Price = figures.FieldValue(6).toDouble();
-        f.Confirmed = number(7);
-        f.Provisional = number(8);
-        f.Guaranteed = number(9);
-        f.Waiting = number(10);
-        f.Tentative = number(11);
-        f.OutOfOrder = number(12);
-        f.OutForService = number(13);
-        f.Occupied = number(14);
-        f.Adults = number(15);
-        f.Children1 = number(16);
-        f.Children2 = number(17);
-        f.DayRooms = number(18);
+        if (!AExtrasOnly) {
+            f.Sold = number(5);
+            f.Price = figures.FieldValue(6).toDouble();
+            f.Confirmed = number(7);
+            f.Provisional = number(8);
+            f.Guaranteed = number(9);
+            f.Waiting = number(10);
+            f.Tentative = number(11);
+            f.OutOfOrder = number(12);
+            f.OutForService = number(13);
+            f.Occupied = number(14);
+            f.Adults = number(15);
+            f.Children1 = number(16);
+            f.Children2 = number(17);
+            f.DayRooms = number(18);
+        }
+        f.OccupiedGroup = number(19);
+        f.Attendee = number(20);
+        f.Course = number(21);
+        f.Today = number(22);
+        f.PaxAllotment = number(23);
         changes[{figures.FieldValue(1).toInt(), figures.FieldValue(2).toInt(), figures.FieldValue(3).toInt(),
                  figures.FieldValue(4).toInt()}][QString::number(figures.FieldValue(0).toLongLong())]
             .Add(f);
@@ -406,9 +472,11 @@ TCounts Count(TDbState& AState, const TCall& ACall)
         return counts;
 
     if (!ACall.Specify && ACall.Owners == rorIncluded && ACall.Products.isEmpty()
-        && TRoomNightCounts::Covers(ACall.First, ACall.Last) && TRoomNightCounts::Installed(AState))
+        && TRoomNightCounts::Covers(ACall.First, ACall.Last) && TRoomNightCounts::Installed(AState)) {
         CountNights(AState, ACall, counts);
-    else
+        if (ACall.Extras)
+            CountLines(AState, ACall, counts, true);
+    } else
         CountLines(AState, ACall, counts);
     CountAllotments(AState, ACall, counts);
     return counts;
@@ -437,7 +505,8 @@ const char* const kInsertStoredSql =
     " :SoldRoomType, :SoldRooms, :SoldPrice, :SoldSubRooms, :NumberOfConfirmed, :NumberOfProvisionals,"
     " :NumberOfGuaranteed, :NumberOfWaitinglists, :NumberOfTentative, :NumberOfOutOfOrder, :NumberOfOutForService,"
     " :NumberOfOccupied, :NumberOfDayrooms, :TotalRoomsAllotment, :FreeRoomsAllotment, :Adults, :Children1,"
-    " :Children2, 0, 0, 0, 0, 0)";
+    " :Children2, :NumberOfOccupiedGroup, :NumberOfRoomsSoldAttendee, :NumberOfRoomsSoldCourse,"
+    " :NumberOfRoomsSoldToday, :PaxAllotment)";
 
 // The stored-row columns of one row, by name, in the order of the result.
 QList<QPair<QString, QVariant>> StatusValues(const TKey& AKey, const TRoomTypeInfo& AType, const TFigures& AF,
@@ -466,7 +535,12 @@ QList<QPair<QString, QVariant>> StatusValues(const TKey& AKey, const TRoomTypeIn
             {QStringLiteral("FreeRoomsAllotment"), Checked(AF.FreeAllotment)},
             {QStringLiteral("Adults"), Checked(AF.Adults)},
             {QStringLiteral("Children1"), Checked(AF.Children1)},
-            {QStringLiteral("Children2"), Checked(AF.Children2)}};
+            {QStringLiteral("Children2"), Checked(AF.Children2)},
+            {QStringLiteral("NumberOfOccupiedGroup"), Checked(AF.OccupiedGroup)},
+            {QStringLiteral("NumberOfRoomsSoldAttendee"), Checked(AF.Attendee)},
+            {QStringLiteral("NumberOfRoomsSoldCourse"), Checked(AF.Course)},
+            {QStringLiteral("NumberOfRoomsSoldToday"), Checked(AF.Today)},
+            {QStringLiteral("PaxAllotment"), Checked(AF.PaxAllotment)}};
 }
 
 int GenerateAvailability(TDbState& AState, TProcParams& AParams)
@@ -479,6 +553,13 @@ int GenerateAvailability(TDbState& AState, TProcParams& AParams)
     call.Owners = AParams.ParamByName(QStringLiteral("ASoldRoomType")).AsInteger();
     call.OccupiedInOutForService = FlagParam(AParams, QStringLiteral("OccupiedInOutForService"));
     call.CalculateOccupied = FlagParam(AParams, QStringLiteral("CalculateOccupied"));
+    // The night audit names the day it begins; any other call counts the hotel's day.
+    call.Extras = true;
+    call.Today = QDate::fromString(
+        AParams.ParamByName(QStringLiteral("RealSystemDateStr")).AsString().trimmed().left(8),
+        QStringLiteral("yyyyMMdd"));
+    if (!call.Today.isValid())
+        call.Today = THotelSetupTX::SystemDateGet();
     const bool onlyAllotment = FlagParam(AParams, QStringLiteral("OnlyAllotment"));
     const TCounts counts = Count(AState, call);
 

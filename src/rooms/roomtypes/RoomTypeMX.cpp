@@ -3,6 +3,7 @@
 #include "rooms/availability/AvailabilityTL.h"
 #include "rooms/availability/RoomBookingStatusFX.h"
 #include "rooms/roomtypes/ChainRoomTypeFX.h"
+#include "rooms/roomtypes/OnlineRoomTypes.h"
 #include "rooms/roomtypes/RoomSubTypeFX.h"
 #include "rooms/roomtypes/RoomTypeFX.h"
 #include "rooms/roomtypes/RoomTypeKL.h"
@@ -10,6 +11,7 @@
 
 #include "customers/CustomerFX.h"
 #include "data/DbState.h"
+#include "data/sets/DataSet.h"
 #include "data/UnitOrSavepoint.h"
 #include "settings/HotelSetupTX.h"
 #include "wares/WareFX.h"
@@ -75,6 +77,9 @@ bool TRoomTypeMX::Loaded() const
 bool TRoomTypeMX::RefreshData(TDbState* AState)
 {
     FState = AState;
+    if (!FOnlineRoomTypeFX)
+        FOnlineRoomTypeFX = TOnlineRoomTypeService::Get()->SelectWithTranslation(
+            AState, THotelSetupTX::SettingInt(hsCountryCode, 0), -1);
     if (!FTicketFeeWareGroup) {
         FTicketFeeWareGroup = std::make_unique<TWareGroupFX>(AState);
         FTicketFeeWareGroup->SelectOnlyActive();
@@ -135,7 +140,9 @@ bool TRoomTypeMX::RefreshData(TDbState* AState)
     types.Open();
     // The client's own lookup columns go on its fields, made by the first opening.
     if (first) {
-        FRoomTypeFX->AddHotelLookupField(&TCustomerFX::SharedHotels());
+        FRoomTypeFX->AddHotelLookupField(&TCustomerFX::SharedHotels().Client());
+        if (FOnlineRoomTypeFX)
+            FRoomTypeFX->AddOnlineTypeLookupField(FOnlineRoomTypeFX.get());
         FRoomTypeFX->AddRoomTypeResourceLookupField(FResourceTypeClient.get());
         FRoomTypeFX->AddRoomTypeUseLookupField(FUseTypeClient.get());
     }

@@ -24,6 +24,7 @@ class TRoomTypeFX;
 class TRoomTypeRoomTypeXTABFX;
 class TWareGroupFX;
 class TWareFX;
+class TDataSet;
 class TRowSet;
 
 using TRoomTypeInUseWhereSet = TEnumSet<TRoomTypeInUseWhere>;
@@ -87,6 +88,9 @@ private:
 
     std::unique_ptr<TRoomTypeFX> FRoomTypeFX;
     std::unique_ptr<TRoomTypeRoomTypeXTABFX> FRoomTypeRoomTypeXTABFX;
+    // The online room types with their texts, the lookup of the rows' online type
+    // (none without the channel area).
+    std::unique_ptr<TDataSet> FOnlineRoomTypeFX;
     std::unique_ptr<TRowSet> FResourceTypeClient;
     std::unique_ptr<TRowSet> FUseTypeClient;
     std::unique_ptr<TWareGroupFX> FTicketFeeWareGroup;

@@ -36,7 +36,8 @@ TFolioTypeSet TFolioActionRules::ToggleCorrectionOnly(TFolioTypeSet ASet, int AT
 
 bool TFolioActionRules::BillRunsAgain(TFolioAction AFolioAction, TFolioAction AOngoing, bool APaymentStatePresent)
 {
-    return AFolioAction == faBill && AOngoing != faBill && AOngoing != faPayment && APaymentStatePresent;
+    return AFolioAction == faBill && AOngoing != faBill && AOngoing != faBillFinal && AOngoing != faPayment
+           && APaymentStatePresent;
 }
 
 bool TFolioActionRules::CheckoutWaitsForTheBill(TFolioAction AFolioAction, TFolioAction AOngoing)

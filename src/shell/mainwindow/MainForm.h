@@ -489,6 +489,10 @@ private:
     // left no window active: the till takes the keyboard back, on the widget that
     // had it last while that is still shown.
     void RegainKeyboard();
+    // A dialog or document window opened from the folio window AFolio has left
+    // the front: the folio window, while it is open, is the active one again and
+    // has the keyboard (its own last focus, else its lines).
+    void HandBackToFolio(QObject* AFolio);
     // After a login the cashier's first key starts the sale: the active folio
     // window has the keyboard, else Sales (else the first ware group), never the
     // top bar's Exit that the window's focus chain starts with.

@@ -449,6 +449,12 @@ void TMainForm::aliCloseChildUpdate()
         SetEnabledGuarded(aliCloseChild, manager.FolioActionOngoing() != faPayment
                                              && manager.FolioAction() != faCheckout && manager.FolioAction() != faBill);
         TControlWrites::SetIfDiffers(Enviroment(), ccftFolio, [this](TChosenChildFormType v) { SetEnviroment(v); });
+        // However the folio came to the front (a task it already had, the table
+        // or room it already showed), it is worked with its bars.
+        if (ActionPanel && !ActionPanel->isVisible()) {
+            FolioEnvironment();
+            TControlWrites::Note();
+        }
         if (!controller->OnReceiptWrite)
             controller->OnReceiptWrite = ReceiptWriteHandler();
         return;
@@ -472,6 +478,11 @@ void TMainForm::aliCloseChildUpdate()
     }
     const QList<QMdiSubWindow*> children = MdiArea()->subWindowList();
     if (!children.isEmpty()) {
+        // While a window outside the document area is the active one (a bill's
+        // approval window) no child is active, yet the one in front stays the
+        // cashier's: it is not replaced by another.
+        if (QMdiSubWindow* current = MdiArea()->currentSubWindow(); current && current->isVisible())
+            return;
         // A window the folio environment set aside comes back when it is the one left.
         if (children.first()->isHidden())
             children.first()->show();

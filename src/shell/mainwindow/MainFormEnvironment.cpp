@@ -33,6 +33,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextEdit>
@@ -67,18 +68,21 @@ private:
 };
 
 // A dialog or message box that closes: when it belonged to the till or to no
-// window, the till is asked to take the keyboard back once the closing is done.
+// window, the till is asked to take the keyboard back once the closing is done,
+// and the folio window it was opened over (the one active as it showed) gets the
+// front and the keyboard again.
 class TDialogCloseWatch : public QObject {
 public:
-    TDialogCloseWatch(TMainForm* AForm, std::function<void()> AAfterClose)
-        : QObject(AForm), FForm(AForm), FAfterClose(std::move(AAfterClose))
+    TDialogCloseWatch(TMainForm* AForm, std::function<QObject*()> AActiveFolio,
+                      std::function<void(QPointer<QObject>)> AAfterClose)
+        : QObject(AForm), FForm(AForm), FActiveFolio(std::move(AActiveFolio)), FAfterClose(std::move(AAfterClose))
     {
     }
 
 protected:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override
     {
-        if (AEvent->type() != QEvent::Hide)
+        if (AEvent->type() != QEvent::Hide && AEvent->type() != QEvent::Show)
             return false;
         auto* widget = qobject_cast<QWidget*>(AWatched);
         if (!widget || widget == FForm || !widget->isWindow()
@@ -86,13 +90,62 @@ protected:
             return false;
         if (QWidget* owner = widget->parentWidget(); owner && owner->window() != FForm)
             return false;
-        QTimer::singleShot(0, this, FAfterClose);
+        if (AEvent->type() == QEvent::Show) {
+            if (!widget->property(kOpenedOver).isValid())
+                widget->setProperty(kOpenedOver, QVariant::fromValue(FActiveFolio()));
+            return false;
+        }
+        const QPointer<QObject> folio = widget->property(kOpenedOver).value<QObject*>();
+        widget->setProperty(kOpenedOver, QVariant());
+        QTimer::singleShot(0, this, [this, folio] { FAfterClose(folio); });
         return false;
     }
 
 private:
+    static constexpr const char* kOpenedOver = "vendrixOpenedOverFolio";
     TMainForm* FForm;
-    std::function<void()> FAfterClose;
+    std::function<QObject*()> FActiveFolio;
+    std::function<void(QPointer<QObject>)> FAfterClose;
+};
+
+// A document window that belongs to a folio window (the kitchen order, the
+// reservation search of a transfer) and leaves the front: its folio window comes
+// back in front, not whichever window the document area would take next.
+class TOwnedWindowWatch : public QObject {
+public:
+    TOwnedWindowWatch(TMainForm* AForm, std::function<void(QPointer<QObject>)> ABack)
+        : QObject(AForm), FBack(std::move(ABack))
+    {
+    }
+
+    void Watch(QMdiSubWindow* ASub, QObject* AOwner)
+    {
+        ASub->setProperty(kOwner, QVariant::fromValue(AOwner));
+        ASub->removeEventFilter(this);
+        ASub->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        auto* sub = qobject_cast<QMdiSubWindow*>(AWatched);
+        if (!sub || AEvent->type() != QEvent::Hide || !sub->mdiArea())
+            return false;
+        // A window only set aside while the folio windows are laid out shows
+        // again; one that left while another came to the front leaves that one.
+        const QPointer<QObject> owner = sub->property(kOwner).value<QObject*>();
+        QTimer::singleShot(0, this, [this, owner, left = QPointer<QMdiSubWindow>(sub)] {
+            QMdiArea* area = left ? left->mdiArea() : nullptr;
+            QMdiSubWindow* active = area ? area->activeSubWindow() : nullptr;
+            if ((!left || !left->isVisible()) && (!active || active == left || active->widget() == owner))
+                FBack(owner);
+        });
+        return false;
+    }
+
+private:
+    static constexpr const char* kOwner = "vendrixOwnerFolio";
+    std::function<void(QPointer<QObject>)> FBack;
 };
 
 // Exit takes the keyboard only from the cashier (Tab, a click, a shortcut): a
@@ -184,7 +237,10 @@ void TMainForm::ConnectSaleScreen()
     TFolioMX::PaymentButtonSet() = TSetOfPaymentTypes{ptNotDefined};
     // A folio window brought forward is worked in the folio environment; already
     // in it, the environment is laid out again (a task bar click hid the bars).
-    connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) {
+    auto* owned = new TOwnedWindowWatch(this, [this](QPointer<QObject> AFolio) { HandBackToFolio(AFolio); });
+    connect(MdiArea(), &QMdiArea::subWindowActivated, this, [this, owned](QMdiSubWindow* ASub) {
+        if (QObject* owner = ASub ? FolioCX().Host().FolioOwnerOf(ASub->widget()) : nullptr)
+            owned->Watch(ASub, owner);
         UpdateFrontWindowActions();
         if (!FFolioCX || !ActiveFolioWindow())
             return;
@@ -196,7 +252,15 @@ void TMainForm::ConnectSaleScreen()
     connect(pnlCalendar, &TCalendarPanel::DoubleToggled, this, [this](bool on) { DoubleToggled(on); });
     qApp->installEventFilter(
         new TSaleScreenKeys(this, [this](QObject* watched, QKeyEvent* key) { return SaleScreenKey(watched, key); }));
-    qApp->installEventFilter(new TDialogCloseWatch(this, [this] { RegainKeyboard(); }));
+    qApp->installEventFilter(new TDialogCloseWatch(
+        this, [this] { return FFolioCX ? ActiveFolioWindow() : nullptr; },
+        [this](QPointer<QObject> AFolio) {
+            // Only while the document area has put nothing else in front since.
+            const QObject* active = FolioCX().Host().ActiveMdiChild();
+            if (AFolio && (!active || active == AFolio))
+                HandBackToFolio(AFolio);
+            RegainKeyboard();
+        }));
     new TExitFocusGuard(TopBar()->ButtonExit(), [this] { GiveKeyboardToTheSale(); });
 }
 
@@ -446,6 +510,28 @@ void TMainForm::RegainKeyboard()
     activateWindow();
     if (target)
         target->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TMainForm::HandBackToFolio(QObject* AFolio)
+{
+    IFolioClientHost& host = FolioCX().Host();
+    if (!AFolio || QApplication::activeModalWidget() || !host.MdiChildren().contains(AFolio)
+        || host.KindOf(AFolio) != IFolioClientHost::ckFolio)
+        return;
+    if (host.ActiveMdiChild() != AFolio)
+        host.BringToFront(AFolio);
+    // Its own last focus while that is still shown, else its lines: the
+    // cashier's digits and Enter are the folio's again.
+    auto* window = qobject_cast<QWidget*>(AFolio);
+    QWidget* target = window->focusWidget();
+    if (!target || !target->isVisible() || !window->isAncestorOf(target)) {
+        auto* form = qobject_cast<TFolioCommonForm*>(window);
+        auto* lines = form ? qobject_cast<QWidget*>(form->FolioTransactionView) : nullptr;
+        target = lines && lines->isVisible() && lines->isEnabled() ? lines : window;
+    }
+    target->setFocus(Qt::OtherFocusReason);
+    if (!QApplication::activeWindow() && isVisible())
+        activateWindow();
 }
 
 void TMainForm::GiveKeyboardToTheSale()

@@ -67,6 +67,12 @@ void TMainForm::BuildTaskBar()
     TaskBar->AfterUpdate = [this](TQXTaskBar*, TTaskBarState state, QMdiSubWindow* task) {
         TaskBarAfterUpdate(state, task);
     };
+    // A click on the task of the folio window already in front activates
+    // nothing: the bars the click put aside come back all the same.
+    connect(TaskBar, &QTabBar::tabBarClicked, this, [this] {
+        if (Enviroment() == ccftFolio && ActiveFolioWindow())
+            FolioEnvironment();
+    });
     row->addWidget(TaskBar, 1);
 
     pnlButtons = new QWidget(PanelTaskBar);

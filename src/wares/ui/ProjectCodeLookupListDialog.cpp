@@ -1,6 +1,5 @@
 #include "wares/ui/ProjectCodeLookupListDialog.h"
 
-#include "core/OrvantaException.h"
 #include "data/sets/BasicClient.h"
 #include "wares/ProjectCodesMX.h"
 #include "wares/ProjectCodesXX.h"
@@ -44,13 +43,7 @@ int TProjectCodeLookupListDialog::KeyValue()
 
 void TProjectCodeLookupListDialog::SetKeyValue(int AValue)
 {
-    TBasicClient* rows = MasterSource();
-    if (AValue < 0)
-        rows->First();
-    else if (!rows->IsEmpty() && !rows->Locate(kKey, {AValue}))
-        throw EOrvantaException(QString(), QString(),
-                                QStringLiteral("TProjectCodeLookupListDialog.SetKeyValue(%1 = %2)").arg(kKey).arg(AValue));
-    FollowMaster();
+    PositionOnKey(kKey, AValue, QStringLiteral("TProjectCodeLookupListDialog"));
 }
 
 bool TProjectCodeLookupListDialog::CheckFiltration(int ARow)

@@ -142,22 +142,11 @@ void RegisterWaresForms()
         }
         return form;
     });
-    // The project-code lookup's dialogs over the controller of a lookup frame, which
-    // the dialog keeps hidden, as the lookup field opens them.
-    TFormRegistry::Register(QStringLiteral("TProjectCodeLookupListDialog"), [](QWidget* parent) {
-        auto* dialog = new TProjectCodeLookupListDialog(parent);
-        auto* frame = new TProjectCodeLookupFrame(dialog);
-        frame->hide();
-        dialog->SetXX(frame->XX());
-        return dialog;
-    });
-    TFormRegistry::Register(QStringLiteral("TProjectCodeLookupEditDialog"), [](QWidget* parent) {
-        auto* dialog = new TProjectCodeLookupEditDialog(parent);
-        auto* frame = new TProjectCodeLookupFrame(dialog);
-        frame->hide();
-        dialog->SetXX(frame->XX());
-        return dialog;
-    });
+    // The project-code lookup's dialogs, as the lookup field opens them.
+    TFormRegistry::Register(QStringLiteral("TProjectCodeLookupListDialog"),
+                            LookupDialogOverOwnField<TProjectCodeLookupListDialog, TProjectCodeLookupFrame>);
+    TFormRegistry::Register(QStringLiteral("TProjectCodeLookupEditDialog"),
+                            LookupDialogOverOwnField<TProjectCodeLookupEditDialog, TProjectCodeLookupFrame>);
 }
 
 } // namespace vendrix

@@ -8,6 +8,7 @@
 // shown, against the simulator and against a stopped one.
 
 #include "../ChannelSimulator.h"
+#include "ChannelCardFixture.h"
 #include "channel/accounts/CustomerOTAFX.h"
 #include "channel/accounts/OTATypeMappingMX.h"
 #include "channel/accounts/OTATypeMappingXX.h"
@@ -63,23 +64,11 @@ namespace vendrix {
 
 namespace {
 
-const QString kNamespace = QStringLiteral("http://vendrix-chain.net/channel");
-
-class ChannelAccountDialog : public TChainDatabaseTest {
+class ChannelAccountDialog : public TChannelCardTest {
 protected:
     void SetUp() override
     {
-        TChainDatabaseTest::SetUp();
-        TDialog::SetPrompter(&Answering);
-        RegisterCardForms();
-        RegisterChannelForms();
-        SignInWithGuestCardAccess(db, alReadWrite);
-        WithDenmark(db);
-        db.Exec("UPDATE Countries SET CurrencyCode = 'DKK' WHERE CountryNumber = 45");
-        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsOTAEnabled, true, 0));
-        ASSERT_TRUE(THotelSetupTX::SetSetting(hsDirectServiceNamespace, kNamespace, 0));
-        db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, CountryNumber, SalesmanNumber,"
-                " MarkAsDeleted, CurrencyNumber, HotelNumber) VALUES (800, 7, 'Fjord Channel', 45, 310, 0, 45, 1)");
+        TChannelCardTest::SetUp();
         db.Exec("INSERT INTO Customer (CustomerNumber, CustomerTypeNumber, LastName, CountryNumber, SalesmanNumber,"
                 " MarkAsDeleted) VALUES (810, 3, 'Booker Agency', 45, 310, 0)");
         // The agency's contact persons: one live, one deleted.
@@ -115,59 +104,7 @@ protected:
     void TearDown() override
     {
         TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(QString());
-        TCustomerOTAFX::InvalidateSharedKeys();
-        TLockedCustomersFX::Unlock(800);
-        GetLoginSMX()->Logout();
-        TDialog::SetPrompter(nullptr);
-        TChainDatabaseTest::TearDown();
-    }
-
-    // The card of the channel customer on its OTA page.
-    std::unique_ptr<TKunde> Card()
-    {
-        std::unique_ptr<TKunde> card(qobject_cast<TKunde*>(TFormRegistry::Create(QStringLiteral("TKunde"))));
-        EXPECT_NE(card, nullptr);
-        card->SetNewCustomer(false);
-        card->SetCustomerNumber(800);
-        card->SetAccessLevel(alReadWrite);
-        card->show();
-        card->pcCustomer->setCurrentIndex(ctbOTA);
-        QApplication::processEvents();
-        return card;
-    }
-
-    // Presses AButton of the card and works the dialog it opens with AWork, which
-    // ends it (false when no dialog opened).
-    bool InDialog(QPushButton* AButton, const std::function<void(TCustomerOTADialog&)>& AWork)
-    {
-        bool opened = false;
-        QTimer::singleShot(0, [&] {
-            TCustomerOTADialog* dialog = nullptr;
-            if (!QTest::qWaitFor(
-                    [&] {
-                        for (QWidget* w : QApplication::topLevelWidgets())
-                            if ((dialog = qobject_cast<TCustomerOTADialog*>(w)) && dialog->isVisible())
-                                return true;
-                        return false;
-                    },
-                    5000))
-                return;
-            opened = true;
-            AWork(*dialog);
-            if (dialog->isVisible())
-                dialog->btnCancelClick();
-        });
-        QTest::mouseClick(AButton, Qt::LeftButton);
-        return opened;
-    }
-
-    // Types AText into the cell of the field in the grid's current row set row.
-    static void SetCell(TOTATypeMappingForm& AForm, int ARow, const QString& AField, const QVariant& AValue)
-    {
-        QTableView* grid = AForm.Grid();
-        const QModelIndex cell = grid->model()->index(ARow, TcxGridDBTableViewCL::ColumnOfField(grid, AField));
-        ASSERT_TRUE(cell.isValid()) << AField.toStdString();
-        ASSERT_TRUE(grid->model()->setData(cell, AValue));
+        TChannelCardTest::TearDown();
     }
 
     // A stored account of the channel customer at AAddress.
@@ -204,20 +141,6 @@ protected:
             items << ABox.itemText(i);
         return items.join(u'|');
     }
-    QString Rows(const char* ASql)
-    {
-        QStringList rows;
-        QSqlQuery q = db.Exec(QString::fromLatin1(ASql));
-        while (q.next()) {
-            QStringList values;
-            for (int i = 0; i < q.record().count(); ++i)
-                values << q.value(i).toString().trimmed();
-            rows << values.join(QLatin1Char('/'));
-        }
-        return rows.join(QLatin1Char(' '));
-    }
-
-    TScriptedPrompter Answering;
 };
 
 } // namespace
@@ -237,7 +160,7 @@ TEST_F(ChannelAccountDialog, ANewAccountIsSavedWithItsSwitchesActionsAndMappings
         d.edHotelCode->setText(QStringLiteral("FJ9"));
         EXPECT_FALSE(d.btnOK->isEnabled()) << "no requestor";
         EXPECT_TRUE(d.btnTestConnection->isEnabled());
-        d.cbRequestor->setCurrentIndex(d.cbRequestor->findData(5));
+        ChooseRequestor(d, 5);
         EXPECT_TRUE(d.btnOK->isEnabled());
         EXPECT_EQ(Items(*d.cbAttention), QString()) << "no customer, no contact persons";
         d.SetCustomerID(810);
@@ -745,7 +668,7 @@ TEST_F(ChannelAccountDialog, TheRoomTypePageEditsThePrioritisedRoomTypesOfTheFoc
     auto card = Card();
     int mapping = 0;
     ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
-        d.cbRequestor->setCurrentIndex(d.cbRequestor->findData(5));
+        ChooseRequestor(d, 5);
         d.pcMain->setCurrentIndex(d.PageOfKind(oakRoomType));
         TOTATypeMappingForm* rooms = d.MappingForm(oakRoomType);
         ASSERT_NE(rooms, nullptr);
@@ -986,7 +909,7 @@ TEST_F(ChannelAccountPassword, ATurkishPasswordIsStoredAndSentUnchangedByTestCon
     auto card = Card();
     ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
         d.edHotelCode->setText(QStringLiteral("FJ7"));
-        d.cbRequestor->setCurrentIndex(d.cbRequestor->findData(5));
+        ChooseRequestor(d, 5);
         d.edDirectServiceURL->setText(sim.BaseAddress());
         d.edUserName->setText(QStringLiteral("fjord"));
         d.edPassword->setText(password);

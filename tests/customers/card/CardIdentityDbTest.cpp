@@ -169,7 +169,7 @@ public:
     }
     bool Lookup(const TProfileQuery&, QList<TProfileInfo>& AProfiles, int& AError, QString&) override
     {
-        AProfiles.clear();
+        AProfiles = Members;
         AError = 0;
         return true;
     }
@@ -179,8 +179,15 @@ public:
         AExternal = QStringLiteral("777");
         return true;
     }
-    bool PostModify(const TProfileUpdate&) override { return true; }
+    bool PostModify(const TProfileUpdate&) override
+    {
+        ++Modified;
+        return true;
+    }
     QList<TProfileUpdate> Created;
+    // The hostel members' profiles a look-up finds.
+    QList<TProfileInfo> Members;
+    int Modified = 0;
 };
 
 class CardIdentityTest : public TCustomerDbTest {
@@ -320,13 +327,72 @@ TEST_F(CardIdentityCards, HostelModeStripsDashesAndTheFirstFittingTemplateDecide
     EXPECT_FALSE(identity.RegisterCustomerCard(ctRidizavud, QStringLiteral("X1"), true, QStringLiteral("X1")));
     EXPECT_EQ(Prompter.Messages.join(QLatin1Char('|')).toStdString(), "This is not a valid Customer Card:\r\nX1");
     // The save registers the family card and the channel creates the member's profile after the commit.
-    card->AddAfterSave([&](const TCardSaveContext& AContext) {
-        identity.SyncHostelProfileAfterSave(AContext.CustomerNumber, {}, {}, {}, {}, {});
-    });
+    card->AddAfterSave(
+        [&](const TCardSaveContext& AContext) { identity.SyncHostelProfileAfterSave(AContext.CustomerNumber, {}); });
     ASSERT_TRUE(card->Save(Valid(*card), cscSave));
     EXPECT_EQ(Register->Calls, QStringList{QStringLiteral("assign H;1234 to 500 as 12")});
     ASSERT_EQ(Channel->Created.size(), 1);
     EXPECT_TRUE(Channel->Created.first().CreateFamilyCard);
+}
+
+TEST_F(CardIdentityCards, AMembersProfileIsChangedAfterTheSaveOnlyWhereTheCardDiffersFromIt)
+{
+    Set(hsIsRidIzavud, "1");
+    TProfileInfo member;
+    member.ExternalCustomerNumber = QStringLiteral("88");
+    member.FirstName = QStringLiteral("Anna");
+    member.LastName = QStringLiteral("Berg");
+    member.Address1 = QStringLiteral("Kaj 1");
+    member.ZipCode = QStringLiteral("8000");
+    member.CityName = QStringLiteral("Aarhus");
+    member.CountryName = QStringLiteral("DK");
+    member.MailAddress = QStringLiteral("anna@berg.dk");
+    member.PhoneNumber = QStringLiteral("111");
+    member.MobileNumber = QStringLiteral("222");
+    Channel->Members = {member};
+    auto card = Open(500);
+    TCardIdentityXX identity(*card);
+    TCardHostelHeader same;
+    same.FirstName = QStringLiteral("Anna");
+    same.LastName = QStringLiteral("Berg");
+    same.Address1 = QStringLiteral("Kaj 1");
+    same.ZipCode = QStringLiteral("8000");
+    same.City = QStringLiteral("Aarhus");
+    same.Country = QStringLiteral("DK");
+    same.Mail = QStringLiteral("anna@berg.dk");
+    same.Phone = QStringLiteral("111");
+    same.Mobile = QStringLiteral("222");
+    EXPECT_TRUE(identity.HostelDataDiffers(same)) << "no profile read yet";
+    ASSERT_TRUE(identity.CheckHostelProfile(same).has_value());
+    ASSERT_EQ(identity.CustomerHostelID, QStringLiteral("88"));
+
+    const struct {
+        const char* Case;
+        QString TCardHostelHeader::*Field;
+        const char* Text;
+        bool Differs;
+    } cases[] = {
+        {"the same values", &TCardHostelHeader::FirstName, "Anna", false},
+        {"blanks around a value", &TCardHostelHeader::Address1, "  Kaj 1 ", false},
+        {"a first name", &TCardHostelHeader::FirstName, "Anne", true},
+        {"a second address line", &TCardHostelHeader::Address2, "Box 4", true},
+        {"the city", &TCardHostelHeader::City, "Aarhus C", true},
+        {"the zip code", &TCardHostelHeader::ZipCode, "8200", true},
+        {"the country", &TCardHostelHeader::Country, "SE", true},
+        {"the mail", &TCardHostelHeader::Mail, "anna@berg.se", true},
+        {"the landline", &TCardHostelHeader::Phone, "113", true},
+        {"the mobile", &TCardHostelHeader::Mobile, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        TCardHostelHeader header = same;
+        header.*c.Field = QString::fromLatin1(c.Text);
+        EXPECT_EQ(identity.HostelDataDiffers(header), c.Differs);
+        Channel->Modified = 0;
+        EXPECT_EQ(identity.SyncHostelProfile(500, header), 88);
+        EXPECT_EQ(Channel->Modified, c.Differs ? 1 : 0) << "a member's profile is changed only where it differs";
+        EXPECT_TRUE(Channel->Created.isEmpty());
+    }
 }
 
 TEST_F(CardIdentityCards, RemovingTheFamilyCardResetsTheRoomsDiscountOnlyWithoutALoyaltyCard)

@@ -127,8 +127,8 @@ TEST(CalendarNoteRtf, OtherWritersPartsTheEditorDoesNotOfferAreKeptAsText)
         {"a picture is kept", "{\\rtf1 Before {\\pict\\pngblip 89504e47} after}",
          "Before {\\pict\\pngblip 89504e47} after", 1},
         {"a field's instruction is kept, its result read",
-         "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt Site}}}",
-         "{\\*\\fldinst HYPERLINK \"http://x\"}Site", 1},
+         "{\\rtf1 {\\field{\\*\\fldinst PAGE \\* MERGEFORMAT}{\\fldrslt 3}}}", "{\\*\\fldinst PAGE \\* MERGEFORMAT}3",
+         1},
         {"unknown formatting words lose only their formatting", "{\\rtf1\\sa200\\sl276\\slmult1 Spaced}", "Spaced", 0},
     };
     for (const auto& c : cases) {
@@ -143,6 +143,40 @@ TEST(CalendarNoteRtf, OtherWritersPartsTheEditorDoesNotOfferAreKeptAsText)
         ASSERT_TRUE(TRtfBridge::Read(TRtfBridge::Write(doc), again).Ok);
         EXPECT_EQ(again.toPlainText(), doc.toPlainText());
     }
+}
+
+// A hyperlink field reads as its result text linked to the address, and a
+// paragraph's shading as the block's background; both are written back so.
+TEST(CalendarNoteRtf, AHyperlinkAndAParagraphsShadingAreReadAndWrittenBack)
+{
+    const QString rtf = QStringLiteral("{\\rtf1{\\colortbl ;\\red255\\green255\\blue0;}\\pard\\cbpat1 See "
+                                       "{\\field{\\*\\fldinst{HYPERLINK \"https://fjord.example/rooms?a=1\"}}"
+                                       "{\\fldrslt{\\ul our rooms}}} now\\par\\pard plain}");
+    QTextDocument doc;
+    const TRtfReadResult read = TRtfBridge::Read(rtf, doc);
+    ASSERT_TRUE(read.Ok) << read.Error.toStdString();
+    EXPECT_EQ(read.KeptParts, 0);
+    EXPECT_EQ(doc.toPlainText(), QStringLiteral("See our rooms now\nplain"));
+    const QTextBlock first = doc.begin();
+    EXPECT_EQ(first.blockFormat().background().color(), QColor(255, 255, 0));
+    EXPECT_EQ(first.next().blockFormat().background().style(), Qt::NoBrush) << "\\pard ends the shading";
+    QStringList links;
+    for (auto it = first.begin(); !it.atEnd(); ++it)
+        links << (it.fragment().charFormat().isAnchor() ? it.fragment().charFormat().anchorHref() : QString());
+    EXPECT_EQ(links, (QStringList{QString(), QStringLiteral("https://fjord.example/rooms?a=1"), QString()}));
+    const QString written = TRtfBridge::Write(doc);
+    EXPECT_TRUE(
+        written.contains(QStringLiteral("{\\field{\\*\\fldinst{HYPERLINK \"https://fjord.example/rooms?a=1\"}}")))
+        << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("\\cbpat1"))) << written.toStdString();
+    QTextDocument back;
+    ASSERT_TRUE(TRtfBridge::Read(written, back).Ok);
+    EXPECT_EQ(TRtfBridge::Write(back), written);
+    // A group passed over whole (metadata, a link's instruction) leaves the last
+    // paragraph its own alignment.
+    QTextDocument centred;
+    ASSERT_TRUE(TRtfBridge::Read(QStringLiteral("{\\rtf1{\\info{\\title T}}\\qc Centred}"), centred).Ok);
+    EXPECT_EQ(centred.begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 }
 
 TEST(CalendarNoteRtf, ATextThatIsNoRtfIsRefusedAndLeavesTheDocumentEmpty)

@@ -200,4 +200,35 @@ TEST_F(KeptStatement, ARefusedRunRaisesTheEnginesErrorAndTheStatementRunsAgain)
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Bound WHERE K = 1 AND T = 'first'")), 1);
 }
 
+// A many-row insert binds each value to its own placeholder on every run of the
+// kept statement: names that begin others' (:AT1, :AT10) and a name that every
+// row repeats (:AI) included.
+TEST_F(KeptStatement, AManyRowInsertBindsEachPlaceholderOnEveryRun)
+{
+    constexpr int kRows = 12;
+    QString insert = QStringLiteral("INSERT INTO Bound (K, T, I) VALUES ");
+    for (int r = 0; r < kRows; ++r)
+        insert += QStringLiteral("%1(:AK%2, :AT%2, :AI)").arg(r == 0 ? "" : ", ").arg(r);
+    TXStateGuard work(QStringLiteral("KeptStatement.ManyRows"));
+    for (int run = 0; run < 3; ++run) {
+        TBaseQuery q(work.State());
+        q.SetCommand(insert);
+        // Bound out of the statement's order.
+        q.CommandParams().Set(QStringLiteral("AI"), 100 + run);
+        for (int r = kRows - 1; r >= 0; --r) {
+            q.CommandParams().Set(QStringLiteral("AT%1").arg(r), QStringLiteral("run %1 row %2").arg(run).arg(r));
+            q.CommandParams().Set(QStringLiteral("AK%1").arg(r), run * kRows + r);
+        }
+        EXPECT_EQ(q.ExecSQL(), kRows) << run;
+    }
+    work.Commit();
+    for (int run = 0; run < 3; ++run)
+        for (int r = 0; r < kRows; ++r) {
+            const QVariantList row = DriverRow(run * kRows + r);
+            ASSERT_EQ(row.size(), 7) << run << " " << r;
+            EXPECT_EQ(row[0].toString(), QStringLiteral("run %1 row %2").arg(run).arg(r)) << run << " " << r;
+            EXPECT_EQ(row[1].toInt(), 100 + run) << run << " " << r;
+        }
+}
+
 } // namespace vendrix

@@ -12,6 +12,7 @@
 
 #include <QMap>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 #include <QThread>
 #include <csignal>
@@ -54,7 +55,7 @@ protected:
 // bill's numbers, which the draw of the bill series writes.
 qsizetype BillStatements()
 {
-    return 33;
+    return 31;
 }
 
 } // namespace
@@ -124,6 +125,8 @@ TEST_F(ReceiptWriting, ABillOfASaleSendsNoStatementTwiceThatItNeedsOnce)
     EXPECT_EQ(named.value(QStringLiteral("TFolioFX.SelectTotalFolioCheck")), 1)
         << "the bill's own sums only: a sale is billed whatever the folio's say";
     EXPECT_EQ(named.value(QStringLiteral("TTransactionFX.SelectFolio")), 1) << "the lines read again once, billed";
+    EXPECT_EQ(named.value(QStringLiteral("TFolioReservationFX.CustomerDevice")), 0)
+        << "a sale has no reservation address whose customer would choose its device";
     EXPECT_EQ(named.value(QStringLiteral("TFolioFX.CreateSQL")), 1)
         << "the folio's row read once for the bill; each save keeps the lease it holds without reading it again";
     EXPECT_EQ(named.value(QStringLiteral("TReceiptFX.SetNumbers")), TTestDatabase::UsePostgres() ? 0 : 1)
@@ -158,6 +161,54 @@ TEST_F(ReceiptWriting, ARefusedApprovalLeavesTheBillCancelledAndTheBalanceAsBefo
     EXPECT_EQ(Balance(1), TCurrency::FromInt(40)) << "the cash payment is reversed";
     EXPECT_EQ(controller->GetPaymentState(), nullptr);
     EXPECT_TRUE(Unit->Bills.empty()) << "the unit never saw the refused bill";
+}
+
+// A bill whose approval window stays open after its output: the folio is not
+// closed, billed again or checked out meanwhile; the choice that comes later
+// ends the bill's action at once, approved through its final step, refused
+// with the bill the output made valid, and the folio's lines read again.
+TEST_F(ReceiptWriting, AnApprovalGivenAfterTheOutputEndsTheBillsActionWhateverTheChoice)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsBillAproval, QStringLiteral("0"), 0));
+    TFolioFX::ForgetBillApprovalFolioTypes();
+    const auto forget = qScopeGuard([] { TFolioFX::ForgetBillApprovalFolioTypes(); });
+    for (const bool approved : {true, false}) {
+        SCOPED_TRACE(approved ? "Yes" : "No");
+        auto controller = SalesFolio();
+        ASSERT_TRUE(controller);
+        TFolioMX& manager = controller->FolioMX();
+        SoldAndPaidInCash(*controller);
+        TReceiptMX& receipt = *controller->ReceiptMX();
+        int asked = 0;
+        controller->OnReceiptWrite = [&](TFolioXX* sender, bool& result) {
+            // The window asks and returns at once; the choice comes later.
+            sender->ReceiptMX()->OnReceiptAprovalStart = [&asked](TReceiptMX*) { ++asked; };
+            result = Output.DoReceiptWrite(*sender->ReceiptMX());
+        };
+        manager.SetFolioAction(faBill);
+        controller->ExecuteFolioAction();
+        ASSERT_EQ(asked, 1);
+        EXPECT_EQ(Bills(), QStringLiteral("500 valid 5")) << "valid and printed before the approval";
+        EXPECT_EQ(manager.FolioActionOngoing(), faBill) << "the bill waits for its approval";
+        controller->ExecuteFolioAction();
+        EXPECT_EQ(manager.FolioActionOngoing(), faBill) << "nothing runs while it waits";
+        TResultCodeFolioSet codes;
+        EXPECT_FALSE(controller->CloseXX(nullptr, codes));
+        EXPECT_TRUE(codes.Contains(rcfReceiptOngoing)) << "the folio does not close while the bill waits";
+        manager.SetFolioAction(faBill);
+
+        receipt.DoReceiptAprovalEnd(&receipt, approved);
+        EXPECT_EQ(manager.FolioActionOngoing(), faNone);
+        EXPECT_EQ(manager.FolioAction(), faNone);
+        EXPECT_EQ(Bills(), QStringLiteral("500 valid 5")) << "one bill, valid";
+        EXPECT_EQ(Balance(1), TCurrency()) << "the payment belongs to the bill";
+        EXPECT_EQ(controller->GetPaymentState(), nullptr);
+        EXPECT_TRUE(manager.TransactionAllPrinted(false)) << "the lines read again, on the bill";
+        EXPECT_TRUE(controller->CloseXX(nullptr, codes)) << "the billed sale closes";
+        controller.reset();
+        ForgetBills();
+        db.Exec("UPDATE Folios SET OpenFolio = 1 WHERE FolioNumber = 1");
+    }
 }
 
 TEST_F(ReceiptWriting, TheBillChecksDecideWhetherAndWhatIsWritten)

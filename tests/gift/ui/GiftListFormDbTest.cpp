@@ -7,6 +7,7 @@
 #include "GiftUiFixture.h"
 
 #include "core/ui/FormRegistry.h"
+#include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
 #include "gift/GiftCertificateXX.h"
 #include "gift/GiftTokenTypeFX.h"
@@ -16,14 +17,19 @@
 #include "session/PersonelAccessFX.h"
 #include "settings/HotelList.h"
 #include "customers/CustomerFX.h"
+#include "dialogs/cxGridDBTableViewCL.h"
+#include "gift/GiftCertificateMX.h"
+#include "wares/CardTemplates.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -298,6 +304,98 @@ TEST_F(GiftListForm, CancelTellsOfACertificateWithoutARedeemWareOrBalance)
     EXPECT_EQ(prompter.Messages.mid(1),
               QStringList(3, QStringLiteral("No payment for cancel/redeem Gift Certificate.")));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Transactions WHERE Payment = 16"), 0);
+}
+
+namespace {
+
+// The hotel's card templates as the key-card area answers them: "GC-" cards are
+// gift certificate cards of template 1 whose number follows the dash.
+class TGiftCardTemplates : public ICardTemplates {
+public:
+    TCardTypeSet SuggestCardType(const QString& ACard, int) override
+    {
+        return ACard.startsWith(QLatin1String("GC-")) ? TCardTypeSet{ctGiftCertificate} : TCardTypeSet{};
+    }
+    int SuggestPK_CardTemplate(const QString& ACard, int, TCardType) override
+    {
+        return ACard.startsWith(QLatin1String("GC-")) ? 1 : 0;
+    }
+    int GetTemplate(const QString& ACard, int AHotel, TCardType AType, bool, TCardTypeSet& ATypes,
+                    QHash<QString, QString>& ATags) override
+    {
+        ATypes = SuggestCardType(ACard, AHotel);
+        ATags.clear();
+        if (!ATypes.Contains(AType))
+            return 0;
+        ATags.insert(QStringLiteral("CardNumber"), ACard.mid(3));
+        return 1;
+    }
+};
+
+} // namespace
+
+TEST_F(GiftListForm, ACardReadLinksTheFirstChosenCertificateAndTheListShowsItsNumber)
+{
+    db.Exec("INSERT INTO CardTemplate (RegularExpression) VALUES ('GC-.*')");
+    TServiceInstall<TCardTemplates, ICardTemplates> templates{std::make_shared<TGiftCardTemplates>()};
+    // The card register of the key-card area: a new card's row.
+    TGiftServices::CardAdd.Install([](TDbState* AState, const QString& ACardString, int ALogNumber) {
+        TBaseQuery q(AState);
+        q.SetCommand(QStringLiteral("INSERT INTO Card (CardString, LogNumber) VALUES (:S, :L)"));
+        q.CommandParams().Set(QStringLiteral("S"), ACardString);
+        q.CommandParams().Set(QStringLiteral("L"), ALogNumber);
+        q.ExecSQL();
+        TBaseQuery key(AState);
+        key.SetCommand(QStringLiteral("SELECT PK_Card FROM Card WHERE CardString = :S"));
+        key.CommandParams().Set(QStringLiteral("S"), ACardString);
+        key.Open();
+        return key.FieldValue(0).toInt();
+    });
+    const auto restore = qScopeGuard([] { TGiftServices::CardAdd.Install({}); });
+    auto form = Window();
+    ASSERT_TRUE(form);
+    form->btnAll()->click();
+    const auto choose = [&](const QString& ANumber) {
+        form->Grid()->clearSelection();
+        TBasicClient* rows = form->GiftCertificateXX()->List();
+        int row = 0;
+        for (rows->First(); !rows->Eof(); rows->Next(), ++row)
+            if (rows->FieldByName(QStringLiteral("GiftTokenNumber")).toString() == ANumber)
+                form->Grid()->selectRow(row);
+    };
+    const auto linked = [&](const char* ACard) {
+        return Text(QStringLiteral("SELECT G.GiftTokenNumber FROM GiftToken G INNER JOIN GiftTokenCardXtab X"
+                                   " ON X.FK_GiftTokenId = G.Id INNER JOIN Card C ON C.PK_Card = X.FK_Card"
+                                   " WHERE C.CardString = '%1'")
+                        .arg(QLatin1String(ACard)));
+    };
+
+    EXPECT_FALSE(form->OnCardReadFinish(QStringLiteral("GC-4711"))) << "no certificate chosen";
+    choose(QStringLiteral("L2"));
+    EXPECT_FALSE(form->OnCardReadFinish(QStringLiteral("KEY-1"))) << "no gift certificate card";
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM GiftTokenCardXtab"), 0);
+
+    EXPECT_TRUE(form->OnCardReadFinish(QStringLiteral("GC-4711")));
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(linked("GC-4711"), QStringLiteral("L2"));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM LogOrvanta WHERE Text = 'Card created - Gift Certificate'"), 1);
+    // The list, read again, shows the card by its number.
+    const int cardColumn = TcxGridDBTableViewCL::ColumnOfField(form->Grid(), QStringLiteral("CardString"));
+    ASSERT_GE(cardColumn, 0);
+    QStringList shown;
+    for (int row = 0; row < form->Grid()->model()->rowCount(); ++row) {
+        const QModelIndex at = form->Grid()->model()->index(row, cardColumn);
+        auto* delegate = static_cast<QStyledItemDelegate*>(form->Grid()->itemDelegateForColumn(cardColumn));
+        shown << delegate->displayText(at.data(), QLocale());
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("4711"))) << shown.join(u'|').toStdString();
+
+    // The same card again, on another certificate: in use, nothing more linked.
+    choose(QStringLiteral("N1"));
+    EXPECT_TRUE(form->OnCardReadFinish(QStringLiteral("GC-4711")));
+    EXPECT_EQ(prompter.Messages, QStringList{QStringLiteral("Card is already in use!")});
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM GiftTokenCardXtab"), 1);
+    EXPECT_EQ(linked("GC-4711"), QStringLiteral("L2"));
 }
 
 TEST_F(GiftListForm, TheHotelBoxNarrowsTheListToTheChosenHotel)

@@ -146,6 +146,37 @@ TEST_F(MainReceipt, ABatchRunNeverAsksForApprovalAndTheRunsEndCutsOffALateChoice
     EXPECT_EQ(output.Manager.Tag, 0);
 }
 
+// Two folios' bills, the first one's approval still open when the second's
+// is written: each choice reaches its own bill's manager, Yes approving and No
+// and Extra not; the controller's end cuts off a choice still open.
+TEST_F(MainReceipt, EachApprovalWindowsChoiceReachesItsOwnBill)
+{
+    TOutput first(SoldAndPaidInCash());
+    TOutput second(SoldAndPaidInCash());
+    std::vector<std::pair<TReceiptMX*, bool>> ended;
+    for (TReceiptMX* manager : {&first.Manager, &second.Manager})
+        manager->OnReceiptAprovalEnd = [&ended](TReceiptMX* sender) { ended.emplace_back(sender, sender->Approved); };
+    auto controller = std::make_unique<TTestWCX>();
+    controller->AssignFolioPrintEvents(first.Manager);
+    first.Manager.OnReceiptAprovalStart(&first.Manager);
+    controller->AssignFolioPrintEvents(second.Manager);
+    second.Manager.OnReceiptAprovalStart(&second.Manager);
+    ASSERT_EQ(approval->Asked.size(), 2u);
+    approval->Asked[1].OnChoice(bacNo);
+    approval->Asked[0].OnChoice(bacYes);
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_EQ(ended[0], std::make_pair(&second.Manager, false));
+    EXPECT_EQ(ended[1], std::make_pair(&first.Manager, true));
+    second.Manager.OnReceiptAprovalStart(&second.Manager);
+    approval->Asked[2].OnChoice(bacExtra);
+    EXPECT_EQ(ended.back(), std::make_pair(&second.Manager, false)) << "Extra does not approve";
+    controller->AssignFolioPrintEvents(first.Manager);
+    first.Manager.OnReceiptAprovalStart(&first.Manager);
+    controller.reset();
+    approval->Asked[3].OnChoice(bacYes);
+    EXPECT_EQ(ended.size(), 3u) << "the controller's end cut the choice off";
+}
+
 TEST_F(MainReceipt, TheDrawerKickIsCountedFirstAndGoesThroughTheDrawerClientOnlyInNorway)
 {
     const QByteArray kick("\x1b\x70\x01\x19\xfa", 5);

@@ -12,6 +12,8 @@
 #include "schema/defs/CountryDef.h"
 #include "schema/defs/CountryGroupsDef.h"
 #include "schema/defs/GuestTypesDef.h"
+#include "schema/defs/OnlinePaymentDef.h"
+#include "schema/defs/ReservationOnlinePaymentXtabDef.h"
 #include "schema/defs/HotelSetupDef.h"
 #include "schema/defs/DepartmentsDef.h"
 #include "schema/defs/PersonelAccessDef.h"
@@ -39,7 +41,8 @@ protected:
         for (const TTableDef* def : std::initializer_list<const TTableDef*>{
                  &c.Allotments(), &c.GuestTypes(), &c.ProjectCodes(), &c.HotelSetup(), &c.Personel(),
                  &c.PersonelAccess(), &c.PersonelDepartmentsXtab(), &c.Departments(), &c.Terminals(), &c.Countries(),
-                 &c.CountryGroups(), &c.Country(), &c.PurposeCodes(), &c.Segments(), &c.PointOfSales()})
+                 &c.CountryGroups(), &c.Country(), &c.PurposeCodes(), &c.Segments(), &c.PointOfSales(),
+                 &c.OnlinePayment(), &c.ReservationOnlinePaymentXtab()})
             db.CreateTable(*def);
         db.Exec("INSERT INTO Customer (CustomerNumber, HotelNumber, LASTNAME, CustomerTypeNumber)"
                 " VALUES (101, 1, 'Hotel Nord', 7)");

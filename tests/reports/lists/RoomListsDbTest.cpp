@@ -5,6 +5,7 @@
 
 #include "ListFixture.h"
 #include "core/OrvantaException.h"
+#include "numbers/CentralOfficeSMX.h"
 #include "data/SqlFunctions.h"
 #include "data/XState.h"
 #include "folio/store/FolioFX.h"
@@ -231,6 +232,76 @@ TEST_F(RoomLists, TheArrivalListShowsTheLinesPricesTimesTheFactorAndItsDayAndNam
         thousands.First();
         EXPECT_EQ(thousands.FieldByName(QStringLiteral("TotalPrice")).value<TCurrency>(), TCurrency::FromInt(shown))
             << factor;
+    }
+}
+
+// Every row shows its hotel by the hotel's identification number (in a
+// multi-property installation that of the reservation's hotel, with its name)
+// and the guest's first online payment; with payment per person a name-list
+// person who pays for nobody shows no price of its own.
+TEST_F(RoomLists, ARowShowsItsHotelAndOnlinePaymentAndAPersonPayingForNobodyNoPrice)
+{
+    Hotel();
+    for (const TTableDef* def :
+         std::initializer_list<const TTableDef*>{&OrvantaDef().HotelSetupValue(), &OrvantaDef().HotelSetupValueXTab(),
+                                                 &OrvantaDef().LogOrvanta(), &OrvantaDef().HotelSetupLog()})
+        db.CreateTable(*def);
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsHotelIdentificationNumber, QStringLiteral("12"), 0));
+    ASSERT_TRUE(THotelSetupTX::SetSetting(hsHotelIdentificationNumber, QStringLiteral("4711"), 101));
+    // Bo (42/1) was paid online twice; the row shows the first payment.
+    db.Exec("INSERT INTO OnlinePayment (Id, OnlinePaymentId, OnlineTransactionId) VALUES (1, 'PAY-1', 'TX-1'),"
+            " (2, 'PAY-2', 'TX-2')");
+    db.Exec("INSERT INTO ReservationOnlinePaymentXtab (FK_ReferenceNumber, FK_GuestNumber, FK_OnlinePaymentId)"
+            " VALUES (42, 1, 2), (42, 1, 1)");
+    // G1 (42/1) pays for one adult, G2 (42/2) for nobody.
+    db.Exec("UPDATE Reservations SET Price = 500, PaysAdults = 1, PaysChildren1 = 0, PaysChildren2 = 0"
+            " WHERE ReferenceNumber = 42 AND GuestNumber = 1");
+    db.Exec("UPDATE Reservations SET Price = 400, PaysAdults = 0, PaysChildren1 = 0, PaysChildren2 = 0"
+            " WHERE ReferenceNumber = 42 AND GuestNumber = 2");
+    const QStringList fields{QStringLiteral("ReferenceNumber"), QStringLiteral("GuestNumber"),
+                             QStringLiteral("HotelNumber"),     QStringLiteral("HotelName"),
+                             QStringLiteral("OnlinePaymentId"), QStringLiteral("OnlineTransactionId")};
+    struct TCase {
+        const char* Name;
+        int CentralBookingType;
+        bool PerPerson;
+        QStringList Rows;
+        QString NobodysPrice;
+    };
+    const TCase cases[] = {
+        {"one hotel",
+         int(cotNone),
+         false,
+         {"42/0/12///", "42/1/12//PAY-1/TX-1", "42/2/12///", "42/3/12///"},
+         QStringLiteral("400")},
+        {"several hotels in one database, paid per person",
+         int(cotMPMS),
+         true,
+         {"42/0/4711/Hotel Nord//", "42/1/4711/Hotel Nord/PAY-1/TX-1", "42/2/4711/Hotel Nord//",
+          "42/3/4711/Hotel Nord//"},
+         QString()},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(THotelSetupTX::SetSettingInt(hsCentralBookingType, c.CentralBookingType, 0));
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsNameListReservationPerPerson, c.PerPerson, 0));
+        TCustomerFX::ResetSharedHotels();
+        TMemQueryTable list;
+        Select(list, {QStringLiteral("20240610"), QStringLiteral("20240610")});
+        list.ShowPrices = true;
+        list.DoIt();
+        EXPECT_EQ(list.UsePayAdults, c.PerPerson);
+        EXPECT_EQ(Rows(list, fields), c.Rows) << "one row a guest, however many payments";
+        QMap<int, QString> prices;
+        for (list.First(); !list.Eof(); list.Next())
+            if (list.FieldByName(QStringLiteral("ReferenceNumber")).toInt() == 42)
+                prices.insert(
+                    list.FieldByName(QStringLiteral("GuestNumber")).toInt(),
+                    list.FieldByName(QStringLiteral("Price")).isNull()
+                        ? QString()
+                        : QString::number(list.FieldByName(QStringLiteral("Price")).value<TCurrency>().ToDouble()));
+        EXPECT_EQ(prices.value(1), QStringLiteral("500")) << "a paying person shows its price";
+        EXPECT_EQ(prices.value(2), c.NobodysPrice);
     }
 }
 

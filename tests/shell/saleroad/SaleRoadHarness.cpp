@@ -4,6 +4,7 @@
 #include "core/ApplicationEnd.h"
 #include "core/Win32CL.h"
 #include "folio/manager/FolioMX.h"
+#include "folio/store/FolioFX.h"
 #include "login/ui/FormLogin.h"
 #include "login/ui/LoginFrame.h"
 #include "session/LoginSMX.h"
@@ -88,6 +89,7 @@ void TSaleRoad::ReadyTheStart()
     // Rights and folio settings are cached across databases.
     TPersonelAccessFX::Shared().Invalidate();
     TFolioMX::ForgetSettings();
+    TFolioFX::ForgetBillApprovalFolioTypes();
     // The dialog lives as long as the process: it reads this database's hotels
     // again, as at a program's first start.
     GetFormLogin()->LoginFrame->cbHotel->clear();

@@ -7,16 +7,22 @@
 #include "SaleRoadSale.h"
 
 #include "controls/ui/FrameNoPad.h"
+#include "receipts/BillApproval.h"
+#include "receipts/ui/BillAprovalForm.h"
 #include "core/Folders.h"
 #include "search/ui/SearchCriteriaReservationVendrix.h"
+#include "support/MouseDoubleClick.h"
 #include "types/PaymentType.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTableView>
+#include <QTreeView>
 
 namespace vendrix {
 
@@ -234,6 +240,83 @@ protected:
         ASSERT_TRUE(lines && lines->model() && lines->model()->rowCount() > 0) << "the folio shows no lines";
         const QRect first = lines->visualRect(lines->model()->index(0, 0));
         QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, first.center());
+    }
+
+    // The rows' first column in hundredths, added when the second is not 0 and
+    // taken off when it is.
+    qint64 Recount(const QString& ASelect)
+    {
+        QSqlQuery rows = db.Exec(ASelect);
+        qint64 sum = 0;
+        while (rows.next()) {
+            const qint64 line = qRound64(rows.value(0).toDouble() * 100);
+            sum += rows.value(1).toInt() != 0 ? line : -line;
+        }
+        return sum;
+    }
+
+    // The row ARow of a list's grid opened as the cashier opens it: Enter on
+    // it, or a double click; the folio window it opened, once it shows.
+    TFolioCommonForm* OpenRow(QTreeView* AGrid, const QModelIndex& ARow)
+    {
+        if (GetParam() == byKeys) {
+            AGrid->setFocus();
+            AGrid->setCurrentIndex(ARow);
+            QTest::keyClick(AGrid, Qt::Key_Return);
+        } else {
+            AGrid->scrollTo(ARow);
+            DoubleClick(AGrid->viewport(), AGrid->visualRect(ARow).center());
+        }
+        TFolioCommonForm* folio = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
+            << "the row opened no folio: " << prompter.Messages.join(u'|').toStdString();
+        return folio;
+    }
+
+    // The approval window of a bill, while one is shown.
+    static TBillAprovalForm* ApprovalWindow()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* form = qobject_cast<TBillAprovalForm*>(widget); form && form->isVisible())
+                return form;
+        return nullptr;
+    }
+    // The approval window of the bill just written answered with AChoice as the
+    // cashier answers it: a click on its button, or Enter for Yes (the default
+    // button) and Tab to the others and Space. Its message, once it has closed.
+    QString AnswerApproval(TBillApprovalChoice AChoice)
+    {
+        TBillAprovalForm* form = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (form = ApprovalWindow()) != nullptr; }, 10000))
+            << "the bill asks for no approval: " << prompter.Messages.join(u'|').toStdString();
+        if (!form)
+            return {};
+        const QString message = form->findChild<QLabel*>(QStringLiteral("LabelMessage"))->text();
+        QPushButton* button = AChoice == bacYes ? form->BtnYes() : AChoice == bacNo ? form->BtnNo() : form->BtnExtra();
+        EXPECT_TRUE(button->isVisible()) << button->text().toStdString() << " is not offered";
+        QPointer<TBillAprovalForm> shown(form);
+        if (GetParam() == byMouse) {
+            Click(button);
+        } else {
+            // The keys go where the activated window has its keyboard: Enter on
+            // Yes, or Tab on to the button and Space.
+            EXPECT_TRUE(Activate(form));
+            for (int i = 0; i < 4 && AChoice != bacYes && form->focusWidget() != button; ++i)
+                QTest::keyClick(form->focusWidget() ? form->focusWidget() : form, Qt::Key_Tab);
+            QWidget* keys = form->focusWidget() ? form->focusWidget() : form;
+            EXPECT_EQ(keys, button) << "Tab does not reach " << button->text().toStdString();
+            QTest::keyClick(keys, AChoice == bacYes ? Qt::Key_Return : Qt::Key_Space);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown.isNull(); }))
+            << "the approval window stays after " << button->text().toStdString();
+        // The window gone hands the keyboard to nobody offscreen or on an X
+        // server without a window manager, where Qt reports the loss only a
+        // moment later: a till's desktop gives it back to the till, as the
+        // cashier's next click would, here at once and in both cases.
+        QGuiApplication::sync();
+        EXPECT_TRUE(Activate(Till()));
+        QGuiApplication::sync();
+        return message;
     }
 
     // The payment's number pad answered as the cashier does: the digits of

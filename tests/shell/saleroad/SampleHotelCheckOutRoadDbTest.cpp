@@ -1,8 +1,9 @@
 // A guest leaving today checked out from the till on the whole sample hotel:
 // Emma Nilsen in 108 has two nights on her room folio. "Rooms" on the top bar
-// lists her; her folio opened from her row, paid in cash and checked out, or
-// her row selected and checked out with a payment from the list: either way she
-// leaves the house with a valid bill of her nights.
+// lists her; her folio opened from her row, paid in cash, its bill approved (the
+// hotel asks for the approval of room bills) and checked out, or her row
+// selected and checked out with a payment from the list: either way she leaves
+// the house with a valid bill of her nights.
 
 #include "SaleRoadPay.h"
 
@@ -10,7 +11,6 @@
 #include "data/XState.h"
 #include "frontdesk/ui/MultiPurposeForm.h"
 #include "settings/HotelSetupTX.h"
-#include "support/MouseDoubleClick.h"
 
 #include <QAbstractItemModel>
 #include <QSqlQuery>
@@ -29,6 +29,8 @@ protected:
         hotel = TSampleHotel::WriteHotel(sample, exports.path());
         stays = TSampleHotel::WriteStays(sample, hotel);
         ASSERT_GT(stays.DepartingFolio, 0);
+        // The login asks whether the cashier registers the cash change: not now.
+        prompter.Answers = {int(mrNo)};
     }
 
     TformMultiPurposeVendrix* OpenRooms() { return OpenFromTopBar<TformMultiPurposeVendrix>("ButtonRooms", "Rooms"); }
@@ -100,31 +102,23 @@ protected:
 
 } // namespace
 
-// Her row opens her room folio with her two nights; cash of what is due and
-// Checkout check her out.
+// Her row opens her room folio with her two nights; cash of what is due writes
+// her bill, Yes approves it, and Checkout checks her out.
 TEST_P(SampleHotelCheckOutRoad, HerFolioPaidInCashIsCheckedOutWithABillOfHerNights)
 {
     QPointer<TformMultiPurposeVendrix> list = OpenRooms();
     ASSERT_TRUE(list);
     const QModelIndex row = EmmasRow(list);
     ASSERT_TRUE(row.isValid()) << "Emma is not in the list of today's departures";
-    QTreeView* grid = list->Grid();
-    if (GetParam() == byKeys) {
-        grid->setFocus();
-        grid->setCurrentIndex(row);
-        QTest::keyClick(grid, Qt::Key_Return);
-    } else {
-        grid->scrollTo(row);
-        DoubleClick(grid->viewport(), grid->visualRect(row).center());
-    }
-    TFolioCommonForm* folio = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (folio = ActiveFolioWindow()) != nullptr; }, 5000))
-        << prompter.Messages.join(u'|').toStdString();
+    TFolioCommonForm* folio = OpenRow(list->Grid(), row);
+    ASSERT_TRUE(folio);
     ASSERT_EQ(folio->FolioXX()->FolioMX().FolioId(), stays.DepartingFolio);
     EXPECT_EQ(StoredBalance(folio), stays.NightPrice * 2);
     QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
 
     PayExactlyInCash(folio);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(AnswerApproval(bacYes).startsWith(QStringLiteral("Presented Bill number is ")));
     ASSERT_FALSE(HasFatalFailure());
 
     Press("ButtonCheckOut", "ActionCheckout");

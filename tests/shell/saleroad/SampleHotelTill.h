@@ -58,18 +58,6 @@ protected:
                                       " A.AccountType IN (5, 6) AND T.Debit <> 0 AND T.Payment = 0")
                            .arg(AFolio));
     }
-    // The rows' first column in hundredths, added when the second is not 0 and
-    // taken off when it is.
-    qint64 Recount(const QString& ASelect)
-    {
-        QSqlQuery q = db.Exec(ASelect);
-        qint64 sum = 0;
-        while (q.next()) {
-            const qint64 line = qRound64(q.value(0).toDouble() * 100);
-            sum += q.value(1).toInt() != 0 ? line : -line;
-        }
-        return sum;
-    }
     // The newest lines, for a failure's message.
     std::string Lines()
     {

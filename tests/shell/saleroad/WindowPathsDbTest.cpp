@@ -148,11 +148,17 @@ const TInside kInside[] = {
     {"TfrmAttachments", "aliTKunde", "the card's Journal"},
     {"TfrmRichEditLetters", "aliTKunde", "the card's Journal › a letter's Open"},
     {"TLetterEditorForm", "aliTKunde", "the card's Journal › a letter's Open, with the letter editor of the hotel"},
+    {"TLetterHyperlinkDialog", "aliTKunde",
+     "the card's Journal › a letter's Open, with the letter editor of the hotel › Hyperlink"},
+    {"TLetterFindDialog", "aliTKunde",
+     "the card's Journal › a letter's Open, with the letter editor of the hotel › Find or Replace"},
     {"TfrmCustomerRooms", "aliTKunde", "the card's rooms page"},
     {"TfrmAvailableCustomerRooms", "aliTKunde", "the card's rooms page › Add"},
     {"TFormNotes", "aliTKunde", "the card's notes"},
     {"TCustomerOTADialog", "aliTKunde", "the card's OTA page › Insert"},
     {"TOTATypeMappingForm", "aliTKunde", "the card's OTA page › Insert › a mapping page"},
+    {"TOTARequestorLookupListDialog", "aliTKunde", "the card's OTA page › Insert › the requestor's ..."},
+    {"TOTARequestorLookupEditDialog", "aliTKunde", "the card's OTA page › Insert › the requestor's ... › Add"},
     {"TFrmImageSelector", "aliTKunde", "a sales channel card's online page › Images..."},
 };
 

@@ -132,7 +132,13 @@ private:
     void ShowAgreements();
     void ShowProducts();
     void CheckProductText(QLineEdit* AEdit, bool ADayProduct);
+
+public:
+    // A date edit left: a typed date completed against the hotel's date, or the
+    // message and the focus back.
     void DateLeft(QLineEdit* AEdit);
+
+private:
     void PercentLeft(QLineEdit* AEdit);
     TCardHotelValues ShownAgreements();
     TCardHotelValues ShownProducts() const;

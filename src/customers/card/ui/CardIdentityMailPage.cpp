@@ -125,6 +125,11 @@ void TCardIdentityMailPage::Build()
 void TCardIdentityMailPage::Wire()
 {
     TCustomerCardXX& xx = FCard.XX();
+    // After a committed save the hostel member's profile follows the card.
+    xx.AddAfterSave([this](const TCardSaveContext& AContext) {
+        ToIdentity();
+        FIdentity.SyncHostelProfileAfterSave(AContext.CustomerNumber, HostelHeader());
+    });
     FIdentity.ChooseHosteler = [this](const QList<THosteler>& ARows) {
         TfrmHostelers list(&FCard, ARows, FCard.XX().Caption2());
         return list.ShowModal() == mrOk ? list.ChosenRow() : -1;
@@ -350,7 +355,7 @@ void TCardIdentityMailPage::Shown()
     }
 }
 
-void TCardIdentityMailPage::CheckHostelProfile()
+TCardHostelHeader TCardIdentityMailPage::HostelHeader() const
 {
     TCardHostelHeader h;
     h.HostelID = FIdentity.CustomerHostelID;
@@ -360,11 +365,18 @@ void TCardIdentityMailPage::CheckHostelProfile()
     h.Address2 = FCard.EditAddress2->text();
     h.Address3 = FCard.EditAddress3->text();
     h.ZipCode = FCard.EditZipCode->text();
+    h.City = FCard.EditCity->text();
     h.Country = FCard.cbxCountry->currentText();
     h.Mail = cxBtnMailAddresses->text();
     h.Phone = FCard.edtPhone->text();
     h.Mobile = FCard.edtMobile->text();
     h.Segment = FCard.XX().Customer() ? FCard.XX().Customer()->SegmentNumber() : -1;
+    return h;
+}
+
+void TCardIdentityMailPage::CheckHostelProfile()
+{
+    const TCardHostelHeader h = HostelHeader();
     ToIdentity();
     const std::optional<TCardHostelHeader> after = FIdentity.CheckHostelProfile(h);
     if (!after)

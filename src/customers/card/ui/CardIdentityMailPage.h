@@ -77,6 +77,8 @@ private:
     void ExtCardExit(bool AReward);
     void FromIdentity();
     void ToIdentity();
+    // The header as the hostel member's profile is compared with.
+    TCardHostelHeader HostelHeader() const;
 
     TKunde& FCard;
     TCardIdentityXX FIdentity;

@@ -199,6 +199,8 @@ TKunde::TKunde(QWidget* AOwner) : TFormOrvanta(AOwner), FXX(std::make_unique<TCu
     add(right, 4, 0, tr("CPR/Card no."), edtCard);
     edtPassPort = edit("edtPassPort", 30);
     add(right, 5, 0, tr("Passport:"), edtPassPort);
+    edtNBDate = edit("edtNBDate", 10);
+    add(right, 17, 0, tr("NB Date:"), edtNBDate);
     edtWindaId = edit("edtWindaId", 30);
     add(right, 6, 0, tr("WINDA Id:"), edtWindaId);
     EditDIBSHotelID = edit("EditDIBSHotelID", 10);
@@ -618,6 +620,7 @@ void TKunde::InputValuesIntoFields()
         {edtExternDebitor, h.ExternDebitor},
         {edtCard, h.MemberCard},
         {edtPassPort, h.PassPort},
+        {edtNBDate, h.NBDate},
         {edtWindaId, h.WindaId},
         {EditDIBSHotelID, h.DIBSHotelID},
         {edtCreated, h.Created},
@@ -745,6 +748,7 @@ TCardInput TKunde::Input() const
     in.CountryEnabled = cbxCountry->isEnabled();
     in.ExternDebitor = edtExternDebitor->text();
     in.PassPort = edtPassPort->text();
+    in.NBDate = edtNBDate->text();
     in.CVRSE = edtCVRSE->text();
     in.IATANumber = EditIATANumber->text();
     in.MemberCard = edtCard->text();
@@ -907,6 +911,7 @@ void TKunde::WireHeaderHandlers()
         EditHotelNumber->setEnabled(!AChecked && FXX->NewCustomer && FXX->User && FXX->User->MasterLogin);
     });
     connect(EditZipCode, &QLineEdit::editingFinished, this, [this] { EditZipCodeExit(); });
+    connect(edtNBDate, &QLineEdit::editingFinished, this, [this] { FAgreementsPage->DateLeft(edtNBDate); });
     // Leaving a name or address field gives it capitals; that is no edit of the user.
     for (const QString& name : TCardHeaderLists::CapitalizedFields())
         if (auto* field = pnlCustomerMain->findChild<QLineEdit*>(name))

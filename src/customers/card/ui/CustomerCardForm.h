@@ -145,6 +145,7 @@ public:
     QLineEdit* edtExternDebitor;
     QLineEdit* edtCard;
     QLineEdit* edtPassPort;
+    QLineEdit* edtNBDate;
     QLineEdit* edtWindaId;
     QLineEdit* EditDIBSHotelID;
     QCheckBox* cbNotWanted;

@@ -3,6 +3,8 @@
 #include "cashbox/cards/KeyboardReader.h"
 #include "core/Dialog.h"
 #include "customers/CountryFX.h"
+#include "documents/letters/ui/LetterFindDialog.h"
+#include "documents/letters/ui/LetterHyperlinkDialog.h"
 #include "documents/letters/ui/LetterSpellCheck.h"
 #include "settings/HotelSetupTX.h"
 
@@ -11,7 +13,9 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontComboBox>
+#include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QShowEvent>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -39,6 +43,24 @@ constexpr int kPageWidthPixels = 642;
 const QStringList kZooms = {QStringLiteral("300%"), QStringLiteral("200%"), QStringLiteral("150%"),
                             QStringLiteral("100%"), QStringLiteral("75%"),  QStringLiteral("50%"),
                             QStringLiteral("25%"),  QStringLiteral("12%")};
+
+// The colours the colour boxes offer after their first item.
+struct TNamedColor {
+    const char* Name;
+    QRgb Rgb;
+};
+const TNamedColor kColors[] = {
+    {QT_TRANSLATE_NOOP("vendrix::TLetterEditorForm", "Black"), 0x000000},
+    {QT_TRANSLATE_NOOP("vendrix::TLetterEditorForm", "Gray"), 0x808080},
+    {QT_TRANSLATE_NOOP("vendrix::TLetterEditorForm", "Red"), 0xFF0000},
+    {QT_TRANSLATE_NOOP("vendrix::TLetterEditorForm", "Orange"), 0xFFA500},
+    {QT_TRANSLATE_NOOP("vendrix::TLetterEditorForm", "Yellow"), 0xFFFF00},
+    {QT_TRANSLATE_NOOP("vendrix::TLetterEditorForm", "Green"), 0x008000},
+    {QT_TRANSLATE_NOOP("vendrix::TLetterEditorForm", "Teal"), 0x008080},
+    {QT_TRANSLATE_NOOP("vendrix::TLetterEditorForm", "Blue"), 0x0000FF},
+    {QT_TRANSLATE_NOOP("vendrix::TLetterEditorForm", "Purple"), 0x800080},
+    {QT_TRANSLATE_NOOP("vendrix::TLetterEditorForm", "White"), 0xFFFFFF},
+};
 
 } // namespace
 
@@ -134,6 +156,15 @@ TLetterEditorForm::TLetterEditorForm(QObject* AOwner, bool ANewDocument, const Q
     connect(wpShowExtras, &QAction::toggled, this, [this](bool AOn) { ShowParagraphMarks(AOn); });
     wpGraphic = add(wpTemplatePanel, "wpGraphic", tr("Insert Graphic"));
     connect(wpGraphic, &QAction::triggered, this, [this] { InsertGraphic(); });
+    wpHyper = add(wpTemplatePanel, "wpHyper", tr("Hyperlink"));
+    connect(wpHyper, &QAction::triggered, this, [this] { HyperlinkClick(); });
+    wpFind = add(wpTemplatePanel, "wpFind", tr("Find"));
+    connect(wpFind, &QAction::triggered, this, [this] { FindClick(false); });
+    wpReplace = add(wpTemplatePanel, "wpReplace", tr("Replace"));
+    connect(wpReplace, &QAction::triggered, this, [this] { FindClick(true); });
+    cbxTextColor = ColorBox("cbxTextColor", tr("Automatic"), tr("Text color"));
+    cbxHighlightColor = ColorBox("cbxHighlightColor", tr("None"), tr("Highlight color"));
+    cbxParagraphColor = ColorBox("cbxParagraphColor", tr("None"), tr("Paragraph color"));
     cbxZoom = new QComboBox(wpTemplatePanel);
     cbxZoom->setObjectName(QStringLiteral("cbxZoom"));
     cbxZoom->addItems(ZoomChoices());
@@ -277,6 +308,68 @@ void TLetterEditorForm::InsertGraphic()
     format.setWidth(picture.width());
     format.setHeight(picture.height());
     dxRichEditControl1->textCursor().insertImage(format);
+}
+
+QComboBox* TLetterEditorForm::ColorBox(const char* AName, const QString& AFirst, const QString& AToolTip)
+{
+    auto* box = new QComboBox(wpTemplatePanel);
+    box->setObjectName(QLatin1String(AName));
+    box->setToolTip(AToolTip);
+    box->addItem(AFirst);
+    for (const TNamedColor& color : kColors) {
+        QPixmap swatch(12, 12);
+        swatch.fill(QColor::fromRgb(color.Rgb));
+        box->addItem(QIcon(swatch), tr(color.Name), QColor::fromRgb(color.Rgb));
+    }
+    wpTemplatePanel->addWidget(box);
+    connect(box, &QComboBox::activated, this, [this, box](int AIndex) {
+        ResetTableToolbar();
+        ApplyColor(box, AIndex);
+    });
+    return box;
+}
+
+QColor TLetterEditorForm::ColorOf(const QComboBox* ABox, int AIndex)
+{
+    return AIndex > 0 ? ABox->itemData(AIndex).value<QColor>() : QColor();
+}
+
+void TLetterEditorForm::ApplyColor(QComboBox* ABox, int AIndex)
+{
+    QTextEdit* edit = dxRichEditControl1;
+    // The first item takes the colour off: a brush of no colour.
+    const QColor color = ColorOf(ABox, AIndex);
+    const QBrush brush = color.isValid() ? QBrush(color) : QBrush();
+    QTextCursor cursor = edit->textCursor();
+    if (ABox == cbxParagraphColor) {
+        QTextBlockFormat format;
+        format.setBackground(brush);
+        cursor.mergeBlockFormat(format);
+    } else {
+        // Only the colour changes: the selection's other formats stay as they are.
+        QTextCharFormat format;
+        if (ABox == cbxTextColor)
+            format.setForeground(brush);
+        else
+            format.setBackground(brush);
+        if (cursor.hasSelection())
+            cursor.mergeCharFormat(format);
+        else
+            edit->mergeCurrentCharFormat(format);
+    }
+    edit->setFocus();
+}
+
+void TLetterEditorForm::HyperlinkClick()
+{
+    TLetterHyperlinkDialog dialog(this, dxRichEditControl1);
+    dialog.ShowModal();
+}
+
+void TLetterEditorForm::FindClick(bool AReplace)
+{
+    TLetterFindDialog dialog(this, dxRichEditControl1, AReplace);
+    dialog.ShowModal();
 }
 
 void TLetterEditorForm::ResetTableToolbar()

@@ -1,7 +1,9 @@
 #pragma once
 // The letter editor of document handling 0: the letter editor (TLetterEditBase:
 // loading, saving on close, printing on the terminal's trays) with its tool panel
-// (editing and formatting, tables with their own toolbar, pictures), the zoom,
+// (editing and formatting with font, size and three colour boxes: the text's,
+// its highlight and the paragraph's; hyperlinks, find and replace; tables with
+// their own toolbar, pictures), the zoom,
 // paragraph marks and spell checking by the hotel's country (LetterSpellCheck.h).
 // The keyboard card reader is off while the window is shown.
 
@@ -49,7 +51,17 @@ public:
     QAction* wpWorkonTable;
     QAction* wpShowExtras;
     QAction* wpGraphic;
+    QAction* wpHyper;
+    QAction* wpFind;
+    QAction* wpReplace;
     QComboBox* cbxZoom;
+    // The colour boxes: the selection's text colour ("Automatic" first), its
+    // highlight and the paragraph's shading ("None" first).
+    QComboBox* cbxTextColor;
+    QComboBox* cbxHighlightColor;
+    QComboBox* cbxParagraphColor;
+    // The colour of a box's item; invalid for its first item.
+    static QColor ColorOf(const QComboBox* ABox, int AIndex);
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
@@ -60,6 +72,10 @@ private:
     void SpellClick();
     void ShowParagraphMarks(bool AShow);
     void InsertGraphic();
+    void HyperlinkClick();
+    void FindClick(bool AReplace);
+    void ApplyColor(QComboBox* ABox, int AIndex);
+    QComboBox* ColorBox(const char* AName, const QString& AFirst, const QString& AToolTip);
     void ResetTableToolbar();
 
     TLetterSpellCheck* FSpell = nullptr;

@@ -5,9 +5,12 @@
 #include "customers/card/CardJournal.h"
 #include "documents/letters/ui/AttachmentsForm.h"
 #include "documents/letters/ui/LetterEditorForm.h"
+#include "documents/letters/ui/LetterFindDialog.h"
+#include "documents/letters/ui/LetterHyperlinkDialog.h"
 #include "documents/letters/ui/RichEditLettersForm.h"
 
 #include <QApplication>
+#include <QTextEdit>
 
 namespace vendrix {
 
@@ -40,6 +43,23 @@ void RegisterLettersForms()
     });
     TFormRegistry::Register(QStringLiteral("TLetterEditorForm"), [](QWidget* parent) {
         return new TLetterEditorForm(parent, false, {}, {}, 0, dtLetter, QString(), QString());
+    });
+    // The letter editor's dialogs over a letter of their own, as the editor opens them.
+    TFormRegistry::Register(QStringLiteral("TLetterHyperlinkDialog"), [](QWidget* parent) {
+        auto* editor = new QTextEdit;
+        editor->setPlainText(QStringLiteral("Fjord Hotel"));
+        editor->selectAll();
+        auto* dialog = new TLetterHyperlinkDialog(parent, editor);
+        editor->setParent(dialog);
+        editor->hide();
+        return dialog;
+    });
+    TFormRegistry::Register(QStringLiteral("TLetterFindDialog"), [](QWidget* parent) {
+        auto* editor = new QTextEdit;
+        auto* dialog = new TLetterFindDialog(parent, editor, true);
+        editor->setParent(dialog);
+        editor->hide();
+        return dialog;
     });
     TLetter::EditorOpener().Install(OpenLetterEditor);
     TCardLetters::Install(std::make_shared<TWelcomeLetters>());

@@ -6,7 +6,6 @@
 #include "data/sets/BasicClient.h"
 #include "reports/automation/ReportAutomationCustomerXTabFX.h"
 #include "reports/automation/ReportAutomationXX.h"
-#include "reports/automation/ReportGenerator.h"
 #include "reports/automation/ui/ReportAutomationSetupFrm.h"
 #include "forms/OrvantaSplash.h"
 #include "session/LoginSMX.h"
@@ -140,6 +139,7 @@ TReportAutoPatternFrm::TReportAutoPatternFrm(QWidget* AOwner) : TFormChild_W10(A
     connect(bbEdit, &QPushButton::clicked, this, [this] { EditClick(); });
     connect(bbDelete, &QPushButton::clicked, this, [this] { DeleteClick(); });
     connect(btnRun, &QPushButton::clicked, this, [this] { btnRunClick(); });
+    connect(btnPreview, &QPushButton::clicked, this, [this] { btnPreviewClick(); });
     connect(grdList, &QTableWidget::currentCellChanged, this, [this] { ShowLog(); });
     connect(grdList, &QTableWidget::cellDoubleClicked, this, [this] { EditClick(); });
     // The column "Run" is the only one the user edits.
@@ -172,6 +172,11 @@ void TReportAutoPatternFrm::SetReportAutomationXX(TReportAutomationXX* AValue)
     ScreenBinder();
 }
 
+bool TReportAutoPatternFrm::WorkListMode() const
+{
+    return FController && FController->OnlyWorklist;
+}
+
 void TReportAutoPatternFrm::ScreenBinder()
 {
     TFormChild_W10::ScreenBinder();
@@ -179,6 +184,12 @@ void TReportAutoPatternFrm::ScreenBinder()
         button->show();
         button->setEnabled(FMayEdit);
     }
+    const bool workList = WorkListMode();
+    setWindowTitle(workList ? tr("Worklist") : tr("Digital Reports"));
+    btnRun->setText(workList ? tr("Print") : tr("Run"));
+    btnPreview->setVisible(workList);
+    chkCustomPeriod->setVisible(workList);
+    PanelBottom->setVisible(!workList);
     if (!FController)
         return;
     FController->RepAutSet = CheckedReportTypes();
@@ -309,6 +320,17 @@ void TReportAutoPatternFrm::DeleteClick()
 
 void TReportAutoPatternFrm::btnRunClick()
 {
+    Run(WorkListMode() ? drtWorkListPrint : drtNormal);
+}
+
+void TReportAutoPatternFrm::btnPreviewClick()
+{
+    if (WorkListMode())
+        Run(drtWorkListPreview);
+}
+
+void TReportAutoPatternFrm::Run(TDigitalReportType AType)
+{
     QString errors;
     int ran = 0;
     {
@@ -325,6 +347,11 @@ void TReportAutoPatternFrm::btnRunClick()
             splash.SetCurrentItem(tr("Report: %1").arg(name));
             const QString customers = TReportAutomationCustomerXTabFX::GetHotelCustomerNumberCSV(nullptr, id);
             TReportGenerator generator(id, TCustomerFX::GetHotelNumbersFromCustomerNumbers(customers), customers);
+            generator.SetDigitalReportType(AType);
+            if (AType != drtNormal && chkCustomPeriod->isChecked()) {
+                generator.SetFromDate(FromDate);
+                generator.SetToDate(ToDate);
+            }
             ++ran;
             if (!generator.GenerateTheReport()) {
                 errors += QStringLiteral("\r\n") + name;

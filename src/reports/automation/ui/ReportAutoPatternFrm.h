@@ -4,9 +4,17 @@
 // current one. New, Edit and Delete need right 34 of this module read-write (or
 // the master login); Run starts the report generator for every row marked in the
 // column "Run" and writes "Report %s manually generated" for each that succeeds.
+// Over a controller of the work list only, the window is the "Worklist": Run is
+// "Print" (the print dialog's printer), "Preview" shows each report as a PDF file,
+// "Custom Period" runs them for the window's FromDate to ToDate instead of their
+// own periods, and the bottom buttons are hidden. No window of this program opens
+// the work list yet: the main window's "Digital Reports" shows the whole list.
 
 #include "core/ReportAutomationTexts.h"
 #include "forms/FormChild.h"
+#include "reports/automation/ReportGenerator.h"
+
+#include <QDate>
 
 class QCheckBox;
 class QPushButton;
@@ -46,8 +54,14 @@ public:
     TReportAutomationReportTypeSet CheckedReportTypes() const;
     bool MayEdit() const { return FMayEdit; }
 
+    // The period of "Custom Period" in the work-list mode.
+    QDate FromDate;
+    QDate ToDate;
+    bool WorkListMode() const;
+
     // The handlers, also for tests.
     void btnRunClick();
+    void btnPreviewClick();
     void NewClick();
     void EditClick();
     void DeleteClick();
@@ -67,6 +81,7 @@ private:
     void ShowLog();
     int CurrentId() const;
     void OpenSetup(int AId);
+    void Run(TDigitalReportType AType);
 
     TReportAutomationXX* FController = nullptr;
     bool FMayEdit = false;

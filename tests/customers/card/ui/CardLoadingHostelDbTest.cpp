@@ -53,7 +53,12 @@ public:
         return Ok;
     }
     bool PostCreate(const TProfileUpdate&, QString&, int&, QString&) override { return false; }
-    bool PostModify(const TProfileUpdate&) override { return false; }
+    bool PostModify(const TProfileUpdate&) override
+    {
+        ++Modified;
+        return true;
+    }
+    int Modified = 0;
 };
 
 TProfileInfo Profile(const QString& AFirst, const QString& ALast, const QString& AZip, const QString& ACountry,
@@ -221,6 +226,46 @@ TEST_F(CardLoadingHostel, TheChannelsProfileFillsWhatDiffersAndAFailureIsShown)
         card.reset();
         TLockedCustomersFX::Unlock(500);
     }
+}
+
+// A save sends the member's profile to the channel only where the card now differs
+// from the profile it was loaded with.
+TEST_F(CardLoadingHostel, ASaveChangesTheMembersProfileOnlyWhereTheCardDiffersFromIt)
+{
+    TProfileInfo member = Profile("Anna", "Berg", "1000", "DK", "4711", "", "", "5511");
+    member.Address1 = QStringLiteral("Main Street 1");
+    member.CityName = QStringLiteral("Kbh");
+    Channel->Found = {member};
+    db.Exec("UPDATE Customer SET SalesmanNumber = (SELECT MIN(UserIDNumber) FROM Personel) WHERE CustomerNumber = 500");
+    auto card = Open();
+    ASSERT_EQ(Header(*card), QString::fromLatin1(kStored));
+    const struct {
+        const char* Name;
+        const char* FirstName;
+        int Modified;
+    } steps[] = {
+        {"a changed first name reaches the profile", "Anne", 1},
+        {"the profile's own name again changes nothing there", "Anna", 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Name);
+        Channel->Modified = 0;
+        QTest::mouseClick(card->edtFirstName, Qt::LeftButton);
+        card->edtFirstName->selectAll();
+        QTest::keyClicks(card->edtFirstName, QString::fromLatin1(step.FirstName));
+        QTest::keyClick(card->edtFirstName, Qt::Key_Tab);
+        ASSERT_TRUE(card->XX().SomethingChange());
+        QTest::mouseClick(card->ButtonSave, Qt::LeftButton);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Customer WHERE CustomerNumber = 500 AND FirstName = '%1'")
+                             .arg(QString::fromLatin1(step.FirstName))),
+                  1)
+            << Prompter.Messages.join(QLatin1Char('/')).toStdString();
+        EXPECT_EQ(Channel->Modified, step.Modified);
+    }
+    // A save of nothing changed asks nothing of the channel.
+    Channel->Modified = 0;
+    QTest::mouseClick(card->ButtonSave, Qt::LeftButton);
+    EXPECT_EQ(Channel->Modified, 0);
 }
 
 // Several profiles: the list offers them all, OK takes the row clicked, Cancel none.

@@ -1,0 +1,227 @@
+#pragma once
+// The raw rows' statements on the client path the program's own statements take.
+// On PostgreSQL a statement is made a statement of the session once (PREPARE) and
+// run by its name with its values as literals in a message of the simple
+// protocol, and a transaction's BEGIN goes in one message with its first
+// statement and its COMMIT with its last, as the program sends a unit of work's
+// (data/DbState.h: RunInUnit, SendWithCommit, RunUnflushedAlone): a raw row that
+// went through the driver's own transactions took two round trips more than the
+// road it stands beside. On SQLite a statement is prepared once through the
+// driver, as the program's are, and the transaction's ends are statements of
+// their own.
+
+#include "BenchDatabase.h"
+#include "data/BytesStatement.h"
+#include "data/SqlParams.h"
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+#include <atomic>
+#include <libpq-fe.h>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace vendrix {
+
+// One connection's raw statements and the transaction they run in.
+class TRawClient {
+public:
+    explicit TRawClient(const QSqlDatabase& ADb) : FDb(ADb)
+    {
+        const QVariant handle = FDb.driver()->handle();
+        if (handle.isValid()
+            && (qstrcmp(handle.typeName(), "pg_conn*") == 0 || qstrcmp(handle.typeName(), "PGconn*") == 0))
+            FConn = *static_cast<PGconn* const*>(handle.constData());
+    }
+    TRawClient(const TRawClient&) = delete;
+    TRawClient& operator=(const TRawClient&) = delete;
+
+    bool Server() const { return FConn != nullptr; }
+    PGconn* Connection() const { return FConn; }
+    QSqlDatabase& Database() { return FDb; }
+
+    // The next statement begins a transaction: on a server its BEGIN goes with it.
+    void Begin()
+    {
+        if (Server())
+            FBeginOwed = true;
+        else if (!FDb.transaction())
+            throw std::runtime_error("the raw transaction did not begin");
+    }
+    // The next statement ends the transaction: on a server its COMMIT goes with it.
+    void CommitWithNext()
+    {
+        if (Server())
+            FCommitOwed = true;
+    }
+    // Ends the transaction where no statement carried its COMMIT.
+    void Commit()
+    {
+        if (Server()) {
+            if (FCommitOwed || FBeginOwed) {
+                FCommitOwed = FBeginOwed = false;
+                return; // nothing was sent: nothing to commit
+            }
+            if (FInTransaction)
+                Send(QByteArrayLiteral("COMMIT"), nullptr);
+            FInTransaction = false;
+        } else if (!FDb.commit()) {
+            throw std::runtime_error("the raw transaction did not commit");
+        }
+    }
+
+    // Sends AStatement (on a server: the owed BEGIN, EXECUTE and the owed COMMIT
+    // in one message); its rows are kept in AResult.
+    void Send(const QByteArray& AStatement, std::unique_ptr<PGresult, void (*)(PGresult*)>* AResult)
+    {
+        QByteArray message;
+        if (FBeginOwed)
+            message += "BEGIN;";
+        message += AStatement;
+        const bool commits = FCommitOwed;
+        if (commits)
+            message += ";COMMIT";
+        if (!PQsendQuery(FConn, message.constData()))
+            throw std::runtime_error(PQerrorMessage(FConn));
+        // The answers: BEGIN's, the statement's, COMMIT's.
+        int answer = 0;
+        const int statementAnswer = FBeginOwed ? 1 : 0;
+        QString failure;
+        while (PGresult* result = PQgetResult(FConn)) {
+            const ExecStatusType status = PQresultStatus(result);
+            if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && failure.isEmpty())
+                failure = QString::fromUtf8(PQresultErrorMessage(result));
+            if (answer++ == statementAnswer && AResult)
+                AResult->reset(result);
+            else
+                PQclear(result);
+        }
+        if (!failure.isEmpty())
+            throw std::runtime_error((QString::fromUtf8(AStatement) + ": " + failure).toStdString());
+        FInTransaction = (FInTransaction || FBeginOwed) && !commits;
+        FBeginOwed = FCommitOwed = false;
+    }
+
+    // A name for the next statement made on the session, unique in the process:
+    // raw rows of several pairs may share a connection.
+    static QByteArray NextName()
+    {
+        static std::atomic<int> made{0};
+        return "vendrix_raw_" + QByteArray::number(++made);
+    }
+
+private:
+    QSqlDatabase FDb;
+    PGconn* FConn = nullptr;
+    bool FBeginOwed = false;
+    bool FCommitOwed = false;
+    bool FInTransaction = false;
+};
+
+// A raw statement prepared once: on a server a statement of the session run by
+// name with its values as literals, elsewhere a statement prepared through the
+// driver. Its :names are bound as a QSqlQuery's are.
+class TRawStatement {
+public:
+    TRawStatement(TRawClient& AClient, const QString& ASql) : FClient(AClient), FQuery(AClient.Database())
+    {
+        if (!FClient.Server()) {
+            Prepare(FQuery, ASql);
+            return;
+        }
+        FName = FClient.NextName();
+        const QString positional = PositionalSQL(ASql, FNames);
+        FValues.resize(size_t(FNames.size()));
+        FClient.Send("PREPARE " + FName + " AS " + positional.toUtf8(), nullptr);
+    }
+    TRawStatement(const TRawStatement&) = delete;
+    TRawStatement& operator=(const TRawStatement&) = delete;
+
+    void bindValue(const QString& AName, const QVariant& AValue)
+    {
+        if (!FClient.Server()) {
+            FQuery.bindValue(AName, AValue);
+            return;
+        }
+        const QString name = AName.startsWith(QLatin1Char(':')) ? AName.mid(1) : AName;
+        for (qsizetype at = 0; at < FNames.size(); ++at)
+            if (FNames[at].compare(name, Qt::CaseInsensitive) == 0) {
+                FValues[size_t(at)] = AValue;
+                return;
+            }
+        throw std::runtime_error(("no parameter " + AName).toStdString());
+    }
+
+    void exec()
+    {
+        FRow = -1;
+        if (!FClient.Server()) {
+            Run(FQuery);
+            return;
+        }
+        QByteArray statement = "EXECUTE " + FName;
+        for (size_t i = 0; i < FValues.size(); ++i) {
+            statement += i == 0 ? "(" : ", ";
+            statement += Literal(FValues[i]);
+        }
+        if (!FValues.empty())
+            statement += ")";
+        FClient.Send(statement, &FResult);
+    }
+
+    bool next()
+    {
+        if (!FClient.Server())
+            return FQuery.next();
+        return FResult && ++FRow < PQntuples(FResult.get());
+    }
+
+    QVariant value(int AColumn) const
+    {
+        if (!FClient.Server())
+            return FQuery.value(AColumn);
+        if (!FResult || FRow < 0 || PQgetisnull(FResult.get(), FRow, AColumn))
+            return {};
+        return QString::fromUtf8(PQgetvalue(FResult.get(), FRow, AColumn));
+    }
+
+    void finish()
+    {
+        if (!FClient.Server())
+            FQuery.finish();
+        FResult.reset();
+    }
+
+private:
+    QByteArray Literal(const QVariant& AValue) const
+    {
+        if (AValue.isNull())
+            return QByteArrayLiteral("NULL");
+        const QByteArray text = PostgresText(AValue);
+        char* quoted = PQescapeLiteral(FClient.Connection(), text.constData(), size_t(text.size()));
+        if (!quoted)
+            throw std::runtime_error(PQerrorMessage(FClient.Connection()));
+        const QByteArray literal(quoted);
+        PQfreemem(quoted);
+        return literal;
+    }
+
+    TRawClient& FClient;
+    QSqlQuery FQuery;
+    QByteArray FName;
+    QStringList FNames;
+    std::vector<QVariant> FValues;
+    std::unique_ptr<PGresult, void (*)(PGresult*)> FResult{nullptr, PQclear};
+    int FRow = -1;
+};
+
+inline void Run(TRawStatement& AStatement)
+{
+    AStatement.exec();
+}
+
+} // namespace vendrix
