@@ -96,7 +96,13 @@ def paid_in_cash(stage, till, sold):
 def bar_shift(stage):
     with stage.step("PIN login to Bar, No to the cash change"):
         till = log_in(stage)
-    sold = [("Hot drinks", "Coffee"), ("Hot drinks", "Tea")]
+    sale_with_change(stage, till, [("Hot drinks", "Coffee"), ("Hot drinks", "Tea")], 10000)
+    deleted_line_and_shift(stage, till)
+
+
+def sale_with_change(stage, till, sold, given):
+    """A sale of the wares (group, ware), one touch each, paid in cash with more
+    than is due: the change shown, the bill's PDF, Checkout; its folio number."""
     with stage.step("a sale of two wares by one touch each"):
         folio, number = open_sale(stage, till)
         for count, (group, ware) in enumerate(sold):
@@ -105,7 +111,6 @@ def bar_shift(stage):
         due = sum(price_of(stage, ware) for _, ware in sold)
         assert [(text, pieces, money(price)) for text, pieces, price in lines] == \
             [(ware, "1", price_of(stage, ware)) for _, ware in sold], lines
-    given = 10000
     with stage.step("Cash with money given and the change shown"):
         stage.press("Cash", within=till)
         pad = stage.window(re.compile(rf"\s*Folio No : {number}"))
@@ -139,6 +144,12 @@ def bar_shift(stage):
         stage.press("Checkout", within=till)
         wait_until(f"folio {number} checked out in the store", lambda: not open_folio(stage, number))
         wait_until(f"the window of folio {number} gone", lambda: not sale_window(stage, till, number))
+    return number
+
+
+def deleted_line_and_shift(stage, till):
+    """A line sold and deleted with a reason and a note, the empty folio closed
+    by its close key, and a change of shift by User; the next cashier's till."""
     note = "Poured by mistake"
     with stage.step("Delete trans. with a note"):
         folio, number = open_sale(stage, till)
@@ -176,3 +187,4 @@ def bar_shift(stage):
         stage.window("Login")
         till = log_in(stage, expect_confirm=False)
         stage.find("Sales", within=till)
+    return till

@@ -27,6 +27,17 @@ def bar_button(stage, name, within):
          if acc.getRoleName() in ("push button", "toggle button", "check box") and stage.enabled(acc)), None))
 
 
+def bill_file(stage, folio):
+    """The folio's one standing bill, once the store holds it: its number and
+    the path of its PDF, once that is written."""
+    (receipt,), = stage.wait_row(f"the bill of folio {folio}", "SELECT DISTINCT I.PkInvoice FROM Invoice I"
+                                 " JOIN InvoiceTransactionXTab X ON X.FkInvoice = I.PkInvoice"
+                                 " JOIN Transactions T ON T.TransactionNumber = X.FkTransaction"
+                                 f" WHERE T.FolioNumber = {folio} AND I.CancelDate IS NULL AND I.ReceiptType <> 0")
+    number = stage.store.value(f"SELECT BillNumber FROM Invoice WHERE PkInvoice = {receipt}")
+    return number, stage.wait_file(f"bill {number}'s PDF", rf"^Bill_{number}_[^_]*\.pdf$", stage.bills)
+
+
 def told_where(stage, path):
     """No program may show the copy here: then a box says where it was saved,
     which the case answers. A workstation with a PDF viewer shows it instead."""
@@ -42,15 +53,19 @@ def told_where(stage, path):
 def bill_copy(stage):
     with stage.step("PIN login to Bar, No to the cash change"):
         till = log_in(stage)
+    copy_of_a_bill(stage, till)
+
+
+def copy_of_a_bill(stage, till):
+    """A sale of two wares paid in cash and billed, then its copy printed and
+    previewed; the sale's folio number."""
     sold = [("Hot drinks", "Coffee"), ("Hot drinks", "Tea")]
     with stage.step("a sale of two wares paid in cash, billed as a PDF"):
-        started = time.time()
         # The pad offers what is due: Enter pays it and the bill goes out.
         number = paid_in_cash(stage, till, sold)
-        bill = stage.wait_file("the bill's PDF", r"^Bill_\d+_[^_]*\.pdf$", stage.bills, started - 2)
+        _, bill = bill_file(stage, number)
         original = digest(bill)
         assert "COPY" not in stage.pdf_text(bill)
-        stage.wait_row("the bill in the store", "SELECT BillNumber FROM Invoice WHERE BillNumber IS NOT NULL")
     copy_name = re.escape(bill.rsplit("/", 1)[-1][:-4])
     with stage.step("Bill Copy and Print on a workstation without printers"):
         folio = stage.find(re.compile(rf"Sales \(Folio : {number}\)"), "frame", within=till)
@@ -75,3 +90,4 @@ def bill_copy(stage):
                                 started - 2)
         assert "COPY" in stage.pdf_text(shown)
         assert digest(bill) == original, "the bill's own file was written over"
+    return number

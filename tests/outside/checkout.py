@@ -89,6 +89,13 @@ def guest_at_the_bar(stage, which):
 
 def emma_checked_out(stage):
     emma, reference, till = guest_at_the_bar(stage, "departing")
+    emma_paid_and_checked_out(stage, till)
+
+
+def emma_paid_and_checked_out(stage, till):
+    """Emma Nilsen's room folio opened from Rooms, paid in cash, its bill
+    approved and checked out; her nights (price, pieces) and her bill's number."""
+    emma, reference = int(stage.sample["departing_folio"]), stage.sample["departing"]
     with stage.step("Rooms: a double click on Emma Nilsen opens her folio with two nights"):
         nights = stage.store.rows(
             f"SELECT PriceOverwrite, Pieces FROM Transactions WHERE FolioNumber = {emma} AND Debit = 1"
@@ -118,6 +125,7 @@ def emma_checked_out(stage):
             " ON T.TransactionNumber = X.FkTransaction INNER JOIN Invoice I ON I.PkInvoice = X.FkInvoice"
             f" WHERE I.BillNumber = {bill} AND T.Debit = 1 AND T.Payment = 0 AND T.ShowOnBillFlag = 1")
         assert sorted(billed) == sorted(nights), (billed, nights)
+    return nights, bill
 
 
 def open_by_table_room(stage, till, keys):

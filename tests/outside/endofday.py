@@ -133,9 +133,6 @@ def expect_report(text, kind, day, groups, payments, vat, grand_sales, cashier):
 
 
 def end_of_day(stage):
-    today = business_day(stage)
-    yesterday = today - datetime.timedelta(days=1)
-    cashier = stage.sample["user"]
     with stage.step("PIN login to Bar, No to the cash change"):
         till = log_in(stage)
     sold = [("Hot drinks", "Coffee"), ("Hot drinks", "Tea")]
@@ -146,6 +143,24 @@ def end_of_day(stage):
                        f" JOIN Transactions T ON T.TransactionNumber = X.FkTransaction WHERE T.FolioNumber = {number}"
                        " AND I.BillNumber IS NOT NULL AND I.CancelDate IS NULL")
     due = sum(price_of(stage, ware) for _, ware in sold)
+    # What this case sold today, from the price list; the rate its lines were
+    # posted at.
+    rate = int(money(stage.store.value(f"SELECT MAX(VatValue) FROM Transactions WHERE FolioNumber = {number}"
+                                       " AND Payment = 0 AND ShowOnBillFlag = 1")) // 100)
+    cashier = stage.sample["user"]
+    x_and_z(stage, till, lambda text, today, yesterday_sales: expect_report(
+        text, "X", today, {"Hot drinks": (len(sold), due)}, {"Cash": (1, due)}, {rate: (due, vat_of(due, rate))},
+        yesterday_sales + due, cashier))
+
+
+def x_and_z(stage, till, check_x):
+    """Reports > X/Z report..., Print: today's X report as a PDF file, whose text
+    check_x(text, today, yesterday's grand total of sales) holds to what the
+    caller sold; yesterday in the calendar and Print: yesterday's Z report, held
+    to the receipts the store holds for that day."""
+    today = business_day(stage)
+    yesterday = today - datetime.timedelta(days=1)
+    cashier = stage.sample["user"]
     before = day_sold(stage, yesterday)
     with stage.step("Reports > X/Z report... and Print: today's X report as a PDF file"):
         stage.press("Reports", "menu item", within=till)
@@ -153,12 +168,7 @@ def end_of_day(stage):
         window = stage.find("X/Z report", "frame", within=till)
         stage.shows_text(window, re.escape(today.isoformat()))
         text = save_as_pdf(stage, till, os.path.join(stage.folder, "x-report.pdf"))
-        # What this case sold today, from the price list; the rate its lines
-        # were posted at.
-        rate = int(money(stage.store.value(f"SELECT MAX(VatValue) FROM Transactions WHERE FolioNumber = {number}"
-                                           " AND Payment = 0 AND ShowOnBillFlag = 1")) // 100)
-        expect_report(text, "X", today, {"Hot drinks": (len(sold), due)}, {"Cash": (1, due)},
-                      {rate: (due, vat_of(due, rate))}, sum(c for _, c in before[0].values()) + due, cashier)
+        check_x(text, today, sum(c for _, c in before[0].values()))
     with stage.step("yesterday in the calendar and Print: yesterday's Z report as a PDF file"):
         calendar = the_calendar(stage, till)
         stage.click(selected_day(stage, calendar))
@@ -168,3 +178,4 @@ def end_of_day(stage):
         groups, payments, vat = before
         assert groups and set(payments) == {"Cash", "Card"}, (groups, payments)
         expect_report(text, "Z", yesterday, groups, payments, vat, sum(c for _, c in groups.values()), cashier)
+    return window

@@ -32,6 +32,13 @@ def pay_on_pad(stage, number, digits=""):
 def gift_certificate(stage):
     with stage.step("PIN login to Bar, No to the cash change"):
         till = log_in(stage)
+    sold_and_redeemed(stage, till)
+
+
+def sold_and_redeemed(stage, till):
+    """A certificate sold at a value typed and paid in cash, found in the list
+    and redeemed in part by a sale of a coffee; the two sales' folio numbers,
+    the certificate's number, its value and what the coffee took of it."""
     value = 30000
     with stage.step("a certificate sold by its payment button at a value typed"):
         folio, sale = open_sale(stage, till)
@@ -91,3 +98,4 @@ def gift_certificate(stage):
         # Issued, then partly redeemed.
         states = stage.store.rows(f"SELECT Status FROM GiftToken WHERE GiftTokenNumber = '{number}' ORDER BY Id")
         assert states == [("1",), ("6",)], states
+    return sale, second, number, value, coffee

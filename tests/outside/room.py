@@ -31,10 +31,17 @@ def row_texts(table, cell):
 
 
 def transfer_to_lars(stage):
-    lars = int(stage.sample["in_house_folio"])
-    ware = ("Cold drinks", "Draught beer")
     with stage.step("PIN login to Bar, No to the cash change"):
         till = bar.log_in(stage)
+    drink_to_lars(stage, till)
+
+
+def drink_to_lars(stage, till):
+    """A drink sold by one touch and paid with Transfer to Lars Hansen's room
+    folio; the bar's folio number and what the drink cost."""
+    lars = int(stage.sample["in_house_folio"])
+    ware = ("Cold drinks", "Draught beer")
+    with stage.step("Lars Hansen's room folio before the drink"):
         before = int(stage.store.value("SELECT COALESCE(MAX(TransactionNumber), 0) FROM Transactions"))
         lars_owed = owed(visible_lines(stage, lars))
     with stage.step("a drink sold by one touch"):
@@ -86,3 +93,4 @@ def transfer_to_lars(stage):
         # The bar's folio: the drink sold, and the transfer that paid it.
         assert [(pieces, money(price), debit) for _, pieces, price, debit in bar_lines if debit != "0"] == \
             [("1", sold, "1")], bar_lines
+    return number, sold

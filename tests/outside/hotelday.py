@@ -1,0 +1,291 @@
+"""The README's whole day at the sample hotel in one road, in its order, on one
+fresh sample hotel: the login with the cash change, bar sales, a drink to a
+room by Transfer, the departing guest's room folio paid in cash, its bill
+approved and checked out, a gift certificate sold and redeemed, a bill's copy,
+today's X and yesterday's Z report, the SAF-T file and a change of shift. At its
+end the store, the files and the program's logs are held to the road's own
+account of what it did: every sale paid, billed once and on the folio it went
+to, no folio closed owing anything, the reports and the SAF-T file as that
+account says.
+
+Left out of the road, for what the program does not do yet (each where it
+would stand, with why): the certificate's own sale checked out, and closing the
+till by Exit; not yet walked from outside in this road: a table booking posted,
+sent to the kitchen, split and paid part by part (OutsideTableSplitInThree and
+OutsideTableFolioKitchenCancel walk their parts), and a card payment on the
+terminal vendrix-devicesim plays (the stage starts the program before a case
+could name a device in the data folder's settings)."""
+
+import glob
+import os
+import re
+import subprocess
+import time
+
+import bar
+import billcopy
+import checkout
+import endofday
+import gift
+import hotel_lists
+import room
+import till as entering
+from outside import money, wait_until
+
+TESTS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+SCHEMA = os.path.join(TESTS, "data", "schemas", "saft-cash-register-no",
+                      "Norwegian_SAF-T_Cash_Register_Schema_v_1.00.xsd")
+
+
+# What the stage itself causes: a workstation without printers (the drawer's,
+# the gift certificates') and a print server that is not there.
+CAUSED = re.compile(r"Printer not found|installed printers:|Output redirected from Printer to Screen"
+                    r"|no print server answers|Output Result = False")
+
+
+def pay(account, name, cents):
+    count, total = account.payments.get(name, (0, 0))
+    account.payments[name] = (count + 1, total + cents)
+
+
+class Account:
+    """The road's own account of the day: the folios it paid at the bar's till
+    (each to be billed once and checked out), the folios that only moved their
+    lines elsewhere, and the folios that stay open."""
+
+    def __init__(self):
+        self.billed = []  # folios paid and billed at the bar's till
+        self.billed_open = []  # folios paid and billed that the road leaves open
+        self.moved = []  # folios paid by a transfer to another folio (billed, owing nothing)
+        self.wares = []  # (group, ware) of every piece sold and paid at the bar
+        self.payments = {}  # the X report's payment name: (count, hundredths)
+        self.copies = []  # what each bill's copy printed came to, in hundredths
+        self.credit = []  # what each sale put on a room folio came to
+        self.stays = []  # (ware group, nights, hundredths, VAT rate) of each room folio paid
+        self.float = 0  # the petty cash typed at the login
+        self.open = {}  # folio: what it owes at the end of the day, in hundredths
+
+
+def lines(stage, folio):
+    return stage.store.rows(
+        f"SELECT TextOverwrite, Pieces, PriceOverwrite, Debit, Payment FROM Transactions WHERE FolioNumber = {folio}"
+        " AND ShowOnBillFlag = 1 AND MovedDeleted = 0 ORDER BY TransactionNumber")
+
+
+# The payment kind of a transfer from one folio to another: its line is a
+# debit on the folio it went to and a credit on the one it paid.
+TRANSFER = "5"
+
+
+def owed(rows):
+    """What the folio's lines leave owing, in hundredths: a ware's line and a
+    transfer's add their pieces times their price on a debit and take them off
+    otherwise; any other payment's line takes them off (a certificate sold, -1
+    piece, adds)."""
+    total = 0
+    for _, pieces, price, debit, payment in rows:
+        cents = int(pieces) * money(price)
+        total += -cents if payment not in ("0", TRANSFER) else (cents if debit != "0" else -cents)
+    return total
+
+
+def receipts_of(stage, folio):
+    """The bills of the folio that stand (not cancelled)."""
+    return stage.store.rows(
+        "SELECT DISTINCT I.PkInvoice FROM Invoice I JOIN InvoiceTransactionXTab X ON X.FkInvoice = I.PkInvoice"
+        f" JOIN Transactions T ON T.TransactionNumber = X.FkTransaction WHERE T.FolioNumber = {folio}"
+        " AND I.CancelDate IS NULL AND I.ReceiptType <> 0")
+
+
+def bill_of(stage, folio):
+    """The folio's one bill: its number and the text of its PDF."""
+    number, path = billcopy.bill_file(stage, folio)
+    return number, stage.pdf_text(path)
+
+
+def check_out_shown(stage, till, number):
+    """Checkout on the shown folio: the store closes it and its window goes."""
+    stage.press("Checkout", within=till)
+    wait_until(f"folio {number} checked out in the store", lambda: not bar.open_folio(stage, number))
+    wait_until(f"the window of folio {number} gone", lambda: not bar.sale_window(stage, till, number))
+
+
+def to_front(stage, till, number):
+    """The sales folio window of that folio brought to the front by a click on it."""
+    window = stage.find(f"Sales (Folio : {number})", "frame", within=till, showing=False)
+    stage.click(window)
+    return window
+
+
+def journal_file(stage, till, account):
+    with stage.step("Reports > Electronic journal, Today, Just Save to XML file and Print"):
+        stage.press("Reports", "menu item", within=till)
+        stage.press("Electronic journal", "menu item")
+        window = stage.find("Electronic journal report", "frame", within=till)
+        stage.press("Today", within=window)
+        xml = stage.find("Just Save to XML file", "check box", within=window)
+        assert xml.getState().contains(stage.atspi.STATE_CHECKED), "Just Save to XML file is not on"
+        started = time.time()
+        stage.click(billcopy.bar_button(stage, "Print", till))
+    export = os.path.join(stage.folder, "export")
+    with stage.step("the folder asked for, the export folder of the data folder proposed"):
+        dialog = stage.window("Save the SAF-T file in")
+        field = stage.labelled("Directory:", within=dialog)
+        shown = stage.text_of(field)
+        assert os.path.realpath(shown.rstrip("/")) == os.path.realpath(export) or shown == "", shown
+        stage.type(export, into=field)
+        stage.press("Choose", within=dialog)
+        saft = stage.wait_file("the SAF-T file", r"^SAF-T Cash Register_\d{9}_\d+\.xml$", export, started - 2)
+    with stage.step("the SAF-T file passes the published schema and holds the day's bills"):
+        lint = subprocess.run(["xmllint", "--noout", "--schema", SCHEMA, saft], capture_output=True, text=True,
+                              timeout=120)
+        assert lint.returncode == 0, lint.stderr
+        with open(saft, encoding="utf-8") as f:
+            content = f.read()
+        for folio in account.billed:
+            for (receipt,) in receipts_of(stage, folio):
+                number = stage.store.value(f"SELECT BillNumber FROM Invoice WHERE PkInvoice = {receipt}")
+                assert re.search(rf"<(nr|receiptNum)>\s*{number}\s*</", content), (folio, number)
+    return saft
+
+
+def expect_x(stage, text, today, yesterday_sales, account):
+    """Today's X report as the road's account says: the bar's wares per group,
+    the payments by name, the receipts, the float, the copy and the drink sold
+    on credit to a room."""
+    printed, has_line = endofday.printed, endofday.has_line
+    assert f"X daily report for {today.isoformat()}" in text, text
+    groups = {}
+    for group, ware in account.wares:
+        pieces, cents = groups.get(group, (0, 0))
+        groups[group] = (pieces + 1, cents + bar.price_of(stage, ware))
+    for group, (pieces, cents) in groups.items():
+        assert has_line(text, group, printed(cents), pieces), (group, text)
+    goods = sum(cents for _, cents in groups.values())
+    for group, nights, cents, _ in account.stays:
+        # The nights of a stay count as its group's pieces.
+        assert has_line(text, group, printed(cents), nights), (group, text)
+    sold = goods + sum(cents for _, _, cents, _ in account.stays)
+    assert has_line(text, "Total:", printed(sold), sum(p for p, _ in groups.values())
+                    + sum(nights for _, nights, _, _ in account.stays)), text
+    cashier = stage.sample["user"]
+    for name, (count, cents) in account.payments.items():
+        assert has_line(text, name, printed(cents), count, printed(0), 0, printed(cents), cashier), (name, text)
+    assert sum(cents for _, cents in account.payments.values()) == sold, account.payments
+    assert has_line(text, "Cash receipts", len(account.billed) + len(account.billed_open)), text
+    assert has_line(text, "Opening petty cash", printed(account.float)), text
+    assert has_line(text, "Receipt copies", len(account.copies), printed(sum(account.copies))), text
+    assert has_line(text, "Credit sales", len(account.credit), printed(sum(account.credit))), text
+    by_rate = {25: (goods, endofday.vat_of(goods, 25))}  # every ware of the bar the road sells
+    for _, _, cents, rate in account.stays:
+        gross, vat = by_rate.get(rate, (0, 0))
+        by_rate[rate] = (gross + cents, vat + endofday.vat_of(cents, rate))
+    for rate, (gross, vat) in by_rate.items():
+        assert has_line(text, f"{rate}.00", printed(gross - vat), printed(vat), printed(gross)), (rate, text)
+    assert has_line(text, "Grand Total Sales", printed(yesterday_sales + sold)), text
+
+
+def end_of_the_day_checks(stage, account):
+    with stage.step("every sale paid, billed once, on its folio; no folio closed owing"):
+        for folio in account.billed:
+            assert not bar.open_folio(stage, folio), f"folio {folio} is still open"
+            assert owed(lines(stage, folio)) == 0, (folio, lines(stage, folio))
+            assert len(receipts_of(stage, folio)) == 1, (folio, receipts_of(stage, folio))
+        for folio in account.billed_open:
+            assert owed(lines(stage, folio)) == 0, (folio, lines(stage, folio))
+            assert len(receipts_of(stage, folio)) == 1, (folio, receipts_of(stage, folio))
+        for folio in account.moved:
+            assert not bar.open_folio(stage, folio), f"folio {folio} is still open"
+            assert owed(lines(stage, folio)) == 0, (folio, lines(stage, folio))
+            assert len(receipts_of(stage, folio)) == 1, (folio, receipts_of(stage, folio))
+        for folio, owes in account.open.items():
+            assert bar.open_folio(stage, folio), f"folio {folio} was closed"
+            assert owed(lines(stage, folio)) == owes, (folio, owes, lines(stage, folio))
+        for (folio,) in stage.store.rows("SELECT FolioNumber FROM Folios WHERE OpenFolio = 0"):
+            assert owed(lines(stage, int(folio))) == 0, ("closed owing", folio, lines(stage, int(folio)))
+    with stage.step("the program's log and crash folder free of errors"):
+        assert not glob.glob(os.path.join(stage.folder, "logs", "crash", "*")), "a crash report was written"
+        errors = []
+        for path in [stage.program_log] + glob.glob(os.path.join(stage.folder, "logs", "vendrix", "*.log")):
+            with open(path, encoding="utf-8", errors="replace") as f:
+                errors += [line.rstrip() for line in f if re.search(r"\b(ERROR|CRITICAL|FATAL|Error|Fatal)\b", line)
+                           and not CAUSED.search(line)]
+        assert not errors, "\n".join(errors)
+
+
+def hotel_day(stage):
+    account = Account()
+    with stage.step("PIN login, Yes to the cash change, the float typed on the pad"):
+        till = entering.log_in(stage, "Yes")
+        entering.type_on_pad(stage, entering.pad(stage), list("500"), "Enter")
+        stage.wait_row("the float stored", entering.BOX, lambda rows: money(rows[0][0]) == 50000)
+    account.float = 50000
+    pair = [("Hot drinks", "Coffee"), ("Hot drinks", "Tea")]
+    account.billed.append(bar.sale_with_change(stage, till, pair, 10000))
+    account.wares += pair
+    pay(account, "Cash", sum(bar.price_of(stage, ware) for _, ware in pair))
+    lars = int(stage.sample["in_house_folio"])
+    lars_before = owed(lines(stage, lars))
+    drink_folio, drink = room.drink_to_lars(stage, till)
+    with stage.step("the drink's bill names the room it went to"):
+        _, text = bill_of(stage, drink_folio)
+        assert re.search(rf"^\s*Transfer to room 107, Lars Hansen\s+{re.escape(endofday.printed(drink))}$", text,
+                         re.M), text
+    with stage.step("the drink's sale checked out"):
+        to_front(stage, till, drink_folio)
+        check_out_shown(stage, till, drink_folio)
+    account.moved.append(drink_folio)
+    account.credit.append(drink)
+    account.open[lars] = lars_before + drink
+    nights, _ = checkout.emma_paid_and_checked_out(stage, till)
+    emma = int(stage.sample["departing_folio"])
+    with stage.step("the Rooms list closed by Close"):
+        rooms = re.compile(r"ROOMS \| .*")
+        stage.click(stage.find(rooms, "frame", within=till))
+        stage.click(billcopy.bar_button(stage, "Close", till))
+        wait_until("the Rooms list gone", lambda: not stage.find_all(rooms, "frame", within=till))
+    account.billed.append(emma)
+    stay = sum(money(price) * int(float(pieces)) for price, pieces in nights)
+    pay(account, "Cash", stay)
+    group, rate = stage.store.rows(
+        "SELECT G.Text, MAX(T.VatValue) FROM Transactions T JOIN Ware W ON W.WareNumber = T.WareNumber"
+        " JOIN WareGroups G ON G.WareGroupNumber = W.WareGroupNumber"
+        f" WHERE T.FolioNumber = {emma} AND T.Payment = 0 AND T.ShowOnBillFlag = 1 GROUP BY G.Text")[0]
+    account.stays.append((group, len(nights), stay, int(money(rate) // 100)))
+    certificate_sale, redeemed, _, value, coffee = gift.sold_and_redeemed(stage, till)
+    pay(account, "Gift certificate issued", -value)
+    pay(account, "Cash", value)
+    account.wares.append(("Hot drinks", "Coffee"))
+    pay(account, "Gift certificate redeemed", coffee)
+    with stage.step("the sale paid by the certificate checked out"):
+        check_out_shown(stage, till, redeemed)
+    account.billed.append(redeemed)
+    # The certificate's own sale stays open, paid and billed: on a workstation
+    # that cannot print the certificate its bill stands but the folio's bill
+    # action is not ended, and Checkout on it does nothing.
+    account.billed_open.append(certificate_sale)
+    copied = billcopy.copy_of_a_bill(stage, till)
+    with stage.step("the preview closed, the copied sale checked out"):
+        preview = stage.find(re.compile(r"Print preview - Bill \d+"), "frame", within=till)
+        stage.press("Close", within=preview)
+        wait_until("the preview gone", lambda: not stage.find_all(re.compile(r"Print preview - Bill \d+"), "frame",
+                                                                  within=till))
+        to_front(stage, till, copied)
+        check_out_shown(stage, till, copied)
+    account.billed.append(copied)
+    account.wares += pair
+    copy = sum(bar.price_of(stage, ware) for _, ware in pair)
+    pay(account, "Cash", copy)
+    account.copies.append(copy)
+    endofday.x_and_z(stage, till, lambda text, today, yesterday_sales: expect_x(
+        stage, text, today, yesterday_sales, account))
+    journal_file(stage, till, account)
+    with stage.step("a change of shift by User"):
+        stage.press("User", within=till)
+        stage.window("Login")
+        till = bar.log_in(stage, expect_confirm=False)
+        stage.find("Sales", within=till)
+    # Closing the till (Exit) is left out: with the certificate's sale still
+    # open, though paid and billed, Exit asks "Do you want to remove all
+    # transactions?" of a billed sale instead of ending.
+    end_of_the_day_checks(stage, account)
