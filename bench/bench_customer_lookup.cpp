@@ -8,7 +8,7 @@
 // names in the pool's form; the schema is made there by the schema code.
 
 #include "BenchDatabase.h"
-#include "customers/CustomerSearchFX.h"
+#include "customers/search/CustomerSearchFX.h"
 #include "customers/RegisterCustomers.h"
 #include "customers/lookup/CustomerSearchResultXX.h"
 #include "data/DbState.h"

@@ -15,7 +15,7 @@
 
 #include "BenchDatabase.h"
 #include "BenchSchema.h"
-#include "customers/CustomerOrderBookFX.h"
+#include "customers/orderbook/CustomerOrderBookFX.h"
 #include "customers/procedures/OrderBookProcedures.h"
 #include "data/XState.h"
 #include "folio/FolioStoreService.h"

@@ -14,7 +14,7 @@
 
 #include "BenchDatabase.h"
 #include "customers/CustomerFXComponents.h"
-#include "customers/CustomerSearchFX.h"
+#include "customers/search/CustomerSearchFX.h"
 #include "customers/RegisterCustomers.h"
 #include "data/DbState.h"
 #include "data/XState.h"

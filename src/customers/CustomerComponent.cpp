@@ -1,8 +1,8 @@
 #include "customers/CustomerComponent.h"
 
 #include "core/OrvantaException.h"
-#include "customers/CustomerFieldsPerHotelFX.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/profile/CustomerFieldsPerHotelFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "data/DbState.h"
 #include "data/Observer.h"
 #include "data/XState.h"

@@ -18,8 +18,8 @@
 
 #include "core/CodeTexts.h"
 #include "core/Currency.h"
-#include "customers/CustomerRowFX.h"
-#include "customers/CustomerSearchFX.h"
+#include "customers/search/CustomerRowFX.h"
+#include "customers/search/CustomerSearchFX.h"
 #include "data/framework/OrvantaDatasetPITE.h"
 #include "session/output/OutputKinds.h"
 #include "types/AddressType.h"

@@ -1,6 +1,6 @@
 #include "customers/CustomerFX.h"
 
-#include "customers/CustomerSearchFX.h"
+#include "customers/search/CustomerSearchFX.h"
 
 #include "core/NumberList.h"
 

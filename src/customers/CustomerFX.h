@@ -6,7 +6,7 @@
 // between hotel numbers and hotel customer numbers in memory.
 
 #include "core/SystemCL.h"
-#include "customers/CustomerLinkFX.h"
+#include "customers/links/CustomerLinkFX.h"
 #include "data/sets/DataSet.h"
 #include "schema/fx/BaseCustomerFX.h"
 #include "types/ChosenType.h"

@@ -5,7 +5,7 @@
 // setting the criteria and opening again. Kept apart from the business object of
 // the same name by its namespace.
 
-#include "customers/CustomerSearchFX.h"
+#include "customers/search/CustomerSearchFX.h"
 #include "schema/fx/BaseCustomerFX.h"
 
 namespace vendrix {

@@ -3,7 +3,7 @@
 
 #include "customers/CustomerFX.h"
 
-#include "customers/CustomerSearchFX.h"
+#include "customers/search/CustomerSearchFX.h"
 #include "core/OrvantaException.h"
 #include "data/sets/BasicClient.h"
 #include "settings/HotelSetupTX.h"

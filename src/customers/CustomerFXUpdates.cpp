@@ -5,8 +5,8 @@
 #include "customers/CustomerFX.h"
 
 #include "core/OrvantaException.h"
-#include "customers/LockedCustomersFX.h"
-#include "customers/PointOfSaleLookup.h"
+#include "customers/locks/LockedCustomersFX.h"
+#include "customers/hotels/PointOfSaleLookup.h"
 #include "data/sets/DataSetHelpers.h"
 #include "data/sets/StoredProc.h"
 #include "data/XState.h"

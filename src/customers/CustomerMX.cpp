@@ -1,10 +1,10 @@
 #include "customers/CustomerMX.h"
 
 #include "core/OrvantaException.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "customers/CustomerFX.h"
-#include "customers/CustomerLinkFX.h"
-#include "customers/EANFX.h"
+#include "customers/links/CustomerLinkFX.h"
+#include "customers/ean/EANFX.h"
 #include "customers/services/ChannelAccountService.h"
 #include "customers/services/FolioStoreService.h"
 #include "customers/services/AttachmentKinds.h"

@@ -12,7 +12,7 @@
 // back whole.
 
 #include "customers/CustomerFX.h"
-#include "customers/CustomerFieldsPerHotelFX.h"
+#include "customers/profile/CustomerFieldsPerHotelFX.h"
 #include "customers/services/LoyaltyRows.h"
 #include "data/framework/BaseMX.h"
 #include "schema/fx/BaseCustomerOTAFX.h"

@@ -2,7 +2,7 @@
 // register's own: the mail kinds of a comma list, and what the stand-ins do.
 
 #include "core/OrvantaException.h"
-#include "customers/AddressMailListFX.h"
+#include "customers/addresses/AddressMailListFX.h"
 #include "customers/services/MailAddressService.h"
 
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "documents/AttachmentMX.h"
 
 #include "core/OrvantaException.h"
-#include "customers/CoursePassesFX.h"
+#include "customers/courses/CoursePassesFX.h"
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "data/sets/DataSetHelpers.h"

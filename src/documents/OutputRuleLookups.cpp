@@ -1,6 +1,6 @@
 #include "documents/OutputRuleLookups.h"
 
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "data/sets/BasicClient.h"
 #include "documents/PrinterTypeTemplateXtabFX.h"
 #include "documents/TemplateFX.h"

@@ -1,6 +1,6 @@
 #include "documents/TemplateMX.h"
 
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "data/DbState.h"
 #include "data/sets/BasicClient.h"
 #include "documents/TemplateFX.h"

@@ -2,7 +2,7 @@
 
 #include "core/FileCL.h"
 #include "core/OrvantaException.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "customers/CustomerComponent.h"
 #include "data/XState.h"
 #include "data/sets/DataSet.h"

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "core/OrvantaException.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "data/sets/DataSet.h"
 #include "einvoice/UblWriter.h"
 #include "settings/HotelSetupTX.h"

@@ -6,7 +6,7 @@
 // written back into the query's client rows, which the owner applies in its unit
 // of work. The current kind is the one the folio shows: the invoice address.
 
-#include "customers/AddressMailListFX.h"
+#include "customers/addresses/AddressMailListFX.h"
 #include "data/sets/DataSet.h"
 #include "types/PaymentType.h"
 

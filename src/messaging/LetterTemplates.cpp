@@ -1,6 +1,6 @@
 #include "messaging/LetterTemplates.h"
 
-#include "customers/ReservationAddressFX.h"
+#include "customers/addresses/ReservationAddressFX.h"
 #include "documents/TemplateFX.h"
 #include "messaging/SendScheduleFX.h"
 #include "reservations/ReservationFX.h"

@@ -4,8 +4,8 @@
 
 #include "core/OrvantaException.h"
 #include "customers/CustomerFX.h"
-#include "customers/LockedCustomersFX.h"
-#include "customers/UniversalLogMX.h"
+#include "customers/locks/LockedCustomersFX.h"
+#include "customers/log/UniversalLogMX.h"
 #include "customers/followup/FollowUpMX.h"
 #include "data/DbState.h"
 #include "data/XState.h"

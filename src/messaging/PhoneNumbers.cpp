@@ -1,7 +1,7 @@
 #include "messaging/PhoneNumbers.h"
 
 #include "core/OrvantaException.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 

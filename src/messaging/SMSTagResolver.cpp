@@ -1,10 +1,10 @@
 #include "messaging/SMSTagResolver.h"
 
 #include "core/StringFormat.h"
-#include "customers/ContactCollectors.h"
-#include "customers/CountryFX.h"
+#include "customers/addresses/ContactCollectors.h"
+#include "customers/geography/CountryFX.h"
 #include "customers/CustomerFX.h"
-#include "customers/ReservationAddressFX.h"
+#include "customers/addresses/ReservationAddressFX.h"
 #include "data/XState.h"
 #include "data/sets/BasicClient.h"
 #include "messaging/PhoneNumbers.h"

@@ -1,7 +1,7 @@
 #include "messaging/SMSTemplateListMX.h"
 
 #include "core/OrvantaException.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "customers/CustomerFX.h"
 #include "data/XState.h"
 #include "documents/TemplateFX.h"

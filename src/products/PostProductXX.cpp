@@ -1,7 +1,7 @@
 #include "products/PostProductXX.h"
 
 #include "core/OrvantaException.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "customers/CustomerFX.h"
 #include "data/sets/BasicClient.h"
 #include "data/XState.h"

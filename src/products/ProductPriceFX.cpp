@@ -6,7 +6,7 @@
 #include "products/PriceColumns.h"
 #include "products/ProductExtendedFX.h"
 #include "products/procedures/DifferentialProcedures.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "core/OrvantaException.h"
 #include "products/ProductLogFX.h"
 #include "session/LoginSMX.h"

@@ -1,6 +1,6 @@
 #include "products/RegisterProducts.h"
 
-#include "customers/PointOfSaleLookup.h"
+#include "customers/hotels/PointOfSaleLookup.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
 #include "products/PostProductFX.h"

@@ -1,4 +1,4 @@
-#include "customers/ReservationAddressFX.h"
+#include "customers/addresses/ReservationAddressFX.h"
 #include "data/XState.h"
 #include "folio/store/FolioFX.h"
 #include "receipts/InvoiceViewXX.h"

@@ -4,10 +4,10 @@
 #include "receipts/ReceiptMX.h"
 
 #include "core/StringFormat.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "customers/CustomerFX.h"
-#include "customers/EANFX.h"
-#include "customers/ReservationAddressFX.h"
+#include "customers/ean/EANFX.h"
+#include "customers/addresses/ReservationAddressFX.h"
 #include "data/sets/ExtQuery.h"
 #include "folio/manager/BookingHotelsFX.h"
 #include "folio/store/FolioFX.h"

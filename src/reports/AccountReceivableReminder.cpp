@@ -1,6 +1,6 @@
 #include "reports/AccountReceivableReminder.h"
 
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "customers/services/MailAddressService.h"
 #include "data/sets/DataSet.h"
 #include "receipts/ReceiptFX.h"

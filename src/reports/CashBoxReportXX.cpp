@@ -7,7 +7,7 @@
 #include "core/FormatSettings.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "customers/CustomerFX.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"

@@ -1,7 +1,7 @@
 #include "reservations/ReservationFX.h"
 
 #include "core/TextCipher.h"
-#include "customers/ReservationNoteFX.h"
+#include "customers/notes/ReservationNoteFX.h"
 #include "data/RangeError.h"
 #include "data/sets/BasicClient.h"
 #include "data/sets/CurrentRow.h"

@@ -8,7 +8,7 @@
 #include "core/Log.h"
 #include "core/StringFormat.h"
 #include "customers/CustomerFX.h"
-#include "customers/ReservationNoteFX.h"
+#include "customers/notes/ReservationNoteFX.h"
 #include "customers/followup/FollowUpMX.h"
 #include "data/XState.h"
 #include "data/sets/BasicClient.h"

@@ -6,7 +6,7 @@
 
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "conference/arrangements/ArrangementUtilsMX.h"
-#include "customers/NoteStoresFX.h"
+#include "customers/notes/NoteStoresFX.h"
 #include "customers/followup/FollowUpFX.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"

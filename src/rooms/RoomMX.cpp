@@ -9,7 +9,7 @@
 #include "rooms/roomtypes/RoomTypeFX.h"
 #include "rooms/roomtypes/RoomTypeMX.h"
 
-#include "customers/AddressFX.h"
+#include "customers/addresses/AddressFX.h"
 #include "customers/CustomerFX.h"
 #include "data/DbState.h"
 #include "data/UnitOrSavepoint.h"

@@ -1,6 +1,6 @@
 #include "search/SearchCriteriaCL.h"
 
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 
 #include <QStringList>
 #include <QUrl>

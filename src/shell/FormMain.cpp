@@ -15,7 +15,7 @@
 #include "core/ui/ScreenFit.h"
 #include "core/ui/ThemeIcon.h"
 #include "core/ui/FormReportError.h"
-#include "customers/CalendarNoteFX.h"
+#include "customers/calendar/CalendarNoteFX.h"
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "forms/CommonGUIModule.h"

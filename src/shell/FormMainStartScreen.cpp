@@ -1,7 +1,7 @@
 // The main window's start screen: laid out for the login, its launchers and links.
 #include "core/SystemCL.h"
 #include "core/ServicePoint.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "session/LoginSMX.h"
 #include "session/PersonnelFX.h"
 #include "settings/HotelSetupTX.h"

@@ -17,7 +17,7 @@
 #include "channel/link/OTAInventoryUpdate.h"
 #include "channel/link/OTAProfileLookup.h"
 #include "channel/link/OTAProfileUpdate.h"
-#include "customers/GDPRApproveCustomerXTabFX.h"
+#include "customers/consents/GDPRApproveCustomerXTabFX.h"
 #include "customers/card/CustomerCardXX.h"
 #include "session/LoginSMX.h"
 

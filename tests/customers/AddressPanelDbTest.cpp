@@ -4,7 +4,7 @@
 
 #include "FakeCustomerServices.h"
 #include "core/Passwords.h"
-#include "customers/AddressML.h"
+#include "customers/addresses/AddressML.h"
 #include "customers/ReservationAddressFixture.h"
 #include "data/sets/BasicClient.h"
 #include "session/LoginSMX.h"

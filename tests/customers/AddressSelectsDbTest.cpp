@@ -1,7 +1,7 @@
 // The selects of reservation addresses for bills, letters and reports, and the
 // updates run in the caller's unit of work, on both engines.
 
-#include "customers/ReservationAddressFX.h"
+#include "customers/addresses/ReservationAddressFX.h"
 #include "customers/ReservationAddressFixture.h"
 
 namespace vendrix {

@@ -4,10 +4,10 @@
 // read-write access writes nothing.
 
 #include "CustomerDbFixture.h"
-#include "customers/CategoryLinksFX.h"
-#include "customers/CategoryLinksXX.h"
-#include "customers/CategorySetupXX.h"
-#include "customers/CategoryGroupFX.h"
+#include "customers/categories/CategoryLinksFX.h"
+#include "customers/categories/CategoryLinksXX.h"
+#include "customers/categories/CategorySetupXX.h"
+#include "customers/categories/CategoryGroupFX.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
 

@@ -1,8 +1,8 @@
 // The category dialogs without a database: the category dialog's pages, captions
 // and kinds, moving rows by dragging and the auto-scroll near a list's edges.
 
-#include "customers/CategoryLinksXX.h"
-#include "customers/CategoryMaintenanceXX.h"
+#include "customers/categories/CategoryLinksXX.h"
+#include "customers/categories/CategoryMaintenanceXX.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 // against a recount of the follow-ups stored, and the number series of groups.
 
 #include "CustomerDbFixture.h"
-#include "customers/CategoryGroupFX.h"
-#include "customers/CategoryLinksFX.h"
-#include "customers/CategoryManager.h"
+#include "customers/categories/CategoryGroupFX.h"
+#include "customers/categories/CategoryLinksFX.h"
+#include "customers/categories/CategoryManager.h"
 #include "numbers/CentralOfficeSMX.h"
 #include "numbers/IdentityFX.h"
 #include "schema/fx/BaseCustomerXTABFollowUPFX.h"

@@ -1,7 +1,7 @@
 // The category tree in memory: links kept on both sides, removal that leaves no
 // list holding a freed item, the display order and the kinds' captions.
 
-#include "customers/CategoryManager.h"
+#include "customers/categories/CategoryManager.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,8 +1,8 @@
 // Countries and zip codes on a database made by the schema code: the phone match,
 // the lookups' defaults, the comma-list selection and the city of a zip code.
 
-#include "customers/CountryFX.h"
-#include "customers/ZipCodeFX.h"
+#include "customers/geography/CountryFX.h"
+#include "customers/geography/ZipCodeFX.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 

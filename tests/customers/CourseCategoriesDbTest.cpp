@@ -2,7 +2,7 @@
 // own prices on a database made by the schema code.
 
 #include "CustomerDbFixture.h"
-#include "customers/CourseCategoriesFX.h"
+#include "customers/courses/CourseCategoriesFX.h"
 #include "data/sets/DataSet.h"
 
 #include <QStandardItemModel>

@@ -3,7 +3,7 @@
 // certificate with its document (all or nothing) and the certificates to mail.
 
 #include "CustomerDbFixture.h"
-#include "customers/CoursePassesFX.h"
+#include "customers/courses/CoursePassesFX.h"
 #include "support/TestDatabase.h"
 
 namespace vendrix {

@@ -13,7 +13,7 @@
 // status 5, type 1) and 812 (6th 12:00, after the window); 800 names itself as
 // its own sub-reservation, which is no sub-reservation.
 
-#include "customers/ReservationAddressFX.h"
+#include "customers/addresses/ReservationAddressFX.h"
 #include "customers/ReservationAddressFixture.h"
 #include "core/OrvantaException.h"
 #include "data/sets/BaseQuery.h"

@@ -3,7 +3,7 @@
 // look-up of the customer that owns an identifier.
 
 #include "CustomerDbFixture.h"
-#include "customers/CustomerExternalRefXtabFX.h"
+#include "customers/links/CustomerExternalRefXtabFX.h"
 #include "data/XState.h"
 
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 // Customer kinds as sets and lists, the mail-rule switches and the fixed texts.
 
 #include "customers/CustomerFX.h"
-#include "customers/CustomerKinds.h"
+#include "customers/kinds/CustomerKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // list linked customers and contact persons, and the link tree.
 
 #include "customers/CustomerFX.h"
-#include "customers/CustomerLinkFX.h"
+#include "customers/links/CustomerLinkFX.h"
 #include "customers/CustomerDbFixture.h"
 
 #include <map>

@@ -6,7 +6,7 @@
 #include "CustomerDbFixture.h"
 #include "customers/CustomerComponent.h"
 #include "customers/CustomerFX.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "session/LeaseService.h"
 #include "support/RecordingPrompter.h"
 

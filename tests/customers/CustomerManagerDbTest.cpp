@@ -5,7 +5,7 @@
 
 #include "customers/CustomerDbFixture.h"
 #include "customers/CustomerMX.h"
-#include "customers/EANFX.h"
+#include "customers/ean/EANFX.h"
 #include "customers/FakeCustomerServices.h"
 #include "data/DbState.h"
 #include "data/XState.h"

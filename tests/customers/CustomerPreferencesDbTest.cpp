@@ -3,7 +3,7 @@
 // preferences with the hotel's defaults, and rows of other hotels left out.
 
 #include "CustomerDbFixture.h"
-#include "customers/PreferenceFX.h"
+#include "customers/profile/PreferenceFX.h"
 #include "data/XState.h"
 
 #include <QSqlQuery>

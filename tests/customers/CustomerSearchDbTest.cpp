@@ -5,7 +5,7 @@
 #include "core/TextCipher.h"
 #include "customers/CustomerFX.h"
 #include "customers/CustomerFXComponents.h"
-#include "customers/CustomerSearchFX.h"
+#include "customers/search/CustomerSearchFX.h"
 #include "data/sets/BasicClient.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"

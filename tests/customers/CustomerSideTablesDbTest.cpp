@@ -2,10 +2,10 @@
 // languages, the locations a customer is linked to and the newsletters.
 
 #include "CustomerDbFixture.h"
-#include "customers/CustomerPictureFX.h"
-#include "customers/LocationFX.h"
-#include "customers/NewsletterFX.h"
-#include "customers/SpokenLanguageFX.h"
+#include "customers/profile/CustomerPictureFX.h"
+#include "customers/geography/LocationFX.h"
+#include "customers/newsletters/NewsletterFX.h"
+#include "customers/profile/SpokenLanguageFX.h"
 #include "data/XState.h"
 #include "data/sets/BasicClient.h"
 

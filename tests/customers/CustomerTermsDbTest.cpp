@@ -1,9 +1,9 @@
 // A customer's EAN numbers, terms per hotel, categories and the category
 // discounts of wares, on a database made by the schema code.
 
-#include "customers/CategoryFX.h"
-#include "customers/CustomerFieldsPerHotelFX.h"
-#include "customers/EANFX.h"
+#include "customers/categories/CategoryFX.h"
+#include "customers/profile/CustomerFieldsPerHotelFX.h"
+#include "customers/ean/EANFX.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 #include "settings/HotelSetupTX.h"

@@ -4,8 +4,8 @@
 
 #include "core/OrvantaException.h"
 #include "customers/CustomerFX.h"
-#include "customers/LockedCustomersFX.h"
-#include "customers/PointOfSaleLookup.h"
+#include "customers/locks/LockedCustomersFX.h"
+#include "customers/hotels/PointOfSaleLookup.h"
 #include "customers/CustomerDbFixture.h"
 #include "numbers/IdentityFX.h"
 

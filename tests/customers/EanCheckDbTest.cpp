@@ -4,7 +4,7 @@
 // country 1 a forced number with surplus leading digits comes back normalised.
 
 #include "CustomerDbFixture.h"
-#include "customers/EANMX.h"
+#include "customers/ean/EANMX.h"
 #include "support/RecordingPrompter.h"
 
 namespace vendrix {

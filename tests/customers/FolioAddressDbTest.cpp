@@ -4,8 +4,8 @@
 
 #include "core/Passwords.h"
 #include "core/TextCipher.h"
-#include "customers/ReservationAddressFX.h"
-#include "customers/ReservationAddressXTabFX.h"
+#include "customers/addresses/ReservationAddressFX.h"
+#include "customers/addresses/ReservationAddressXTabFX.h"
 #include "customers/ReservationAddressFixture.h"
 #include "data/sets/BasicClient.h"
 #include "data/DbState.h"

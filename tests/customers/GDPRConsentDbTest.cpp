@@ -1,9 +1,9 @@
 // Consents, rejections and whether customer data may be sent, on a database made
 // by the schema code, on both engines.
 
-#include "customers/GDPRApproveCustomerXTabFX.h"
-#include "customers/GDPRApproveFX.h"
-#include "customers/GDPRMX.h"
+#include "customers/consents/GDPRApproveCustomerXTabFX.h"
+#include "customers/consents/GDPRApproveFX.h"
+#include "customers/consents/GDPRMX.h"
 #include "data/sets/BasicClient.h"
 #include "data/PoolFixture.h"
 #include "data/XState.h"

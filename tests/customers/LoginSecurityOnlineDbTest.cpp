@@ -4,8 +4,8 @@
 // rejection are ordered by their sequence, not by their time.
 
 #include "core/Passwords.h"
-#include "customers/GDPRApproveCustomerXTabFX.h"
-#include "customers/InetCustomerMX.h"
+#include "customers/consents/GDPRApproveCustomerXTabFX.h"
+#include "customers/online/InetCustomerMX.h"
 #include "data/sets/BaseQuery.h"
 #include "data/PoolFixture.h"
 #include "data/XState.h"

@@ -4,7 +4,7 @@
 // missing row.
 
 #include "CustomerDbFixture.h"
-#include "customers/BestWesternFX.h"
+#include "customers/loyalty/BestWesternFX.h"
 #include "data/XState.h"
 #include "support/TestDatabase.h"
 

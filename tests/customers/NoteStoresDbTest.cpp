@@ -1,7 +1,7 @@
 // The customer note pages, the allotment notes by day and the product notes'
 // cached changes.
 
-#include "customers/NoteStoresFX.h"
+#include "customers/notes/NoteStoresFX.h"
 #include "data/PoolFixture.h"
 #include "schema/DatabaseSchema.h"
 

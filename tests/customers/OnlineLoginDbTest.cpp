@@ -1,8 +1,8 @@
 // A customer's online access and allotments on a database made by the schema
 // code, on both engines.
 
-#include "customers/CustomerAllotmentsXTabFX.h"
-#include "customers/InetCustomerMX.h"
+#include "customers/links/CustomerAllotmentsXTabFX.h"
+#include "customers/online/InetCustomerMX.h"
 #include "data/PoolFixture.h"
 #include "data/XState.h"
 #include "schema/DatabaseSchema.h"

@@ -3,7 +3,7 @@
 // view with its bonus rows, the sales report, the top list and moving turnover.
 
 #include "customers/CustomerDbFixture.h"
-#include "customers/CustomerOrderBookFX.h"
+#include "customers/orderbook/CustomerOrderBookFX.h"
 #include "customers/services/FolioStoreService.h"
 #include "customers/services/OrderBookBonusPoints.h"
 #include "data/XState.h"

@@ -3,8 +3,8 @@
 // rows of the bonus points service, and a failed open.
 
 #include "customers/CustomerDbFixture.h"
-#include "customers/OrdreBookRows.h"
-#include "customers/OrdreBookValueFX.h"
+#include "customers/orderbook/OrdreBookRows.h"
+#include "customers/orderbook/OrdreBookValueFX.h"
 #include "customers/services/OrderBookBonusPoints.h"
 #include "support/RecordingPrompter.h"
 

@@ -3,8 +3,8 @@
 // hotel's locations inside the caller's unit of work.
 
 #include "CustomerDbFixture.h"
-#include "customers/LocationCustomerXTabFX.h"
-#include "customers/RegionFX.h"
+#include "customers/geography/LocationCustomerXTabFX.h"
+#include "customers/geography/RegionFX.h"
 
 namespace vendrix {
 

@@ -4,9 +4,9 @@
 // the anonymisation check, on both engines.
 
 #include "FakeCustomerServices.h"
-#include "customers/GDPRApproveFX.h"
+#include "customers/consents/GDPRApproveFX.h"
 #include "customers/ReservationAddressFixture.h"
-#include "customers/ReservationAddressMX.h"
+#include "customers/addresses/ReservationAddressMX.h"
 #include "data/XState.h"
 #include "types/ChosenType.h"
 

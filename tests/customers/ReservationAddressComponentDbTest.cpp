@@ -4,7 +4,7 @@
 // surviving the removal of one guest's link.
 
 #include "customers/FakeCustomerServices.h"
-#include "customers/ReservationAddressComponent.h"
+#include "customers/addresses/ReservationAddressComponent.h"
 #include "customers/ReservationAddressFixture.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"

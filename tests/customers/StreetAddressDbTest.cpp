@@ -2,7 +2,7 @@
 // and country, and its id comes from the database, on both engines.
 
 #include "core/OrvantaException.h"
-#include "customers/AddressFX.h"
+#include "customers/addresses/AddressFX.h"
 #include "customers/CustomerDbFixture.h"
 #include "data/XState.h"
 #include "schema/fx/BaseCountriesFX.h"

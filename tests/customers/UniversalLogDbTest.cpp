@@ -1,7 +1,7 @@
 // The customer log on both engines: each event's rows, texts and order, and that
 // a log row shares the fate of the caller's unit of work.
 
-#include "customers/UniversalLogMX.h"
+#include "customers/log/UniversalLogMX.h"
 #include "customers/CustomerDbFixture.h"
 #include "data/DbState.h"
 

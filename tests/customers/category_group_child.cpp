@@ -4,7 +4,7 @@
 //
 //   category_group_child <connection string> <count> <file>
 
-#include "customers/CategoryGroupFX.h"
+#include "customers/categories/CategoryGroupFX.h"
 #include "data/DbState.h"
 #include "data/StatePool.h"
 #include "data/XState.h"

@@ -9,7 +9,7 @@
 //
 // It says "ready" once its state pool is open.
 
-#include "customers/LockedCustomersFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 #include "support/RecordingPrompter.h"

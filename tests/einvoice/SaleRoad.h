@@ -9,9 +9,9 @@
 
 #include "PeppolFileChecks.h"
 
-#include "customers/AddressML.h"
+#include "customers/addresses/AddressML.h"
 #include "customers/CustomerFX.h"
-#include "customers/EANFX.h"
+#include "customers/ean/EANFX.h"
 #include "data/XState.h"
 #include "einvoice/EInvoiceBase.h"
 #include "einvoice/UblWriter.h"

@@ -1,7 +1,7 @@
 // The customer-search statement builder: any typed criteria give one statement
 // whose text holds none of the typed values (they are bound) and no second
 // statement.
-#include "customers/CustomerSearchFX.h"
+#include "customers/search/CustomerSearchFX.h"
 #include "data/SqlParams.h"
 
 #include <cstddef>

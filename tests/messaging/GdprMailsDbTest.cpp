@@ -10,7 +10,7 @@
 
 #include "customers/card/CardMail.h"
 #include "customers/CustomerFX.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "diagnostics/DiagnosticsConfig.h"
 #include "messaging/GDPRMailFX.h"
 #include "messaging/MailMX.h"

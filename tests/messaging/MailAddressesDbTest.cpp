@@ -8,7 +8,7 @@
 
 #include "support/ScriptedPrompter.h"
 #include "CustomerDbFixture.h"
-#include "customers/AddressML.h"
+#include "customers/addresses/AddressML.h"
 #include "customers/ReservationAddressFixture.h"
 #include "core/DomainCheck.h"
 #include "customers/card/CardMail.h"

@@ -13,7 +13,7 @@
 #include "support/RecordingLog.h"
 #include "support/SmsGatewaySim.h"
 #include "core/Log.h"
-#include "customers/ContactCollectors.h"
+#include "customers/addresses/ContactCollectors.h"
 #include "customers/CustomerFX.h"
 #include "data/PoolFixture.h"
 #include "documents/TemplateFX.h"

@@ -5,7 +5,7 @@
 // cannot be read left out; the check-out and registration-card links of a stored
 // guest.
 
-#include "customers/ContactCollectors.h"
+#include "customers/addresses/ContactCollectors.h"
 #include "customers/CustomerFX.h"
 #include "messaging/SMSCL.h"
 #include "messaging/SMSTagResolver.h"

@@ -3,7 +3,7 @@
 // register's code from a text and the retiring of a code into another.
 
 #include "ProductStoreFixture.h"
-#include "customers/PointOfSaleLookup.h"
+#include "customers/hotels/PointOfSaleLookup.h"
 #include "data/XState.h"
 #include "products/PointOfSalesFX.h"
 

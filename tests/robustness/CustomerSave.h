@@ -3,7 +3,7 @@
 // hashed first, then one unit of work that draws the customer's number and writes
 // the customer row and its online access.
 
-#include "customers/InetCustomerMX.h"
+#include "customers/online/InetCustomerMX.h"
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"
 #include "schema/fx/BaseCustomerFX.h"

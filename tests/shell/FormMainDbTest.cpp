@@ -5,7 +5,7 @@
 
 #include "FormMainTestFrame.h"
 #include "core/Translation.h"
-#include "customers/CalendarNoteFX.h"
+#include "customers/calendar/CalendarNoteFX.h"
 #include "forms/bases/FormsDbFixture.h"
 #include "session/LoginSMX.h"
 #include "session/SessionOrvanta.h"

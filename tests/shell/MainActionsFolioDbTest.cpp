@@ -7,8 +7,8 @@
 
 #include "MainActionsFixture.h"
 #include "diagnostics/ScriptedPrompter.h"
-#include "customers/AddressML.h"
-#include "customers/ReservationAddressFX.h"
+#include "customers/addresses/AddressML.h"
+#include "customers/addresses/ReservationAddressFX.h"
 #include "folio/screens/FolioWindow.h"
 #include "session/PersonelAccessFX.h"
 #include "settings/HotelSetupTX.h"

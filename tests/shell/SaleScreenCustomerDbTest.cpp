@@ -7,8 +7,8 @@
 // the address saved on the card.
 
 #include "MainActionsFixture.h"
-#include "customers/AddressML.h"
-#include "customers/ReservationAddressFX.h"
+#include "customers/addresses/AddressML.h"
+#include "customers/addresses/ReservationAddressFX.h"
 #include "diagnostics/ScriptedPrompter.h"
 #include "folio/screens/FolioAddressPanel.h"
 #include "folio/screens/FolioWindow.h"

@@ -4,7 +4,7 @@
 // tests need it.
 
 #include "core/Passwords.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "session/LoginSMX.h"
 #include "session/PersonelAccessFX.h"
 #include "support/TestDatabase.h"

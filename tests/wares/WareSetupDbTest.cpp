@@ -3,7 +3,7 @@
 // changed or deleted.
 
 #include "WareLinksFixture.h"
-#include "customers/CategoryFX.h"
+#include "customers/categories/CategoryFX.h"
 #include "data/sets/BasicClient.h"
 #include "data/XState.h"
 #include "support/RecordingLog.h"

@@ -3,8 +3,8 @@
 #include "channel/accounts/CustomerOTAFX.h"
 #include "channel/link/OTAPostLog.h"
 #include "core/Log.h"
-#include "customers/GDPRApproveCustomerXTabFX.h"
-#include "customers/GDPRMX.h"
+#include "customers/consents/GDPRApproveCustomerXTabFX.h"
+#include "customers/consents/GDPRMX.h"
 #include "session/LoginSMX.h"
 
 namespace vendrix {

@@ -10,7 +10,7 @@
 
 #include "core/Currency.h"
 #include "core/ServicePoint.h"
-#include "customers/CategoryFX.h"
+#include "customers/categories/CategoryFX.h"
 #include "data/framework/BaseMX.h"
 #include "reports/engine/ReportMail.h"
 #include "types/FollowUpTypes.h"

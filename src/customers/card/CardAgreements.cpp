@@ -2,8 +2,8 @@
 
 #include "controls/HeaderCL.h"
 #include "core/StringFormat.h"
-#include "customers/AddressML.h"
-#include "customers/CountryFX.h"
+#include "customers/addresses/AddressML.h"
+#include "customers/geography/CountryFX.h"
 #include "folio/store/SplitBillFX.h"
 #include "receipts/ReceiptLayoutFX.h"
 #include "schema/fx/BaseYieldFX.h"

@@ -1,6 +1,6 @@
 #include "customers/card/CardAllotments.h"
 
-#include "customers/CustomerAllotmentsXTabFX.h"
+#include "customers/links/CustomerAllotmentsXTabFX.h"
 #include "rooms/allotments/AllotmentFX.h"
 
 namespace vendrix {

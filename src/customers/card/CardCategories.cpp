@@ -1,8 +1,8 @@
 #include "customers/card/CardCategories.h"
 
-#include "customers/CategoryDialogsFX.h"
-#include "customers/CategoryGroupFX.h"
-#include "customers/CategoryLinksXX.h"
+#include "customers/categories/CategoryDialogsFX.h"
+#include "customers/categories/CategoryGroupFX.h"
+#include "customers/categories/CategoryLinksXX.h"
 #include "data/XState.h"
 #include "session/LoginSMX.h"
 #include "session/PersonelAccessFX.h"

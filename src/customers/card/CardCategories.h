@@ -6,8 +6,8 @@
 // category or group is written at once in its own short unit of work, and the
 // marks made so far survive the reload that follows.
 
-#include "customers/CategoryGroupTL.h"
-#include "customers/CategoryManager.h"
+#include "customers/categories/CategoryGroupTL.h"
+#include "customers/categories/CategoryManager.h"
 #include "customers/card/CustomerCardXX.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 #include "customers/card/CardConsents.h"
 
 #include "customers/CustomerFX.h"
-#include "customers/GDPRApproveCustomerXTabFX.h"
-#include "customers/GDPRApproveFX.h"
+#include "customers/consents/GDPRApproveCustomerXTabFX.h"
+#include "customers/consents/GDPRApproveFX.h"
 #include "customers/CustomerComponent.h"
 #include "customers/card/CustomerCardXX.h"
 #include "data/sets/DataSet.h"

@@ -5,7 +5,7 @@
 // entry). A read-only card changes nothing. A new guest of a hotel that approves
 // every consent gets them all with its save when the page was never opened.
 
-#include "customers/PreferenceFX.h"
+#include "customers/profile/PreferenceFX.h"
 #include "types/ChosenType.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "customers/card/CardContacts.h"
 
-#include "customers/UniversalLogFX.h"
+#include "customers/log/UniversalLogFX.h"
 #include "customers/followup/FollowUpFX.h"
 #include "customers/followup/FollowUpMX.h"
 #include "data/XState.h"

@@ -1,7 +1,7 @@
 #include "customers/card/CardHeaderLists.h"
 
-#include "customers/RegionFX.h"
-#include "customers/SpokenLanguageFX.h"
+#include "customers/geography/RegionFX.h"
+#include "customers/profile/SpokenLanguageFX.h"
 #include "customers/card/CustomerCardXX.h"
 #include "settings/HotelSetupTX.h"
 #include "settings/SettingList.h"

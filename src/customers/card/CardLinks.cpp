@@ -5,8 +5,8 @@
 #include "customers/CustomerComponent.h"
 #include "customers/CustomerFX.h"
 #include "customers/CustomerMX.h"
-#include "customers/ReservationAddressFX.h"
-#include "customers/UniversalLogMX.h"
+#include "customers/addresses/ReservationAddressFX.h"
+#include "customers/log/UniversalLogMX.h"
 #include "customers/card/CardLinksFX.h"
 #include "settings/HotelSetupTX.h"
 

@@ -11,7 +11,7 @@
 // then the reception-link columns (every clearing before every setting, fixed
 // column names, bound numbers). A failure rolls the whole save back.
 
-#include "customers/CustomerLinkFX.h"
+#include "customers/links/CustomerLinkFX.h"
 #include "customers/card/CardInput.h"
 #include "customers/card/CustomerCardXX.h"
 

@@ -9,7 +9,7 @@
 // shown and logged; the save stands).
 
 #include "core/ServicePoint.h"
-#include "customers/EANFX.h"
+#include "customers/ean/EANFX.h"
 #include "customers/services/MailAddressCheck.h"
 #include "customers/services/MailAddressService.h"
 

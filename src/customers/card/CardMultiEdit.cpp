@@ -9,7 +9,7 @@
 #include "core/Log.h"
 #include "customers/CustomerComponent.h"
 #include "customers/CustomerFX.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "reservations/ReservationTL.h"

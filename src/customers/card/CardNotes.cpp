@@ -1,6 +1,6 @@
 #include "customers/card/CardNotes.h"
 
-#include "customers/NoteStoresFX.h"
+#include "customers/notes/NoteStoresFX.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "customers/card/CardOnline.h"
 
 #include "core/FormatSettings.h"
-#include "customers/LocationCustomerXTabFX.h"
-#include "customers/LocationFX.h"
+#include "customers/geography/LocationCustomerXTabFX.h"
+#include "customers/geography/LocationFX.h"
 #include "customers/card/CustomerCardXX.h"
 #include "schema/fx/BaseBestWesternFX.h"
 

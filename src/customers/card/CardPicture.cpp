@@ -1,7 +1,7 @@
 #include "customers/card/CardPicture.h"
 
 #include "core/OrvantaException.h"
-#include "customers/CustomerPictureFX.h"
+#include "customers/profile/CustomerPictureFX.h"
 #include "customers/card/CustomerCardXX.h"
 #include "settings/HotelSetupTX.h"
 

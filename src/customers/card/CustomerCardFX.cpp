@@ -1,6 +1,6 @@
 #include "customers/card/CustomerCardFX.h"
 
-#include "customers/CustomerSearchFX.h"
+#include "customers/search/CustomerSearchFX.h"
 #include "data/sets/BaseQuery.h"
 
 namespace vendrix {

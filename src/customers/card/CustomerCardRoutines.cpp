@@ -11,7 +11,7 @@
 #include "core/Validation.h"
 #include "customers/CustomerComponent.h"
 #include "customers/CustomerFX.h"
-#include "customers/ZipCodeFX.h"
+#include "customers/geography/ZipCodeFX.h"
 #include "customers/card/CustomerCardFX.h"
 #include "numbers/CentralOfficeSMX.h"
 #include "reservations/ReservationFX.h"

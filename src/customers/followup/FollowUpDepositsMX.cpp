@@ -6,7 +6,7 @@
 // written in it.
 
 #include "core/OrvantaException.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "customers/CustomerFX.h"
 #include "customers/followup/DepositDialog.h"
 #include "customers/followup/FollowUpFX.h"

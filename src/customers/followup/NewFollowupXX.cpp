@@ -1,6 +1,6 @@
 #include "customers/followup/NewFollowupXX.h"
 
-#include "customers/ReservationAddressMX.h"
+#include "customers/addresses/ReservationAddressMX.h"
 #include "customers/followup/FollowUpBoxXX.h"
 #include "customers/followup/FollowUpMX.h"
 #include "data/XState.h"

@@ -5,7 +5,7 @@
 // every row in one unit of work or none: any error rolls all of them back and
 // is shown as it is. No question or box is shown while the unit is open.
 
-#include "customers/ContactCollectors.h"
+#include "customers/addresses/ContactCollectors.h"
 #include "customers/followup/FollowUpFX.h"
 #include "uisettings/IniText.h"
 

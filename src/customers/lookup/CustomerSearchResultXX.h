@@ -6,7 +6,7 @@
 // contact may have one link only; the choice is recorded among the user's
 // recently used customers in a unit of its own after it is made.
 
-#include "customers/CustomerSearchFX.h"
+#include "customers/search/CustomerSearchFX.h"
 #include "customers/lookup/CustomerSearchTL.h"
 #include "types/ChosenType.h"
 

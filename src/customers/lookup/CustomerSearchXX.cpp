@@ -5,7 +5,7 @@
 #include "core/StringFormat.h"
 #include "core/StringTokens.h"
 #include "customers/CustomerFX.h"
-#include "customers/NoteStoresFX.h"
+#include "customers/notes/NoteStoresFX.h"
 #include "customers/lookup/CustomerSearchResultXX.h"
 #include "recent/RecentlyUsedObjectFX.h"
 #include "session/LoginSMX.h"

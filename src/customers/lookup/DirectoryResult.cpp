@@ -1,7 +1,7 @@
 #include "customers/lookup/DirectoryResult.h"
 
 #include "core/Dialog.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "customers/lookup/HostelSearch.h"
 #include "session/LoginSMX.h"
 #include "session/PersonelAccessFX.h"

@@ -10,7 +10,7 @@
 // one); an answer is size-capped, must not declare a document type and is read as
 // a stream of bounded depth, never as a document tree of whatever it nests.
 
-#include "customers/CustomerKinds.h"
+#include "customers/kinds/CustomerKinds.h"
 #include "types/ChosenType.h"
 
 #include <QByteArray>

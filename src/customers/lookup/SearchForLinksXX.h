@@ -4,7 +4,7 @@
 // search kind and string the criteria make, and the search in the result grid's
 // links mode (the customer himself and those linked to him left out).
 
-#include "customers/CustomerSearchFX.h"
+#include "customers/search/CustomerSearchFX.h"
 #include "customers/lookup/CustomerSearchTL.h"
 #include "types/ChosenType.h"
 

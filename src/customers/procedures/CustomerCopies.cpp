@@ -1,7 +1,7 @@
 #include "customers/procedures/CustomerCopies.h"
 
-#include "customers/LockedCustomersFX.h"
-#include "customers/NoteStoresFX.h"
+#include "customers/locks/LockedCustomersFX.h"
+#include "customers/notes/NoteStoresFX.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "schema/fx/BaseCustomerAttachmentXTabFX.h"

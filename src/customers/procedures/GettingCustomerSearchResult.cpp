@@ -1,7 +1,7 @@
 #include "customers/procedures/GettingCustomerSearchResult.h"
 
 #include "customers/CustomerFX.h"
-#include "customers/CustomerSearchFX.h"
+#include "customers/search/CustomerSearchFX.h"
 #include "core/OrvantaException.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"

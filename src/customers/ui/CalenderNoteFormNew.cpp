@@ -5,7 +5,7 @@
 #include "controls/ui/TitleLabel.h"
 #include "core/Dialog.h"
 #include "core/RtfBridge.h"
-#include "customers/CalendarNoteFX.h"
+#include "customers/calendar/CalendarNoteFX.h"
 #include "forms/TForm.h"
 #include "settings/HotelSetupTX.h"
 

@@ -1,8 +1,8 @@
 #include "customers/ui/CategoryForms.h"
 
 #include "core/Dialog.h"
-#include "customers/CategoryLinksFX.h"
-#include "customers/PointOfSaleLookup.h"
+#include "customers/categories/CategoryLinksFX.h"
+#include "customers/hotels/PointOfSaleLookup.h"
 #include "dialogs/PersonnelChoice.h"
 #include "schema/defs/CategoryCollectionDef.h"
 #include "schema/defs/CategoryDef.h"

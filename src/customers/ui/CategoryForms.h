@@ -4,9 +4,9 @@
 // one group or collection. Each shows what its controller holds and hands every
 // click to it; a dialog or question always comes before the write it leads to.
 
-#include "customers/CategoryLinksXX.h"
-#include "customers/CategoryMaintenanceXX.h"
-#include "customers/CategorySetupXX.h"
+#include "customers/categories/CategoryLinksXX.h"
+#include "customers/categories/CategoryMaintenanceXX.h"
+#include "customers/categories/CategorySetupXX.h"
 #include "forms/FormOrvanta.h"
 
 #include <QListWidget>

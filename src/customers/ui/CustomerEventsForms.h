@@ -4,7 +4,7 @@
 // ("Instructor Role(s)") and its printed certificates ("Printed Certificates"),
 // where selected certificates are deleted. Each form takes its controller by SetXX.
 
-#include "customers/CustomerEventsXX.h"
+#include "customers/courses/CustomerEventsXX.h"
 #include "forms/FormChild.h"
 
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "core/Dialog.h"
 #include "core/OrvantaException.h"
 #include "core/StringFormat.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "settings/HotelSetupTX.h"
 #include "types/PaymentType.h"
 #include "wares/WareFX.h"

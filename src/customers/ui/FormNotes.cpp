@@ -1,7 +1,7 @@
 #include "customers/ui/FormNotes.h"
 
 #include "core/Dialog.h"
-#include "customers/ReservationNoteFX.h"
+#include "customers/notes/ReservationNoteFX.h"
 #include "core/OrvantaException.h"
 #include "data/XState.h"
 #include "session/LoginSMX.h"

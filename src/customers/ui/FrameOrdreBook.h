@@ -6,7 +6,7 @@
 // (TOrdreBookRows), given by SetXX; the customer card fills it by
 // GetOrdreBookData.
 
-#include "customers/OrdreBookRows.h"
+#include "customers/orderbook/OrdreBookRows.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,12 +1,12 @@
 #include "customers/ui/RegisterCustomersForms.h"
 
-#include "customers/NoteWindow.h"
+#include "customers/notes/NoteWindow.h"
 #include "customers/ui/FormNotes.h"
 
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
-#include "customers/CategoryDialogs.h"
-#include "customers/CategoryLinksFX.h"
+#include "customers/categories/CategoryDialogs.h"
+#include "customers/categories/CategoryLinksFX.h"
 #include "customers/ui/CalenderNoteFormNew.h"
 #include "customers/ui/CategoryForms.h"
 #include "customers/ui/CustomerEventsForms.h"

@@ -3,7 +3,7 @@
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "customers/CustomerFX.h"
-#include "customers/CustomerFieldsPerHotelFX.h"
+#include "customers/profile/CustomerFieldsPerHotelFX.h"
 #include "customers/services/OrderBookBonusPoints.h"
 #include "devices/cards/CardLinksFX.h"
 #include "devices/cards/CardRegisterFX.h"

@@ -2,7 +2,7 @@
 
 #include "core/Dialog.h"
 #include "core/Log.h"
-#include "customers/ContactCollectors.h"
+#include "customers/addresses/ContactCollectors.h"
 #include "data/XState.h"
 #include "data/sets/DataSet.h"
 #include "devices/cards/CardRegisterFX.h"

@@ -3,7 +3,7 @@
 
 #include "core/Folders.h"
 #include "core/OrvantaException.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "documents/TemplateFX.h"
 #include "documents/letters/LetterBase.h"
 #include "documents/letters/LetterMaster.h"

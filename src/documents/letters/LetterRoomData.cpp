@@ -2,9 +2,9 @@
 // the rooms' details, the owning hotel of a chain, the sub-types and the rate
 // products of the group's lines.
 
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "customers/CustomerFX.h"
-#include "customers/NoteStoresFX.h"
+#include "customers/notes/NoteStoresFX.h"
 #include "customers/services/MailAddressService.h"
 #include "documents/letters/LetterBase.h"
 #include "documents/letters/LetterSectionValues.h"

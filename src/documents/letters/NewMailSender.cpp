@@ -5,7 +5,7 @@
 #include "core/StringFormat.h"
 #include "core/platform/ModuleComCL.h"
 #include "customers/CustomerFX.h"
-#include "customers/ReservationAddressFX.h"
+#include "customers/addresses/ReservationAddressFX.h"
 #include "customers/services/AttachmentKinds.h"
 #include "data/XState.h"
 #include "documents/AttachmentMX.h"

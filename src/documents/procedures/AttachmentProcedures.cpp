@@ -1,6 +1,6 @@
 #include "documents/procedures/AttachmentProcedures.h"
 
-#include "customers/CoursePassesFX.h"
+#include "customers/courses/CoursePassesFX.h"
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "data/sets/BaseQuery.h"

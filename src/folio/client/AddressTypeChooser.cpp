@@ -1,7 +1,7 @@
 #include "folio/client/AddressTypeChooser.h"
 
 #include "core/Format.h"
-#include "customers/AddressML.h"
+#include "customers/addresses/AddressML.h"
 #include "data/sets/DataSet.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"

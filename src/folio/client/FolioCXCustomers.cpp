@@ -4,7 +4,7 @@
 // headers also name. Each dialog goes through the host, whose default is "not
 // available": nothing is changed then.
 
-#include "customers/AddressML.h"
+#include "customers/addresses/AddressML.h"
 #include "customers/CustomerFX.h"
 #include "folio/client/FolioCX.h"
 #include "session/LoginSMX.h"

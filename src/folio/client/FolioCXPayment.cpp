@@ -9,7 +9,7 @@
 #include "core/Log.h"
 #include "core/ServicePoint.h"
 #include "core/StringFormat.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "folio/client/FolioCX.h"
 #include "folio/client/PaymentEntryServices.h"
 #include "folio/manager/XpmsSMX.h"

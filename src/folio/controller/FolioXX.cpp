@@ -4,7 +4,7 @@
 
 #include "cashbox/CashBoxFX.h"
 #include "core/Log.h"
-#include "customers/AddressML.h"
+#include "customers/addresses/AddressML.h"
 #include "data/DbState.h"
 #include "data/StatePool.h"
 #include "data/XState.h"

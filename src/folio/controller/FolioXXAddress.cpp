@@ -8,7 +8,7 @@
 
 #include "core/Log.h"
 #include "core/OrvantaException.h"
-#include "customers/AddressML.h"
+#include "customers/addresses/AddressML.h"
 #include "customers/CustomerFX.h"
 #include "data/DbState.h"
 #include "folio/manager/FolioMX.h"

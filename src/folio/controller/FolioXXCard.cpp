@@ -12,7 +12,7 @@
 #include "cashbox/cards/CreditCardMX.h"
 #include "core/Log.h"
 #include "core/ServicePoint.h"
-#include "customers/AddressML.h"
+#include "customers/addresses/AddressML.h"
 #include "data/XState.h"
 #include "folio/manager/Charge.h"
 #include "folio/manager/FolioMX.h"

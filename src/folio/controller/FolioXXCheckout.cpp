@@ -6,7 +6,7 @@
 #include "cashbox/cards/CreditCardMX.h"
 #include "core/Log.h"
 #include "core/StringFormat.h"
-#include "customers/AddressML.h"
+#include "customers/addresses/AddressML.h"
 #include "data/XState.h"
 #include "data/sets/DataSet.h"
 #include "folio/manager/FolioMX.h"

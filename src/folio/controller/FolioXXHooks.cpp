@@ -5,7 +5,7 @@
 #include "cashbox/CashBoxFX.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
-#include "customers/AddressML.h"
+#include "customers/addresses/AddressML.h"
 #include "data/XState.h"
 #include "folio/manager/Charge.h"
 #include "folio/manager/FolioMX.h"

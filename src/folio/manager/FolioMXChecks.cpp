@@ -5,7 +5,7 @@
 #include "core/Log.h"
 #include "core/Validation.h"
 #include "customers/CustomerFX.h"
-#include "customers/EANFX.h"
+#include "customers/ean/EANFX.h"
 #include "folio/manager/FolioHooks.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/store/TransactionFX.h"

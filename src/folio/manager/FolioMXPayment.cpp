@@ -4,7 +4,7 @@
 // another folio, and the bonus payment's result from its background thread.
 
 #include "core/Log.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "folio/manager/Charge.h"
 #include "folio/manager/FolioHooks.h"
 #include "folio/manager/FolioMX.h"

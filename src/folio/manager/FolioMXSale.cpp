@@ -5,7 +5,7 @@
 // again.
 
 #include "core/Log.h"
-#include "customers/ReservationAddressFX.h"
+#include "customers/addresses/ReservationAddressFX.h"
 #include "folio/manager/Charge.h"
 #include "folio/manager/FolioHooks.h"
 #include "folio/manager/FolioMX.h"

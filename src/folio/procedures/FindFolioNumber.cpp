@@ -1,7 +1,7 @@
 #include "folio/procedures/FindFolioNumber.h"
 
 #include "core/OrvantaException.h"
-#include "customers/ReservationAddressMX.h"
+#include "customers/addresses/ReservationAddressMX.h"
 #include "data/sets/BaseQuery.h"
 #include "folio/store/SplitBillFX.h"
 #include "schema/fx/BaseFoliosFX.h"

@@ -1,8 +1,8 @@
 // The window's customer look-ups, apart from the form: the customers' header
 // cannot be read beside the dialog header the form needs.
-#include "customers/AddressML.h"
+#include "customers/addresses/AddressML.h"
 #include "customers/CustomerFX.h"
-#include "customers/ReservationAddressFX.h"
+#include "customers/addresses/ReservationAddressFX.h"
 #include "folio/manager/FolioMX.h"
 #include "wares/PaymentData.h"
 #include "folio/screens/FolioCommonForm.h"

@@ -1,7 +1,7 @@
 #include "folio/screens/OverrideDepositDialog.h"
 
 #include "core/Dialog.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "data/sets/RowSetModel.h"
 #include "schema/defs/CountriesDef.h"
 #include "session/LoginSMX.h"

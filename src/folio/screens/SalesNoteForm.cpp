@@ -4,7 +4,7 @@
 #include "core/Dialog.h"
 #include "core/FormatSettings.h"
 #include "customers/CustomerFX.h"
-#include "customers/NoteWindow.h"
+#include "customers/notes/NoteWindow.h"
 #include "dialogs/OutOfOrderPeriodForm.h"
 #include "session/LoginSMX.h"
 

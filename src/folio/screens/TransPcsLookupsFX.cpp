@@ -1,6 +1,6 @@
 #include "folio/screens/TransPcsLookupsFX.h"
 
-#include "customers/ReservationAddressFX.h"
+#include "customers/addresses/ReservationAddressFX.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/BasicClient.h"
 #include "folio/manager/VendrixDataModule.h"

@@ -1,7 +1,7 @@
 #include "frontdesk/commands/CheckInOutNative.h"
 
 #include "core/Win32CL.h"
-#include "customers/ReservationAddressComponent.h"
+#include "customers/addresses/ReservationAddressComponent.h"
 #include "data/DbState.h"
 #include "reservations/ReservationTL.h"
 #include "reservations/model/ReservationFollowUps.h"

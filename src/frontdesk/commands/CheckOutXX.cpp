@@ -4,8 +4,8 @@
 
 #include "core/Log.h"
 #include "core/StringFormat.h"
-#include "customers/ReservationAddressFX.h"
-#include "customers/ReservationNoteFX.h"
+#include "customers/addresses/ReservationAddressFX.h"
+#include "customers/notes/ReservationNoteFX.h"
 #include "data/DbState.h"
 #include "data/UnitOrSavepoint.h"
 #include "data/XState.h"

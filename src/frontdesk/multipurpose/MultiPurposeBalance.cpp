@@ -1,7 +1,7 @@
 #include "frontdesk/multipurpose/MultiPurposeBalance.h"
 
 #include "core/Decimal.h"
-#include "customers/ReservationAddressXTabFX.h"
+#include "customers/addresses/ReservationAddressXTabFX.h"
 #include "wares/WareTL.h"
 #include "data/DbState.h"
 #include "data/XState.h"

@@ -17,7 +17,7 @@
 // channel's check-out message, the room interfaces); the tests replace them.
 
 #include "core/Currency.h"
-#include "customers/ContactCollectors.h"
+#include "customers/addresses/ContactCollectors.h"
 #include "data/framework/FirstSpotCommand.h"
 #include "frontdesk/multipurpose/MultiPurposeXX.h"
 #include "types/KeyCards.h"

@@ -5,7 +5,7 @@
 #include "core/ClassNameKey.h"
 #include "core/Dialog.h"
 #include "core/StringFormat.h"
-#include "customers/NoteWindow.h"
+#include "customers/notes/NoteWindow.h"
 #include "forms/TForm.h"
 
 #include <QButtonGroup>

@@ -7,7 +7,7 @@
 #include "core/Dialog.h"
 #include "core/Log.h"
 #include "core/platform/ModuleComCL.h"
-#include "customers/NoteWindow.h"
+#include "customers/notes/NoteWindow.h"
 #include "data/sets/RowSetModel.h"
 #include "dialogs/ResSelectStatusForm.h"
 #include "forms/DMStyleRepository.h"

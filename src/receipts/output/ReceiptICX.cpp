@@ -4,7 +4,7 @@
 
 #include "core/Log.h"
 #include "core/platform/PrintSpooler.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "data/sets/DataSet.h"
 #include "receipts/output/BillReportItem.h"
 #include "receipts/output/KitchenOrderLayout.h"

@@ -1,7 +1,7 @@
 #include "reports/lists/ArrangementQuery.h"
 
 #include "core/OrvantaException.h"
-#include "customers/ReservationNoteFX.h"
+#include "customers/notes/ReservationNoteFX.h"
 #include "reports/engine/ListFieldDefs.h"
 #include "reports/lists/ArrangementQueryFX.h"
 #include "reports/lists/ListSql.h"

@@ -7,7 +7,7 @@
 #include "core/StringLists.h"
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "customers/CustomerFX.h"
-#include "customers/CustomerKinds.h"
+#include "customers/kinds/CustomerKinds.h"
 #include "data/XState.h"
 #include "numbers/CentralOfficeSMX.h"
 #include "conference/halls/HallTypeFX.h"

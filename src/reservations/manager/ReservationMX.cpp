@@ -1,7 +1,7 @@
 #include "reservations/manager/ReservationMX.h"
 
-#include "customers/ReservationAddressFX.h"
-#include "customers/ReservationNoteFX.h"
+#include "customers/addresses/ReservationAddressFX.h"
+#include "customers/notes/ReservationNoteFX.h"
 #include "data/DataLog.h"
 #include "data/DbState.h"
 #include "data/sets/BasicClient.h"

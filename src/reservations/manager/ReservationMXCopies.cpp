@@ -9,7 +9,7 @@
 
 #include "core/Log.h"
 #include "customers/CustomerFX.h"
-#include "customers/ReservationAddressFX.h"
+#include "customers/addresses/ReservationAddressFX.h"
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "data/sets/StoredProc.h"

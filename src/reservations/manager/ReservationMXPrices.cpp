@@ -6,8 +6,8 @@
 
 #include "core/Decimal.h"
 #include "core/StringFormat.h"
-#include "customers/CountryFX.h"
-#include "customers/ReservationAddressFX.h"
+#include "customers/geography/CountryFX.h"
+#include "customers/addresses/ReservationAddressFX.h"
 #include "data/DataLog.h"
 #include "data/XState.h"
 #include "data/sets/BasicClient.h"

@@ -4,7 +4,7 @@
 
 #include "reservations/manager/ReservationMX.h"
 
-#include "customers/ReservationAddressFX.h"
+#include "customers/addresses/ReservationAddressFX.h"
 #include "data/XState.h"
 #include "data/framework/RoomInterfaces.h"
 #include "data/sets/BasicClient.h"

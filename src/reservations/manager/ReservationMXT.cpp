@@ -3,7 +3,7 @@
 #include "reservations/manager/ReservationMXT.h"
 
 #include "core/Decimal.h"
-#include "customers/ReservationAddressComponent.h"
+#include "customers/addresses/ReservationAddressComponent.h"
 #include "data/sets/BasicClient.h"
 #include "reservations/ReservationMainFX.h"
 #include "reservations/ReservationTL.h"

@@ -1,7 +1,7 @@
 #include "reservations/model/ConfRoomBookingLine.h"
 
 #include "core/OrvantaException.h"
-#include "customers/NoteStoresFX.h"
+#include "customers/notes/NoteStoresFX.h"
 #include "data/DataLog.h"
 #include "data/DbState.h"
 #include "data/sets/BasicClient.h"

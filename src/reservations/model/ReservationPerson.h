@@ -16,8 +16,8 @@
 // card payment (CreditCardForPayment) and is never logged. One thread uses an
 // object.
 
-#include "customers/ReservationAddressComponent.h"
-#include "customers/ReservationNoteFX.h"
+#include "customers/addresses/ReservationAddressComponent.h"
+#include "customers/notes/ReservationNoteFX.h"
 #include "reservations/ReservationArrangements.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/codes/GuaranteeCode.h"

@@ -1,6 +1,6 @@
 #include "reservations/model/ReservationPersonFirstSpotCommand.h"
 
-#include "customers/ReservationAddressComponent.h"
+#include "customers/addresses/ReservationAddressComponent.h"
 #include "reservations/model/ReservationPerson.h"
 #include "rooms/RoomFX.h"
 

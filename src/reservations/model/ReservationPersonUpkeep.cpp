@@ -4,8 +4,8 @@
 
 #include "reservations/model/ReservationPerson.h"
 
-#include "customers/CountryFX.h"
-#include "customers/CustomerFieldsPerHotelFX.h"
+#include "customers/geography/CountryFX.h"
+#include "customers/profile/CustomerFieldsPerHotelFX.h"
 #include "folio/store/TransactionFX.h"
 #include "reservations/ReservationArrangements.h"
 #include "reservations/codes/GuaranteeCancelPolicyFX.h"

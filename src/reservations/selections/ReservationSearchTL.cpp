@@ -1,6 +1,6 @@
 #include "reservations/selections/ReservationSearchTL.h"
 
-#include "customers/GDPRMX.h"
+#include "customers/consents/GDPRMX.h"
 
 namespace vendrix {
 

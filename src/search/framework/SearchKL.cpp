@@ -1,6 +1,6 @@
 #include "search/framework/SearchKL.h"
 
-#include "customers/CustomerSearchFX.h"
+#include "customers/search/CustomerSearchFX.h"
 
 #include <QCoreApplication>
 #include <QMutex>

@@ -2,7 +2,7 @@
 
 #include "controls/ui/CheckedComboBox.h"
 #include "controls/ui/SlideToggle.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "customers/CustomerFX.h"
 #include "core/Dialog.h"
 #include "forms/ScreenCursor.h"

@@ -3,7 +3,7 @@
 #include "controls/ui/SlideToggle.h"
 #include "core/platform/ModuleComCL.h"
 #include "core/ui/FormRegistry.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "numbers/CentralOfficeSMX.h"
 #include "data/framework/RoomInterfaces.h"
 #include "forms/FormOrvanta.h"

@@ -19,7 +19,7 @@
 #include "reports/ReportOutputSettings.h"
 #include "receipts/output/ReceiptWCX.h"
 #include "restaurant/ui/TablesForm.h"
-#include "customers/CalendarNoteFX.h"
+#include "customers/calendar/CalendarNoteFX.h"
 #include "session/LoginSMX.h"
 #include "session/output/OutputRuleClientMX.h"
 #include "settings/HotelSetupMX.h"

@@ -3,8 +3,8 @@
 // the customer card of a classic folio window's customer. The folio refresh of the
 // idle pass enables each item; the Customer action is enabled while either is.
 
-#include "customers/AddressML.h"
-#include "customers/ReservationAddressFX.h"
+#include "customers/addresses/AddressML.h"
+#include "customers/addresses/ReservationAddressFX.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/screens/FolioAddressPanel.h"

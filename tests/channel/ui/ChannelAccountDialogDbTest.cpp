@@ -19,7 +19,7 @@
 #include "core/SealedText.h"
 #include "core/TextCipher.h"
 #include "core/ui/FormRegistry.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/ui/CardOnlinePages.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/RegisterCardForms.h"

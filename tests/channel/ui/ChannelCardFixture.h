@@ -11,7 +11,7 @@
 #include "channel/ui/RegisterChannelForms.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/RegisterCardForms.h"
 #include "dialogs/cxGridDBTableViewCL.h"

@@ -5,8 +5,8 @@
 
 #include "CardPageFixture.h"
 #include "CustomerDbFixture.h"
-#include "customers/CountryFX.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/geography/CountryFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/CardAgreements.h"
 #include "customers/card/CardAllotments.h"
 #include "products/ProductFX.h"

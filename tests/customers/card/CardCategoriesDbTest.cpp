@@ -4,8 +4,8 @@
 
 #include "CardPageFixture.h"
 #include "CustomerDbFixture.h"
-#include "customers/CategoryGroupFX.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/categories/CategoryGroupFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/CardCategories.h"
 #include "data/XState.h"
 #include "session/LeaseService.h"

@@ -6,7 +6,7 @@
 #include "CardPageFixture.h"
 #include "CustomerDbFixture.h"
 #include "core/Dialog.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/CardNotes.h"
 #include "customers/card/CustomerCardXX.h"
 #include "session/LeaseService.h"

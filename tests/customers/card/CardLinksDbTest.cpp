@@ -8,7 +8,7 @@
 #include "controls/HeaderCL.h"
 #include "core/Dialog.h"
 #include "core/OrvantaException.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/CardLinks.h"
 #include "session/LeaseService.h"
 

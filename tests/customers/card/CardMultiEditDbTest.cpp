@@ -6,7 +6,7 @@
 #include "CustomerDbFixture.h"
 #include "core/Dialog.h"
 #include "customers/CustomerComponent.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/CardCategories.h"
 #include "customers/card/CustomerCardXX.h"
 #include "data/XState.h"

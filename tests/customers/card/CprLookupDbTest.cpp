@@ -7,7 +7,7 @@
 #include "support/ScriptedPrompter.h"
 #include "CustomerDbFixture.h"
 #include "core/Dialog.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/CardIdentity.h"
 #include "customers/card/CustomerCardXX.h"
 #include "customers/card/RegisterCard.h"

@@ -4,7 +4,7 @@
 // target whose lease a card holds.
 
 #include "CustomerDbFixture.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/CopyProfile.h"
 #include "data/XState.h"
 #include "session/LeaseService.h"

@@ -3,7 +3,7 @@
 // write, and the note window: a holiday's heading, a note that cannot be read.
 
 #include "core/RtfBridge.h"
-#include "customers/CalendarNoteFX.h"
+#include "customers/calendar/CalendarNoteFX.h"
 #include "customers/ui/CalenderNoteFormNew.h"
 #include "support/ChainDatabase.h"
 #include "support/RecordingPrompter.h"

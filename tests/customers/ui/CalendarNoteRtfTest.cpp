@@ -3,7 +3,7 @@
 // as their text, and a text that is no RTF refused.
 
 #include "core/RtfBridge.h"
-#include "customers/CalendarNoteFX.h"
+#include "customers/calendar/CalendarNoteFX.h"
 #include "support/GoldenFile.h"
 
 #include <QTextBlock>

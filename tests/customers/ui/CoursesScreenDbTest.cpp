@@ -6,7 +6,7 @@
 #include "controls/ui/TitleLabel.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
-#include "customers/CustomerEventsXX.h"
+#include "customers/courses/CustomerEventsXX.h"
 #include "customers/ui/CustomerEventsForms.h"
 #include "customers/ui/RegisterCustomersForms.h"
 #include "data/XState.h"

@@ -2,7 +2,7 @@
 // the kind captions stay as they are.
 
 #include "core/Translation.h"
-#include "customers/CustomerKinds.h"
+#include "customers/kinds/CustomerKinds.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // not written).
 
 #include "core/OrvantaException.h"
-#include "customers/ReservationNoteFX.h"
+#include "customers/notes/ReservationNoteFX.h"
 #include "customers/ui/FormNotes.h"
 #include "data/XState.h"
 #include "settings/HotelSetupTX.h"

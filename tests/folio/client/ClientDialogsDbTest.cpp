@@ -9,7 +9,7 @@
 #include "FolioManagerFixture.h"
 #include "MessageRecorder.h"
 #include "core/platform/SessionFiles.h"
-#include "customers/AddressML.h"
+#include "customers/addresses/AddressML.h"
 #include "folio/LeasePeer.h"
 #include "folio/client/FolioCX.h"
 #include "folio/store/SelectedProperties.h"

@@ -5,7 +5,7 @@
 // never left without the folio that was to bill to it.
 
 #include "FolioManagerFixture.h"
-#include "customers/AddressML.h"
+#include "customers/addresses/AddressML.h"
 #include "folio/controller/FolioXX.h"
 #include "session/PersonelAccessFX.h"
 #include "session/LoginSMX.h"

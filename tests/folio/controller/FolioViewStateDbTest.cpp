@@ -6,7 +6,7 @@
 
 #include "FolioManagerFixture.h"
 #include "cashbox/fiscal/FiscalControlUnit.h"
-#include "customers/AddressML.h"
+#include "customers/addresses/AddressML.h"
 #include "folio/LeasePeer.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/controller/ReservationLock.h"

@@ -4,7 +4,7 @@
 // module, and the lock let go on every way out of the window.
 
 #include "FolioManagerFixture.h"
-#include "customers/AddressML.h"
+#include "customers/addresses/AddressML.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/controller/ReservationLock.h"
 

@@ -7,7 +7,7 @@
 // ware of a gift certificate type sold as one certificate a line.
 
 #include "FolioManagerFixture.h"
-#include "customers/ReservationAddressFX.h"
+#include "customers/addresses/ReservationAddressFX.h"
 #include "folio/manager/TransactionTX.h"
 #include "folio/manager/VendrixDataModule.h"
 #include "wares/PaymentData.h"

@@ -8,7 +8,7 @@
 
 #include "cashbox/cards/KeyboardReader.h"
 #include "core/StringFormat.h"
-#include "customers/NoteWindow.h"
+#include "customers/notes/NoteWindow.h"
 #include "customers/ui/FormNotes.h"
 #include "core/ServicePoint.h"
 #include "data/sets/BaseQuery.h"

@@ -11,7 +11,7 @@
 #include "types/AddressType.h"
 
 #include "core/Passwords.h"
-#include "customers/ContactCollectors.h"
+#include "customers/addresses/ContactCollectors.h"
 #include "customers/CustomerFX.h"
 #include "data/PoolFixture.h"
 #include "data/XState.h"

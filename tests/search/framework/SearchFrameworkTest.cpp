@@ -2,7 +2,7 @@
 // purpose, the captions, and the visible columns of a saved grid layout.
 
 #include "search/framework/SearchCL.h"
-#include "customers/CustomerSearchFX.h"
+#include "customers/search/CustomerSearchFX.h"
 #include "search/framework/SearchKL.h"
 #include "uisettings/ColumnLayout.h"
 

@@ -6,7 +6,7 @@
 #include "support/RecordingPrompter.h"
 
 #include "controls/ui/SlideToggle.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "schema/DatabaseSchema.h"
 #include "search/ui/SearchCriteriaReservationVendrix.h"
 #include "settings/HotelSetupTX.h"

@@ -7,7 +7,7 @@
 
 #include "controls/ui/HolidayCalendar.h"
 #include "core/RtfBridge.h"
-#include "customers/CalendarNoteFX.h"
+#include "customers/calendar/CalendarNoteFX.h"
 #include "customers/followup/ui/NewFollowupForm.h"
 #include "customers/ui/CalenderNoteFormNew.h"
 #include "forms/FrameCalendardInfo.h"

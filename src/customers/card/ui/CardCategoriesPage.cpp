@@ -3,7 +3,7 @@
 #include "core/Dialog.h"
 #include "customers/card/CustomerCardTL.h"
 #include "customers/card/ui/CustomerCardForm.h"
-#include "customers/CategoryDialogs.h"
+#include "customers/categories/CategoryDialogs.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QAction>

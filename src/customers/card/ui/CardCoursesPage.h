@@ -6,7 +6,7 @@
 // in the sheet on the first showing over a course controller the page keeps. The
 // card's save writes the page's passes and prices in its own unit of work.
 
-#include "customers/CustomerEventsXX.h"
+#include "customers/courses/CustomerEventsXX.h"
 
 #include <QObject>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "customers/card/ui/CardDialogs.h"
 
 #include "core/Dialog.h"
-#include "customers/EANMX.h"
+#include "customers/ean/EANMX.h"
 #include "customers/services/MailAddressService.h"
 
 #include <QHBoxLayout>

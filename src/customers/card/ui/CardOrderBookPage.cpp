@@ -2,11 +2,11 @@
 
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
-#include "customers/UniversalLogMX.h"
+#include "customers/log/UniversalLogMX.h"
 #include "forms/FormOrvanta.h"
 #include "forms/CustomerSearchChoice.h"
 #include "customers/card/CustomerCardTL.h"
-#include "customers/CustomerOrderBookFX.h"
+#include "customers/orderbook/CustomerOrderBookFX.h"
 #include "customers/card/CustomerCardXX.h"
 #include "data/XState.h"
 #include "customers/card/ui/CustomerCardForm.h"

@@ -12,7 +12,7 @@
 // customer not yet stored.
 
 #include "core/Currency.h"
-#include "customers/OrdreBookValueFX.h"
+#include "customers/orderbook/OrdreBookValueFX.h"
 
 #include <QObject>
 #include <QPointer>

@@ -27,7 +27,7 @@
 #include "core/OrvantaException.h"
 #include "reports/engine/ReportWriters.h"
 
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "core/ui/FormRegistry.h"
 #include "customers/CustomerComponent.h"
 #include "customers/CustomerFX.h"

@@ -5,7 +5,7 @@
 #include "core/ModuleRecords.h"
 #include "core/platform/ModuleComCL.h"
 #include "core/ui/FormRegistry.h"
-#include "customers/NoteWindow.h"
+#include "customers/notes/NoteWindow.h"
 #include "customers/followup/FollowUpPicturesFX.h"
 #include "customers/followup/ui/ImageViewForm.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "core/platform/CrashHandler.h"
-#include "customers/GDPRMX.h"
+#include "customers/consents/GDPRMX.h"
 #include "customers/lookup/export/KVBRelationManager.h"
 #include "customers/lookup/export/RecipientImportSoapWrap.h"
 #include "data/XState.h"

@@ -1,7 +1,7 @@
 #include "customers/lookup/loyalty/LoyaltyManager.h"
 
 #include "core/OrvantaException.h"
-#include "customers/BestWesternFX.h"
+#include "customers/loyalty/BestWesternFX.h"
 #include "customers/lookup/loyalty/LoyaltyMessages.h"
 #include "customers/services/ChannelAccountService.h"
 #include "data/XState.h"

@@ -4,7 +4,7 @@
 #include "core/StringCompare.h"
 #include "core/Validation.h"
 #include "controls/ui/TitleLabel.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "customers/CustomerMX.h"
 #include "data/sets/RowSetModel.h"
 #include "dialogs/cxGridDBTableViewCL.h"

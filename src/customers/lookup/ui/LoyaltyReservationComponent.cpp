@@ -2,10 +2,10 @@
 
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "customers/CustomerMX.h"
-#include "customers/ReservationAddressComponent.h"
-#include "customers/ZipCodeFX.h"
+#include "customers/addresses/ReservationAddressComponent.h"
+#include "customers/geography/ZipCodeFX.h"
 #include "customers/lookup/LookupServices.h"
 #include "customers/lookup/ui/LoyaltyForms.h"
 #include "forms/ScreenCursor.h"

@@ -2,7 +2,7 @@
 
 #include "cashbox/cards/KeyboardReader.h"
 #include "core/Dialog.h"
-#include "customers/CountryFX.h"
+#include "customers/geography/CountryFX.h"
 #include "documents/letters/ui/LetterFindDialog.h"
 #include "documents/letters/ui/LetterHyperlinkDialog.h"
 #include "documents/letters/ui/LetterSpellCheck.h"

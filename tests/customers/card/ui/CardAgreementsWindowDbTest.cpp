@@ -4,11 +4,11 @@
 // the header's region, language, flags, digicode and capitals.
 
 #include "core/ui/FormRegistry.h"
-#include "customers/AddressML.h"
-#include "customers/CountryFX.h"
-#include "customers/LockedCustomersFX.h"
-#include "customers/RegionFX.h"
-#include "customers/SpokenLanguageFX.h"
+#include "customers/addresses/AddressML.h"
+#include "customers/geography/CountryFX.h"
+#include "customers/locks/LockedCustomersFX.h"
+#include "customers/geography/RegionFX.h"
+#include "customers/profile/SpokenLanguageFX.h"
 #include "customers/card/ui/CardAgreementsPage.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/RegisterCardForms.h"

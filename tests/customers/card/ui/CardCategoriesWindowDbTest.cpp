@@ -3,7 +3,7 @@
 // card's Save storing the marks at their places in the list.
 
 #include "core/ui/FormRegistry.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/ui/CardCategoriesPage.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/RegisterCardForms.h"

@@ -5,8 +5,8 @@
 
 #include "controls/ui/GridTexts.h"
 #include "core/ui/FormRegistry.h"
-#include "customers/CountryFX.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/geography/CountryFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/ui/CardContactsPage.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/RegisterCardForms.h"

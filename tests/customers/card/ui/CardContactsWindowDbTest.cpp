@@ -2,8 +2,8 @@
 // enlarged in the note window and edited there are both stored by the card's Save.
 
 #include "core/ui/FormRegistry.h"
-#include "customers/CountryFX.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/geography/CountryFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/ui/CardNotesPage.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/RegisterCardForms.h"

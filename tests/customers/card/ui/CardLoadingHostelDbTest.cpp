@@ -6,9 +6,9 @@
 
 #include "cashbox/cards/KeyboardReader.h"
 #include "core/ui/FormRegistry.h"
-#include "customers/CountryFX.h"
-#include "customers/CustomerExternalRefXtabFX.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/geography/CountryFX.h"
+#include "customers/links/CustomerExternalRefXtabFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/CardIdentity.h"
 #include "customers/card/ui/CardIdentityMailPage.h"
 #include "customers/card/ui/CustomerCardForm.h"

@@ -3,8 +3,8 @@
 // every selected customer when "Ok/&Save" is clicked and the question answered.
 
 #include "core/ui/FormRegistry.h"
-#include "customers/CountryFX.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/geography/CountryFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/RegisterCardForms.h"
 #include "support/ChainDatabase.h"

@@ -6,8 +6,8 @@
 
 #include "core/StringFormat.h"
 #include "core/ui/FormRegistry.h"
-#include "customers/CountryFX.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/geography/CountryFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/RegisterCardForms.h"
 #include "settings/HotelSetupTX.h"

@@ -5,7 +5,7 @@
 
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/ui/CardOrderBookPage.h"
 #include "customers/card/ui/CustomerCardForm.h"
 #include "customers/card/ui/RegisterCardForms.h"

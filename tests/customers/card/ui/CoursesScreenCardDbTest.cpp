@@ -5,7 +5,7 @@
 #include "conference/halls/CardInstructorHallsService.h"
 #include "core/Dialog.h"
 #include "core/ui/FormRegistry.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/CardInstructorHalls.h"
 #include "customers/card/ui/CardCoursesPage.h"
 #include "customers/card/ui/CustomerCardForm.h"

@@ -4,7 +4,7 @@
 // downlinks.
 
 #include "core/ui/FormRegistry.h"
-#include "customers/LockedCustomersFX.h"
+#include "customers/locks/LockedCustomersFX.h"
 #include "customers/card/ui/CardLinksPage.h"
 #include "customers/card/ui/CopyProfileForm.h"
 #include "customers/card/ui/CustomerCardForm.h"

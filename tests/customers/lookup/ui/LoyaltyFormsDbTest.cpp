@@ -12,7 +12,7 @@
 #include "LookupFixture.h"
 #include "LoyaltySimulator.h"
 #include "ReservationAddressFixture.h"
-#include "customers/ReservationAddressComponent.h"
+#include "customers/addresses/ReservationAddressComponent.h"
 #include "customers/lookup/LookupServices.h"
 #include "customers/lookup/ui/CustomerSearchForms.h"
 #include "customers/lookup/ui/LoyaltyForms.h"
