@@ -9,7 +9,8 @@
 # DATA_FOLDER/export; and its guests: a company with its agreement, a guest
 # arriving today, one in house and one departing today with the nights on their
 # room folios and the one in house with spa tickets for three days, two meeting rooms with the company's meeting today, a gift
-# certificate with its redeem payment, a bonus-points customer, follow-ups and
+# certificate sold by a ware and by a payment button, numbered from its series and
+# printed with the bill, with its redeem payment, a bonus-points customer, follow-ups and
 # calendar notes; the day colours of the coming weeks and two room products with
 # their rates per room type and night; and a table booked tonight. A data folder
 # whose database has wares, postings or users beside the supervisor is refused

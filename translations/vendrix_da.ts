@@ -1662,6 +1662,14 @@ Den ugyldige kasse er erstattet af login-kassen (Name=%5; Id=%6)</translation>
         <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
         <translation>Kortsystemet melder, at transaktionen ikke længere er åben. Er den lukket eller annulleret manuelt?<byte value="xd"/><byte value="xd"/>FARE! Tryk på Ja lukker transaktionen i Vendrix og<byte value="xd"/>        annullerer alle ikke-lukkede transaktioner på reservationen i kreditkortsystemet.</translation>
     </message>
+    <message>
+        <source>The terminal may have charged the card; check the terminal before you charge again</source>
+        <translation>Terminalen kan have trukket beløbet på kortet; kontrollér terminalen, før du trækker igen</translation>
+    </message>
+    <message>
+        <source>The terminal did not tell whether it charged the card of the last payment here.<byte value="xd"/><byte value="xd"/>Have you checked on the terminal that the card was not charged? Charge it now?</source>
+        <translation>Terminalen oplyste ikke, om den trak beløbet på kortet ved den seneste betaling her.<byte value="xd"/><byte value="xd"/>Har du kontrolleret på terminalen, at kortet ikke blev belastet? Træk beløbet nu?</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerMX</name>
@@ -1821,10 +1829,6 @@ En anden bruger arbejder på %1</translation>
         <translation>Mailprogrammet sluttede med fejl %1</translation>
     </message>
     <message>
-        <source>The mail server did not take the mail</source>
-        <translation>Mailserveren modtog ikke mailen</translation>
-    </message>
-    <message>
         <source>Exchange Web Services: not available on this platform</source>
         <translation>Exchange Web Services: ikke tilgængelig på denne platform</translation>
     </message>
@@ -1847,6 +1851,14 @@ En anden bruger arbejder på %1</translation>
     <message>
         <source>Error when sending e-mail:</source>
         <translation>Fejl ved afsendelse af e-mail:</translation>
+    </message>
+    <message>
+        <source>Mails cannot be sent: the mail route %1 is not known</source>
+        <translation>Mails kan ikke sendes: mailvejen %1 er ukendt</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail</source>
+        <translation>Mailserveren modtog ikke mailen</translation>
     </message>
 </context>
 <context>
@@ -1894,6 +1906,58 @@ En anden bruger arbejder på %1</translation>
     <message>
         <source>Ending transmission</source>
         <translation>Afslutter overførsel</translation>
+    </message>
+    <message>
+        <source>No mail server is set up.</source>
+        <translation>Der er ikke sat nogen mailserver op.</translation>
+    </message>
+    <message>
+        <source>The mail has no recipient.</source>
+        <translation>Mailen har ingen modtager.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s login has no user name in the settings.</source>
+        <translation>Mailserverens login har intet brugernavn i indstillingerne.</translation>
+    </message>
+    <message>
+        <source>An attachment of the mail could not be read.</source>
+        <translation>En vedhæftet fil i mailen kunne ikke læses.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>Mailserveren kunne ikke nås.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>Mailserveren svarede ikke i tide.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server was lost.</source>
+        <translation>Forbindelsen til mailserveren blev afbrudt.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encrypted connection, so nothing was sent to it.</source>
+        <translation>Mailserveren tilbyder ingen krypteret forbindelse, så intet blev sendt til den.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection to the mail server could not be made: its certificate is not trusted or it refused the connection.</source>
+        <translation>Den krypterede forbindelse til mailserveren kunne ikke oprettes: dens certifikat er ikke betroet, eller den afviste forbindelsen.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>Mailserveren afviste login.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the sender %1.</source>
+        <translation>Mailserveren afviste afsenderen %1.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the recipient %1.</source>
+        <translation>Mailserveren afviste modtageren %1.</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail.</source>
+        <translation>Mailserveren modtog ikke mailen.</translation>
     </message>
 </context>
 <context>
@@ -2039,6 +2103,10 @@ En anden bruger arbejder på %1</translation>
     <message>
         <source>to folio</source>
         <translation>til folio</translation>
+    </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
+        <translation>Et gavekort sælges som ét stk. pr. linje.</translation>
     </message>
 </context>
 <context>
@@ -2418,6 +2486,10 @@ En anden bruger arbejder på %1</translation>
     <message>
         <source>Folios not paid and billed: %s</source>
         <translation>Folioer, der ikke er betalt og faktureret: %s</translation>
+    </message>
+    <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
+        <translation>Den fiskale regel om én kopi afviser det: en regning med en fiskal betaling må kun udskrives én gang til som sin ene kopi (Regningskopi), aldrig genudskrives.</translation>
     </message>
 </context>
 <context>
@@ -23011,20 +23083,40 @@ Indtast en anden mailadresse&#xd;
         <source>OK - Was send</source>
         <translation>OK - Blev sendt</translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation>SMS-gatewayen svarede ikke (%1): om den sendte beskeden, vides ikke</translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation>Ukendt - tjek hos gatewayen, før der sendes igen</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
     <message>
-        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
-        <translation>Betalingsgatewayen svarede ikke, og det vides ikke, om den flyttede pengene; kontrollér betalingen i gatewayen, før du prøver igen: %1</translation>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Det vides ikke, om betalingsgatewayen flyttede pengene; kontrollér betalingen i gatewayen, før du prøver igen: %1</translation>
     </message>
     <message>
         <source>The payment gateway did not answer and shows nothing done: %1</source>
         <translation>Betalingsgatewayen svarede ikke og viser intet udført: %1</translation>
     </message>
     <message>
+        <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
+        <translation>Betalingsgatewayen svarede, at den indløste betalingen, men dens bøger viser, at intet blev indløst</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
+        <translation>Betalingsgatewayen svarede, at den refunderede betalingen, men dens bøger viser, at intet blev refunderet</translation>
+    </message>
+    <message>
         <source>The payment gateway refunded %1 of %2</source>
         <translation>Betalingsgatewayen refunderede %1 af %2</translation>
+    </message>
+    <message>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Betalingsgatewayen svarede ikke, og det vides ikke, om den flyttede pengene; kontrollér betalingen i gatewayen, før du prøver igen: %1</translation>
     </message>
 </context>
 <context>
@@ -23091,6 +23183,14 @@ Indtast en anden mailadresse&#xd;
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation>%1 SMS&apos;er fik intet svar fra gatewayen: tjek hos gatewayen, om de blev sendt, før de sendes igen.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Ukendt</translation>
     </message>
 </context>
 <context>
@@ -23627,6 +23727,24 @@ Zavu Vizidiv-data for denne reservation er ikke gemt i Orvanta</translation>
     <message>
         <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
         <translation>Ugyldig port. Porten skal være en værdi fra 1 til 65535.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption</source>
+        <translation>FTP-serveren %1 er sat op uden kryptering</translation>
+    </message>
+    <message>
+        <source>The login and the reports travel unencrypted.</source>
+        <translation>Login og rapporter sendes ukrypteret.</translation>
+    </message>
+    <message>
+        <source>Report automation sends nothing to it while unencrypted FTP is not allowed.</source>
+        <translation>Rapportautomatikken sender intet dertil, så længe ukrypteret FTP ikke er tilladt.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption: its login and the reports would travel unencrypted.
+Save it without SSL/SSH or TLS?</source>
+        <translation>FTP-serveren %1 er sat op uden kryptering: login og rapporter ville blive sendt ukrypteret.
+Gem den uden SSL/SSH eller TLS?</translation>
     </message>
 </context>
 <context>
@@ -24482,6 +24600,10 @@ Hotelkode: %4</translation>
     <message>
         <source>Connection of the OTA library %1: %2</source>
         <translation>Forbindelse med OTA-biblioteket %1: %2</translation>
+    </message>
+    <message>
+        <source>The channel service is reached over https only: %1</source>
+        <translation>Kanaltjenesten kan kun nås over https: %1</translation>
     </message>
 </context>
 <context>
@@ -25877,6 +25999,24 @@ Installér printeren på værten.</translation>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
         <translation>Kundens organisationsnummer %1 er ikke gyldigt.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation>Filen blev gemt som<byte value="xd"/>%1<byte value="xd"/>Intet program på denne arbejdsstation kan vise den.</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation>Gavekortet kan ikke sælges: dets vare har ingen gavekorttype.</translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
+        <translation>Gavekortet kan ikke sælges: nummerserien for gavekort er ikke oprettet.</translation>
     </message>
 </context>
 </TS>

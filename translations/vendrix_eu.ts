@@ -1650,6 +1650,14 @@ Invalid Cashbox replaced with Login CashBox (Name=%5; Id=%6)</source>
         <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The terminal may have charged the card; check the terminal before you charge again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The terminal did not tell whether it charged the card of the last payment here.<byte value="xd"/><byte value="xd"/>Have you checked on the terminal that the card was not charged? Charge it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCustomerMX</name>
@@ -1808,10 +1816,6 @@ Another user is working on %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The mail server did not take the mail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Exchange Web Services: not available on this platform</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1833,6 +1837,14 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>Error when sending e-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mails cannot be sent: the mail route %1 is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1880,6 +1892,58 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>Ending transmission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mail server is set up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail has no recipient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s login has no user name in the settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An attachment of the mail could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the mail server was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server offers no encrypted connection, so nothing was sent to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encrypted connection to the mail server could not be made: its certificate is not trusted or it refused the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server refused the sender %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server refused the recipient %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2025,6 +2089,10 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>to folio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2404,6 +2472,10 @@ Another user is working on %1</source>
     </message>
     <message>
         <source>Folios not paid and billed: %s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -22871,11 +22943,19 @@ Please enter another mail address&#xd;
         <source>OK - Was send</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
     <message>
-        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -22883,7 +22963,19 @@ Please enter another mail address&#xd;
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The payment gateway refunded %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -22950,6 +23042,14 @@ Please enter another mail address&#xd;
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not known</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -23475,6 +23575,23 @@ Zavu Vizidiv data for this Reservation is not stored in Orvanta</source>
     </message>
     <message>
         <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The login and the reports travel unencrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report automation sends nothing to it while unencrypted FTP is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption: its login and the reports would travel unencrypted.
+Save it without SSL/SSH or TLS?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -24323,6 +24440,10 @@ Hotel code: %4</source>
     </message>
     <message>
         <source>Connection of the OTA library %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel service is reached over https only: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -25711,6 +25832,24 @@ Install the printer on host.</source>
     </message>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

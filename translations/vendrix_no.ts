@@ -1662,6 +1662,14 @@ Den ugyldige kassen er erstattet med innloggingskassen (Name=%5; Id=%6)</transla
         <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
         <translation>Kortsystemet melder at transaksjonen ikke lenger er åpen. Er den lukket eller kansellert manuelt?<byte value="xd"/><byte value="xd"/>FARE! Trykker du Ja, lukkes transaksjonen i Vendrix og<byte value="xd"/>        alle ikke-lukkede transaksjoner på reservasjonen kanselleres i kredittkortsystemet.</translation>
     </message>
+    <message>
+        <source>The terminal may have charged the card; check the terminal before you charge again</source>
+        <translation>Terminalen kan ha belastet kortet; sjekk terminalen før du belaster på nytt</translation>
+    </message>
+    <message>
+        <source>The terminal did not tell whether it charged the card of the last payment here.<byte value="xd"/><byte value="xd"/>Have you checked on the terminal that the card was not charged? Charge it now?</source>
+        <translation>Terminalen sa ikke om den belastet kortet ved den siste betalingen her.<byte value="xd"/><byte value="xd"/>Har du sjekket på terminalen at kortet ikke ble belastet? Belaste det nå?</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerMX</name>
@@ -1821,10 +1829,6 @@ En annen bruker arbeider med %1</translation>
         <translation>E-postprogrammet avsluttet med feil %1</translation>
     </message>
     <message>
-        <source>The mail server did not take the mail</source>
-        <translation>E-postserveren tok ikke imot e-posten</translation>
-    </message>
-    <message>
         <source>Exchange Web Services: not available on this platform</source>
         <translation>Exchange Web Services: ikke tilgjengelig på denne plattformen</translation>
     </message>
@@ -1847,6 +1851,14 @@ En annen bruker arbeider med %1</translation>
     <message>
         <source>Error when sending e-mail:</source>
         <translation>Feil ved sending av e-post:</translation>
+    </message>
+    <message>
+        <source>Mails cannot be sent: the mail route %1 is not known</source>
+        <translation>E-post kan ikke sendes: e-postveien %1 er ukjent</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail</source>
+        <translation>E-postserveren tok ikke imot e-posten</translation>
     </message>
 </context>
 <context>
@@ -1894,6 +1906,58 @@ En annen bruker arbeider med %1</translation>
     <message>
         <source>Ending transmission</source>
         <translation>Avslutter overføring</translation>
+    </message>
+    <message>
+        <source>No mail server is set up.</source>
+        <translation>Ingen e-postserver er satt opp.</translation>
+    </message>
+    <message>
+        <source>The mail has no recipient.</source>
+        <translation>E-posten har ingen mottaker.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s login has no user name in the settings.</source>
+        <translation>Innloggingen til e-postserveren har ikke noe brukernavn i innstillingene.</translation>
+    </message>
+    <message>
+        <source>An attachment of the mail could not be read.</source>
+        <translation>Et vedlegg til e-posten kunne ikke leses.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>E-postserveren kunne ikke nås.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>E-postserveren svarte ikke i tide.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server was lost.</source>
+        <translation>Forbindelsen til e-postserveren ble brutt.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encrypted connection, so nothing was sent to it.</source>
+        <translation>E-postserveren tilbyr ingen kryptert forbindelse, så ingenting ble sendt til den.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection to the mail server could not be made: its certificate is not trusted or it refused the connection.</source>
+        <translation>Den krypterte forbindelsen til e-postserveren kunne ikke opprettes: sertifikatet er ikke klarert, eller serveren avviste forbindelsen.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>E-postserveren avviste innloggingen.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the sender %1.</source>
+        <translation>E-postserveren avviste avsenderen %1.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the recipient %1.</source>
+        <translation>E-postserveren avviste mottakeren %1.</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail.</source>
+        <translation>E-postserveren tok ikke imot e-posten.</translation>
     </message>
 </context>
 <context>
@@ -2039,6 +2103,10 @@ En annen bruker arbeider med %1</translation>
     <message>
         <source>to folio</source>
         <translation>til folio</translation>
+    </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
+        <translation>Et gavekort selges som ett stykk per linje.</translation>
     </message>
 </context>
 <context>
@@ -2418,6 +2486,10 @@ En annen bruker arbeider med %1</translation>
     <message>
         <source>Folios not paid and billed: %s</source>
         <translation>Folioer som ikke er betalt og fakturert: %s</translation>
+    </message>
+    <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
+        <translation>Den fiskale regelen om én kopi avviser det: en regning med en fiskal betaling kan bare skrives ut én gang til som sin ene kopi (Regningskopi), aldri skrives ut på nytt.</translation>
     </message>
 </context>
 <context>
@@ -23011,20 +23083,40 @@ Skriv inn en annen e-postadresse&#xd;
         <source>OK - Was send</source>
         <translation>OK - Ble sendt</translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation>SMS-gatewayen svarte ikke (%1): om den sendte meldingen, er ukjent</translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation>Ukjent - sjekk hos gatewayen før det sendes på nytt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
     <message>
-        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
-        <translation>Betalingsgatewayen svarte ikke, og det er ikke kjent om den flyttet pengene; kontroller betalingen i gatewayen før du prøver igjen: %1</translation>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Det er ikke kjent om betalingsgatewayen flyttet pengene; kontroller betalingen i gatewayen før du prøver igjen: %1</translation>
     </message>
     <message>
         <source>The payment gateway did not answer and shows nothing done: %1</source>
         <translation>Betalingsgatewayen svarte ikke og viser ingenting utført: %1</translation>
     </message>
     <message>
+        <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
+        <translation>Betalingsgatewayen svarte at den innløste betalingen, men dens bøker viser at ingenting ble innløst</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
+        <translation>Betalingsgatewayen svarte at den refunderte betalingen, men dens bøker viser at ingenting ble refundert</translation>
+    </message>
+    <message>
         <source>The payment gateway refunded %1 of %2</source>
         <translation>Betalingsgatewayen refunderte %1 av %2</translation>
+    </message>
+    <message>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Betalingsgatewayen svarte ikke, og det er ikke kjent om den flyttet pengene; kontroller betalingen i gatewayen før du prøver igjen: %1</translation>
     </message>
 </context>
 <context>
@@ -23091,6 +23183,14 @@ Skriv inn en annen e-postadresse&#xd;
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation>%1 SMS-er fikk ikke svar fra gatewayen: sjekk hos gatewayen om de ble sendt, før de sendes på nytt.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Ukjent</translation>
     </message>
 </context>
 <context>
@@ -23627,6 +23727,24 @@ Zavu Vizidiv-data for denne reservasjonen er ikke lagret i Orvanta</translation>
     <message>
         <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
         <translation>Ugyldig port. Porten må være en verdi fra 1 til 65535.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption</source>
+        <translation>FTP-serveren %1 er satt opp uten kryptering</translation>
+    </message>
+    <message>
+        <source>The login and the reports travel unencrypted.</source>
+        <translation>Pålogging og rapporter sendes ukryptert.</translation>
+    </message>
+    <message>
+        <source>Report automation sends nothing to it while unencrypted FTP is not allowed.</source>
+        <translation>Rapportautomatikken sender ingenting dit så lenge ukryptert FTP ikke er tillatt.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption: its login and the reports would travel unencrypted.
+Save it without SSL/SSH or TLS?</source>
+        <translation>FTP-serveren %1 er satt opp uten kryptering: pålogging og rapporter ville bli sendt ukryptert.
+Lagre den uten SSL/SSH eller TLS?</translation>
     </message>
 </context>
 <context>
@@ -24482,6 +24600,10 @@ Hotellkode: %4</translation>
     <message>
         <source>Connection of the OTA library %1: %2</source>
         <translation>Tilkobling av OTA-biblioteket %1: %2</translation>
+    </message>
+    <message>
+        <source>The channel service is reached over https only: %1</source>
+        <translation>Kanaltjenesten kan bare nås over https: %1</translation>
     </message>
 </context>
 <context>
@@ -25877,6 +25999,24 @@ Installer skriveren på verten.</translation>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
         <translation>Kundens organisasjonsnummer %1 er ikke gyldig.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation>Filen ble lagret som<byte value="xd"/>%1<byte value="xd"/>Ingen program på denne arbeidsstasjonen kan vise den.</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation>Gavekortet kan ikke selges: varen har ingen gavekorttype.</translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
+        <translation>Gavekortet kan ikke selges: nummerserien for gavekort er ikke satt opp.</translation>
     </message>
 </context>
 </TS>

@@ -1662,6 +1662,14 @@ Den ogiltiga kassan har ersatts med inloggningskassan (Name=%5; Id=%6)</translat
         <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
         <translation>Kortsystemet meddelar att transaktionen inte längre är öppen. Har den stängts eller makulerats manuellt?<byte value="xd"/><byte value="xd"/>FARA! Trycker du Ja stängs transaktionen i Vendrix och<byte value="xd"/>        alla ej stängda transaktioner på bokningen makuleras i kreditkortssystemet.</translation>
     </message>
+    <message>
+        <source>The terminal may have charged the card; check the terminal before you charge again</source>
+        <translation>Terminalen kan ha debiterat kortet; kontrollera terminalen innan du debiterar igen</translation>
+    </message>
+    <message>
+        <source>The terminal did not tell whether it charged the card of the last payment here.<byte value="xd"/><byte value="xd"/>Have you checked on the terminal that the card was not charged? Charge it now?</source>
+        <translation>Terminalen meddelade inte om den debiterade kortet vid den senaste betalningen här.<byte value="xd"/><byte value="xd"/>Har du kontrollerat på terminalen att kortet inte debiterades? Debitera det nu?</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerMX</name>
@@ -1821,10 +1829,6 @@ En annan användare arbetar med %1</translation>
         <translation>E-postprogrammet avslutades med fel %1</translation>
     </message>
     <message>
-        <source>The mail server did not take the mail</source>
-        <translation>E-postservern tog inte emot e-postmeddelandet</translation>
-    </message>
-    <message>
         <source>Exchange Web Services: not available on this platform</source>
         <translation>Exchange Web Services: inte tillgängligt på den här plattformen</translation>
     </message>
@@ -1847,6 +1851,14 @@ En annan användare arbetar med %1</translation>
     <message>
         <source>Error when sending e-mail:</source>
         <translation>Fel vid sändning av e-post:</translation>
+    </message>
+    <message>
+        <source>Mails cannot be sent: the mail route %1 is not known</source>
+        <translation>E-post kan inte skickas: e-postvägen %1 är okänd</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail</source>
+        <translation>E-postservern tog inte emot e-postmeddelandet</translation>
     </message>
 </context>
 <context>
@@ -1894,6 +1906,58 @@ En annan användare arbetar med %1</translation>
     <message>
         <source>Ending transmission</source>
         <translation>Avslutar överföring</translation>
+    </message>
+    <message>
+        <source>No mail server is set up.</source>
+        <translation>Ingen e-postserver är inställd.</translation>
+    </message>
+    <message>
+        <source>The mail has no recipient.</source>
+        <translation>E-postmeddelandet har ingen mottagare.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s login has no user name in the settings.</source>
+        <translation>Inloggningen till e-postservern saknar användarnamn i inställningarna.</translation>
+    </message>
+    <message>
+        <source>An attachment of the mail could not be read.</source>
+        <translation>En bilaga till e-postmeddelandet kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>E-postservern kunde inte nås.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>E-postservern svarade inte i tid.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server was lost.</source>
+        <translation>Anslutningen till e-postservern bröts.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encrypted connection, so nothing was sent to it.</source>
+        <translation>E-postservern erbjuder ingen krypterad anslutning, så inget skickades till den.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection to the mail server could not be made: its certificate is not trusted or it refused the connection.</source>
+        <translation>Den krypterade anslutningen till e-postservern kunde inte upprättas: dess certifikat är inte betrott eller så nekade den anslutningen.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>E-postservern nekade inloggningen.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the sender %1.</source>
+        <translation>E-postservern nekade avsändaren %1.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the recipient %1.</source>
+        <translation>E-postservern nekade mottagaren %1.</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail.</source>
+        <translation>E-postservern tog inte emot e-postmeddelandet.</translation>
     </message>
 </context>
 <context>
@@ -2039,6 +2103,10 @@ En annan användare arbetar med %1</translation>
     <message>
         <source>to folio</source>
         <translation>till folio</translation>
+    </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
+        <translation>Ett presentkort säljs som en styck per rad.</translation>
     </message>
 </context>
 <context>
@@ -2418,6 +2486,10 @@ En annan användare arbetar med %1</translation>
     <message>
         <source>Folios not paid and billed: %s</source>
         <translation>Folior som inte är betalda och fakturerade: %s</translation>
+    </message>
+    <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
+        <translation>Den fiskala regeln om en kopia avvisar det: en nota med en fiskal betalning får bara skrivas ut en gång till som sin enda kopia (Notakopia), aldrig skrivas ut på nytt.</translation>
     </message>
 </context>
 <context>
@@ -23011,20 +23083,40 @@ Ange en annan e-postadress&#xd;
         <source>OK - Was send</source>
         <translation>OK - Skickades</translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation>SMS-gatewayen svarade inte (%1): om den skickade meddelandet är okänt</translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation>Okänt - kontrollera hos gatewayen innan det skickas igen</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
     <message>
-        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
-        <translation>Betalningsgatewayen svarade inte, och det är okänt om den flyttade pengarna; kontrollera betalningen i gatewayen innan du försöker igen: %1</translation>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Det är okänt om betalningsgatewayen flyttade pengarna; kontrollera betalningen i gatewayen innan du försöker igen: %1</translation>
     </message>
     <message>
         <source>The payment gateway did not answer and shows nothing done: %1</source>
         <translation>Betalningsgatewayen svarade inte och visar inget utfört: %1</translation>
     </message>
     <message>
+        <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
+        <translation>Betalningsgatewayen svarade att den löste in betalningen, men dess böcker visar att inget löstes in</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
+        <translation>Betalningsgatewayen svarade att den återbetalade betalningen, men dess böcker visar att inget återbetalades</translation>
+    </message>
+    <message>
         <source>The payment gateway refunded %1 of %2</source>
         <translation>Betalningsgatewayen återbetalade %1 av %2</translation>
+    </message>
+    <message>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Betalningsgatewayen svarade inte, och det är okänt om den flyttade pengarna; kontrollera betalningen i gatewayen innan du försöker igen: %1</translation>
     </message>
 </context>
 <context>
@@ -23091,6 +23183,14 @@ Ange en annan e-postadress&#xd;
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation>%1 SMS fick inget svar från gatewayen: kontrollera hos gatewayen om de skickades innan de skickas igen.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Okänt</translation>
     </message>
 </context>
 <context>
@@ -23627,6 +23727,24 @@ Zavu Vizidiv-data för den här bokningen finns inte i Orvanta</translation>
     <message>
         <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
         <translation>Ogiltig port. Porten måste vara ett värde från 1 till 65535.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption</source>
+        <translation>FTP-servern %1 är inställd utan kryptering</translation>
+    </message>
+    <message>
+        <source>The login and the reports travel unencrypted.</source>
+        <translation>Inloggning och rapporter skickas okrypterade.</translation>
+    </message>
+    <message>
+        <source>Report automation sends nothing to it while unencrypted FTP is not allowed.</source>
+        <translation>Rapportautomatiken skickar ingenting dit så länge okrypterad FTP inte är tillåten.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption: its login and the reports would travel unencrypted.
+Save it without SSL/SSH or TLS?</source>
+        <translation>FTP-servern %1 är inställd utan kryptering: inloggning och rapporter skulle skickas okrypterade.
+Spara den utan SSL/SSH eller TLS?</translation>
     </message>
 </context>
 <context>
@@ -24482,6 +24600,10 @@ Hotellkod: %4</translation>
     <message>
         <source>Connection of the OTA library %1: %2</source>
         <translation>Anslutning av OTA-biblioteket %1: %2</translation>
+    </message>
+    <message>
+        <source>The channel service is reached over https only: %1</source>
+        <translation>Kanaltjänsten kan bara nås över https: %1</translation>
     </message>
 </context>
 <context>
@@ -25877,6 +25999,24 @@ Installera skrivaren på värden.</translation>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
         <translation>Kundens organisationsnummer %1 är inte giltigt.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation>Filen sparades som<byte value="xd"/>%1<byte value="xd"/>Inget program på den här arbetsstationen kan visa den.</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation>Presentkortet kan inte säljas: dess vara har ingen presentkortstyp.</translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
+        <translation>Presentkortet kan inte säljas: nummerserien för presentkort är inte upplagd.</translation>
     </message>
 </context>
 </TS>

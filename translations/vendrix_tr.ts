@@ -1662,6 +1662,14 @@ Geçersiz kasa giriş kasasıyla değiştirildi (Name=%5; Id=%6)</translation>
         <source>The card system reports that the transaction is no longer open. Has it been manually closed or cancelled?<byte value="xd"/><byte value="xd"/>DANGER! Pressing Yes will Close the transaction in Vendrix and<byte value="xd"/>        Cancel all not closed transactions on the reservation in credit card system.</source>
         <translation>Kart sistemi işlemin artık açık olmadığını bildiriyor. İşlem elle kapatıldı veya iptal edildi mi?<byte value="xd"/><byte value="xd"/>TEHLİKE! Evet&apos;e basmak işlemi Vendrix&apos;te kapatır ve<byte value="xd"/>        kredi kartı sistemindeki rezervasyonun kapatılmamış tüm işlemlerini iptal eder.</translation>
     </message>
+    <message>
+        <source>The terminal may have charged the card; check the terminal before you charge again</source>
+        <translation>Terminal kartı tahsil etmiş olabilir; yeniden tahsil etmeden önce terminali kontrol edin</translation>
+    </message>
+    <message>
+        <source>The terminal did not tell whether it charged the card of the last payment here.<byte value="xd"/><byte value="xd"/>Have you checked on the terminal that the card was not charged? Charge it now?</source>
+        <translation>Terminal, buradaki son ödemede kartı tahsil edip etmediğini bildirmedi.<byte value="xd"/><byte value="xd"/>Kartın tahsil edilmediğini terminalde kontrol ettiniz mi? Şimdi tahsil edilsin mi?</translation>
+    </message>
 </context>
 <context>
     <name>TCustomerMX</name>
@@ -1821,10 +1829,6 @@ Another user is working on %1</source>
         <translation>E-posta programı %1 hatasıyla sona erdi</translation>
     </message>
     <message>
-        <source>The mail server did not take the mail</source>
-        <translation>E-posta sunucusu e-postayı kabul etmedi</translation>
-    </message>
-    <message>
         <source>Exchange Web Services: not available on this platform</source>
         <translation>Exchange Web Services: bu platformda kullanılamıyor</translation>
     </message>
@@ -1847,6 +1851,14 @@ Another user is working on %1</source>
     <message>
         <source>Error when sending e-mail:</source>
         <translation>E-posta gönderilirken hata:</translation>
+    </message>
+    <message>
+        <source>Mails cannot be sent: the mail route %1 is not known</source>
+        <translation>E-postalar gönderilemiyor: %1 e-posta yolu bilinmiyor</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail</source>
+        <translation>E-posta sunucusu e-postayı kabul etmedi</translation>
     </message>
 </context>
 <context>
@@ -1894,6 +1906,58 @@ Another user is working on %1</source>
     <message>
         <source>Ending transmission</source>
         <translation>İletim bitiyor</translation>
+    </message>
+    <message>
+        <source>No mail server is set up.</source>
+        <translation>Hiçbir e-posta sunucusu ayarlanmamış.</translation>
+    </message>
+    <message>
+        <source>The mail has no recipient.</source>
+        <translation>E-postanın alıcısı yok.</translation>
+    </message>
+    <message>
+        <source>The mail server&apos;s login has no user name in the settings.</source>
+        <translation>E-posta sunucusu girişinin ayarlarda kullanıcı adı yok.</translation>
+    </message>
+    <message>
+        <source>An attachment of the mail could not be read.</source>
+        <translation>E-postanın bir eki okunamadı.</translation>
+    </message>
+    <message>
+        <source>The mail server could not be reached.</source>
+        <translation>E-posta sunucusuna ulaşılamadı.</translation>
+    </message>
+    <message>
+        <source>The mail server did not answer in time.</source>
+        <translation>E-posta sunucusu zamanında yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The connection to the mail server was lost.</source>
+        <translation>E-posta sunucusuyla bağlantı koptu.</translation>
+    </message>
+    <message>
+        <source>The mail server offers no encrypted connection, so nothing was sent to it.</source>
+        <translation>E-posta sunucusu şifreli bağlantı sunmuyor, bu yüzden ona hiçbir şey gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>The encrypted connection to the mail server could not be made: its certificate is not trusted or it refused the connection.</source>
+        <translation>E-posta sunucusuyla şifreli bağlantı kurulamadı: sertifikasına güvenilmiyor ya da bağlantıyı reddetti.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the login.</source>
+        <translation>E-posta sunucusu girişi reddetti.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the sender %1.</source>
+        <translation>E-posta sunucusu %1 göndericisini reddetti.</translation>
+    </message>
+    <message>
+        <source>The mail server refused the recipient %1.</source>
+        <translation>E-posta sunucusu %1 alıcısını reddetti.</translation>
+    </message>
+    <message>
+        <source>The mail server did not take the mail.</source>
+        <translation>E-posta sunucusu e-postayı kabul etmedi.</translation>
     </message>
 </context>
 <context>
@@ -2039,6 +2103,10 @@ Another user is working on %1</source>
     <message>
         <source>to folio</source>
         <translation>folyoya</translation>
+    </message>
+    <message>
+        <source>A gift certificate is sold as one piece a line.</source>
+        <translation>Bir hediye çeki satır başına tek adet olarak satılır.</translation>
     </message>
 </context>
 <context>
@@ -2418,6 +2486,10 @@ Another user is working on %1</source>
     <message>
         <source>Folios not paid and billed: %s</source>
         <translation>Ödenmemiş ve faturalanmamış folyolar: %s</translation>
+    </message>
+    <message>
+        <source>The fiscal one-copy rule refuses it: a bill with a fiscal payment may be printed once more only as its one copy (Bill Copy), never reprinted.</source>
+        <translation>Tek kopya mali kuralı buna izin vermez: mali ödeme içeren bir fatura yalnızca bir kez daha, tek kopyası olarak (Fatura kopyası) yazdırılabilir, asla yeniden yazdırılamaz.</translation>
     </message>
 </context>
 <context>
@@ -23011,20 +23083,40 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <source>OK - Was send</source>
         <translation>Tamam - Gönderildi</translation>
     </message>
+    <message>
+        <source>The SMS gateway gave no answer (%1): whether it sent the message is not known</source>
+        <translation>SMS ağ geçidi yanıt vermedi (%1): mesajı gönderip göndermediği bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Not known - check at the gateway before sending again</source>
+        <translation>Bilinmiyor - yeniden göndermeden önce ağ geçidinde kontrol edin</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TOnlinePaymentModule</name>
     <message>
-        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
-        <translation>Ödeme ağ geçidi yanıt vermedi ve parayı aktarıp aktarmadığı bilinmiyor; yeniden denemeden önce ödemeyi ağ geçidinde kontrol edin: %1</translation>
+        <source>Whether the payment gateway moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Ödeme ağ geçidinin parayı aktarıp aktarmadığı bilinmiyor; yeniden denemeden önce ödemeyi ağ geçidinde kontrol edin: %1</translation>
     </message>
     <message>
         <source>The payment gateway did not answer and shows nothing done: %1</source>
         <translation>Ödeme ağ geçidi yanıt vermedi ve hiçbir işlem göstermiyor: %1</translation>
     </message>
     <message>
+        <source>The payment gateway answered that it captured the payment, but its books show nothing was captured</source>
+        <translation>Ödeme ağ geçidi ödemeyi tahsil ettiğini yanıtladı, ancak kayıtları hiçbir şeyin tahsil edilmediğini gösteriyor</translation>
+    </message>
+    <message>
+        <source>The payment gateway answered that it refunded the payment, but its books show nothing was refunded</source>
+        <translation>Ödeme ağ geçidi ödemeyi iade ettiğini yanıtladı, ancak kayıtları hiçbir şeyin iade edilmediğini gösteriyor</translation>
+    </message>
+    <message>
         <source>The payment gateway refunded %1 of %2</source>
         <translation>Ödeme ağ geçidi %2 tutarının %1 kadarını iade etti</translation>
+    </message>
+    <message>
+        <source>The payment gateway did not answer, and whether it moved the money is not known; check the payment at the gateway before trying again: %1</source>
+        <translation>Ödeme ağ geçidi yanıt vermedi ve parayı aktarıp aktarmadığı bilinmiyor; yeniden denemeden önce ödemeyi ağ geçidinde kontrol edin: %1</translation>
     </message>
 </context>
 <context>
@@ -23091,6 +23183,14 @@ Lütfen başka bir e-posta adresi girin&#xd;
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>There was %1 SMS&apos;s that the gateway did not answer for: check at the gateway whether they were sent before sending them again.</source>
+        <translation>%1 SMS için ağ geçidi yanıt vermedi: yeniden göndermeden önce gönderilip gönderilmediklerini ağ geçidinde kontrol edin.</translation>
+    </message>
+    <message>
+        <source>Not known</source>
+        <translation>Bilinmiyor</translation>
     </message>
 </context>
 <context>
@@ -23627,6 +23727,24 @@ Bu rezervasyonun Zavu Vizidiv verileri Orvanta&apos;da kayıtlı değil</transla
     <message>
         <source>Invalid port given. The port has to be a value from 1 to 65535.</source>
         <translation>Geçersiz bağlantı noktası. Değer 1 ile 65535 arasında olmalıdır.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption</source>
+        <translation>FTP sunucusu %1 şifreleme olmadan ayarlanmış</translation>
+    </message>
+    <message>
+        <source>The login and the reports travel unencrypted.</source>
+        <translation>Oturum bilgileri ve raporlar şifrelenmeden gönderilir.</translation>
+    </message>
+    <message>
+        <source>Report automation sends nothing to it while unencrypted FTP is not allowed.</source>
+        <translation>Şifrelenmemiş FTP&apos;ye izin verilmediği sürece rapor otomasyonu bu sunucuya hiçbir şey göndermez.</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 is set up without encryption: its login and the reports would travel unencrypted.
+Save it without SSL/SSH or TLS?</source>
+        <translation>FTP sunucusu %1 şifreleme olmadan ayarlanmış: oturum bilgileri ve raporlar şifrelenmeden gönderilir.
+SSL/SSH veya TLS olmadan kaydedilsin mi?</translation>
     </message>
 </context>
 <context>
@@ -24482,6 +24600,10 @@ Otel kodu: %4</translation>
     <message>
         <source>Connection of the OTA library %1: %2</source>
         <translation>OTA kitaplığı %1 bağlantısı: %2</translation>
+    </message>
+    <message>
+        <source>The channel service is reached over https only: %1</source>
+        <translation>Kanal hizmetine yalnızca https üzerinden erişilir: %1</translation>
     </message>
 </context>
 <context>
@@ -25877,6 +25999,24 @@ Yazıcıyı ana makineye kurun.</translation>
     <message>
         <source>The customer&apos;s organisation number %1 is not valid.</source>
         <translation>Müşterinin kuruluş numarası %1 geçerli değil.</translation>
+    </message>
+</context>
+<context>
+    <name>vendrix::TFileViewer</name>
+    <message>
+        <source>The file was saved as<byte value="xd"/>%1<byte value="xd"/>No program on this workstation can show it.</source>
+        <translation>Dosya şu adla kaydedildi:<byte value="xd"/>%1<byte value="xd"/>Bu iş istasyonunda onu gösterebilecek bir program yok.</translation>
+    </message>
+</context>
+<context>
+    <name>TGiftCertificateMX</name>
+    <message>
+        <source>The gift certificate cannot be sold: its ware has no gift certificate type.</source>
+        <translation>Hediye çeki satılamaz: ürününün hediye çeki türü yok.</translation>
+    </message>
+    <message>
+        <source>The gift certificate cannot be sold: the gift certificate number series is not set up.</source>
+        <translation>Hediye çeki satılamaz: hediye çeki numara serisi tanımlanmamış.</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <cmath>
 
@@ -119,6 +121,13 @@ private:
     void Flush();
     void EndParagraph();
     QTextCharFormat CharFormat(const TCharState& AState) const;
+    // A table paragraph's content goes into its row's cell: the row is opened on
+    // the first content after its definition, as a row of the table just ended
+    // when it is laid out alike, else as a new table.
+    void EnterCell();
+    void StartRow();
+    void EndCell();
+    void EndRow();
 
     const QString& FText;
     QTextDocument& FDocument;
@@ -135,7 +144,82 @@ private:
     QList<QColor> FColors;
     int FRed = -1, FGreen = -1, FBlue = -1;
     TRtfReadResult FResult;
+    // The row being defined (\trowd ... \cellx), in twips from the left margin.
+    struct TRowDefinition {
+        int Left = 0;
+        int Gap = 0;
+        Qt::Alignment Align = Qt::AlignLeft;
+        QList<int> Boundaries;
+    };
+    TRowDefinition FRowDefinition;
+    bool FInTable = false; // \intbl until \pard
+    QTextTable* FTable = nullptr;
+    bool FRowOpen = false;
+    bool FTableEnded = false; // a row ended and nothing came after it yet
+    int FRow = 0;
+    int FCell = 0;
+    int FCursorCell = -1;
 };
+
+// The geometry of a table as its RTF gives it.
+struct TTableGeometry {
+    int Left = 0;
+    int Gap = 0;
+    QList<int> Boundaries;
+};
+
+TTableGeometry GeometryOf(const QTextTableFormat& AFormat)
+{
+    TTableGeometry geometry;
+    const QList<QVariant> boundaries = AFormat.property(TRtfBridge::CellBoundariesProperty).toList();
+    for (const QVariant& boundary : boundaries)
+        geometry.Boundaries << boundary.toInt();
+    const QList<QVariant> left = AFormat.property(TRtfBridge::RowLeftProperty).toList();
+    geometry.Left = left.value(0).toInt();
+    geometry.Gap = left.value(1).toInt();
+    return geometry;
+}
+
+// The table's widths, in the document's lengths (pixels at 96 dots an inch, which
+// the layout scales to its device): the box starts where its first cell's text
+// does (its left offset and gap), each column is as wide as its boundaries are
+// apart and keeps the gap on either side of its text, so every cell's text
+// starts a gap right of its left boundary as in the RTF.
+void ApplyGeometry(QTextTable& ATable)
+{
+    constexpr qreal dotsPerInch = 96;
+    QTextTableFormat format = ATable.format();
+    const TTableGeometry geometry = GeometryOf(format);
+    if (geometry.Boundaries.isEmpty())
+        return;
+    const auto pixels = [](int ATwips) { return ATwips * dotsPerInch / 1440.0; };
+    QList<QTextLength> widths;
+    int left = geometry.Left;
+    for (const int boundary : geometry.Boundaries) {
+        widths << QTextLength(QTextLength::FixedLength, pixels(std::max(boundary - left, 0)));
+        left = boundary;
+    }
+    while (widths.size() < ATable.columns())
+        widths << QTextLength(QTextLength::VariableLength, 0);
+    format.setColumnWidthConstraints(widths);
+    format.setLeftMargin(std::max(0.0, pixels(geometry.Left + geometry.Gap)));
+    // A row on the right ends at the text's right edge: the layout places such a
+    // table against the document's edge, inside its margin.
+    format.setRightMargin(
+        (format.alignment() & Qt::AlignRight) && ATable.document() ? ATable.document()->documentMargin() : 0);
+    format.setWidth(QTextLength(QTextLength::VariableLength, 0));
+    ATable.setFormat(format);
+    for (int row = 0; row < ATable.rows(); ++row)
+        for (int column = 0; column < ATable.columns(); ++column) {
+            QTextTableCell cell = ATable.cellAt(row, column);
+            QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+            cellFormat.setLeftPadding(0);
+            cellFormat.setRightPadding(pixels(2 * geometry.Gap));
+            cellFormat.setTopPadding(0);
+            cellFormat.setBottomPadding(0);
+            cell.setFormat(cellFormat);
+        }
+}
 
 TRtfReadResult TRtfReader::Run()
 {
@@ -342,10 +426,31 @@ void TRtfReader::ControlWord(const QString& AName, bool AHasParam, int AParam)
     }
     Flush();
     TCharState& ch = FState.Char;
-    if (AName == QLatin1String("par") || AName == QLatin1String("row") || AName == QLatin1String("sect"))
+    if (AName == QLatin1String("par") || AName == QLatin1String("sect"))
         EndParagraph();
-    else if (AName == QLatin1String("pard"))
+    else if (AName == QLatin1String("pard")) {
         FState.Align = Qt::AlignLeft;
+        FInTable = false;
+    } else if (AName == QLatin1String("intbl"))
+        FInTable = true;
+    else if (AName == QLatin1String("cell"))
+        EndCell();
+    else if (AName == QLatin1String("row"))
+        EndRow();
+    else if (AName == QLatin1String("trowd"))
+        FRowDefinition = TRowDefinition();
+    else if (AName == QLatin1String("trleft"))
+        FRowDefinition.Left = AParam;
+    else if (AName == QLatin1String("trgaph"))
+        FRowDefinition.Gap = std::max(0, AParam);
+    else if (AName == QLatin1String("trql"))
+        FRowDefinition.Align = Qt::AlignLeft;
+    else if (AName == QLatin1String("trqc"))
+        FRowDefinition.Align = Qt::AlignHCenter;
+    else if (AName == QLatin1String("trqr"))
+        FRowDefinition.Align = Qt::AlignRight;
+    else if (AName == QLatin1String("cellx"))
+        FRowDefinition.Boundaries << AParam;
     else if (AName == QLatin1String("ql"))
         FState.Align = Qt::AlignLeft;
     else if (AName == QLatin1String("qc"))
@@ -385,7 +490,7 @@ void TRtfReader::ControlWord(const QString& AName, bool AHasParam, int AParam)
         ch.Back = AParam;
     else if (AName == QLatin1String("uc"))
         FState.UnicodeSkip = std::max(0, AParam);
-    else if (AName == QLatin1String("tab") || AName == QLatin1String("cell"))
+    else if (AName == QLatin1String("tab"))
         AddChar(QLatin1Char('\t'));
     else if (AName == QLatin1String("line"))
         AddChar(QChar::LineSeparator);
@@ -463,16 +568,93 @@ void TRtfReader::Flush()
 {
     if (FPending.isEmpty())
         return;
+    if (FInTable)
+        EnterCell();
+    else
+        FTableEnded = false;
     FCursor.insertText(FPending, CharFormat(FPendingState));
     FPending.clear();
 }
 
 void TRtfReader::EndParagraph()
 {
+    if (FInTable)
+        EnterCell();
+    else
+        FTableEnded = false;
     QTextBlockFormat format;
     format.setAlignment(FState.Align);
     FCursor.setBlockFormat(format);
     FCursor.insertBlock(format, CharFormat(FState.Char));
+}
+
+void TRtfReader::EnterCell()
+{
+    if (!FRowOpen)
+        StartRow();
+    if (FCursorCell == FCell)
+        return;
+    if (FCell >= FTable->columns())
+        FTable->appendColumns(FCell - FTable->columns() + 1);
+    FCursor = FTable->cellAt(FRow, FCell).firstCursorPosition();
+    FCursorCell = FCell;
+}
+
+void TRtfReader::StartRow()
+{
+    const int columns = std::max<int>(1, int(FRowDefinition.Boundaries.size()));
+    QList<QVariant> boundaries;
+    for (const int boundary : std::as_const(FRowDefinition.Boundaries))
+        boundaries << boundary;
+    const QList<QVariant> left{FRowDefinition.Left, FRowDefinition.Gap};
+    const auto laidOutAlike = [&] {
+        const QTextTableFormat format = FTable->format();
+        return FTable->columns() == columns
+               && format.property(TRtfBridge::CellBoundariesProperty).toList() == boundaries
+               && format.property(TRtfBridge::RowLeftProperty).toList() == left
+               && format.alignment() == FRowDefinition.Align;
+    };
+    if (FTable && FTableEnded && laidOutAlike()) {
+        FTable->appendRows(1);
+    } else {
+        QTextTableFormat format;
+        format.setBorder(0);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+        format.setCellSpacing(0);
+        format.setCellPadding(0);
+        format.setAlignment(FRowDefinition.Align);
+        format.setProperty(TRtfBridge::CellBoundariesProperty, boundaries);
+        format.setProperty(TRtfBridge::RowLeftProperty, left);
+        FTable = FCursor.insertTable(1, columns, format);
+    }
+    ApplyGeometry(*FTable);
+    FRow = FTable->rows() - 1;
+    FCell = 0;
+    FCursorCell = -1;
+    FRowOpen = true;
+    FTableEnded = false;
+}
+
+void TRtfReader::EndCell()
+{
+    EnterCell();
+    // The cell's last paragraph takes the alignment in force at its end.
+    QTextBlockFormat format;
+    format.setAlignment(FState.Align);
+    FCursor.setBlockFormat(format);
+    ++FCell;
+}
+
+void TRtfReader::EndRow()
+{
+    if (!FRowOpen)
+        return;
+    FRowOpen = false;
+    FTableEnded = true;
+    ApplyGeometry(*FTable);
+    FCursor = FTable->lastCursorPosition();
+    FCursor.movePosition(QTextCursor::NextBlock);
+    FCursorCell = -1;
 }
 
 // ---------------------------------------------------------------- writing
@@ -544,21 +726,17 @@ QString TRtfBridge::Write(const QTextDocument& ADocument)
         }
         return index + 1;
     };
-    QString body;
-    bool first = true;
-    for (QTextBlock block = ADocument.begin(); block.isValid(); block = block.next()) {
-        if (!first)
-            body += QLatin1String("\\par\n");
-        first = false;
-        body += QLatin1String("\\pard");
-        const Qt::Alignment align = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+    // A paragraph's alignment word after its \pard, then its runs.
+    const auto blockText = [&](const QTextBlock& ABlock) {
+        QString text;
+        const Qt::Alignment align = ABlock.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
         if (align & Qt::AlignHCenter)
-            body += QLatin1String("\\qc");
+            text += QLatin1String("\\qc");
         else if (align & Qt::AlignRight)
-            body += QLatin1String("\\qr");
+            text += QLatin1String("\\qr");
         else if (align & Qt::AlignJustify)
-            body += QLatin1String("\\qj");
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            text += QLatin1String("\\qj");
+        for (auto it = ABlock.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
                 continue;
@@ -585,8 +763,68 @@ QString TRtfBridge::Write(const QTextDocument& ADocument)
                 codes += QStringLiteral("\\cb%1").arg(colorIndex(format.background().color()));
             if (!codes.isEmpty())
                 codes += QLatin1Char(' ');
-            body += QLatin1Char('{') + codes + Escaped(fragment.text()) + QLatin1Char('}');
+            text += QLatin1Char('{') + codes + Escaped(fragment.text()) + QLatin1Char('}');
         }
+        return text;
+    };
+    // A table row by row: its definition as read (or equal columns across the
+    // text width of A4 for a table made in an editor), each cell's paragraphs.
+    const auto tableText = [&](const QTextTable& ATable) {
+        TTableGeometry geometry = GeometryOf(ATable.format());
+        if (geometry.Boundaries.size() != ATable.columns()) {
+            geometry.Boundaries.clear();
+            for (int column = 1; column <= ATable.columns(); ++column)
+                geometry.Boundaries << 9638 * column / ATable.columns();
+        }
+        QString definition = QStringLiteral("\\trowd\\trgaph%1\\trleft%2").arg(geometry.Gap).arg(geometry.Left);
+        const Qt::Alignment align = ATable.format().alignment() & Qt::AlignHorizontal_Mask;
+        if (align & Qt::AlignHCenter)
+            definition += QLatin1String("\\trqc");
+        else if (align & Qt::AlignRight)
+            definition += QLatin1String("\\trqr");
+        for (const int boundary : std::as_const(geometry.Boundaries))
+            definition += QStringLiteral("\\cellx%1").arg(boundary);
+        QString text;
+        for (int row = 0; row < ATable.rows(); ++row) {
+            text += definition;
+            for (int column = 0; column < ATable.columns(); ++column) {
+                const QTextTableCell cell = ATable.cellAt(row, column);
+                bool firstBlock = true;
+                for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                    const QTextBlock block = it.currentBlock();
+                    if (!block.isValid())
+                        continue;
+                    if (!firstBlock)
+                        text += QLatin1String("\\par\n");
+                    firstBlock = false;
+                    text += QLatin1String("\\pard\\intbl") + blockText(block);
+                }
+                if (firstBlock)
+                    text += QLatin1String("\\pard\\intbl");
+                text += QLatin1String("\\cell ");
+            }
+            text += QLatin1String("\\row\n");
+        }
+        return text;
+    };
+    QString body;
+    // A paragraph is ended by the \par before the next one; a table row ends its own.
+    bool open = false;
+    for (auto it = ADocument.rootFrame()->begin(); !it.atEnd(); ++it) {
+        if (const auto* table = qobject_cast<const QTextTable*>(it.currentFrame())) {
+            if (open)
+                body += QLatin1String("\\par\n");
+            body += tableText(*table);
+            open = false;
+            continue;
+        }
+        const QTextBlock block = it.currentBlock();
+        if (!block.isValid())
+            continue;
+        if (open)
+            body += QLatin1String("\\par\n");
+        body += QLatin1String("\\pard") + blockText(block);
+        open = true;
     }
     QString head = QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1");
     head += QLatin1String("{\\fonttbl");

@@ -3,7 +3,9 @@
 // write; the program's editors hold a QTextDocument. The bridge reads and writes
 // the part of RTF those editors offer: paragraphs and their alignment, bold,
 // italic, underline, double underline, strike-through, font name and size, text
-// and background colours.
+// and background colours, and tables (a row's cells as wide as their \cellx
+// boundaries say, from the left margin plus \trleft, the row aligned by \trql,
+// \trqc or \trqr, each cell's paragraphs aligned by their own words).
 //
 // Reading never drops a part silently: a group it does not edit (a picture, an
 // object, a field's instruction, an unknown destination) is put into the document
@@ -31,6 +33,11 @@ class TRtfBridge {
 public:
     // The character property that marks double underline (shown as underline).
     static constexpr int DoubleUnderlineProperty = QTextFormat::UserProperty + 1;
+
+    // The table format properties that keep a table's RTF geometry in twips: its
+    // cells' right boundaries (a list of ints) and its left offset.
+    static constexpr int CellBoundariesProperty = QTextFormat::UserProperty + 2;
+    static constexpr int RowLeftProperty = QTextFormat::UserProperty + 3;
 
     static TRtfReadResult Read(const QString& ARtf, QTextDocument& ADocument);
     static QString Write(const QTextDocument& ADocument);

@@ -278,6 +278,52 @@ QStringList CommaTextToList(const QString& ACommaText)
     return items;
 }
 
+QStringList NameListItems(const QString& AList)
+{
+    QStringList names;
+    const qsizetype n = AList.size();
+    for (qsizetype i = 0; i < n;) {
+        while (i < n && IsBlankOrControl(AList[i]))
+            ++i;
+        QString name;
+        if (i < n && AList[i] == QLatin1Char('"')) {
+            // Quoted: up to the closing quote, a doubled quote standing for one;
+            // what follows it up to the comma belongs to the name as well.
+            for (++i; i < n; ++i) {
+                if (AList[i] == QLatin1Char('"')) {
+                    if (i + 1 < n && AList[i + 1] == QLatin1Char('"')) {
+                        name += AList[++i];
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                name += AList[i];
+            }
+        }
+        const qsizetype comma = AList.indexOf(QLatin1Char(','), i);
+        const qsizetype end = comma < 0 ? n : comma;
+        name += AList.mid(i, end - i);
+        i = end + 1;
+        if (const QString trimmed = TrimBlanksAndControls(name); !trimmed.isEmpty())
+            names << trimmed;
+    }
+    return names;
+}
+
+QString NameListText(const QStringList& ANames)
+{
+    QStringList items;
+    for (const QString& name : ANames) {
+        const bool quote = name.contains(QLatin1Char(',')) || name.contains(QLatin1Char('"'))
+                           || TrimBlanksAndControls(name) != name;
+        items << (quote ? QLatin1Char('"') + QString(name).replace(QLatin1String("\""), QLatin1String("\"\""))
+                              + QLatin1Char('"')
+                        : name);
+    }
+    return items.join(QLatin1Char(','));
+}
+
 int PosCSV(const QString& ASubStr, const QString& AStr, int AEmptyValue, const QString& ASep)
 {
     if (AStr.isEmpty())
@@ -285,8 +331,8 @@ int PosCSV(const QString& ASubStr, const QString& AStr, int AEmptyValue, const Q
     return static_cast<int>(AStr.toUpper().indexOf((ASep + ASubStr + ASep).toUpper())) + 1;
 }
 
-int PosToken(const QString& ASubStr, const QString& AStr, int AStartCount, int AEndCount,
-             const QVariant& AStartValues, const QVariant& AEndValues, bool ABreakAfterFirstMatch)
+int PosToken(const QString& ASubStr, const QString& AStr, int AStartCount, int AEndCount, const QVariant& AStartValues,
+             const QVariant& AEndValues, bool ABreakAfterFirstMatch)
 {
     auto neighbours = [](const QVariant& values, int count) {
         if (values.typeId() != QMetaType::QVariantList && values.typeId() != QMetaType::QStringList)
@@ -326,17 +372,17 @@ bool IndexOf(const QString& AValue, const QStringList& AArray)
 bool TextInString(const QStringList& ATexts, const QString& AString)
 {
     const QString haystack = AsciiUpper(AString);
-    return std::all_of(ATexts.begin(), ATexts.end(), [&](const QString& t) { return haystack.contains(AsciiUpper(t)); });
+    return std::all_of(ATexts.begin(), ATexts.end(),
+                       [&](const QString& t) { return haystack.contains(AsciiUpper(t)); });
 }
 
 QString ValidNumberCSV(const QString& AValue, QChar ASeparator)
 {
     QStringList valid;
     for (const QString& element : AValue.split(ASeparator)) {
-        const bool digits = !element.isEmpty()
-                            && std::all_of(element.begin(), element.end(), [](QChar c) {
-                                   return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-                               });
+        const bool digits = !element.isEmpty() && std::all_of(element.begin(), element.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        });
         if (digits)
             valid << element;
     }

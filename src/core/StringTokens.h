@@ -90,6 +90,14 @@ QString ConcatWithWildcard(const QString& ATarget, const QString& ASource, const
 QString CommaText(const QStringList& AItems);
 // Reads a comma text: items end at commas and also at blanks unless quoted.
 QStringList CommaTextToList(const QString& ACommaText);
+// Reads a list of names (files) separated by "," as CSV does: a name in double
+// quotes is one name, commas and blanks included (a doubled quote stands for one);
+// an unquoted name ends only at a comma. Blanks around a name go, empty items are
+// left out.
+QStringList NameListItems(const QString& AList);
+// The list NameListItems reads: names joined by ",", a name that holds a comma or
+// a quote (or starts or ends with a blank) in quotes, its quotes doubled.
+QString NameListText(const QStringList& ANames);
 
 // Searching separated lists ------------------------------------------------------
 
@@ -102,8 +110,8 @@ int PosCSV(const QString& ASubStr, const QString& AStr, int AEmptyValue, const Q
 // elements; a side given as a single value offers that value (Null: ""). The smallest
 // position over all pairs, or, with BreakAfterFirstMatch, the position of the first
 // pair (left neighbours outer) that occurs; 0 when none occurs.
-int PosToken(const QString& ASubStr, const QString& AStr, int AStartCount, int AEndCount,
-             const QVariant& AStartValues, const QVariant& AEndValues, bool ABreakAfterFirstMatch);
+int PosToken(const QString& ASubStr, const QString& AStr, int AStartCount, int AEndCount, const QVariant& AStartValues,
+             const QVariant& AEndValues, bool ABreakAfterFirstMatch);
 
 // AElement is an item of the comma text ACommalist, ignoring case.
 bool IsElementInCommalist(const QString& AElement, const QString& ACommalist);

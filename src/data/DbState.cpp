@@ -27,7 +27,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QUuid>
@@ -38,6 +37,11 @@
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/file.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <linux/futex.h>
+#include <climits>
 #include <unistd.h>
 #include <libpq-fe.h>
 #include <mutex>
@@ -443,6 +447,7 @@ void TDbState::Open()
     FLockTimeOut = DefaultLockTimeOut;
     FLockTimeOutChosen = false;
     ExecSession(QStringLiteral("/*%1.SetLockTimeOut*/").arg(ClassName()) + LockTimeOutSQL(FLockTimeOut));
+    LockTimeOutApplied();
 }
 
 void TDbState::Close()
@@ -709,6 +714,7 @@ void TDbState::SetLockTimeOut(int AMilliseconds)
     FLockTimeOut = AMilliseconds;
     FLockTimeOutChosen = true;
     ExecSession(QStringLiteral("/*%1.SetLockTimeOut*/").arg(ClassName()) + LockTimeOutSQL(AMilliseconds));
+    LockTimeOutApplied();
 }
 
 void TDbState::SetExplicitDefaults(bool ASetDirtyRead)
@@ -719,6 +725,7 @@ void TDbState::SetExplicitDefaults(bool ASetDirtyRead)
     if (Connected() && FLockTimeOut != DefaultLockTimeOut) {
         FLockTimeOut = DefaultLockTimeOut;
         ExecSession(QStringLiteral("/*%1.SetExplicitDefaults*/").arg(ClassName()) + LockTimeOutSQL(FLockTimeOut));
+        LockTimeOutApplied();
     }
 }
 
@@ -1201,6 +1208,7 @@ void TDbState::AtUnitEnd(std::function<void()> AWork)
 void TDbState::TransactionEnded(bool ACommitted) noexcept
 {
     FInTransaction = false;
+    EngineTransactionEnded();
     if (FNested)
         FNested->Reset();
     UnitEnded(ACommitted);
@@ -1355,6 +1363,13 @@ namespace {
 // (an exclusive lock on "<database>-turns"), and every writer looks for such an
 // announcement before it begins (a shared lock, taken and let go), waiting until
 // the waiting writer is in. The kernel frees the lock of a writer that died.
+//
+// A waiting writer does not sleep while the lock is free: the file's first word,
+// mapped into every writer, counts the turn events (a writer's transaction ended,
+// an announcement withdrawn), and a waiter sleeps on that word (a futex shared
+// between processes) until it changes, so it tries again as soon as the holder
+// commits. A writer of another program tells nothing, so no wait is longer than
+// a short slice.
 class TWriterTurns {
 public:
     explicit TWriterTurns(const QString& ADatabase)
@@ -1364,14 +1379,28 @@ public:
             return;
         FFd = ::open(QFile::encodeName(ADatabase + QStringLiteral("-turns")).constData(), O_RDWR | O_CREAT | O_CLOEXEC,
                      0600);
+        if (FFd < 0)
+            return;
+        struct stat info {};
+        if (::fstat(FFd, &info) == 0 && (info.st_size >= kEventsBytes || ::ftruncate(FFd, kEventsBytes) == 0)) {
+            void* mapped = ::mmap(nullptr, kEventsBytes, PROT_READ | PROT_WRITE, MAP_SHARED, FFd, 0);
+            if (mapped != MAP_FAILED)
+                FEvents = static_cast<std::atomic<std::uint32_t>*>(mapped);
+        }
     }
     ~TWriterTurns()
     {
+        if (FEvents)
+            ::munmap(FEvents, kEventsBytes);
         if (FFd >= 0)
             ::close(FFd);
     }
     TWriterTurns(const TWriterTurns&) = delete;
     TWriterTurns& operator=(const TWriterTurns&) = delete;
+
+    // The longest sleep without a turn event: a writer of another program
+    // signals nothing.
+    static constexpr int Slice = 20;
 
     // Lets a writer that announced itself go first (at most ALimit ms).
     void GiveWaitingWriterItsTurn(int ALimit) const { Take(LOCK_SH, ALimit, true); }
@@ -1381,25 +1410,55 @@ public:
     {
         if (FFd >= 0)
             ::flock(FFd, LOCK_UN);
+        Signal();
+    }
+
+    // The count of turn events, to wait on; a writer's transaction ended, or an
+    // announcement was withdrawn, tells the waiters.
+    std::uint32_t Events() const { return FEvents ? FEvents->load(std::memory_order_acquire) : 0; }
+    void Signal() const
+    {
+        if (!FEvents)
+            return;
+        FEvents->fetch_add(1, std::memory_order_acq_rel);
+        ::syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(FEvents), FUTEX_WAKE, INT_MAX, nullptr, nullptr, 0);
+    }
+    // Sleeps until the count is no longer AEvents, at most AMs.
+    void WaitFor(std::uint32_t AEvents, int AMs) const
+    {
+        if (AMs <= 0)
+            return;
+        if (!FEvents) {
+            QThread::msleep(1);
+            return;
+        }
+        const timespec slice{AMs / 1000, long(AMs % 1000) * 1000000L};
+        ::syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(FEvents), FUTEX_WAIT, AEvents, &slice, nullptr, 0);
     }
 
 private:
+    static constexpr off_t kEventsBytes = 4096;
+
     bool Take(int AKind, int ALimit, bool ALetGo) const
     {
         if (FFd < 0)
             return true;
         QElapsedTimer waited;
         waited.start();
-        while (::flock(FFd, AKind | LOCK_NB) != 0) {
+        for (;;) {
+            const std::uint32_t events = Events();
+            if (::flock(FFd, AKind | LOCK_NB) == 0)
+                break;
             if (waited.elapsed() >= ALimit)
                 return false;
-            QThread::msleep(2);
+            WaitFor(events, int(std::min<qint64>(Slice, ALimit - waited.elapsed())));
         }
         if (ALetGo)
             ::flock(FFd, LOCK_UN);
         return true;
     }
     int FFd = -1;
+    std::atomic<std::uint32_t>* FEvents = nullptr;
 };
 
 class TSQLiteConnection final : public TDbState {
@@ -1441,6 +1500,52 @@ protected:
         TSqlFunctionRegistry::InstallOnSQLite(Database());
     }
     QString LockTimeOutSQL(int AMs) const override { return QStringLiteral("PRAGMA busy_timeout = %1").arg(AMs); }
+    // A statement that meets the database's write lock waits on the writers' turn
+    // events up to the lock time-out, instead of SQLite's own steps of sleep (up
+    // to 100 ms each), which slept on while the lock was free again.
+    void LockTimeOutApplied() override
+    {
+        if (!FTurns)
+            FTurns = std::make_unique<TWriterTurns>(Database().databaseName());
+        if (sqlite3* handle = Handle()) {
+            sqlite3_busy_handler(handle, &TSQLiteConnection::WaitOnBusy, this);
+            sqlite3_wal_hook(handle, &TSQLiteConnection::Committed, this);
+        }
+    }
+    // Every commit of this connection, a statement's alone included, once the
+    // write lock is free again: the waiting writers are told. The hook stands in
+    // for SQLite's own, which checkpoints the log at 1000 pages, so it does that.
+    static int Committed(void* AConnection, sqlite3* AHandle, const char* ADatabase, int APages)
+    {
+        if (APages >= 1000)
+            sqlite3_wal_checkpoint_v2(AHandle, ADatabase, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        static_cast<TSQLiteConnection*>(AConnection)->FTurns->Signal();
+        return SQLITE_OK;
+    }
+    static int WaitOnBusy(void* AConnection, int ACount)
+    {
+        return static_cast<TSQLiteConnection*>(AConnection)->WaitForTurn(ACount);
+    }
+    int WaitForTurn(int ACount)
+    {
+        if (FNoBusyWait)
+            return 0;
+        if (ACount == 0) {
+            // The first meeting tries again at once, marking the events it knows.
+            FBusySince.start();
+            FBusyEvents = FTurns->Events();
+            return 1;
+        }
+        const qint64 left = LockTimeOut() - FBusySince.elapsed();
+        if (left <= 0)
+            return 0;
+        // Sleeps only when nothing happened since the last try.
+        const std::uint32_t events = FTurns->Events();
+        if (events == FBusyEvents)
+            FTurns->WaitFor(events, int(std::min<qint64>(TWriterTurns::Slice, left)));
+        FBusyEvents = FTurns->Events();
+        return 1;
+    }
     // A writer takes the database's write lock at once, so two units of work never
     // deadlock upgrading their read locks.
     QString BeginSQL() const override
@@ -1465,20 +1570,11 @@ protected:
         FTurns->GiveWaitingWriterItsTurn(limit);
         QElapsedTimer waited;
         waited.start();
-        // The first try does not wait: a writer that meets another announces
-        // itself at once, so the other lets it in at its next begin.
-        sqlite3* handle = Handle();
-        if (handle)
-            sqlite3_busy_timeout(handle, 0);
-        struct TBusyWait {
-            sqlite3* Handle;
-            int Ms;
-            ~TBusyWait()
-            {
-                if (Handle)
-                    sqlite3_busy_timeout(Handle, Ms);
-            }
-        } restore{handle, LockTimeOut()};
+        // No try waits inside SQLite: a writer that meets another announces itself
+        // at once, so the other lets it in at its next begin, and then waits on
+        // the turn events below.
+        FNoBusyWait = true;
+        const auto restore = qScopeGuard([this] { FNoBusyWait = false; });
         // Whether the begin went through; false when the database was busy.
         const auto begun = [this] {
             try {
@@ -1492,8 +1588,6 @@ protected:
         };
         if (begun())
             return;
-        if (handle)
-            sqlite3_busy_timeout(handle, LockTimeOut());
         struct TAnnounced {
             const TWriterTurns& Turns;
             bool Held;
@@ -1503,7 +1597,15 @@ protected:
                     Turns.Withdraw();
             }
         } announced{*FTurns, FTurns->Announce(limit)};
-        for (int pause = 5;; pause = std::min(pause * 2, 100)) {
+        // The count of turn events is read before each try: a holder that ends its
+        // transaction between the try and the sleep has changed it, and the sleep
+        // returns at once.
+        for (;;) {
+            const std::uint32_t events = FTurns->Events();
+            if (begun())
+                return;
+            if (!announced.Held)
+                announced.Held = FTurns->Announce(0);
             if (waited.elapsed() >= limit)
                 throw EDbError(
                     QStringLiteral("%1.BeginTrans: Another workstation held the database for %2 s, so nothing "
@@ -1511,14 +1613,18 @@ protected:
                         .arg(ClassName())
                         .arg((waited.elapsed() + 500) / 1000),
                     QString::number(SQLITE_BUSY), 1222);
-            QThread::msleep(static_cast<unsigned long>(pause / 2 + QRandomGenerator::global()->bounded(pause)));
-            if (begun())
-                return;
-            if (!announced.Held)
-                announced.Held = FTurns->Announce(0);
+            FTurns->WaitFor(events, int(std::min<qint64>(TWriterTurns::Slice, limit - waited.elapsed())));
         }
     }
+    void EngineTransactionEnded() noexcept override
+    {
+        if (FTurns)
+            FTurns->Signal();
+    }
     std::unique_ptr<TWriterTurns> FTurns;
+    bool FNoBusyWait = false;
+    QElapsedTimer FBusySince;
+    std::uint32_t FBusyEvents = 0;
     bool ConnectionIsBroken() override { return false; }
     bool FailedCommitEndsTransaction() const override { return false; }
     bool TransactionEndedByEngine() override

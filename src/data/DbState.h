@@ -335,6 +335,8 @@ protected:
     // Engine specifics.
     virtual void ApplySessionSettings() = 0; // after every open
     virtual QString LockTimeOutSQL(int AMs) const = 0;
+    // After LockTimeOutSQL ran: LockTimeOut() is the session's wait.
+    virtual void LockTimeOutApplied() {}
     virtual QString BeginSQL() const = 0;
     // The statement, sent first in a transaction, that lets that transaction's
     // commit return before the commit is flushed to disk; empty where the engine
@@ -358,6 +360,9 @@ protected:
     // back on its own after a full disk or an I/O error), so there is nothing left
     // to roll back.
     virtual bool TransactionEndedByEngine() { return false; }
+    // The engine's transaction is over (committed or rolled back): the embedded
+    // engine tells the writers waiting for its lock.
+    virtual void EngineTransactionEnded() noexcept {}
     // Sends ASql (named parameters given as literals) and the COMMIT in one
     // message; the first row ASql gave. Raises as a failed statement does when
     // either fails. Asked only where CanSendWithCommit.

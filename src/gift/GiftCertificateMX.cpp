@@ -2,15 +2,18 @@
 
 #include "gift/GiftTokenCardXtabFX.h"
 #include "gift/GiftTokenFX.h"
+#include "gift/GiftTokenTypeFX.h"
 
 #include "core/OrvantaException.h"
 #include "data/sets/BasicClient.h"
 #include "diagnostics/LogOrvantaFX.h"
+#include "numbers/IdentityFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupMX.h"
 #include "settings/HotelSetupTX.h"
 #include "types/PaymentType.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace vendrix {
@@ -24,6 +27,26 @@ QDateTime TGiftCertificateMX::CalcExpireDate(const QDateTime& AFrom, int AMonths
 {
     // QDate::addMonths keeps the day, or the month's last day when the month is shorter.
     return QDateTime(AFrom.date().addMonths(AMonths), AFrom.time());
+}
+
+int TGiftCertificateMX::SeriesHotel(int AHotelCustomerNumber)
+{
+    return THotelSetupTX::SettingBool(hsGiftCertificateNumberPerHotel, 0) ? AHotelCustomerNumber : -1;
+}
+
+QString TGiftCertificateMX::SaleRefusal(int AWareNumber, int AHotelCustomerNumber, bool ANumberDrawn)
+{
+    // A certificate without type prints on no layout and is redeemed by no type's ware.
+    if (TGiftTokenTypeFX::GetGiftTokenType(AWareNumber) <= 0)
+        return QCoreApplication::translate(
+            "TGiftCertificateMX", "The gift certificate cannot be sold: its ware has no gift certificate type.");
+    // A draw would make a missing series at 1: numbers nobody chose, which
+    // certificates given out before may already carry.
+    if (ANumberDrawn && !TIdentityFX::SeriesServes(idtGiftCertificate, SeriesHotel(AHotelCustomerNumber)))
+        return QCoreApplication::translate(
+            "TGiftCertificateMX",
+            "The gift certificate cannot be sold: the gift certificate number series is not set up.");
+    return {};
 }
 
 int TGiftCertificateMX::GetGiftTokenWare(int APK_CardTemplate, int APayment)

@@ -65,6 +65,14 @@ public:
     // month becomes its last day; the time of day is kept.
     static QDateTime CalcExpireDate(const QDateTime& AFrom, int AMonths);
 
+    // The hotel whose number series numbers a certificate sold at AHotelCustomerNumber:
+    // that hotel with hsGiftCertificateNumberPerHotel, else -1, the chain's.
+    static int SeriesHotel(int AHotelCustomerNumber);
+    // Why a till sale of the ware at the hotel cannot make its certificate, as the
+    // cashier is told (the ware has no gift certificate type; with ANumberDrawn, no
+    // row of the number series serves the hotel); empty when it can.
+    static QString SaleRefusal(int AWareNumber, int AHotelCustomerNumber, bool ANumberDrawn);
+
     // The ware a card of the template posts with that payment, for the login's hotel.
     static int GetGiftTokenWare(int APK_CardTemplate, int APayment);
     // Whether the card string is a registered card (its key in AFK_Card); AWareNumber

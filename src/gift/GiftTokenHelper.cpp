@@ -86,6 +86,9 @@ void TGiftTokenHelper::DoGiftCertificate(TTransactionMX* ASender, TCharge& AChar
     const TGiftTokenFX::TPostedLine line = TGiftTokenFX::PostedLine(ACharge.TransNrShowOnBillOnAdd, ASender->State());
     if (line.TransactionNumber <= 0)
         return;
+    // The request carries the certificate's number as its line does: the posting
+    // drew it, and the folio shows the request's line.
+    ACharge.Note = line.Note;
     const int global = TGiftTokenTypeFX::GetGlobalHotelId(TGiftTokenTypeFX::GetGiftTokenType(line.WareNumber));
     if (global <= 0)
         return;

@@ -35,7 +35,8 @@ public:
     // The process's helper, made on first use.
     static TGiftTokenHelper& GetGiftTokenHelper();
 
-    // The after-charge event of a gift-certificate line.
+    // The after-charge event of a gift-certificate line: ACharge takes the line's
+    // note (the certificate's number); a chain-wide certificate is told to the chain.
     void DoGiftCertificate(TTransactionMX* ASender, TCharge& ACharge);
 
     // Called after a refusal, with StatusCode set.

@@ -1,6 +1,7 @@
 #include "gift/RegisterGift.h"
 
 #include "gift/GiftCertificateKL.h"
+#include "gift/GiftCertificateMX.h"
 #include "gift/GiftTokenFX.h"
 #include "gift/GiftTokenHelper.h"
 #include "gift/GiftTokenTypes.h"
@@ -8,6 +9,7 @@
 #include "gift/procedures/GiftFunctions.h"
 #include "gift/procedures/GiftPostingRows.h"
 
+#include "folio/manager/FolioHooks.h"
 #include "folio/manager/TransactionTX.h"
 #include "numbers/UsedNumbersFX.h"
 
@@ -25,6 +27,7 @@ void RegisterGift()
     TPostingServices::GiftCertificateRows.Install(&WriteGiftPostingRows);
     TUsedNumbersFX::GiftCertificateHighestUsedPoint.Install(&TGiftTokenFX::GetHighestUsed);
     TGiftTokens::Install(std::make_shared<TGiftTokenTypes>());
+    TFolioHooks::GiftCertificateSale().Install(&TGiftCertificateMX::SaleRefusal);
     TOrderBookBonusPoints::Install(std::make_shared<TGiftOrderBookBonusPoints>());
     TTransactionTX::OnGiftCertificate.Install([](TTransactionMX* ASender, TCharge& ACharge) {
         TGiftTokenHelper::GetGiftTokenHelper().DoGiftCertificate(ASender, ACharge);

@@ -4,6 +4,7 @@
 #include "core/ErrorReport.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
+#include "core/StringTokens.h"
 #include "diagnostics/DiagnosticsConfig.h"
 #include "messaging/MailCL.h"
 #include "messaging/MailLogMX.h"
@@ -44,13 +45,10 @@ QString Tr(const char* AText)
     return QCoreApplication::translate("TMailSender", AText);
 }
 
+// A name may hold the separators when it stands in quotes ("Hansen, Lars" <lars@…>).
 QStringList Addresses(const QString& AList)
 {
-    QStringList addresses;
-    for (const QString& a : AList.split(QRegularExpression(QStringLiteral("[;,]"))))
-        if (!a.trimmed().isEmpty())
-            addresses << a.trimmed();
-    return addresses;
+    return TOrvantaEmailerCL::SplitAddressList(AList);
 }
 
 TEmailBodyFormat EmailFormat(TRwMAPIBodyFormat AFormat)
@@ -75,14 +73,12 @@ QString TMailSender::HTMLEncode(const QString& APlainText)
 
 QStringList TMailSender::AttachmentList(const QString& AList)
 {
-    QStringList files;
-    for (QString name : AList.split(QLatin1Char(','))) {
-        name = name.trimmed();
-        name.remove(QLatin1Char('"'));
-        if (!name.trimmed().isEmpty())
-            files << name.trimmed();
-    }
-    return files;
+    return TString::NameListItems(AList);
+}
+
+QString TMailSender::AttachmentListText(const QStringList& AFiles)
+{
+    return TString::NameListText(AFiles);
 }
 
 QString TMailSender::Secret(const QString& AStored)
@@ -140,6 +136,7 @@ bool TMailSender::SendEmail(QString& AErrorMsg, TMailType AMailType)
     }
     if (mapiType == 2)
         return SendSMTPMail(AErrorMsg, AMailType, true, bfPlainText);
+    AErrorMsg = Tr("Mails cannot be sent: the mail route %1 is not known").arg(mapiType);
     return false;
 }
 
@@ -248,17 +245,21 @@ bool TMailSender::SendSMTPMail(QString& AErrorMessage, TMailType AMailType, bool
     FLog.SMTPTLSSSLMode = route.TlsMode;
 
     bool sent = false;
+    QString detail;
     if (!MissingAttachment(AErrorMessage, message.Attachments)) {
-        sent = TSmtpTransport(route).Send(message, AErrorMessage);
+        TSmtpTransport transport(route);
+        sent = transport.Send(message, AErrorMessage);
+        detail = transport.LastDetail();
         // The password can stand in a server's answer that is quoted back.
         if (!route.Password.isEmpty())
-            AErrorMessage.replace(route.Password, QStringLiteral("********"));
+            detail.replace(route.Password, QStringLiteral("********"));
     }
     FLog.Result = sent ? kSuccess : kFailed;
     if (!sent) {
-        FLog.ErrorMessage = AErrorMessage;
-        Log().Add(letError, QStringLiteral("TMailSender.SendSMTPMail"), AErrorMessage);
-        ReportSilently(QStringLiteral("SendSMTPMail"), AErrorMessage);
+        // The person is told what failed; how it failed is for the logs.
+        FLog.ErrorMessage = detail.isEmpty() ? AErrorMessage : AErrorMessage + QStringLiteral("\r\n") + detail;
+        Log().Add(letError, QStringLiteral("TMailSender.SendSMTPMail"), FLog.ErrorMessage);
+        ReportSilently(QStringLiteral("SendSMTPMail"), FLog.ErrorMessage);
         if (AUseGUI)
             TDialog::MessageDLGCenter(nullptr, Tr("Error when sending e-mail:") + QLatin1Char('\n') + AErrorMessage,
                                       mtError, TMsgDlgButtons{mbOK});

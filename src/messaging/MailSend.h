@@ -35,11 +35,13 @@ public:
     // Carried for callers; no send operation uses it.
     QString SubjectNotification;
     QString Body;
-    // Addresses separated by ";" or ",".
+    // Addresses separated by ";" or ","; each may carry a name ("Name <address>"),
+    // a name with a separator in double quotes.
     QString ToAddress;
     QString BccToAddress;
     QString CcToAddress;
-    // File names separated by ","; a name may stand in double quotes.
+    // File names separated by ","; a name in double quotes may hold commas
+    // (AttachmentListText writes such a list).
     QString AttachmentFileName;
     bool ShowDialog = false;
     // The background SMTP route's server and login; empty takes the settings.
@@ -64,8 +66,12 @@ public:
 
     // The text HTML-encoded, every line feed followed by "<br/>".
     static QString HTMLEncode(const QString& APlainText);
-    // The listed attachment files (quotes stripped), in order.
+    // The listed attachment files in order: the list is read as CSV, a name in
+    // double quotes is one name, commas included.
     static QStringList AttachmentList(const QString& AList);
+    // The list of AFiles as AttachmentList reads it (a name with a comma or a quote
+    // in quotes).
+    static QString AttachmentListText(const QStringList& AFiles);
     // A stored secret setting as the program uses it: deciphered when it was stored
     // enciphered (core/TextCipher.h), a plain value as it is.
     static QString Secret(const QString& AStored);

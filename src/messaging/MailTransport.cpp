@@ -52,7 +52,7 @@ bool TSmtpTransport::Send(const TMailMessage& AMessage, QString& AError)
     TOrvantaEmailerCL mail;
     mail.From = {FRoute.EnvelopeFrom.isEmpty() ? AMessage.FromAddress : FRoute.EnvelopeFrom, AMessage.FromName};
     for (const QString& to : AMessage.To)
-        mail.AddRecipient(to);
+        mail.Recipients << TOrvantaEmailerCL::MailboxOf(to);
     mail.CcRecipients = AMessage.Cc;
     mail.BccRecipients = AMessage.Bcc;
     mail.ReplyTo = AMessage.ReplyTo;
@@ -68,15 +68,17 @@ bool TSmtpTransport::Send(const TMailMessage& AMessage, QString& AError)
     mail.UseSASL = FRoute.UseSASL;
     mail.CAFile = FRoute.CAFile;
     mail.TimeOutSeconds = FRoute.TimeOutSeconds;
+    FDetail.clear();
     try {
         for (const QString& file : AMessage.Attachments)
             mail.AttachFile(file);
         if (mail.Send())
             return true;
-        AError = QCoreApplication::translate("TMailSender", "The mail server did not take the mail");
+        FDetail = QStringLiteral("The server's last reply: %1").arg(mail.LastServerReply());
     } catch (const Exception& e) {
-        AError = e.Message();
+        FDetail = e.Message();
     }
+    AError = mail.FailureText();
     return false;
 }
 

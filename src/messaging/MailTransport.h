@@ -19,6 +19,7 @@ namespace vendrix {
 
 struct TMailMessage {
     QString FromName, FromAddress;
+    // Mailboxes: "address" or "Name <address>".
     QStringList To, Cc, Bcc;
     QString ReplyTo;
     QString Subject, Body;
@@ -46,14 +47,18 @@ public:
     virtual bool Send(const TMailMessage& AMessage, QString& AError) = 0;
 };
 
+// AError tells a person what failed, in the language in use; LastDetail how it
+// failed (the transfer's and the server's own words) for the logs.
 class TSmtpTransport : public IMailTransport {
 public:
     explicit TSmtpTransport(TSmtpRoute ARoute) : FRoute(std::move(ARoute)) {}
     bool Send(const TMailMessage& AMessage, QString& AError) override;
     const TSmtpRoute& Route() const { return FRoute; }
+    QString LastDetail() const { return FDetail; }
 
 private:
     TSmtpRoute FRoute;
+    QString FDetail;
 };
 
 class TExchangeWSTransport : public IMailTransport {

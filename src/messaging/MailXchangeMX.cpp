@@ -1,6 +1,7 @@
 #include "messaging/MailXchangeMX.h"
 
 #include "core/Log.h"
+#include "core/StringTokens.h"
 #include "data/XState.h"
 #include "messaging/MailXchangeFX.h"
 
@@ -47,10 +48,7 @@ int Add(const TOrvantaMailParams& AMailParams)
     TXStateGuard work(method);
     const int id = TMailXchangeFX::Add(work.State(), AMailParams);
     if (!AMailParams.AttachmentFilenames.trimmed().isEmpty()) {
-        for (const QString& listed : AMailParams.AttachmentFilenames.split(QLatin1Char(','))) {
-            const QString name = Unquoted(listed);
-            if (name.isEmpty())
-                continue;
+        for (const QString& name : TString::NameListItems(AMailParams.AttachmentFilenames)) {
             if (!TMailXchangeAttachmentsFX::Exists(work.State(), id, name)) {
                 StoreAttachment(work.State(), id, name);
                 Log().Add(letInfo, method, QStringLiteral("Added attachment filename \"%1\"").arg(name));

@@ -13,8 +13,9 @@ namespace vendrix {
 
 namespace TMailXchangeMX {
 
-// Stores the mail and its attachments (the ","-separated AttachmentFilenames, each
-// may stand in double quotes; a name listed twice is stored once); the mail's id.
+// Stores the mail and its attachments (the ","-separated AttachmentFilenames, read
+// as CSV: a name in double quotes may hold commas; a name listed twice is stored
+// once); the mail's id.
 int Add(const TOrvantaMailParams& AMailParams);
 // Stores one more file for the mail; always 0.
 int AddAttachmentFile(int AId, const QString& AAttachmentFilename);

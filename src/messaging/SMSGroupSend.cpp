@@ -80,6 +80,10 @@ QString TSMSGroupSend::InfoText(const TCustomSMSTagResolverResults* AResults)
          QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "There was %1 SMS's that couldn't be built.")},
         {AResults->CountSendError(),
          QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "There was %1 SMS's that couldn't be sent.")},
+        {AResults->CountOutcomeUnknown(),
+         QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog",
+                           "There was %1 SMS's that the gateway did not answer for: check at the gateway whether "
+                           "they were sent before sending them again.")},
     };
     for (const auto& [count, text] : counts)
         if (count > 0)
@@ -93,6 +97,7 @@ QList<TSMSSendStateRow> TSMSGroupSend::Rows(const TCustomSMSTagResolverResults& 
         {strisBlankTag, QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "Blank tag")},
         {strisParseError, QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "Parse error")},
         {strisSendError, QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "Send error")},
+        {strisOutcomeUnknown, QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "Not known")},
     };
     QList<TSMSSendStateRow> rows;
     for (int i = 0; i < AResults.Count(); ++i) {

@@ -26,7 +26,7 @@ int FirstNonStandardSMSChar(const QString& AText);
 struct TSMSSendStateRow {
     QString CountryCode;
     QString PhoneNumber;
-    QString Status; // "OK", or the item's states: "Blank tag", "Parse error", "Send error"
+    QString Status; // "OK", or the item's states: "Blank tag", "Parse error", "Send error", "Not known"
     QString Text;
 };
 

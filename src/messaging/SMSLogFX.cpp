@@ -59,6 +59,20 @@ void TSMSLogFX::InsertResult(TDbState* AState, const TSMSServiceResult& AResult)
     insert.ExecSQL();
 }
 
+int TSMSLogFX::LastSendState(int AReferenceNumber, int AGuestNumber, const QString& AText)
+{
+    TSMSLogFX q;
+    q.SelectSQL().Add(q.ClassName(), QStringLiteral("LastSendState"), QStringLiteral("SELECT * FROM SMSLog"));
+    q.Properties().SetFK_ReferenceNumber(AReferenceNumber);
+    q.Properties().SetFK_GuestNumber(AGuestNumber);
+    // Only a try to send has the text (the connection's rows have none), as it was logged.
+    q.Properties().SetText(AText.left(2000));
+    q.SetOrderBySQL(QStringLiteral("ORDER BY PK_SMSLog DESC")
+                    + TXState::GetDefaultState()->Dialect().RowLimitSQL(QStringLiteral("1")));
+    q.Open();
+    return q.IsEmpty() ? int(slsNothing) : q.Properties().State();
+}
+
 void TSMSLogFX::SelectForSMSReport(const QDateTime& AFromDate, const QDateTime& AToDate, const QString& AHotelNumberCSV,
                                    const QString& AUserIdNumberCSV, TSortModeSMS ASortMode, const QString& ARefNoCSV)
 {

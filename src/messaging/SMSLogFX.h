@@ -28,6 +28,9 @@ public:
     // comma-separated integers (anything else in them is left out), empty for all.
     void SelectForSMSReport(const QDateTime& AFromDate, const QDateTime& AToDate, const QString& AHotelNumberCSV,
                             const QString& AUserIdNumberCSV, TSortModeSMS ASortMode, const QString& ARefNoCSV);
+    // The state of the latest try to send AText to the reservation guest (sent,
+    // failed, not known); slsNothing when it was never tried.
+    static int LastSendState(int AReferenceNumber, int AGuestNumber, const QString& AText);
     // Runs SMSLogCleanup on AState; true (nothing without a state).
     static bool Cleanup(TDbState* AState);
 };

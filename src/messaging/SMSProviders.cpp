@@ -168,6 +168,11 @@ void TUrlReplySMSServiceMX::ParseResponse(const QString& ABody, bool& ASuccess, 
     ASuccess = ReplyValue(ABody, QStringLiteral("status=")).compare(QLatin1String("success"), Qt::CaseInsensitive) == 0;
     AMessage = ReplyValue(ABody, QStringLiteral("result="));
     AMessageID = ReplyValue(ABody, QStringLiteral("msgid="));
+    // A reply without a status is no answer of the gateway's form (a login page, a
+    // proxy's text): the log keeps what came instead.
+    if (!ABody.contains(QLatin1String("status=")))
+        AMessage = (AMessage.isEmpty() ? ReplyExcerpt(ABody) : AMessage)
+                   + QStringLiteral(" (no \"status=\" in the reply)");
 }
 
 QString TUrlReplySMSServiceMX::Query(const TSMSServiceResult& AResult)

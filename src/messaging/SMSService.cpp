@@ -260,6 +260,9 @@ bool TCustomSMSServiceMX::Send(const QString& ACountryCode, const QString& APhon
     } else {
         try {
             sent = DoSend(ACountryCode, APhoneNumber, FResult, AText);
+        } catch (const ESMSOutcomeUnknown& e) {
+            FResult.Message = e.Message();
+            FResult.LogState = slsOutcomeUnknown;
         } catch (const Exception& e) {
             FResult.Message = e.Message();
             FResult.LogState = slsSendFailed;
@@ -288,7 +291,7 @@ TSMSMultipleSendState TCustomSMSServiceMX::Send(TCustomSMSTagResolverResults& AR
         if (Send(item.CountryCode, item.PhoneNumber, item.Text)) {
             anySent = true;
         } else {
-            item.States.Include(strisSendError);
+            item.States.Include(FResult.LogState == slsOutcomeUnknown ? strisOutcomeUnknown : strisSendError);
             anyFailed = true;
         }
         if (item.ReferenceNumber > 0) {
@@ -399,8 +402,6 @@ TReply Request(const QString& AURL, bool AAllowPlain, int ATimeOutMs, const QByt
                                         "The SMS gateway is refused: plain HTTP is not allowed for this hotel"));
     TCurl curl(AAllowPlain ? "https,http" : "https");
     curl.SetOption(CURLOPT_URL, url.toEncoded());
-    curl.SetOption(CURLOPT_CONNECTTIMEOUT_MS, long(ATimeOutMs));
-    curl.SetOption(CURLOPT_TIMEOUT_MS, long(ATimeOutMs));
     curl.SetOption(CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
     if (const QString ca = CertificateAuthorities(); !ca.isEmpty())
         curl.SetOption(CURLOPT_CAINFO, QFile::encodeName(ca));
@@ -419,10 +420,20 @@ TReply Request(const QString& AURL, bool AAllowPlain, int ATimeOutMs, const QByt
         curl.SetOption(CURLOPT_PASSWORD, APassword.toUtf8());
     }
     // The transport's own text names the host; the log gets the kind of failure only.
-    if (const CURLcode code = curl.Perform(); code != CURLE_OK)
-        throw ESMSServiceError(QString(), QString(),
-                               QCoreApplication::translate("TSMSService", "The SMS gateway could not be reached: %1")
-                                   .arg(QString::fromUtf8(curl_easy_strerror(code))));
+    if (const CURLcode code = curl.PerformInPhases(ATimeOutMs, ATimeOutMs); code != CURLE_OK) {
+        const QString kind = QString::fromUtf8(curl_easy_strerror(code));
+        // Once the connection stood the request may have reached the gateway: a lost
+        // answer is no failed send, and sending again could send it twice.
+        if (curl.Connected())
+            throw ESMSOutcomeUnknown(QString(), QString(),
+                                     QCoreApplication::translate("TSMSService",
+                                                                 "The SMS gateway gave no answer (%1): whether it "
+                                                                 "sent the message is not known")
+                                         .arg(kind));
+        throw ESMSServiceError(
+            QString(), QString(),
+            QCoreApplication::translate("TSMSService", "The SMS gateway could not be reached: %1").arg(kind));
+    }
     reply.Status = curl.ResponseCode();
     return reply;
 }
@@ -444,6 +455,11 @@ QString TCustomSMSServiceMX::BaseAddress(const TSMSServiceResult& AResult, const
     return base;
 }
 
+QString TCustomSMSServiceMX::ReplyExcerpt(const QString& ABody)
+{
+    return ABody.left(200).simplified();
+}
+
 QString TCustomHTTPSMSServiceMX::ReplyValue(const QString& ABody, const QString& AKey)
 {
     const qsizetype at = ABody.indexOf(AKey);
@@ -460,8 +476,17 @@ bool TCustomHTTPSMSServiceMX::DoSend(const QString& ACountryCode, const QString&
     TCustomSMSServiceMX::DoSend(ACountryCode, APhoneNumber, AResult, AText);
     const QString url = BuildRequestURL(AResult);
     const SMSHttp::TReply reply = SMSHttp::Request(url, AResult.AllowPlainHTTP(), kTimeOutMs);
-    QString body = QString::fromUtf8(reply.Body);
+    const QString raw = QString::fromUtf8(reply.Body);
+    QString body = raw;
     body.replace(QLatin1Char('+'), QLatin1Char(' '));
+    // A gateway that refuses (or a server in front of it that fails) says so by its
+    // status; its page is no reply the gateway's rules may read as a sent message.
+    if (reply.Status < 200 || reply.Status > 299) {
+        const QString result = ReplyValue(body, QStringLiteral("result="));
+        AResult.Message =
+            QStringLiteral("HTTP %1: %2").arg(reply.Status).arg(result.isEmpty() ? ReplyExcerpt(raw) : result);
+        return false;
+    }
     bool success = false;
     QString message;
     QString id;
@@ -482,23 +507,28 @@ bool TCustomRestSMSServiceMX::DoSend(const QString& ACountryCode, const QString&
                                                    AResult.UserName(), AResult.Password());
     QList<std::pair<QString, QString>> pairs;
     const QJsonDocument json = QJsonDocument::fromJson(reply.Body);
-    if (json.isObject()) {
-        const QJsonObject object = json.object();
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            const QJsonValue value = it.value();
-            QString text;
-            if (value.isString())
-                text = value.toString();
-            else if (value.isDouble())
-                text = QString::number(value.toDouble(), 'g', 15);
-            else if (value.isBool())
-                text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-            else if (!value.isNull())
-                text = QString::fromUtf8(
-                    QJsonDocument(value.isObject() ? QJsonDocument(value.toObject()) : QJsonDocument(value.toArray()))
-                        .toJson(QJsonDocument::Compact));
-            pairs.append({it.key(), text});
-        }
+    // Whatever status came with it, a reply that is no JSON object is not the
+    // gateway's answer (a proxy's or a web server's page): the message did not go.
+    if (!json.isObject()) {
+        AResult.Message = QStringLiteral("%1: %2").arg(reply.Status).arg(ReplyExcerpt(QString::fromUtf8(reply.Body)))
+                          + QStringLiteral(": ") + QString::fromUtf8(body);
+        return false;
+    }
+    const QJsonObject object = json.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QJsonValue value = it.value();
+        QString text;
+        if (value.isString())
+            text = value.toString();
+        else if (value.isDouble())
+            text = QString::number(value.toDouble(), 'g', 15);
+        else if (value.isBool())
+            text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+        else if (!value.isNull())
+            text = QString::fromUtf8(
+                QJsonDocument(value.isObject() ? QJsonDocument(value.toObject()) : QJsonDocument(value.toArray()))
+                    .toJson(QJsonDocument::Compact));
+        pairs.append({it.key(), text});
     }
     int parts = -1;
     QString id;
@@ -592,11 +622,13 @@ void SMSFollowUp(const TCustomSMSTagResolverResultItem& AItem)
     params.AReferenceNumber = AItem.ReferenceNumber;
     params.AGuestNumber = AItem.GuestNumber;
     params.AReservationAction = raChange;
+    QString status = QCoreApplication::translate("TSMSService", "OK - Was send");
+    if (AItem.States.Contains(strisSendError))
+        status = QCoreApplication::translate("TSMSService", "Error - Was not send");
+    else if (AItem.States.Contains(strisOutcomeUnknown))
+        status = QCoreApplication::translate("TSMSService", "Not known - check at the gateway before sending again");
     params.ANote = QCoreApplication::translate("TSMSService", "SMS: Tel: (%1)%2. Msg: %3 Status: %4.")
-                       .arg(AItem.CountryCode, AItem.PhoneNumber, AItem.Text,
-                            AItem.States.Contains(strisSendError)
-                                ? QCoreApplication::translate("TSMSService", "Error - Was not send")
-                                : QCoreApplication::translate("TSMSService", "OK - Was send"));
+                       .arg(AItem.CountryCode, AItem.PhoneNumber, AItem.Text, status);
     params.AFollowupType = futLogReservation;
     params.AFollowupSubType = fustChanged;
     params.AAddDetailedLog = true;

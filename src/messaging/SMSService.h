@@ -48,7 +48,10 @@ enum TSMSLogState : qint8 {
     slsDisconnected = 2,
     slsLibraryNotReleased = -2,
     slsLibraryNotLoaded = -3,
-    slsSendFailed = -4
+    slsSendFailed = -4,
+    // The request went and no answer came: whether the gateway sent the message is
+    // not known, so it is neither counted as sent nor sent again by itself.
+    slsOutcomeUnknown = -5
 };
 
 // A failure a provider raises while sending (a transport error, a refused
@@ -56,6 +59,12 @@ enum TSMSLogState : qint8 {
 class ESMSServiceError : public EOrvantaException {
 public:
     using EOrvantaException::EOrvantaException;
+};
+
+// The request may have reached the gateway, but its answer never came.
+class ESMSOutcomeUnknown : public ESMSServiceError {
+public:
+    using ESMSServiceError::ESMSServiceError;
 };
 
 class TCustomSMSServiceMX;
@@ -145,7 +154,8 @@ public:
     // One message; false when it was not sent (the reason in Result().Message).
     // Raises nothing but programming faults.
     bool Send(const QString& ACountryCode, const QString& APhoneNumber, const QString& AText);
-    // Every message of the list; each failed item gets strisSendError. AProgress
+    // Every message of the list; each failed item gets strisSendError, one whose
+    // outcome is not known strisOutcomeUnknown. AProgress
     // (when given) hears of each item as it is done.
     TSMSMultipleSendState Send(TCustomSMSTagResolverResults& AResolverResults,
                                const std::function<void(int ADone, int ACount)>& AProgress = {});
@@ -178,6 +188,9 @@ protected:
     static QString Receiver(const TSMSServiceResult& AResult);
     // The gateway's address: RemoteHost when set (its scheme decides), else ADefault.
     static QString BaseAddress(const TSMSServiceResult& AResult, const QString& ADefault);
+    // What a log keeps of a reply that is no answer the gateway's rules read (an
+    // error page): its first 200 characters on one line.
+    static QString ReplyExcerpt(const QString& ABody);
 
 private:
     void Notify();
@@ -191,7 +204,7 @@ private:
 // The gateways reached by an HTTPS GET whose reply is URL-encoded.
 class TCustomHTTPSMSServiceMX : public TCustomSMSServiceMX {
 public:
-    // The time-outs of the connection and of the whole request.
+    // The connection (TLS counted with it) has this long, and then the answer as long again.
     static constexpr int kTimeOutMs = 1500;
     // RFC 3986: unreserved characters stay, every other UTF-8 byte becomes %XX.
     static QString EncodeParam(const QString& AText);
@@ -202,13 +215,15 @@ protected:
                 const QString& AText) override;
     virtual QString BuildRequestURL(const TSMSServiceResult& AResult) = 0;
     virtual void ParseResponse(const QString& ABody, bool& ASuccess, QString& AMessage, QString& AMessageID) = 0;
-    // The reply pairs of a URL-encoded answer ('+' read as a blank).
+    // The value of AKey in a URL-encoded answer ('+' read as a blank); empty when
+    // the key is missing.
     static QString ReplyValue(const QString& ABody, const QString& AKey);
 };
 
 // The gateways reached by a POST of a JSON body with Basic authentication.
 class TCustomRestSMSServiceMX : public TCustomSMSServiceMX {
 public:
+    // For the connection, and then for the answer.
     static constexpr int kTimeOutMs = 30000;
     using TCustomSMSServiceMX::TCustomSMSServiceMX;
 
@@ -230,7 +245,9 @@ struct TReply {
     long Status = 0;
     QByteArray Body;
 };
-// Raises ESMSServiceError with the transport's error (never the address).
+// ATimeOutMs bounds the connection and then the answer. Raises ESMSServiceError
+// with the transport's error (never the address) when the request cannot have gone,
+// ESMSOutcomeUnknown when the connection stood and no whole answer came.
 TReply Request(const QString& AURL, bool AAllowPlain, int ATimeOutMs, const QByteArray& APostJson = {},
                const QString& AUser = {}, const QString& APassword = {});
 void SetCertificateAuthorities(const QString& AFile);

@@ -7,6 +7,7 @@
 #include "customers/ReservationAddressFX.h"
 #include "documents/TemplateFX.h"
 #include "messaging/SMSCL.h"
+#include "messaging/SMSLogFX.h"
 #include "messaging/SMSService.h"
 #include "messaging/SMSTagResolver.h"
 #include "messaging/LetterTemplates.h"
@@ -74,6 +75,17 @@ bool SendTemplate(const TFoundTemplate& ATemplate, int AReferenceNumber, int AGu
         && !TTemplateSendScheduleMX::SendAllowed(AReferenceNumber, AGuestNumber, ATemplate.TemplateNumber, receiver,
                                                  sltSMS))
         return true;
+    // The gateway did not answer the last time: it may have sent the message, so it
+    // goes again only when someone who checked at the gateway forces it.
+    if (!AForceSend
+        && TSMSLogFX::LastSendState(AReferenceNumber, AGuestNumber, messages.Items(0).Text) == slsOutcomeUnknown) {
+        Log().Add(letError, kSource,
+                  QStringLiteral("Not sent again: the gateway did not answer the last send of this text to"
+                                 " reservation %1, guest %2, and whether it sent it is not known")
+                      .arg(AReferenceNumber)
+                      .arg(AGuestNumber));
+        return false;
+    }
     try {
         TSMSServiceFactory factory(AHotelCustomerNumber);
         TCustomSMSServiceMX& service = factory.Service();

@@ -101,7 +101,7 @@ bool TCustomSMSTagResolverResults::HasAllOK() const
 {
     for (const auto& item : FItems)
         if (item->States.Contains(strisBlankTag) || item->States.Contains(strisParseError)
-            || item->States.Contains(strisSendError))
+            || item->States.Contains(strisSendError) || item->States.Contains(strisOutcomeUnknown))
             return false;
     return true;
 }

@@ -55,9 +55,10 @@ public:
 class TCardManageSMSTags : public TMultiPurposeSMSTags {};
 
 enum TSMSTagResolverItemState {
-    strisBlankTag,   // a tag gave an empty text
-    strisParseError, // an opening bracket without its closing one
-    strisSendError   // the provider failed to send the message
+    strisBlankTag,      // a tag gave an empty text
+    strisParseError,    // an opening bracket without its closing one
+    strisSendError,     // the provider failed to send the message
+    strisOutcomeUnknown // the gateway did not answer: whether it sent the message is not known
 };
 using TSMSTagResolverItemStates = TEnumSet<TSMSTagResolverItemState>;
 
@@ -93,6 +94,7 @@ public:
     int CountBlankTag() const { return CountState(strisBlankTag); }
     int CountParseError() const { return CountState(strisParseError); }
     int CountSendError() const { return CountState(strisSendError); }
+    int CountOutcomeUnknown() const { return CountState(strisOutcomeUnknown); }
 
 private:
     std::vector<std::unique_ptr<TCustomSMSTagResolverResultItem>> FItems;

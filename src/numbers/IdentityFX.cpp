@@ -258,6 +258,12 @@ bool TIdentityFX::IdentityExists(TIdentityType AIdentityType, int AHotelCustomer
     return rows.CountHotel(AHotelCustomerNumber) > 0;
 }
 
+bool TIdentityFX::SeriesServes(TIdentityType AIdentityType, int AHotelCustomerNumber, TDbState* AState)
+{
+    TSeriesRowsFX rows(AState ? *AState : *TXState::GetDefaultState(), TIdentityTypes::SeriesName(AIdentityType));
+    return rows.Serves(AHotelCustomerNumber, -1);
+}
+
 void TIdentityFX::CreateIdentity(TIdentityType AIdentityType, int AHotelCustomerNumber, int AStartFrom,
                                  TDbState* AState)
 {

@@ -46,6 +46,10 @@ public:
     // The next number; the series row of that hotel is created at 1 when missing.
     static int GetNextAutoCreate(TIdentityType AIdentityType, int AHotelCustomerNumber, TDbState* AState);
     static bool IdentityExists(TIdentityType AIdentityType, int AHotelCustomerNumber);
+    // Whether a row of the series serves a draw for the hotel (-1 the chain's)
+    // without a department, as GetNext chooses: before a missing series is made
+    // at 1 by the draw.
+    static bool SeriesServes(TIdentityType AIdentityType, int AHotelCustomerNumber, TDbState* AState = nullptr);
     // Creates the hotel's series row at AStartFrom; a row that exists by then is
     // left as it is. Without a state it runs on a reserved one, committed at once.
     static void CreateIdentity(TIdentityType AIdentityType, int AHotelCustomerNumber, int AStartFrom, TDbState* AState);

@@ -1,9 +1,7 @@
 #include "reports/ReportFormHooks.h"
 
 #include "core/ServicePoint.h"
-
-#include <QDesktopServices>
-#include <QUrl>
+#include "core/FileViewer.h"
 
 namespace vendrix {
 
@@ -15,9 +13,7 @@ TServicePoint<TReportFormHooks::TAutomationSetup> automationSetup("reports/ui: a
                                                                   "reports/automation");
 TServicePoint<TReportFormHooks::TFileDialog> fileDialog("reports: file dialog of a report", "reports");
 TServicePoint<TReportFormHooks::TFileOpener> fileOpener("reports: report file opener", TServicePoints::kStandInAnswers,
-                                                        [](const QString& AFileName) {
-                                                            QDesktopServices::openUrl(QUrl::fromLocalFile(AFileName));
-                                                        });
+                                                        [](const QString& AFileName) { TFileViewer::Open(AFileName); });
 
 } // namespace
 

@@ -2,10 +2,12 @@
 // message reaches the channel and is applied there exactly once, by its echo
 // token, when the channel refuses the connection and recovers, when it drops the
 // connection after applying a message and when the database fails between the
-// send and its record; a refused message keeps the service's text and does not
-// hold up the hotel's next one; a synchronous producer answers True only for
-// messages sent; a rolled-back unit sends nothing; the program's start sends what
-// an earlier run left pending.
+// send and its record, and when it answers HTTP 200 without the call's result
+// (an empty Body, another operation's response, a response without its result:
+// pending with the text kept); a refused message keeps the service's text and
+// does not hold up the hotel's next one; a synchronous producer answers True
+// only for messages sent; a rolled-back unit sends nothing; the program's start
+// sends what an earlier run left pending.
 
 #include "ChannelSimulator.h"
 #include "OutboxFixture.h"
@@ -95,6 +97,9 @@ protected:
 
     TChannelSimulator Sim{kNamespace};
 };
+
+// Answers of HTTP 200 that hold no result of the call.
+class ChannelDeliveryAnswers : public ChannelDelivery {};
 
 } // namespace
 
@@ -235,6 +240,52 @@ TEST_F(ChannelDelivery, ARolledBackUnitSendsNothing)
 } // namespace vendrix
 
 namespace vendrix {
+
+TEST_F(ChannelDeliveryAnswers, AnAnswerWithoutItsResultLeavesTheMessagePendingWithItsTextUntilItIsAppliedOnce)
+{
+    struct TCase {
+        const char* Name;
+        TChannelSimulator::TFault Fault;
+        const char* Text;
+        const char* Error; // the text the message keeps
+    };
+    const TCase cases[] = {
+        {"an empty Body", TChannelSimulator::sfEmptyBody, "", "(the body is empty)"},
+        {"another operation's response", TChannelSimulator::sfOtherResponse, "OTA_HotelAvailNotif",
+         "(the body holds OTA_HotelAvailNotifResponse)"},
+        {"the response without its result", TChannelSimulator::sfNoResult, "",
+         "(the body holds OTA_HotelInvCountNotifResponse)"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOTAOutboxSender::Hold(true);
+        Sim.Script(QStringLiteral("OTA_HotelInvCountNotif"), c.Fault, QString::fromLatin1(c.Text));
+        const QList<int> ids = Post(1);
+        const QString token = Token(ids[0]);
+        TDbState* state = TXState::Get(QStringLiteral("ChannelDeliveryAnswers.Pass"), nullptr, false);
+        EXPECT_EQ(TOTAOutboxSender::SendDue(state), 1);
+        TXState::Drop(state, false);
+        EXPECT_EQ(State(ids[0]), int(ossPending));
+        QSqlQuery kept = db.Exec(
+            QStringLiteral("SELECT LastError, Tries FROM OTAPostSendState WHERE FK_OTAPostMainId = %1").arg(ids[0]));
+        ASSERT_TRUE(kept.next());
+        EXPECT_EQ(kept.value(0).toString().toStdString(),
+                  "TOTAOrvantaDirectWS.OTA_HotelInvCountNotif: answer without OTA_HotelInvCountNotifResult "
+                      + std::string(c.Error));
+        EXPECT_EQ(kept.value(1).toInt(), 1);
+
+        // The channel recovers: the message goes again under its token and is
+        // applied there once.
+        TOTAOutboxSender::Hold(false);
+        TOTAOutboxSender::Wake();
+        EXPECT_TRUE(TOTAOutboxSender::WaitFor(ids, 30000));
+        QList<bool> calls;
+        for (const TChannelSimulator::TRequest& r : Sim.Journal())
+            if (r.EchoToken == token)
+                calls << r.Applied;
+        EXPECT_EQ(calls, (QList<bool>{false, true}));
+    }
+}
 
 TEST_F(ChannelDelivery, TheProgramsStartSendsWhatAnEarlierRunLeftPendingAndItsEndStopsTheSender)
 {

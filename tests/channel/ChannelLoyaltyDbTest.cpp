@@ -3,7 +3,8 @@
 // books: a balance, a redemption linked to its payment transaction and its
 // cancellation move the books as the test counts them, and the redemption's
 // OTA_LoyaltyCertificateRedemptionRQ passes the OpenTravel 2011B schema; a dropped answer followed
-// by the retry under the same echo token redeems once; faults give code 99, the
+// by the retry under the same echo token redeems once; an amount travels as its
+// decimals with a point, never as a binary fraction; faults give code 99, the
 // account checks 96, 97, 98 and 99.
 
 #include "ChannelSimulator.h"
@@ -105,6 +106,28 @@ TEST_F(ChannelLoyalty, ADroppedAnswerIsAskedAgainUnderItsEchoTokenAndRedeemsOnce
     EXPECT_TRUE(calls[0].Applied);
     EXPECT_FALSE(calls[1].Applied);
     EXPECT_DOUBLE_EQ(Books(), 400);
+}
+
+TEST_F(ChannelLoyalty, AnAmountTravelsAsItsDecimalsWithAPointAndIsKeptAsMoney)
+{
+    const std::pair<const char*, int> amounts[] = {{"0.1", 0}, {"19.99", 0}, {"1234.56", 1}}; // the last beyond 500
+    TCurrency redeemed;
+    for (const auto& [text, code] : amounts) {
+        SCOPED_TRACE(text);
+        TLoyaltyCardResult result;
+        Cards->PostAmount({}, kCard, Money(text), 10, result);
+        EXPECT_EQ(result.AResultCode, code) << result.AResultText.toStdString();
+        EXPECT_EQ(Sim.LastRequest().Arguments.value("amount").toString().toStdString(), std::string(text));
+        if (code == 0)
+            redeemed += Money(text);
+    }
+    // The outbox keeps each amount as the money it was.
+    QSqlQuery kept = db.Exec("SELECT Amount FROM OTAPostLoyaltyCertificateRedemption ORDER BY FK_OTAPostMainId");
+    for (const auto& amount : amounts) {
+        ASSERT_TRUE(kept.next());
+        EXPECT_EQ(TCurrency::VarToCurrencyDef(kept.value(0), TCurrency()), Money(amount.first));
+    }
+    EXPECT_EQ(TCurrency::FromDouble(Books()), Money("500") - redeemed);
 }
 
 TEST_F(ChannelLoyalty, FaultsAndAccountChecksGiveTheirCodes)

@@ -59,8 +59,9 @@ const QList<TLogCase>& LogCases()
          "OTAPostProfile", "CustomerNumber = 88 AND IsCreate = 0"},
         {"LoyaltyRedemption",
          [](auto& l) {
-             return l.LogLoyaltyCertificateRedemption(true, 40, 12.34567, QStringLiteral("g@h.dk"),
-                                                      QStringLiteral("9911"));
+             // More than the four decimals money keeps: rounded there.
+             return l.LogLoyaltyCertificateRedemption(true, 40, TCurrency::FromString("12.34567").value(),
+                                                      QStringLiteral("g@h.dk"), QStringLiteral("9911"));
          },
          91, false, "OTAPostLoyaltyCertificateRedemption",
          "GetBalance = 1 AND BonusPointAmount = 40 AND Email = 'g@h.dk' AND CardNumber = '9911'"},

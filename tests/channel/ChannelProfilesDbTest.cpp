@@ -2,7 +2,8 @@
 // profiles" as the program's registration fills it, on both engines against
 // vendrix-channelsim answering with OTA_ProfileReadRS documents: a civil-registry
 // look-up fills the card's fields, and its text is repaired only when it really is
-// double-encoded; no account, two accounts and a failed call give 98, 99 and 97.
+// double-encoded; profiles are read from the OTA namespace alone, any other
+// answer refused; no account, two accounts and a failed call give 98, 99 and 97.
 // A customer's profile changes go through "customers card: profile changes" as
 // outbox postings of the save's unit, and only what the customer's consents
 // allow: the simulator's OTA_ProfileModifyRQ / OTA_ProfileCreateRQ show it and
@@ -267,6 +268,46 @@ TEST_F(ChannelProfiles, ACivilRegistryLookUpFillsTheCardsFieldsFromTheProfileDoc
     for (const auto& [value, expected] : fields)
         EXPECT_EQ(value.toStdString(), std::string(expected));
     EXPECT_EQ(Sim.LastRequest().Arguments.value("cprNumber").toString().isEmpty(), false);
+}
+
+TEST_F(ChannelProfiles, ProfilesAreReadFromTheOtaNamespaceAloneAndAnyOtherAnswerIsRefused)
+{
+    const QString minimal = Example("OTA_ProfileReadRS-minimal.xml");
+    const QString ota = QStringLiteral("xmlns=\"http://www.opentravel.org/OTA/2003/05\"");
+    QString foreignProfiles = minimal;
+    foreignProfiles.replace(QStringLiteral("<Profiles>"), QStringLiteral("<Profiles xmlns=\"urn:other:crm\">"));
+    struct TCase {
+        const char* Name;
+        QString Answer;
+        int Profiles; // -1: refused with 97
+    };
+    const TCase cases[] = {
+        {"the OTA document", minimal, 1},
+        {"a foreign namespace", QString(minimal).replace(ota, QStringLiteral("xmlns=\"urn:other:crm\"")), -1},
+        {"no namespace", QString(minimal).replace(ota, QString()), -1},
+        {"another root", QString(minimal).replace(QStringLiteral("OTA_ProfileReadRS"), QStringLiteral("Profiles")), -1},
+        {"profiles of a foreign vocabulary in the OTA document", foreignProfiles, 0},
+    };
+    db.Exec("UPDATE CustomerOTA SET ReadRQCPRSend = 1 WHERE HotelCode = 'DK-ODE'");
+    const auto profiles = TCardChannelProfiles::Get();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Sim.Script(QStringLiteral("OTA_CPRLookup"), TChannelSimulator::sfProfile, c.Answer);
+        QList<TProfileInfo> found;
+        QString text;
+        int code = -1;
+        const bool done = profiles->LookupCPR({}, QStringLiteral("0101701234"), found, code, text);
+        if (c.Profiles < 0) {
+            EXPECT_FALSE(done);
+            EXPECT_EQ(code, 97);
+            EXPECT_TRUE(text.contains(QLatin1String("is no OTA_ProfileReadRS"))) << text.toStdString();
+            EXPECT_TRUE(found.isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(done) << text.toStdString();
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(found.size(), c.Profiles);
+    }
 }
 
 TEST_F(ChannelProfiles, NoAccountTwoAccountsAndAFailedCallGiveTheirCodes)

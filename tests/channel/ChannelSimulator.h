@@ -1,10 +1,13 @@
 #pragma once
 // vendrix-channelsim started for one test on 127.0.0.1 over https, with a
-// certificate made for the run; stopped when the object goes. The calls it took
+// certificate made for the run (or over plain http when asked); stopped when the
+// object goes. The calls it took
 // are read back from its journal, and the next answers of an operation are
 // scripted through its fault script: a text, a SOAP fault, HTTP 500 without a
 // fault, silence past the client's time-out, a connection dropped mid-answer,
-// the product list an OTA_HotelProductRQ gets or an OTA_ErrorRS in its place.
+// the product list an OTA_HotelProductRQ gets or an OTA_ErrorRS in its place,
+// and HTTP 200 answers without the call's result (an empty Body, another
+// operation's response, the response without its result).
 // Given the test's database, it composes the OTA documents the service forwards
 // for the notifications it takes (each call's Document).
 
@@ -23,7 +26,22 @@ namespace vendrix {
 
 class TChannelSimulator {
 public:
-    enum TFault { sfText, sfSoapFault, sfHttp500, sfSilence, sfDropped, sfProducts, sfOtaError, sfProfile };
+    enum TFault {
+        sfText,
+        sfSoapFault,
+        sfHttp500,
+        sfSilence,
+        sfDropped,
+        sfProducts,
+        sfOtaError,
+        sfProfile,
+        // HTTP 200 answers that are no answer, the call not applied: an empty
+        // Body, the response of the operation AText names, the operation's
+        // response without its result.
+        sfEmptyBody,
+        sfOtherResponse,
+        sfNoResult
+    };
     // One call as the journal has it.
     struct TRequest {
         QByteArray Path;
@@ -41,19 +59,19 @@ public:
     // (TTestDatabase::ConnectionString), none to compose no documents.
     // ALoyaltyOpening: the opening balance of every card in the simulator's
     // loyalty books, none for its fixed loyalty answer.
+    // AHttps false: plain http.
     explicit TChannelSimulator(const QString& ANamespace, const QString& ADatabase = {},
-                               const QString& ALoyaltyOpening = {})
+                               const QString& ALoyaltyOpening = {}, bool AHttps = true)
     {
         QByteArray certificate, key;
         MakeTestCertificate(certificate, key);
         Write(CaFile(), certificate);
         Write(File("channel-key.pem"), key);
         Write(File("script.json"), QJsonDocument(QJsonObject{{"faults", QJsonArray()}}).toJson());
-        QStringList arguments{QStringLiteral("--journal"),   File("journal.jsonl"),
-                              QStringLiteral("--script"),    File("script.json"),
-                              QStringLiteral("--namespace"), ANamespace,
-                              QStringLiteral("--cert"),      CaFile(),
-                              QStringLiteral("--key"),       File("channel-key.pem")};
+        QStringList arguments{QStringLiteral("--journal"), File("journal.jsonl"),         QStringLiteral("--script"),
+                              File("script.json"),         QStringLiteral("--namespace"), ANamespace};
+        if (AHttps)
+            arguments << QStringLiteral("--cert") << CaFile() << QStringLiteral("--key") << File("channel-key.pem");
         if (!ADatabase.isEmpty()) {
             Write(File("database.txt"), ADatabase.toUtf8());
             arguments << QStringLiteral("--database") << File("database.txt");
@@ -110,8 +128,9 @@ public:
     // fault's text).
     void Script(const QString& AOperation, TFault AFault, const QString& AText = {})
     {
-        static const char* const kinds[] = {"text",    "soapFault", "http500",  "silence",
-                                            "dropped", "products",  "otaError", "profile"};
+        static const char* const kinds[] = {"text",      "soapFault",     "http500",  "silence",
+                                            "dropped",   "products",      "otaError", "profile",
+                                            "emptyBody", "otherResponse", "noResult"};
         QFile file(File("script.json"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QJsonObject script = QJsonDocument::fromJson(file.readAll()).object();

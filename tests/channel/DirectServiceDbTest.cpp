@@ -2,12 +2,16 @@
 // engines: every operation's request equals its golden envelope and carries its
 // own SOAP action and the endpoint of the account's address; the send switches
 // and the sync rule; ping, open and close; the service's error text kept; each
-// fault of the script ending in a clear error and never a hang; a repeated echo
+// fault of the script ending in a clear error and never a hang; an answer
+// without the operation's result a failure of every operation; a repeated echo
 // token answered as success and not applied again; and the submit
-// log, two rows a call, without a secret in them.
+// log, two rows a call, without a secret in them, the answers of the profile
+// and civil-registry look-ups by their element names only; the service reached
+// over https only, plain http only to a loopback host.
 
 #include "ChannelFixture.h"
 #include "ChannelSimulator.h"
+#include "channel/link/DKStatSubmitLogFX.h"
 #include "channel/link/OTAOrvantaDirectWS.h"
 #include "core/net/SoapClient.h"
 #include "support/GoldenFile.h"
@@ -119,9 +123,9 @@ QList<TOperationCase> Operations()
              TCurrency balance;
              int code = -1;
              QString text, external;
-             const bool done = c.OTA_LoyaltyCertificateRedemption(false, 100, 250.5, "member@example.test",
-                                                                  "4571999988887777", "X-1", "E-16", balance, code,
-                                                                  text, external);
+             const bool done = c.OTA_LoyaltyCertificateRedemption(false, 100, TCurrency::FromString("250.5").value(),
+                                                                  "member@example.test", "4571999988887777", "X-1",
+                                                                  "E-16", balance, code, text, external);
              // 12.34567 to the currency's four decimals.
              return done && balance == TCurrency::FromUnits(123457) && external == QStringLiteral("EXT-9");
          }},
@@ -287,6 +291,36 @@ TEST_F(DirectService, EachFaultEndsInAClearErrorAndNeverAHang)
     EXPECT_TRUE(client->OTA_HotelAvailNotif(kDeltas, 0, 0, false, QStringLiteral("F")));
 }
 
+TEST_F(DirectService, AnAnswerWithoutItsResultIsATransportFailureOfEveryOperationNeverASuccessOrFalse)
+{
+    auto client = Client();
+    for (const TOperationCase& o : Operations()) {
+        const QString operation = QString::fromLatin1(o.Operation);
+        // Another operation's answer: a text operation's for a Boolean one and the
+        // other way round, so neither an empty text nor a "true" can pass.
+        const QString other = operation == QLatin1String("OTA_UserPing") ? QStringLiteral("OTA_HotelResNotif")
+                                                                         : QStringLiteral("OTA_UserPing");
+        const std::pair<TChannelSimulator::TFault, QString> faults[] = {{TChannelSimulator::sfEmptyBody, {}},
+                                                                        {TChannelSimulator::sfOtherResponse, other},
+                                                                        {TChannelSimulator::sfNoResult, {}}};
+        for (const auto& [fault, text] : faults) {
+            SCOPED_TRACE(o.Operation + std::string(" after fault ") + std::to_string(int(fault)));
+            Sim.Script(operation, fault, text);
+            try {
+                o.Call(*client);
+                ADD_FAILURE() << "read as an answer";
+            } catch (const EOrvantaException& e) {
+                EXPECT_TRUE(e.Message().startsWith(
+                    QStringLiteral("TOTAOrvantaDirectWS.%1: answer without %1Result").arg(operation)))
+                    << e.what();
+            }
+            EXPECT_FALSE(Sim.LastRequest().Applied);
+        }
+        // The service's own answer still reads.
+        EXPECT_TRUE(o.Call(*client)) << o.Operation;
+    }
+}
+
 TEST_F(DirectService, TheEndpointOfABaseAddress)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -309,9 +343,9 @@ TEST_F(DirectService, WithLoggingOnACallWritesTwoSubmitLogRowsWithoutSecrets)
     TCurrency balance;
     int code = 0;
     QString text, external;
-    ASSERT_TRUE(client->OTA_LoyaltyCertificateRedemption(false, 10, 99.5, QStringLiteral("member@example.test"),
-                                                         QStringLiteral("4571999988887777"), QStringLiteral("X"),
-                                                         QStringLiteral("E-L"), balance, code, text, external));
+    ASSERT_TRUE(client->OTA_LoyaltyCertificateRedemption(
+        false, 10, TCurrency::FromString("99.5").value(), QStringLiteral("member@example.test"),
+        QStringLiteral("4571999988887777"), QStringLiteral("X"), QStringLiteral("E-L"), balance, code, text, external));
     QSqlQuery q(db.Db());
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT LogType, Year, Month, XML, ResultErrorCode,"
                                       " COALESCE(ResultErrorDescription, '') FROM DKStatSubmitLog ORDER BY Id")));
@@ -335,6 +369,121 @@ TEST_F(DirectService, WithLoggingOnACallWritesTwoSubmitLogRowsWithoutSecrets)
                 && q.next());
     EXPECT_FALSE(q.value(0).toString().contains(QStringLiteral("0101701234")));
     EXPECT_TRUE(q.value(0).toString().contains(QStringLiteral("<cprNumber>*****</cprNumber>")));
+}
+
+using ChannelTransportSecurity = DirectService;
+
+// The service is reached over https, plain http only on a loopback host: an
+// account at another http address fails each call before anything is sent or
+// logged, with a clear text; loopback http and https answer.
+TEST_F(ChannelTransportSecurity, PlainHttpReachesOnlyALoopbackHost)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsDirectServiceDoLog, true, 0));
+    TChannelSimulator plain(kNamespace, {}, {}, false);
+    ASSERT_TRUE(plain.BaseAddress().startsWith(QLatin1String("http://127.0.0.1:")));
+    const struct {
+        const char* What;
+        QString Address;
+        bool Reached;
+    } cases[] = {
+        {"http to another host", QStringLiteral("http://192.0.2.10/svc"), false},
+        {"http to another host, upper case", QStringLiteral("HTTP://192.0.2.10:80/svc\\"), false},
+        {"http to a loopback host", plain.BaseAddress(), true},
+        {"https", Sim.BaseAddress(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        SetAccount([&](TCustomerOTAKeys& AKeys) { AKeys.OrvantaDirectServiceURL = c.Address; });
+        EXPECT_EQ(TOTAOrvantaDirectWS::IsPlainAddress(c.Address), !c.Reached);
+        const int rows = Scalar("SELECT COUNT(*) FROM DKStatSubmitLog");
+        const int calls = plain.RequestCount() + Sim.RequestCount();
+        auto client = Client();
+        if (c.Reached) {
+            EXPECT_TRUE(client->OTA_Ping());
+            EXPECT_EQ(plain.RequestCount() + Sim.RequestCount(), calls + 1);
+            EXPECT_EQ(Scalar("SELECT COUNT(*) FROM DKStatSubmitLog"), rows + 2);
+            continue;
+        }
+        for (const auto& call : std::initializer_list<std::function<void()>>{
+                 [&] { client->OTA_Ping(); },
+                 [&] {
+                     QString info, text;
+                     int code = 0;
+                     client->OTA_CPRLookup(QStringLiteral("0101701234"), QStringLiteral("E-1"), info, code, text);
+                 },
+                 [&] { client->OTA_HotelAvailNotif(kDeltas, 3, 0, true, QStringLiteral("E-2")); }}) {
+            try {
+                call();
+                ADD_FAILURE() << "a plain address was called";
+            } catch (const EOrvantaException& e) {
+                EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
+                    QStringLiteral("the channel service is reached over https only: '%1'")
+                        .arg(TOTAOrvantaDirectWS::Endpoint(c.Address))))
+                    << e.what();
+            }
+        }
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM DKStatSubmitLog"), rows) << "nothing sent, nothing logged";
+        EXPECT_EQ(plain.RequestCount() + Sim.RequestCount(), calls);
+    }
+}
+
+using ChannelSubmitLogMasking = DirectService;
+
+// With the service log on, a civil-registry look-up and a profile read answered
+// with a guest's profile leave rows without the guest's mail addresses, phone
+// numbers or civil-registration number, in the requests and in the answers (the
+// answers of these look-ups by their element names, with the outcome); another
+// answer has them masked where they stand, a card number to its first six and
+// last four digits.
+TEST_F(ChannelSubmitLogMasking, TheLoggedRowsHoldNoneOfTheGuestsMailPhonesOrCivilRegistrationNumber)
+{
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsDirectServiceDoLog, true, 0));
+    const QString profile = QStringLiteral(
+        "<OTA_ProfileReadRS xmlns=\"http://www.opentravel.org/OTA/2003/05\" Version=\"1.0\" EchoToken=\"42\">"
+        "<Success/><Profiles><ProfileInfo><UniqueID Type=\"1\" ID=\"12345\"/><Profile ProfileType=\"1\"><Customer>"
+        "<PersonName><GivenName>Kari</GivenName><Surname>Nordmann</Surname></PersonName>"
+        "<Telephone PhoneNumber=\"+4712345678\"/><Telephone PhoneTechType=\"5\" PhoneNumber=\"20304050\"/>"
+        "<Email>kari@example.invalid</Email><Email>kari.work@example.invalid</Email>"
+        "<Address><AddressLine>Storgata 1</AddressLine><CityName>Oslo</CityName></Address>"
+        "<Document DocID=\"010170-1234\" DocType=\"1\"/></Customer></Profile></ProfileInfo></Profiles>"
+        "</OTA_ProfileReadRS>");
+    auto client = Client();
+    QString info, text;
+    int code = -1;
+    Sim.Script(QStringLiteral("OTA_CPRLookup"), TChannelSimulator::sfProfile, profile);
+    ASSERT_TRUE(client->OTA_CPRLookup(QStringLiteral("0101701234"), QStringLiteral("E-C"), info, code, text));
+    EXPECT_EQ(info, profile) << "the caller gets the whole profile";
+    Sim.Script(QStringLiteral("OTA_ProfileRead2"), TChannelSimulator::sfProfile, profile);
+    TOTAOrvantaDirectWS::TProfileSearch search;
+    search.MailAddress = QStringLiteral("kari@example.invalid");
+    search.PhoneNumber = QStringLiteral("+47 98 76 54 32");
+    search.LastName = QStringLiteral("Nordmann");
+    ASSERT_TRUE(client->OTA_ProfileRead2(search, QStringLiteral("E-P"), true, info, code, text));
+    Sim.Script(QStringLiteral("OTA_BlockHotel"), TChannelSimulator::sfText,
+               QStringLiteral("Guest kari@example.invalid (+4712345678, 010170-1234) paid with 4571123412341233"));
+    client->OTA_BlockHotel(QStringLiteral("U-1"), QStringLiteral("Maintenance"));
+
+    QSqlQuery q(db.Db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT LogType, XML FROM DKStatSubmitLog ORDER BY Id")));
+    QStringList answers;
+    int rows = 0;
+    while (q.next()) {
+        ++rows;
+        const QString xml = q.value(1).toString();
+        for (const char* personal :
+             {"kari@example.invalid", "kari.work@example.invalid", "+4712345678", "4712345678", "20304050",
+              "98 76 54 32", "0101701234", "010170-1234", "Nordmann", "Storgata", "4571123412341233"})
+            EXPECT_FALSE(xml.contains(QString::fromLatin1(personal))) << personal << " in " << xml.toStdString();
+        if (q.value(0).toInt() == DKsltDirectServiceAfter)
+            answers << xml;
+    }
+    EXPECT_EQ(rows, 6);
+    ASSERT_EQ(answers.size(), 3);
+    // A support reader still sees the shape of the answer and its outcome.
+    for (const QString& answer : answers.mid(0, 2))
+        for (const char* kept : {"Result>true</", "&lt;Email", "&lt;Telephone", "profileInfo", "errorCode>0</"})
+            EXPECT_TRUE(answer.contains(QString::fromLatin1(kept))) << kept << " in " << answer.toStdString();
+    EXPECT_TRUE(answers[2].contains(QStringLiteral("paid with 457112******1233"))) << answers[2].toStdString();
 }
 
 } // namespace vendrix

@@ -3,7 +3,10 @@
 // the program's own roads; the requests are the gateway's flat JSON (compared with
 // golden files, under a foreign locale), the folio postings agree with the test's
 // own recount of the gateway's books, a lost answer never moves money twice, an
-// untrusted gateway is sent nothing, and the run's log holds no secret.
+// untrusted gateway is sent nothing, and the run's log holds no secret; an
+// answer that is no confirmed success (an error status after the money moved, a
+// success without amounts) is read from the gateway's books, for a capture and a
+// refund, and the folio holds what they show.
 
 #include "FolioManagerFixture.h"
 
@@ -88,6 +91,44 @@ protected:
         return command;
     }
 
+    struct TRefund {
+        TResultCodeFolio Code = rcfNone;
+        QString Message; // the refusal the folio shows
+    };
+    // A cash line of AAmount on folio 1 paid by the online payment of ARow, then
+    // deleted on the folio, which refunds it at the gateway first.
+    TRefund RefundOnline(int ARow, int AAmount)
+    {
+        auto controller = TFolioXX::CreateNew(Item(ftSales, 0, -1, 1));
+        EXPECT_TRUE(controller);
+        if (!controller)
+            return {rcfPaymentGeneral, QStringLiteral("no folio")};
+        controller->LoadData();
+        TFolioMX& manager = controller->FolioMX();
+        manager.DepartmentWareList = Wares.get();
+        controller->Multiple = false;
+        TPaymentData& entry = manager.PaymentDataFolio();
+        entry.Clear();
+        entry.Ware.WareNumber = 2;
+        entry.Total = TCurrency::FromInt(AAmount);
+        EXPECT_TRUE(controller->CreatePaymentXX(false));
+        const int paid = Scalar("SELECT MAX(TransactionNumber) FROM Transactions WHERE FolioNumber = 1"
+                                " AND WareNumber = 2 AND ShowOnBillFlag = 1");
+        db.Exec(QStringLiteral("INSERT INTO TransactionOnlinePaymentXtab (FK_OnlinePaymentId, FK_TransactionNumber)"
+                               " VALUES (%1, %2)")
+                    .arg(ARow)
+                    .arg(paid));
+        TTransactionFX::ForgetOnlinePaymentsExist();
+        manager.RefreshTransaction();
+        controller->OnRefundMessage = [](TFolioXX*, TPaymentData&) {};
+        TSelectedProperties& selection = TFolioMX::Selection();
+        selection = TSelectedProperties();
+        selection.Items << QString::number(paid);
+        selection.TraverseMode = tmDelete;
+        controller->DoDeleteTransaction(&manager);
+        return {manager.StatusCode(), controller->ErrorMessage};
+    }
+
     TCurrency Balance(int AFolio)
     {
         TCurrency balance;
@@ -114,6 +155,9 @@ protected:
     TPaymentGatewayServer Gateway{kToken};
     std::unique_ptr<TWareFX> Wares;
 };
+
+// Answers of the gateway that are no confirmed success.
+class OnlinePaymentOutcome : public OnlinePayment {};
 
 // Every line the log was handed, as text.
 QStringList LogText(const TRecordingLog& ALog)
@@ -155,33 +199,8 @@ TEST_F(OnlinePayment, CaptureRefundAndInformationGoTheProgramsRoadsAndAgreeWithT
 
     // A folio refund of a payment paid online: a cash line of 40 linked to the
     // online payment is deleted, and the program refunds it at the gateway.
-    auto controller = TFolioXX::CreateNew(Item(ftSales, 0, -1, 1));
-    ASSERT_TRUE(controller);
-    controller->LoadData();
-    TFolioMX& manager = controller->FolioMX();
-    manager.DepartmentWareList = Wares.get();
-    controller->Multiple = false;
-    TPaymentData& entry = manager.PaymentDataFolio();
-    entry.Clear();
-    entry.Ware.WareNumber = 2;
-    entry.Total = TCurrency::FromInt(40);
-    ASSERT_TRUE(controller->CreatePaymentXX(false));
-    const int paid = Scalar("SELECT MAX(TransactionNumber) FROM Transactions WHERE FolioNumber = 1"
-                            " AND WareNumber = 2 AND ShowOnBillFlag = 1");
-    db.Exec(QStringLiteral("INSERT INTO TransactionOnlinePaymentXtab (FK_OnlinePaymentId, FK_TransactionNumber)"
-                           " VALUES (%1, %2)")
-                .arg(row)
-                .arg(paid));
-    TTransactionFX::ForgetOnlinePaymentsExist();
-    manager.RefreshTransaction();
-    controller->OnRefundMessage = [](TFolioXX*, TPaymentData&) {};
-    TSelectedProperties& selection = TFolioMX::Selection();
-    selection = TSelectedProperties();
-    selection.Items << QString::number(paid);
-    selection.TraverseMode = tmDelete;
-    controller->DoDeleteTransaction(&manager);
-    EXPECT_EQ(manager.StatusCode(), rcfNone);
-    controller.reset();
+    const TRefund refund = RefundOnline(row, 40);
+    EXPECT_EQ(refund.Code, rcfNone);
     const TPaymentGatewayServer::TBooks books = Gateway.Books(QStringLiteral("PAY-1"));
     EXPECT_EQ(books.Refunded, TCurrency::FromInt(40));
     EXPECT_EQ(books.Refunds, 1);
@@ -281,6 +300,84 @@ TEST_F(OnlinePayment, AFailingGatewayGivesOneOutcomeAndAPostingOnlyForAConfirmed
         }
         ExpectNoSecrets(log.Log);
     }
+}
+
+TEST_F(OnlinePaymentOutcome, AnAnswerThatIsNoConfirmedSuccessIsReadFromTheGatewaysBooksForACaptureAndARefund)
+{
+    const struct {
+        const char* Why;
+        TPaymentGatewayServer::TFault Fault;
+        bool Booked;      // the gateway moved the money
+        const char* Told; // part of the refusal; with "%1" the function's past tense
+    } cases[] = {
+        {"HTTP 500 after moving the money", TPaymentGatewayServer::gfHttpErrorAfterBooking, true, ""},
+        {"a success without amounts after moving the money", TPaymentGatewayServer::gfOkWithoutAmounts, true, ""},
+        {"a success without amounts, nothing moved", TPaymentGatewayServer::gfOkWithoutBooking, false,
+         "its books show nothing was %1"},
+        {"HTTP 500, nothing moved", TPaymentGatewayServer::gfHttpError, false,
+         "Gateway failure: card processor unavailable"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        const auto told = [&c](const char* AFunction) {
+            return QString::fromLatin1(c.Told).replace(QStringLiteral("%1"), QLatin1String(AFunction));
+        };
+        db.Exec("DELETE FROM ReservationOnlinePaymentXtab");
+
+        // The check-in capture of 120 of the guest's 300.
+        const QString id = QStringLiteral("PAY-O%1").arg(++n);
+        Authorise(id, "300", 5, 1);
+        Gateway.FaultNext(QStringLiteral("CAPTURE"), c.Fault);
+        int posts = Posts();
+        TCurrency folioBefore = Balance(6);
+        const auto command = Capture("120");
+        TPaymentGatewayServer::TBooks books = Gateway.Books(id);
+        EXPECT_EQ(Posts() - posts, 1) << "sent once, never again";
+        EXPECT_EQ(books.Captures, c.Booked ? 1 : 0);
+        EXPECT_EQ(books.Captured, c.Booked ? TCurrency::FromInt(120) : TCurrency());
+        EXPECT_EQ(Balance(6) - folioBefore, -books.Captured) << "the folio holds what the gateway's books show";
+        EXPECT_EQ(command->CapturedAmount(), books.Captured);
+        if (c.Booked)
+            EXPECT_TRUE(command->ErrorMessage().isEmpty()) << command->ErrorMessage().toStdString();
+        else
+            EXPECT_TRUE(command->ErrorMessage().contains(told("captured"))) << command->ErrorMessage().toStdString();
+
+        // The folio refund of 40 paid by another payment of which 100 was captured.
+        const QString refunded = id + QStringLiteral("R");
+        const int row = Authorise(refunded, "300", 7, 0);
+        TOnlinePaymentModule take;
+        take.PaymentId = refunded;
+        take.Amount = TCurrency::FromInt(100);
+        ASSERT_EQ(take.Capture().ResultCode, 0);
+        Gateway.FaultNext(QStringLiteral("REFUND"), c.Fault);
+        posts = Posts();
+        folioBefore = Balance(1);
+        const TRefund refund = RefundOnline(row, 40);
+        books = Gateway.Books(refunded);
+        EXPECT_EQ(Posts() - posts, 1) << "the refund sent once, never again";
+        EXPECT_EQ(books.Refunds, c.Booked ? 1 : 0);
+        EXPECT_EQ(Balance(1) - folioBefore, -TCurrency::FromInt(40) + books.Refunded)
+            << "the paid 40 and, as the books show, its refund";
+        EXPECT_EQ(refund.Code, c.Booked ? rcfNone : rcfPaymentGeneral);
+        if (c.Booked)
+            EXPECT_TRUE(refund.Message.isEmpty()) << refund.Message.toStdString();
+        else
+            EXPECT_TRUE(refund.Message.contains(told("refunded"))) << refund.Message.toStdString();
+    }
+
+    // Books that cannot be read after such an answer: nothing is posted, and the
+    // user is sent to the gateway.
+    db.Exec("DELETE FROM ReservationOnlinePaymentXtab");
+    Authorise(QStringLiteral("PAY-U"), "300", 5, 1);
+    Gateway.FaultNext(QStringLiteral("CAPTURE"), TPaymentGatewayServer::gfHttpErrorAfterBooking);
+    Gateway.FaultNext(QStringLiteral("INFO"), TPaymentGatewayServer::gfHttpError, 1);
+    const TCurrency folioBefore = Balance(6);
+    const auto command = Capture("120");
+    EXPECT_TRUE(command->ErrorMessage().contains(QLatin1String("check the payment at the gateway")))
+        << command->ErrorMessage().toStdString();
+    EXPECT_EQ(Gateway.Books(QStringLiteral("PAY-U")).Captures, 1) << "sent once, never again";
+    EXPECT_EQ(Balance(6), folioBefore) << "nothing posted while the outcome is unknown";
 }
 
 TEST_F(OnlinePayment, TheModuleReadsAnswersAndSettingsAsTheGatewayMeansThem)

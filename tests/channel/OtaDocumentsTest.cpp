@@ -1,9 +1,10 @@
 // The OTA documents the till reads and writes, without a database: the official
 // OTA_ErrorRS sample read attribute by attribute, a product answer's codes and
 // names, the error document the till writes checked by xmllint against the
-// official schema, the product request's shape, envelopes with and without
-// Header, with other prefixes and without Body, text that is not well-formed
-// refused whole, and the reservation-notification taster.
+// official schema, the product request's shape and its 2014B schema, a binding
+// claiming only its own root in its own namespace, envelopes with and without
+// Header, with other prefixes, without Body and with an envelope in it, text
+// that is not well-formed refused whole, and the reservation-notification taster.
 
 #include "OtaSchema.h"
 #include "channel/link/xml/OtaDocuments.h"
@@ -70,9 +71,11 @@ TEST(OtaDocuments, TheErrorDocumentTheTillWritesPassesTheOfficialSchema)
     EXPECT_EQ(e.RetransmissionIndicator, -1);
 }
 
-TEST(OtaDocuments, TheProductRequestNamesTheEchoTokenAndTheHotelCodeOnly)
+TEST(OtaDocuments, TheProductRequestNamesTheEchoTokenAndTheHotelCodeOnlyAndPassesTheSchema)
 {
-    const auto root = TXmlNode::Parse(OTAHotelProductRQ(QStringLiteral("41"), QStringLiteral("DK-ODE")));
+    const QString xml = OTAHotelProductRQ(QStringLiteral("41"), QStringLiteral("DK-ODE"));
+    EXPECT_EQ(OtaMessageErrors(QStringLiteral("OTA_HotelProductRQ"), xml).toStdString(), "");
+    const auto root = TXmlNode::Parse(xml);
     EXPECT_EQ(root->LocalName(), "OTA_HotelProductRQ");
     EXPECT_EQ(root->NamespaceUri(), kOTANamespace);
     EXPECT_EQ(root->Attribute("EchoToken"), "41");
@@ -83,6 +86,10 @@ TEST(OtaDocuments, TheProductRequestNamesTheEchoTokenAndTheHotelCodeOnly)
     ASSERT_TRUE(products);
     EXPECT_EQ(products->NamespaceUri(), kOTANamespace);
     EXPECT_EQ(products->Attribute("HotelCode"), "DK-ODE");
+    // The one product the schema wants, empty: all of the hotel's.
+    ASSERT_EQ(products->Children().size(), 1);
+    EXPECT_EQ(products->Children().first()->LocalName(), "HotelProduct");
+    EXPECT_TRUE(products->Children().first()->Attributes().isEmpty());
     EXPECT_TRUE(TOTA_HotelProductRQBinding::Instance().AtInstance(root.get()));
 }
 
@@ -149,9 +156,21 @@ TEST(OtaDocuments, ThePayloadIsTheChildOfBodyWhateverThePrefixAndHeader)
          "</soap:Body></soap:Envelope>",
          false, nullptr},
         {"prefixed root", "<ota:OTA_HotelProductRS xmlns:ota='http://www.opentravel.org/OTA/2003/05'/>", true, nullptr},
-        {"root in another letter case", "<ota_hotelproductrs/>", true, nullptr},
+        {"root in another letter case", "<ota_hotelproductrs xmlns='http://www.opentravel.org/OTA/2003/05'/>", false,
+         nullptr},
         {"without Body", "<soap:Envelope xmlns:soap='urn:e'><soap:Header/></soap:Envelope>", false, "has no Body"},
         {"empty Body", "<soap:Envelope xmlns:soap='urn:e'><soap:Body/></soap:Envelope>", false, "is empty"},
+        {"an envelope in the Body",
+         "<soap:Envelope xmlns:soap='urn:e'><soap:Body><soap:Envelope><soap:Body>" + payload
+             + "</soap:Body></soap:Envelope></soap:Body></soap:Envelope>",
+         false, "holds another envelope soap:Envelope"},
+        // The fuzz target's finding: the inner Body holds only text, so its envelope was
+        // taken as a payload and raised only when a binding looked into it.
+        {"an envelope with a Body of text in the Body",
+         QString::fromUtf8("<soap:Envelope xmlns:soap='http://sc'><sr/><soap:Body>\xc7yttp://<soap:Envelope "
+                           "xmlns:soap='http:-/sc'><sr/><soap:Body>\xc7yttp://eaer/></soap:Body></soap:Envelope>"
+                           "<soap:Heaer/></soap:Body></soap:Envelope>"),
+         false, "holds another envelope"},
         {"not well-formed", "<soap:Envelope xmlns:soap='urn:e'><soap:Body>" + payload, false, "not well-formed"},
         {"undeclared prefix", "<a:OTA_HotelProductRS/>", false, "not well-formed"},
         {"a document type", "<!DOCTYPE x [<!ENTITY e 'y'>]><OTA_HotelProductRS>&e;</OTA_HotelProductRS>", false,
@@ -173,12 +192,58 @@ TEST(OtaDocuments, ThePayloadIsTheChildOfBodyWhateverThePrefixAndHeader)
         } catch (const EXML& e) {
             EXPECT_TRUE(e.Message().contains(QLatin1String(c.Error))) << e.what();
         }
+        // A tree that reads raises the same refusal from the binding, never anything else.
+        std::shared_ptr<TXmlNode> root;
+        try {
+            root = TXmlNode::Parse(c.Xml);
+        } catch (const EXML&) {
+            continue;
+        }
+        EXPECT_THROW(binding.AtInstance(root.get()), EXML);
     }
     try {
         binding.AtInstance(static_cast<const TXmlNode*>(nullptr));
         ADD_FAILURE() << "taken";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "TOTA_HotelProductRSBinding.AtInstance (Unexpected TCustomXMLBinding.AtInstance = nil)");
+    }
+}
+
+TEST(OtaBindingNamespace, ABindingClaimsOnlyItsOwnRootInItsOwnOrTheAccountsNamespace)
+{
+    const QString sample = Sample("OTA_ErrorRS.xml");
+    ASSERT_FALSE(sample.isEmpty());
+    const QString chain = QStringLiteral("urn:vendrix-chain:ota");
+    struct TCase {
+        const char* Name;
+        QString Xml;
+        QString AccountNamespace; // empty: an account that sets none
+        bool Claimed;
+    };
+    const TCase cases[] = {
+        {"the official sample", sample, {}, true},
+        {"a foreign namespace", "<OTA_ErrorRS xmlns='urn:other:errors' ErrorCode='1'/>", {}, false},
+        {"no namespace", "<OTA_ErrorRS ErrorCode='1'/>", {}, false},
+        {"a root that only ends with the tag",
+         "<NotOTA_ErrorRS xmlns='http://www.opentravel.org/OTA/2003/05'/>",
+         {},
+         false},
+        {"the tag in another letter case", "<OTA_ERRORRS xmlns='http://www.opentravel.org/OTA/2003/05'/>", {}, false},
+        {"a prefix of its own", "<o:OTA_ErrorRS xmlns:o='http://www.opentravel.org/OTA/2003/05'/>", {}, true},
+        {"a foreign namespace in an envelope",
+         "<s:Envelope xmlns:s='http://schemas.xmlsoap.org/soap/envelope/'><s:Body><OTA_ErrorRS xmlns='urn:other'/>"
+         "</s:Body></s:Envelope>",
+         {},
+         false},
+        {"the account's namespace", "<OTA_ErrorRS xmlns='urn:vendrix-chain:ota'/>", chain, true},
+        {"the OTA namespace where the account sets its own", sample, chain, false},
+        {"the account's namespace without the account", "<OTA_ErrorRS xmlns='urn:vendrix-chain:ota'/>", {}, false},
+    };
+    const TCustomXMLBinding& binding = TOTA_ErrorRSBinding::Instance();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(binding.AtInstance(c.Xml, c.AccountNamespace), c.Claimed);
+        EXPECT_EQ(binding.AtInstance(TXmlNode::Parse(c.Xml).get(), c.AccountNamespace), c.Claimed);
     }
 }
 

@@ -1,12 +1,14 @@
 // The XML message framework on both engines against vendrix-channelsim: the
-// hotel-product request writes one log base whose key is its echo token, with
-// entries numbered from 0; an OTA_ErrorRS answer goes to the error reader in the
-// same log base; refusals, answers that are not well-formed and a stopped
-// service give False and no lists; an answer for an earlier request resumes its
-// log base through the director; a long text is split over entries.
+// hotel-product request passes its schema and writes one log base whose key is
+// its echo token, with entries numbered from 0; an OTA_ErrorRS answer goes to
+// the error reader in the same log base; refusals, answers that are not
+// well-formed and a stopped service give False and no lists; an answer for an
+// earlier request resumes its log base through the director; a long text is
+// split over entries.
 
 #include "ChannelFixture.h"
 #include "ChannelSimulator.h"
+#include "OtaSchema.h"
 #include "channel/link/OTAOrvantaDirectWS.h"
 #include "channel/link/xml/OTAHotelProductXML.h"
 #include "numbers/IdentityType.h"
@@ -122,6 +124,9 @@ TEST_F(OtaFramework, AProductRequestWritesOneLogBaseWhoseKeyIsItsEchoToken)
     EXPECT_EQ(sent->Attribute("EchoToken"), QString::number(pk));
     ASSERT_TRUE(sent->Child("HotelProducts"));
     EXPECT_EQ(sent->Child("HotelProducts")->Attribute("HotelCode"), "DK-ODE");
+    EXPECT_EQ(OtaMessageErrors(QStringLiteral("OTA_HotelProductRQ"), request.Arguments.value("xmlMessage").toString())
+                  .toStdString(),
+              "");
 
     const QList<TLogEntry> entries = Entries(pk);
     ASSERT_FALSE(entries.isEmpty());
@@ -193,6 +198,9 @@ TEST_F(OtaFramework, RefusalsBadAnswersAndAStoppedServiceGiveFalse)
         {"not well-formed", TChannelSimulator::sfText, "<OTA_HotelProductRS><HotelProducts>", true},
         {"envelope without Body", TChannelSimulator::sfText, "<s:Envelope xmlns:s='urn:e'><s:Header/></s:Envelope>",
          true},
+        {"an envelope in the Body", TChannelSimulator::sfText,
+         "<s:Envelope xmlns:s='urn:e'><s:Body><s:Envelope><s:Body>text</s:Body></s:Envelope></s:Body></s:Envelope>",
+         true},
         {"another document", TChannelSimulator::sfText, "<OTA_PingRS xmlns='http://www.opentravel.org/OTA/2003/05'/>",
          true},
         {"a SOAP fault", TChannelSimulator::sfSoapFault, "Down for maintenance", false},
@@ -244,7 +252,8 @@ TEST_F(OtaFramework, AnAnswerForAnEarlierRequestResumesItsLogBase)
 
     // An unknown echo token cannot be resumed; an unknown document has no class.
     try {
-        director.Execute(QStringLiteral("<OTA_HotelProductRS EchoToken='999'/>"));
+        director.Execute(
+            QStringLiteral("<OTA_HotelProductRS xmlns='http://www.opentravel.org/OTA/2003/05' EchoToken='999'/>"));
         ADD_FAILURE() << "resumed";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "TOTA_HotelProductProducerXML.GetLoggerPK: EchoToken 999 not found.");

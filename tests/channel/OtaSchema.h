@@ -1,6 +1,7 @@
 #pragma once
-// The project's copy of the OpenTravel 2003/05 schemas (release 2011B) and
-// xmllint's verdict on a document under one of them.
+// The project's copy of the OpenTravel 2003/05 schemas (release 2011B, and
+// 2014B for the hotel product messages, which first appear there) and xmllint's
+// verdict on a document under one of them.
 
 #include "support/SchemaFiles.h"
 
@@ -30,10 +31,13 @@ inline QString OtaSchemaErrors(const QString& ASchema, const QString& AXml)
     return lint.exitCode() == 0 ? QString() : QString::fromUtf8(lint.readAllStandardError());
 }
 
-// The same for an OTA message by its root's name ("OTA_HotelInvCountNotifRQ").
+// The same for an OTA message by its root's name ("OTA_HotelInvCountNotifRQ"),
+// under the first release that has it.
 inline QString OtaMessageErrors(const QString& AMessage, const QString& AXml)
 {
-    return OtaSchemaErrors(QStringLiteral("OTA2011B/xsd/") + AMessage + QStringLiteral(".xsd"), AXml);
+    const QString release = AMessage.startsWith(QLatin1String("OTA_HotelProduct")) ? QStringLiteral("OTA2014B")
+                                                                                   : QStringLiteral("OTA2011B");
+    return OtaSchemaErrors(release + QStringLiteral("/xsd/") + AMessage + QStringLiteral(".xsd"), AXml);
 }
 
 } // namespace vendrix

@@ -2,13 +2,17 @@
 // its connection string and flags. Connecting opens a TCP connection to the host
 // of the connection string ("<address>:<port>") and holds it until disconnected;
 // a host nobody listens on, or no user name or password, leaves the object
-// disconnected, as the library does.
+// disconnected, as the library does. With $VENDRIX_OTA_TEST_JOURNAL naming a file,
+// every connection string is appended to it as a line of UTF-8 (host, user and
+// password separated by tabs), so that a test sees what the library was given.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
@@ -32,6 +36,44 @@ std::string Narrow(const char16_t* AText)
     for (; AText && *AText; ++AText)
         text += char(*AText < 128 ? *AText : '?');
     return text;
+}
+
+std::string Utf8(const char16_t* AText)
+{
+    std::string text;
+    for (; AText && *AText; ++AText) {
+        char32_t c = *AText;
+        if (c >= 0xD800 && c < 0xDC00 && AText[1] >= 0xDC00 && AText[1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(*++AText) - 0xDC00);
+        if (c < 0x80) {
+            text += char(c);
+        } else if (c < 0x800) {
+            text += char(0xC0 | (c >> 6));
+            text += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            text += char(0xE0 | (c >> 12));
+            text += char(0x80 | ((c >> 6) & 0x3F));
+            text += char(0x80 | (c & 0x3F));
+        } else {
+            text += char(0xF0 | (c >> 18));
+            text += char(0x80 | ((c >> 12) & 0x3F));
+            text += char(0x80 | ((c >> 6) & 0x3F));
+            text += char(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+void Journal(const char16_t* AHostName, const char16_t* AUserName, const char16_t* APassword)
+{
+    const char* file = std::getenv("VENDRIX_OTA_TEST_JOURNAL");
+    if (!file || !*file)
+        return;
+    if (FILE* out = std::fopen(file, "a")) {
+        const std::string line = Utf8(AHostName) + '\t' + Utf8(AUserName) + '\t' + Utf8(APassword) + '\n';
+        std::fwrite(line.data(), 1, line.size(), out);
+        std::fclose(out);
+    }
 }
 
 int Connect(const std::string& AHost)
@@ -80,6 +122,7 @@ void SetConnectionString(uint32_t AHandle, const char16_t* AHostName, const char
                          const char16_t* APassword, const char16_t*)
 {
     std::lock_guard<std::mutex> guard(lock);
+    Journal(AHostName, AUserName, APassword);
     objects[AHandle].Host = Narrow(AHostName);
     objects[AHandle].Credentials = !Narrow(AUserName).empty() && !Narrow(APassword).empty();
 }

@@ -29,6 +29,21 @@ QJsonObject Fault(const char* AAction, const QJsonObject& AMore = {})
 
 const QJsonObject kReader{{QStringLiteral("keyCardReader"), QJsonObject{{QStringLiteral("room"), 101}}}};
 
+enum class TEnding { Answered, Failed, Unknown };
+
+// How a ReadRoomKey call ends: answered (the room checked), failed, or with its outcome unknown.
+TEnding Ending(TDeviceLink& ALink)
+{
+    try {
+        EXPECT_EQ(ALink.Call(QStringLiteral("ReadRoomKey")).value(QStringLiteral("room")).toInt(), 101);
+        return TEnding::Answered;
+    } catch (const EDeviceOutcomeUnknown&) {
+        return TEnding::Unknown;
+    } catch (const EDeviceLinkError&) {
+        return TEnding::Failed;
+    }
+}
+
 } // namespace
 
 TEST(DeviceLink, EveryFailureEndsTheCallWithAnErrorThatNamesItAndTheNextCallConnectsAgain)
@@ -89,6 +104,45 @@ TEST(DeviceLink, EveryFailureEndsTheCallWithAnErrorThatNamesItAndTheNextCallConn
                 c.Error ? 1 : 2);
         }
     }
+}
+
+TEST(DeviceLink, ARequestThatWentOutWithoutItsAnswerComingBackIsAnUnknownOutcome)
+{
+    const struct {
+        const char* Name;
+        QJsonObject Fault;
+        bool Unknown; // false: answered (or refused, with Refused)
+        bool Refused;
+        int Reads; // what the reader did
+    } cases[] = {
+        {"silent before it acts", Fault("silence"), true, false, 0},
+        {"a garbled answer", Fault("garbled"), true, false, 0},
+        {"acts, then silence", Fault("act-silence"), true, false, 1},
+        {"acts, then drops the line", Fault("act-disconnect"), true, false, 1},
+        {"acts and answers after the time-out", Fault("act-late", {{QStringLiteral("ms"), 1500}}), true, false, 1},
+        {"acts and answers within the time-out", Fault("act-late", {{QStringLiteral("ms"), 100}}), false, false, 1},
+        {"refuses", Fault("refuse"), false, true, 0},
+    };
+    for (const TDeviceSimProcess::TLine line : {TDeviceSimProcess::Tcp, TDeviceSimProcess::Pty}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(line == TDeviceSimProcess::Tcp ? "tcp: " : "pty: ") + c.Name);
+            TDeviceSimProcess sim(line, kReader, {c.Fault});
+            TDeviceLink link(QStringLiteral("key card reader"), sim.Address());
+            link.SetCallTimeOut(500);
+            const TEnding ending = Ending(link);
+            EXPECT_EQ(ending == TEnding::Unknown, c.Unknown);
+            EXPECT_EQ(ending == TEnding::Failed, c.Refused);
+            EXPECT_EQ(
+                sim.State().value(QStringLiteral("keyCardReader")).toObject().value(QStringLiteral("reads")).toInt(),
+                c.Reads);
+            // The next call has its own answer, not a late one of the call before.
+            EXPECT_EQ(link.Call(QStringLiteral("ReadRoomKey")).value(QStringLiteral("room")).toInt(), 101);
+        }
+    }
+    // A request that never went out is no unknown outcome.
+    TDeviceLink nowhere(QStringLiteral("key card reader"), QStringLiteral("tcp://127.0.0.1:1"));
+    nowhere.SetConnectTimeOut(400);
+    EXPECT_EQ(Ending(nowhere), TEnding::Failed);
 }
 
 TEST(DeviceLink, NoDeviceAtTheAddressIsAnErrorThatNamesTheCall)

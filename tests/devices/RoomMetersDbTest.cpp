@@ -11,6 +11,7 @@
 #include "devices/energy/FlexControlMX.h"
 #include "wares/RegisterWares.h"
 
+#include <QJsonArray>
 #include <QTemporaryDir>
 
 namespace vendrix {
@@ -169,6 +170,58 @@ TEST_F(RoomMeters, ASecondHotelWithAnotherLibraryReadsItsOwn)
     ASSERT_TRUE(THotelSetupTX::SetSetting(hsInterface_CounsumptionImport_Name, QStringLiteral("*"), 2));
     EXPECT_FALSE(TRoomMeters::Get()->FlexControlCanActivate(2));
     EXPECT_THROW(CheckOut(6, kOtherRoomKey, 2), EFlexControl);
+}
+
+// A meter line that fails at check-out (silent, dropped, garbled, refusing) is
+// told with the interface's message; nothing is charged and the stored readings
+// stay as they were. A rise below half a unit posts no line and keeps the
+// reading, so that it counts with the next rise.
+TEST_F(RoomMeters, AFailingMeterLineChargesNothingAndKeepsTheReadings)
+{
+    db.Exec("INSERT INTO RoomMeters (RoomNumber, Electricity, ColdWater) VALUES (11, 1000, 300)");
+    const struct {
+        const char* Action;
+        const char* Text;
+    } faults[] = {{"silence", nullptr}, {"disconnect", nullptr}, {"garbled", nullptr}, {"refuse", "meter offline"}};
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.Action);
+        QJsonObject fault{{QStringLiteral("op"), QStringLiteral("CollectConsumption")},
+                          {QStringLiteral("action"), QLatin1String(f.Action)}};
+        if (f.Text)
+            fault.insert(QStringLiteral("text"), QLatin1String(f.Text));
+        TDeviceSimProcess sim(TDeviceSimProcess::Tcp, {}, QJsonArray{fault});
+        UseDeviceSettings(FHome, QStringLiteral("roommeters=") + sim.Setting()
+                                     + QStringLiteral("\n[DeviceTimeOuts]\nroommeters=1\n"));
+        TConsumptionDLL::Forget();
+        TDeviceLink(QStringLiteral("room meters"), sim.Address())
+            .Call(QStringLiteral("SetMeters"), {{QStringLiteral("library"), QStringLiteral("CI_FlexControl.dll")},
+                                                {QStringLiteral("room"), QStringLiteral("101")},
+                                                {QStringLiteral("electricity"), 1012},
+                                                {QStringLiteral("water"), 340}});
+        try {
+            CheckOut(5, kRoomKey, 1);
+            ADD_FAILURE() << "the check-out's charge did not fail";
+        } catch (const EFlexControl& e) {
+            EXPECT_STREQ(e.what(), "Failed to get consumption info from FlexControl.");
+        }
+        EXPECT_EQ(Posted(5, kPower), std::make_pair(0, 0.0));
+        EXPECT_EQ(Posted(5, kWater), std::make_pair(0, 0.0));
+        EXPECT_DOUBLE_EQ(Stored(kRoomKey, "Electricity"), 1000);
+        EXPECT_DOUBLE_EQ(Stored(kRoomKey, "ColdWater"), 300);
+    }
+
+    // Back to the fixture's simulator: 0.4 kWh more posts no line and keeps the
+    // reading; the next 0.3 makes 0.7, one piece.
+    UseDeviceSettings(FHome, QStringLiteral("roommeters=") + FSim.Setting() + QLatin1Char('\n'));
+    TConsumptionDLL::Forget();
+    SetMeters("CI_FlexControl.dll", 101, 1000.4, 300);
+    EXPECT_FALSE(CheckOut(5, kRoomKey, 1));
+    EXPECT_EQ(Posted(5, kPower), std::make_pair(0, 0.0));
+    EXPECT_DOUBLE_EQ(Stored(kRoomKey, "Electricity"), 1000);
+    SetMeters("CI_FlexControl.dll", 101, 1000.7, 300);
+    EXPECT_TRUE(CheckOut(5, kRoomKey, 1));
+    EXPECT_EQ(Posted(5, kPower), std::make_pair(1, 2.0));
+    EXPECT_DOUBLE_EQ(Stored(kRoomKey, "Electricity"), 1000.7);
 }
 
 } // namespace vendrix

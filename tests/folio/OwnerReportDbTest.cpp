@@ -181,11 +181,12 @@ protected:
     // One night's charge (a return with -1): the shown line on the debtor, the
     // net and the VAT; the shown line's number.
     int Charge(TTransactionLineWriter& AWriter, int AFolio, int ARoom, const QDate& ANight, int APieces,
-               int AWare = kRoomWare)
+               int AWare = kRoomWare, int AGuest = 0)
     {
         TPostingValues posting;
         posting.GTN = ++FGTN;
         posting.Hotel = 1;
+        posting.Guest = AGuest;
         posting.Ware = AWare;
         posting.Currency = 45;
         posting.User = 301;
@@ -320,6 +321,101 @@ TEST_F(OwnerReport, TheStaysOfOtherPeopleInTheListedOwnersRoomsCountTheirNightsI
         Rows(one, {QStringLiteral("Overnatninger"), QStringLiteral("ArrivalDate"), QStringLiteral("DepartureDate"),
                    QStringLiteral("ReservationArrivalDate"), QStringLiteral("PAXadult"), QStringLiteral("Country")}),
         QStringList{QStringLiteral("3 20260228 20260302 20260228 2 DK")});
+}
+
+// A room line counts once, whoever of the reservation's persons shares it: the
+// head's charges on a line two persons share, one person's charges on such a line,
+// and two persons with lines of their own in two rooms, in May beside the
+// fixture's March stays.
+TEST_F(OwnerReport, ARoomLineCountsOnceWhoeverOfTheReservationsPersonsSharesIt)
+{
+    struct TLine {
+        int Number;
+        int Room;
+        std::vector<int> Persons; // the persons linked to the line
+    };
+    struct TSharedStay {
+        const char* Name;
+        int Reference;
+        std::vector<TLine> Lines;
+        int ChargedGuest; // whose folio holds the room charges: 0 the head's
+    };
+    const TSharedStay stays[] = {
+        {"two persons share the line, the head is charged", 200, {{200, 3, {1, 2}}}, 0},
+        {"two persons share the line, one of them is charged", 201, {{201, 4, {1, 2}}}, 1},
+        {"the head and two persons on the line, the head is charged", 202, {{202, 9, {0, 1, 2}}}, 0},
+        {"two persons with lines of their own in two rooms", 203, {{2031, 5, {1}}, {2032, 6, {2}}}, 0},
+    };
+    const char* arrival = "20260510";
+    const char* departure = "20260513";
+    for (const TSharedStay& stay : stays) {
+        {
+            const int r = stay.Reference;
+            db.Exec(QStringLiteral("INSERT INTO ReservationMain (REFERENCENUMBER, HOTELNUMBER, FkCustomerHotel,"
+                                   " ReservationType) VALUES (%1, 1, 1, 1)")
+                        .arg(r));
+            for (int guest : {0, 1, 2})
+                db.Exec(QStringLiteral("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, ArrivalDate,"
+                                       " DepartureDate, Adults, Children1, Children2)"
+                                       " VALUES (%1, %2, 6, '%3', '%4', 1, 0, 0)")
+                            .arg(r)
+                            .arg(guest)
+                            .arg(QLatin1String(arrival), QLatin1String(departure)));
+            Address(r, r, 1, QStringLiteral("Guest%1").arg(r), 0, 0);
+            db.Exec(QStringLiteral("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber,"
+                                   " GuestNumber, ReservationAddressNumber) VALUES (%1, 1, 1, %1, %2, %1)")
+                        .arg(r)
+                        .arg(stay.ChargedGuest));
+            for (const TLine& line : stay.Lines) {
+                db.Exec(QStringLiteral("INSERT INTO ReservationRoomline (LINENUMBER, RoomNumber, ArrivalDate,"
+                                       " DepartureDate, NumberOfRooms, Adults, Children1, Children2, BookedTypeNumber)"
+                                       " VALUES (%1, %2, '%3', '%4', 1, 2, 0, 0, 1)")
+                            .arg(line.Number)
+                            .arg(100 + line.Room)
+                            .arg(QLatin1String(arrival), QLatin1String(departure)));
+                for (int person : line.Persons)
+                    db.Exec(QStringLiteral("INSERT INTO ReservationRoomLineXTab (ReferenceNumber, GuestNumber,"
+                                           " LINENUMBER) VALUES (%1, %2, %3)")
+                                .arg(r)
+                                .arg(person)
+                                .arg(line.Number));
+            }
+        }
+    }
+    {
+        TXStateGuard work(QStringLiteral("OwnerReportTest.SeedShared"));
+        TTransactionLineWriter lines(*work.State());
+        for (const TSharedStay& stay : stays)
+            for (const TLine& line : stay.Lines)
+                for (QDate night = Day(arrival); night < Day(departure); night = night.addDays(1))
+                    Charge(lines, stay.Reference, line.Room, night, 1, kRoomWare, stay.ChargedGuest);
+        work.Commit();
+    }
+    for (const bool useReservationPeriod : {false, true}) {
+        SCOPED_TRACE(useReservationPeriod ? "the charged nights" : "the stays clipped to the period");
+        // The recount: a row per room line, its three nights, the line's persons
+        // (two adults) for the head's charges and the charged person's (one) else.
+        QStringList want;
+        for (const TSharedStay& stay : stays)
+            for (const TLine& line : stay.Lines)
+                want << QStringLiteral("%1 %2 %3 3 %4 20260512 %5")
+                            .arg(line.Room)
+                            .arg(stay.Reference)
+                            .arg(line.Number)
+                            .arg(QLatin1String(arrival))
+                            .arg(stay.ChargedGuest == 0 ? 2 : 1);
+        std::sort(want.begin(), want.end());
+        TTransactionFX report;
+        report.SelectForOwnerReport(useReservationPeriod, false, QDate(2026, 5, 1), QDate(2026, 5, 31),
+                                    QStringLiteral("5,6"), QString(), QStringLiteral("1"));
+        report.Open();
+        QStringList got = Rows(report, {QStringLiteral("Number"), QStringLiteral("ReferenceNumber"),
+                                        QStringLiteral("LineNumber"), QStringLiteral("Overnatninger"),
+                                        QStringLiteral("ArrivalDate"), QStringLiteral("DepartureDate"),
+                                        QStringLiteral("PAXadult")});
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, want);
+    }
 }
 
 TEST_F(OwnerReport, ListsAreCheckedAndAnEmptyStatusListIsRefused)

@@ -29,7 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ASize)
             std::abort();
         return 0;
     }
-    if (!payload)
+    // A payload taken is a document, never another envelope: the bindings below
+    // answer without raising (a raise would end the run).
+    if (!payload || payload->IsEnvelope())
         std::abort();
     TOTA_ErrorRSBinding::Instance().AtInstance(root.get());
     TOTA_HotelProductRSBinding::Instance().AtInstance(root.get());

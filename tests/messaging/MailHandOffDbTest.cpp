@@ -143,7 +143,8 @@ TEST_F(MailHandOff, TheBodyIsItsUtf8BytesBehindTheirCount)
 TEST_F(MailHandOff, AMailIsStoredWithItsFilesBeforeTheMailProgramIsAsked)
 {
     QByteArray pdf("%PDF-1.4\n\x00\x01\xfe\xff\r\n\n\r binary", 26);
-    const QString bill = WriteFile(QStringLiteral("bill 4711.pdf"), pdf);
+    // A quoted name of the list is one name, its comma included.
+    const QString bill = WriteFile(QStringLiteral("bill 4711 Hansen, Lars.pdf"), pdf);
     const QString note = WriteFile(QStringLiteral("Kvittering ÆØÅ.txt"),
                                    QStringLiteral("Tak for besøget\r\n").toUtf8());
 
@@ -181,7 +182,7 @@ TEST_F(MailHandOff, AMailIsStoredWithItsFilesBeforeTheMailProgramIsAsked)
 
     const auto attachments = Attachments(id);
     ASSERT_EQ(attachments.size(), 2);
-    EXPECT_EQ(attachments[0].first, QStringLiteral("bill 4711.pdf"));
+    EXPECT_EQ(attachments[0].first, QStringLiteral("bill 4711 Hansen, Lars.pdf"));
     EXPECT_TRUE(attachments[0].second == pdf) << "the file's bytes unchanged";
     EXPECT_EQ(attachments[1].first, QStringLiteral("Kvittering ÆØÅ.txt"));
     EXPECT_TRUE(attachments[1].second == QStringLiteral("Tak for besøget\r\n").toUtf8());

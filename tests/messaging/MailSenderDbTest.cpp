@@ -3,7 +3,11 @@
 // copies, HTML with its text alternative, attachments byte for byte), what is
 // refused before anything goes (a missing attachment, a wrong login, a server
 // without TLS, a server that never answers), and one mail log row per attempt
-// with its outcome and never the password.
+// with its outcome and never the password. The headers as the standards write
+// them (MailHeaders): names with specials quoted, long texts in encoded words and
+// folded, a Date with its numeric zone, a Message-ID each. Every failure tells a
+// person what failed, in the language in use, the detail only in the logs
+// (MailErrors).
 
 #include "SmtpSink.h"
 
@@ -13,9 +17,14 @@
 #include "reports/engine/ReportMail.h"
 #include "schema/DatabaseSchema.h"
 #include "settings/SettingsFixture.h"
+#include "support/QtPrinters.h"
 #include "support/RecordingPrompter.h"
+#include "support/ShippedLanguages.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTimeZone>
+#include <ctime>
 #include <functional>
 
 namespace vendrix {
@@ -205,8 +214,7 @@ TEST_F(MailSender, WhatTheServerTakesAndWhatTheLogKeeps)
          },
          false,
          [&](const MailSender&, const TSunkMail*, const QString& error) {
-             EXPECT_FALSE(error.isEmpty());
-             EXPECT_FALSE(error.contains(QStringLiteral("Wrong-guess")));
+             EXPECT_EQ(error, QStringLiteral("The mail server refused the login."));
          }},
         {"a server without TLS gets neither the login nor the mail",
          [&](MailSender& t, TMailSender& m) {
@@ -216,7 +224,8 @@ TEST_F(MailSender, WhatTheServerTakesAndWhatTheLogKeeps)
          },
          false,
          [&](const MailSender& t, const TSunkMail*, const QString& error) {
-             EXPECT_FALSE(error.isEmpty());
+             EXPECT_EQ(error,
+                       QStringLiteral("The mail server offers no encrypted connection, so nothing was sent to it."));
              for (const QString& command : t.sink.Commands())
                  if (command.startsWith(QStringLiteral("plain "))) {
                      EXPECT_TRUE(command.endsWith(QStringLiteral(" EHLO"))) << command.toStdString();
@@ -229,7 +238,10 @@ TEST_F(MailSender, WhatTheServerTakesAndWhatTheLogKeeps)
              m.Subject = QStringLiteral("Bill");
              m.ToAddress = QStringLiteral("guest@example.test");
          },
-         false, [&](const MailSender&, const TSunkMail*, const QString& error) { EXPECT_FALSE(error.isEmpty()); }},
+         false,
+         [&](const MailSender&, const TSunkMail*, const QString& error) {
+             EXPECT_EQ(error, QStringLiteral("The mail server did not answer in time."));
+         }},
         {"Exchange Web Services cannot be reached from here",
          [&](MailSender&, TMailSender& m) {
              THotelSetupTX::SetSettingBool(hsEmailExchangeWSEnabled, true, 0);
@@ -263,14 +275,16 @@ TEST_F(MailSender, WhatTheServerTakesAndWhatTheLogKeeps)
         ASSERT_EQ(int(rows.size()), rowsBefore + 1) << "one row per attempt";
         const TLogRow& row = rows.last();
         EXPECT_EQ(row.Result, c.Sent ? QStringLiteral("SUCCESS") : QStringLiteral("FAILED"));
-        EXPECT_EQ(row.Error, c.Sent ? QString() : error);
+        // The person's text first, then how it failed; the person is told no class name.
+        EXPECT_TRUE(c.Sent ? row.Error.isEmpty() : row.Error.startsWith(error)) << row.Error.toStdString();
+        EXPECT_FALSE(error.contains(QStringLiteral("TOrvantaEmailerCL"))) << error.toStdString();
         EXPECT_EQ(row.To, mail.ToAddress);
         EXPECT_EQ(row.Cc, mail.CcToAddress);
         EXPECT_EQ(row.Bcc, mail.BccToAddress);
         EXPECT_EQ(row.MailType, int(mltBill));
         EXPECT_TRUE(row.Password.isEmpty());
         for (const QString& value : {row.Error, row.Server, row.User, row.Attachments})
-            EXPECT_FALSE(value.contains(QLatin1String(TSmtpSink::kPassword)));
+            EXPECT_FALSE(value.contains(QLatin1String(TSmtpSink::kPassword)) || value.contains("Wrong-guess"));
         EXPECT_TRUE(prompter.Messages.isEmpty()) << "a background send shows nothing";
     }
 }
@@ -380,6 +394,228 @@ TEST_F(MailSender, AReportMailGoesThroughTheSenderAndIsLogged)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].Result, QStringLiteral("SUCCESS"));
     EXPECT_EQ(rows[0].MailType, int(mltAutoReport));
+}
+
+namespace {
+
+// The headers of the program's mails as a receiver's mail parser reads them.
+class MailHeaders : public MailSender {
+protected:
+    // Sends AMail by the background route; the mail the server took.
+    TSunkMail Send(TMailSender& AMail)
+    {
+        AMail.CAFile = sink.CAFile();
+        if (AMail.Subject.isEmpty())
+            AMail.Subject = QStringLiteral("Bill");
+        QString error;
+        EXPECT_TRUE(AMail.SendSMTPMail(error, mltBill, false)) << error.toStdString();
+        const QList<TSunkMail> mails = sink.Mails();
+        return mails.isEmpty() ? TSunkMail() : mails.last();
+    }
+    // The mailer itself on the sink's STARTTLS port, logged in.
+    TOrvantaEmailerCL Mailer() const
+    {
+        TOrvantaEmailerCL mail;
+        mail.From = {QStringLiteral("booking@hotel.test"), QStringLiteral("Hotel Nord")};
+        mail.AddRecipient(QStringLiteral("guest@example.test"));
+        mail.Subject = QStringLiteral("Bill");
+        mail.Host = QStringLiteral("127.0.0.1");
+        mail.Port = sink.Port("starttls");
+        mail.UseAuthentication = true;
+        mail.UserName = QLatin1String(TSmtpSink::kUser);
+        mail.Password = QLatin1String(TSmtpSink::kPassword);
+        mail.CAFile = sink.CAFile();
+        return mail;
+    }
+};
+
+void ExpectFoldedWithoutDefects(const TSunkMail& AMail)
+{
+    EXPECT_TRUE(AMail.Defects().isEmpty()) << AMail.Defects().join(QLatin1Char('\n')).toStdString();
+    for (const QString& line : AMail.HeaderLines())
+        EXPECT_LE(line.size(), 78) << line.toStdString();
+}
+
+// The time zone TZ names while it lives.
+class TTimeZoneInUse {
+public:
+    explicit TTimeZoneInUse(const char* AZone) : FHad(qEnvironmentVariableIsSet("TZ")), FPrevious(qgetenv("TZ"))
+    {
+        qputenv("TZ", AZone);
+        tzset();
+    }
+    ~TTimeZoneInUse()
+    {
+        if (FHad)
+            qputenv("TZ", FPrevious);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool FHad;
+    QByteArray FPrevious;
+};
+
+class MailErrors : public MailSender {};
+
+} // namespace
+
+TEST_F(MailHeaders, NamesWithSpecialsAreOneMailboxEachAsTheyWereGiven)
+{
+    struct TCase {
+        QString Sender;
+        // Longer than one encoded word: Python's address parser keeps the blank
+        // between two words where RFC 2047 joins them, so the name is read by
+        // the standard's rule (email.header) and the mailbox by the parser.
+        bool Words = false;
+    };
+    const QList<TCase> cases = {
+        {QStringLiteral("Hotel Nord, Oslo")},
+        {QStringLiteral("Hotel \"Nord\" \\ Oslo (desk)")},
+        {QStringLiteral("Hôtel Nord, Ærø")},
+        {QStringLiteral("Şişli Çarşı Oteli ve Kongre Merkezi, İstanbul Boğaziçi Rezervasyon Bölümü ğüşıöç"), true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Sender.toStdString());
+        TMailSender mail;
+        mail.FromName = c.Sender;
+        mail.ToAddress = QStringLiteral("\"Hansen, Lars\" <lars@example.test>; anna@example.test");
+        mail.CcToAddress = QStringLiteral("\"Berg; Anna\" <cc@example.test>");
+        const TSunkMail sunk = Send(mail);
+        const QStringList from = sunk.Mailboxes("from");
+        ASSERT_EQ(from.size(), 1) << from.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(from[0].endsWith(QStringLiteral(" <booking@hotel.test>"))) << from[0].toStdString();
+        EXPECT_EQ(c.Words ? sunk.FromDecoded() : from[0], c.Sender + QStringLiteral(" <booking@hotel.test>"));
+        EXPECT_EQ(sunk.Mailboxes("to"), (QStringList{"Hansen, Lars <lars@example.test>", " <anna@example.test>"}));
+        EXPECT_EQ(sunk.Mailboxes("cc"), QStringList{"Berg; Anna <cc@example.test>"});
+        EXPECT_EQ(sunk.Mailboxes("reply-to"), QStringList{" <booking@hotel.test>"});
+        EXPECT_EQ(sunk.Envelope.value(QStringLiteral("rcpt_tos")).toArray(),
+                  QJsonArray({"lars@example.test", "anna@example.test", "cc@example.test"}));
+        ExpectFoldedWithoutDefects(sunk);
+    }
+}
+
+TEST_F(MailHeaders, TheDateCarriesItsNumericZoneAndIsTheSendingMoment)
+{
+    const TTimeZoneInUse oslo("Europe/Oslo");
+    struct TCase {
+        QDateTime Moment;
+        int Offset;
+    };
+    for (const TCase& c : {TCase{QDateTime(QDate(2027, 1, 15), QTime(10, 30, 5), Qt::UTC), 3600},
+                           TCase{QDateTime(QDate(2027, 7, 15), QTime(10, 30, 5), Qt::UTC), 7200}}) {
+        SCOPED_TRACE(c.Moment.toString(Qt::ISODate).toStdString());
+        TOrvantaEmailerCL mail = Mailer();
+        mail.Date = c.Moment;
+        ASSERT_TRUE(mail.Send());
+        const TSunkMail sunk = sink.Mails().last();
+        EXPECT_EQ(sunk.Date().toUTC(), c.Moment) << sunk.DateText().toStdString();
+        EXPECT_EQ(sunk.Date().offsetFromUtc(), c.Offset) << sunk.DateText().toStdString();
+    }
+    // Undated: the moment the program's sender sent it.
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    TMailSender mail;
+    mail.ToAddress = QStringLiteral("guest@example.test");
+    const TSunkMail sunk = Send(mail);
+    const QDateTime after = QDateTime::currentDateTimeUtc();
+    EXPECT_GE(sunk.Date().toUTC(), before) << sunk.DateText().toStdString();
+    EXPECT_LE(sunk.Date().toUTC(), after) << sunk.DateText().toStdString();
+    EXPECT_EQ(sunk.Date().offsetFromUtc(), QDateTime::currentDateTime().offsetFromUtc());
+}
+
+TEST_F(MailHeaders, EveryMailHasAMessageIdOfItsOwnInTheSendersDomain)
+{
+    QStringList ids;
+    for (int i = 0; i < 2; ++i) {
+        TMailSender mail;
+        mail.ToAddress = QStringLiteral("guest@example.test");
+        ids << Send(mail).Header("message-id");
+    }
+    EXPECT_NE(ids[0], ids[1]);
+    for (const QString& id : ids)
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^<[0-9a-f]{32}@hotel\\.test>$")).match(id).hasMatch())
+            << id.toStdString();
+}
+
+TEST_F(MailHeaders, ALongTurkishSubjectIsFoldedInWholeCharactersAndReadsAsItself)
+{
+    QString subject;
+    while (subject.size() < 400)
+        subject += QStringLiteral("Rezervasyonunuz için teşekkürler, Şişli'deki otelimizde görüşmek üzere! ");
+    subject.truncate(400);
+    // Two-byte characters at every distance from a word's end.
+    subject.replace(399, 1, QStringLiteral("ş"));
+    TMailSender mail;
+    mail.ToAddress = QStringLiteral("guest@example.test");
+    mail.Subject = subject;
+    const TSunkMail sunk = Send(mail);
+    EXPECT_EQ(sunk.Header("subject"), subject);
+    ExpectFoldedWithoutDefects(sunk);
+    int subjectLines = 0;
+    bool inSubject = false;
+    for (const QString& line : sunk.HeaderLines()) {
+        inSubject = line.startsWith(QLatin1String("Subject:")) || (inSubject && line.startsWith(QLatin1Char(' ')));
+        subjectLines += inSubject ? 1 : 0;
+    }
+    EXPECT_GT(subjectLines, 5) << "the subject is folded over several lines";
+}
+
+TEST_F(MailErrors, ARefusedLoginARefusedRecipientAndAnUnknownRouteSayWhyInTheUsersLanguage)
+{
+    struct TCase {
+        const char* Language;
+        QString Login, Recipient, Route;
+    };
+    const QList<TCase> cases = {
+        {"en", "The mail server refused the login.", "The mail server refused the recipient nobody@example.test.",
+         "Mails cannot be sent: the mail route 3 is not known"},
+        {"da", "Mailserveren afviste login.", "Mailserveren afviste modtageren nobody@example.test.",
+         "Mails kan ikke sendes: mailvejen 3 er ukendt"},
+        {"no", "E-postserveren avviste innloggingen.", "E-postserveren avviste mottakeren nobody@example.test.",
+         "E-post kan ikke sendes: e-postveien 3 er ukjent"},
+        {"sv", "E-postservern nekade inloggningen.", "E-postservern nekade mottagaren nobody@example.test.",
+         "E-post kan inte skickas: e-postvägen 3 är okänd"},
+        {"tr", "E-posta sunucusu girişi reddetti.", "E-posta sunucusu nobody@example.test alıcısını reddetti.",
+         "E-postalar gönderilemiyor: 3 e-posta yolu bilinmiyor"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Language);
+        const TShippedLanguage language(c.Language);
+        QString error;
+        {
+            THotelSetupTX::SetSetting(hsPasswordNonGUI, QStringLiteral("Wrong-guess"), 0);
+            TMailSender mail;
+            mail.CAFile = sink.CAFile();
+            mail.ToAddress = QStringLiteral("guest@example.test");
+            EXPECT_FALSE(mail.SendSMTPMail(error, mltBill, false));
+            EXPECT_EQ(error, c.Login);
+            // The log keeps how: the server's own answer.
+            EXPECT_TRUE(LogRows().last().Error.contains(QStringLiteral("535"))) << LogRows().last().Error.toStdString();
+            THotelSetupTX::SetSetting(hsPasswordNonGUI, QLatin1String(TSmtpSink::kPassword), 0);
+        }
+        {
+            // The copy is the refused one, and it is named.
+            TMailSender mail;
+            mail.CAFile = sink.CAFile();
+            mail.ToAddress = QStringLiteral("guest@example.test");
+            mail.CcToAddress = QStringLiteral("nobody@example.test");
+            EXPECT_FALSE(mail.SendSMTPMail(error, mltBill, false));
+            EXPECT_EQ(error.toStdString(), c.Recipient.toStdString()) << LogRows().last().Error.toStdString();
+            EXPECT_TRUE(LogRows().last().Error.contains(QStringLiteral("550"))) << LogRows().last().Error.toStdString();
+        }
+        {
+            THotelSetupTX::SetSettingInt(hsMAPIType, 3, 0);
+            TMailSender mail;
+            mail.ToAddress = QStringLiteral("guest@example.test");
+            EXPECT_FALSE(mail.SendEmail(error, mltGeneral));
+            EXPECT_EQ(error, c.Route);
+            THotelSetupTX::SetSettingInt(hsMAPIType, 0, 0);
+        }
+    }
+    EXPECT_TRUE(sink.Mails().isEmpty());
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << "a background send shows nothing";
 }
 
 } // namespace vendrix

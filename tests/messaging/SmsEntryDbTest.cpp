@@ -4,7 +4,9 @@
 // forced; automatic kinds need automatic messages on (and the log says why), a
 // manual kind does not; a failed send writes no send-log row. The program's hooks
 // (the front-desk commands', the mailed bill's) send through it: a check-in that
-// makes the guest's Tesa key sends the pin-code text after its unit of work.
+// makes the guest's Tesa key sends the pin-code text after its unit of work; one
+// the gateway refused goes at the next check-in, one it did not answer for only
+// when forced.
 
 #include "CheckinKeys.h"
 #include "SmsHotel.h"
@@ -114,7 +116,27 @@ protected:
         return TSMSServiceCL::SendTextMessage(AType, 1234, 2, atGuest, AForce);
     }
 
+    // Room 101 gets a key puncher; the pin-code text AText goes once per guest.
+    void PinCodeOncePerGuest(const char* AText)
+    {
+        db.Exec("UPDATE Rooms SET KeyPuncher = 1 WHERE RoomNumber = 11");
+        TRoomFX::ReloadShared();
+        db.Exec(QStringLiteral("INSERT INTO Templates (Name, TemplateGroup, TemplateType, Type_, Active, HotelNumber)"
+                               " VALUES ('Pin code', %1, 0, %2, 1, 3)")
+                    .arg(int(tgSMSTemplate))
+                    .arg(int(stNewPinCode)));
+        Text(QStringLiteral("Pin code"), AText);
+        db.Exec(QStringLiteral("INSERT INTO TemplateSendSchedule (TemplateType, ScheduleType, RecurringType,"
+                               " RecurringEvery) VALUES (%1, 1, 0, 0)")
+                    .arg(int(stNewPinCode)));
+    }
+
     int SendLogRows() { return Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationSendLog")); }
+    int SMSLogRows(int AState)
+    {
+        return Scalar(
+            QStringLiteral("SELECT COUNT(*) FROM SMSLog WHERE FK_ReferenceNumber = 1234 AND State = %1").arg(AState));
+    }
     int FollowUps()
     {
         return Scalar(QStringLiteral("SELECT COUNT(*) FROM ReservationFollowUpXTab WHERE ReferenceNumber = 1234"
@@ -220,16 +242,7 @@ TEST_F(SmsEntry, TheCommandsAndTheMailedBillSendThroughTheEntry)
 
 TEST_F(SmsEntry, ACheckInThatMakesTheTesaKeySendsThePinCodeOnceByItsSchedule)
 {
-    db.Exec("UPDATE Rooms SET KeyPuncher = 1 WHERE RoomNumber = 11");
-    TRoomFX::ReloadShared();
-    db.Exec(QStringLiteral("INSERT INTO Templates (Name, TemplateGroup, TemplateType, Type_, Active, HotelNumber)"
-                           " VALUES ('Pin code', %1, 0, %2, 1, 3)")
-                .arg(int(tgSMSTemplate))
-                .arg(int(stNewPinCode)));
-    Text(QStringLiteral("Pin code"), "ok");
-    db.Exec(QStringLiteral("INSERT INTO TemplateSendSchedule (TemplateType, ScheduleType, RecurringType,"
-                           " RecurringEvery) VALUES (%1, 1, 0, 0)")
-                .arg(int(stNewPinCode)));
+    PinCodeOncePerGuest("ok");
     EXPECT_TRUE(CheckinMakesTesaKey(1234, 2));
     ASSERT_EQ(FSim.Requests().size(), 1);
     EXPECT_EQ(FSim.Requests().first().Param("message"), QStringLiteral("ok"));
@@ -241,6 +254,54 @@ TEST_F(SmsEntry, ACheckInThatMakesTheTesaKeySendsThePinCodeOnceByItsSchedule)
     EXPECT_EQ(FSim.Requests().size(), 1);
     EXPECT_EQ(SendLogRows(), 1);
     EXPECT_EQ(FollowUps(), 1);
+}
+
+TEST_F(SmsEntry, APinCodeTheGatewayRefusedGoesOnceAtTheNextCheckIn)
+{
+    // The gateway answers 503 once, then takes the messages (SMSTeknik: its rule
+    // reads any reply without "0:" as a message number).
+    Set(hsInterface_ShortMessageServices_ProviderName, QString::fromLatin1(TSMSTeknikServiceMX::kName));
+    PinCodeOncePerGuest("busy - your key code is [KPC]");
+    EXPECT_TRUE(CheckinMakesTesaKey(1234, 2));
+    ASSERT_EQ(FSim.Requests().size(), 1);
+    EXPECT_EQ(SendLogRows(), 0);
+    EXPECT_EQ(SMSLogRows(slsSendFailed), 1);
+    EXPECT_EQ(SMSLogRows(slsSent), 0);
+
+    EXPECT_TRUE(CheckinMakesTesaKey(1234, 2));
+    ASSERT_EQ(FSim.Requests().size(), 2);
+    EXPECT_EQ(FSim.Requests().last().Param("msg"), QStringLiteral("busy - your key code is 2468"));
+    EXPECT_EQ(SendLogRows(), 1);
+    EXPECT_EQ(SMSLogRows(slsSent), 1);
+
+    // Sent: the schedule holds the next one back.
+    EXPECT_TRUE(CheckinMakesTesaKey(1234, 2));
+    EXPECT_EQ(FSim.Requests().size(), 2);
+    EXPECT_EQ(SMSLogRows(slsSent), 1);
+}
+
+TEST_F(SmsEntry, APinCodeTheGatewayDidNotAnswerForGoesAgainOnlyWhenForced)
+{
+    // The gateway has the request but answers after the bound.
+    PinCodeOncePerGuest("slow - your key code is [KPC]");
+    EXPECT_TRUE(CheckinMakesTesaKey(1234, 2));
+    ASSERT_EQ(FSim.Requests().size(), 1);
+    EXPECT_EQ(SendLogRows(), 0);
+    EXPECT_EQ(SMSLogRows(slsOutcomeUnknown), 1);
+    QSqlQuery note = db.Exec("SELECT F.Note FROM FollowUp F INNER JOIN ReservationFollowUpXTab X"
+                             " ON X.FollowUpNumber = F.FollowUpNumber WHERE X.ReferenceNumber = 1234");
+    ASSERT_TRUE(note.next());
+    EXPECT_TRUE(note.value(0).toString().endsWith(
+        QStringLiteral("Status: Not known - check at the gateway before sending again.")))
+        << note.value(0).toString().toStdString();
+
+    // It may have reached the guest: the next check-in does not send it again...
+    EXPECT_TRUE(CheckinMakesTesaKey(1234, 2));
+    EXPECT_EQ(FSim.Requests().size(), 1);
+    EXPECT_EQ(SendLogRows(), 0);
+    // ...someone who checked at the gateway may.
+    EXPECT_FALSE(Send(stNewPinCode, true));
+    EXPECT_EQ(FSim.Requests().size(), 2);
 }
 
 TEST_F(SmsEntry, AGroupOfThreeGuestsGetsItsTextsAndTheSendStateTellsWhichFailed)

@@ -3,10 +3,13 @@
 // the request it got (path, decoded parameters, JSON body, authentication), the
 // parsed answer and the SMS log rows; a password with "&" and '"' never reaches a
 // log; a receiver that is not digits is refused before any request; a transport
-// failure and a time-out are failed sends whose rows name neither address nor
-// password; plain HTTP only where the hotel allows it. The frame: the provider by
-// its name, the parts count, the number rules, a list where one message fails, and
-// a list sent on a worker thread.
+// failure is a failed send, an answer that never came an unknown outcome, and their
+// rows name neither address nor password; plain HTTP only where the hotel allows
+// it. The frame: the provider by its name, the parts count, the number rules, a
+// list where one message fails, and a list sent on a worker thread. Each gateway
+// against the replies of a failing server (a status other than 2xx, a page where
+// the gateway's answer should be), and the two time-outs: the connection's, then
+// the answer's.
 
 #include "support/SmsGatewaySim.h"
 #include "core/TextCipher.h"
@@ -17,9 +20,11 @@
 #include "schema/DatabaseSchema.h"
 #include "settings/SettingsFixture.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTcpServer>
 
 namespace vendrix {
 
@@ -95,6 +100,36 @@ protected:
     }
 
     TSmsGatewaySim FSim{QStringLiteral(VENDRIX_PROJECT_DIR "/tests/messaging/data/sms/gateway_replies.json")};
+};
+
+// The gateway answers as a failing server would: by its status, or with a page.
+class SmsGatewaysHttpStatus : public SmsGateways {};
+
+// A gateway slow to shake hands (1.2 s before its TLS answer) on SlowTlsBase().
+class SmsGatewaysTimeOut : public SmsGateways {
+protected:
+    void SetUp() override
+    {
+        SmsGateways::SetUp();
+        ASSERT_TRUE(FSlow.Started()) << FSlow.Error().toStdString();
+        SMSHttp::SetCertificateAuthorities(FSlow.CAFile());
+        Set(hsInterface_ShortMessageServices_ProviderName, QString::fromLatin1(TCopycatSMSServiceMX::kName));
+    }
+
+    // Sends AText to the gateway at ABase; the time it took.
+    qint64 SendTo(const QString& ABase, const QString& AText, bool& ASent, TSMSServiceResult& AResult)
+    {
+        Set(hsInterface_ShortMessageServices_RemoteHost, ABase);
+        TSMSServiceFactory factory(0);
+        QElapsedTimer clock;
+        clock.start();
+        ASent = factory.Service().Send(QStringLiteral("+45"), QStringLiteral("12345678"), AText);
+        const qint64 spent = clock.elapsed();
+        AResult = factory.Service().Result();
+        return spent;
+    }
+
+    TSmsGatewaySim FSlow{QStringLiteral(VENDRIX_PROJECT_DIR "/tests/messaging/data/sms/gateway_replies.json"), 1.2};
 };
 
 void ExpectNoSecret(const TLogRow& ARow)
@@ -243,6 +278,7 @@ TEST_F(SmsGateways, FailuresAreLoggedWithoutAddressOrPassword)
         QString Text;
         bool Requested;
         QString Message;
+        int State = slsSendFailed;
     };
     const QList<TCase> cases = {
         {"a receiver that is not digits",
@@ -267,7 +303,8 @@ TEST_F(SmsGateways, FailuresAreLoggedWithoutAddressOrPassword)
          QStringLiteral("+45"),
          QStringLiteral("slow"),
          true,
-         QStringLiteral("The SMS gateway could not be reached")},
+         QStringLiteral("The SMS gateway gave no answer"),
+         slsOutcomeUnknown},
         {"plain HTTP", TSMSTeknikServiceMX::kName, FSim.PlainBase(), QStringLiteral("+45"), QStringLiteral("ok"), false,
          QStringLiteral("The SMS gateway is refused: plain HTTP")},
     };
@@ -279,7 +316,7 @@ TEST_F(SmsGateways, FailuresAreLoggedWithoutAddressOrPassword)
         EXPECT_FALSE(SendOne(c.Provider, c.Country, QStringLiteral("5678"), c.Text, result));
         EXPECT_EQ(FSim.Requests().size(), before + (c.Requested ? 1 : 0));
         const TLogRow send = Rows().at(Rows().size() - 2);
-        EXPECT_EQ(send.State, int(slsSendFailed));
+        EXPECT_EQ(send.State, c.State);
         EXPECT_TRUE(send.Message.startsWith(c.Message)) << send.Message.toStdString();
         EXPECT_EQ(send.Text, c.Text);
         ExpectNoSecret(send);
@@ -414,6 +451,125 @@ TEST_F(SmsGateways, AListSentOnAWorkerThreadReportsEachMessageAndLogsIt)
     EXPECT_EQ(rows[3].State, int(slsSent));
     EXPECT_EQ(FSim.Requests().size(), 3);
     EXPECT_EQ(FSim.Requests().first().Param("nr"), QStringLiteral("+46701234567"));
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+TEST_F(SmsGatewaysHttpStatus, OnlyAGatewaysOwnAnswerToA2xxReplyIsASentMessage)
+{
+    struct TCase {
+        const char* Provider;
+        const char* Reply; // the simulator's case, the text's first word
+        bool Sent;
+        QString Message; // the start of the message
+        QString MessageID;
+    };
+    const QString page = QStringLiteral("<!DOCTYPE html> <html> <head><title>500 Internal Server Error</title></head>");
+    const QString unauthorized = QStringLiteral("{\"status\": \"Unauthorized\", \"description\": \"Bad credentials\"}");
+    const QString noStatus = QStringLiteral("0:Wrong password (no \"status=\" in the reply)");
+    const QList<TCase> cases = {
+        {TCopycatSMSServiceMX::kName, "ok", true, "Message sent", "123"},
+        {TCopycatSMSServiceMX::kName, "wrongpw", false, noStatus, ""},
+        {TCopycatSMSServiceMX::kName, "unavailable", false, "HTTP 503: Service Unavailable", ""},
+        {TCopycatSMSServiceMX::kName, "htmlerror", false, "HTTP 500: " + page, ""},
+        {TCopycatSMSServiceMX::kName, "unauthorized", false, "HTTP 401: " + unauthorized, ""},
+        {TCoolSMSServiceMX::kName, "ok", true, "Sent to gateway", "77"},
+        {TCoolSMSServiceMX::kName, "wrongpw", false, noStatus, ""},
+        {TCoolSMSServiceMX::kName, "unavailable", false, "HTTP 503: Service Unavailable", ""},
+        {TCoolSMSServiceMX::kName, "htmlerror", false, "HTTP 500: " + page, ""},
+        {TCoolSMSServiceMX::kName, "unauthorized", false, "HTTP 401: " + unauthorized, ""},
+        {TSMSTeknikServiceMX::kName, "ok", true, "Success", "4711"},
+        {TSMSTeknikServiceMX::kName, "wrongpw", false, "Wrong password", "0"},
+        {TSMSTeknikServiceMX::kName, "unavailable", false, "HTTP 503: Service Unavailable", ""},
+        {TSMSTeknikServiceMX::kName, "htmlerror", false, "HTTP 500: " + page, ""},
+        {TSMSTeknikServiceMX::kName, "unauthorized", false, "HTTP 401: " + unauthorized, ""},
+        {TLinkMobilitySMSServiceMX::kName, "ok", true, "1005/Queued", "LM-77"},
+        {TLinkMobilitySMSServiceMX::kName, "wrongpw", false, "200: 0:Wrong password: {", ""},
+        {TLinkMobilitySMSServiceMX::kName, "unavailable", false, "503: Service Unavailable: {", ""},
+        {TLinkMobilitySMSServiceMX::kName, "htmlerror", false, "500: " + page, ""},
+        {TLinkMobilitySMSServiceMX::kName, "unauthorized", false, "401: Unauthorized/Bad credentials: {", ""},
+    };
+    for (const TCase& c : cases) {
+        const QString text = QString::fromLatin1(c.Reply) + QStringLiteral(" your room is ready");
+        SCOPED_TRACE(std::string(c.Provider) + " / " + c.Reply);
+        const qsizetype before = FSim.Requests().size();
+        TSMSServiceResult result;
+        EXPECT_EQ(SendOne(c.Provider, QStringLiteral("+45"), QStringLiteral("12345678"), text, result), c.Sent);
+        EXPECT_EQ(FSim.Requests().size(), before + 1);
+        EXPECT_EQ(result.LogState, c.Sent ? int(slsSent) : int(slsSendFailed));
+        EXPECT_EQ(result.MessageID, c.MessageID);
+        EXPECT_TRUE(result.Message.startsWith(c.Message)) << result.Message.toStdString();
+        if (c.Provider != std::string_view(TLinkMobilitySMSServiceMX::kName)) {
+            // Nothing but the gateway's text, and never more of a page than its start.
+            EXPECT_LE(result.Message.size(), QStringLiteral("HTTP 500: ").size() + 200) << result.Message.toStdString();
+        }
+        const TLogRow send = Rows().at(Rows().size() - 2);
+        EXPECT_EQ(send.State, c.Sent ? int(slsSent) : int(slsSendFailed));
+        EXPECT_EQ(send.MessageID, c.MessageID);
+        EXPECT_EQ(send.Text, text);
+        ExpectNoSecret(send);
+        if (QLatin1String(c.Reply) == QLatin1String("htmlerror")) {
+            // The page named the gateway user: the log has it masked.
+            EXPECT_TRUE(send.Message.contains(QStringLiteral("The request of *** failed")))
+                << send.Message.toStdString();
+        }
+    }
+}
+
+TEST_F(SmsGatewaysTimeOut, TheConnectionAndTheAnswerHaveTheirOwnTime)
+{
+    // 1.2 s until the TLS handshake is answered, then 1.2 s until the reply: each
+    // phase within its bound, so the message went.
+    bool sent = false;
+    TSMSServiceResult result;
+    SendTo(FSlow.SlowTlsBase(), QStringLiteral("late arrival"), sent, result);
+    EXPECT_TRUE(sent) << result.Message.toStdString();
+    EXPECT_EQ(result.LogState, int(slsSent));
+    EXPECT_EQ(result.MessageID, QStringLiteral("124"));
+    ASSERT_EQ(FSlow.Requests().size(), 1);
+    EXPECT_EQ(FSlow.Requests().last().Port, QStringLiteral("slowtls"));
+    EXPECT_EQ(Rows().at(Rows().size() - 2).State, int(slsSent));
+}
+
+TEST_F(SmsGatewaysTimeOut, AnAnswerThatDoesNotComeLeavesTheOutcomeUnknown)
+{
+    // The request went (the gateway has it) and the reply would come after 4 s: the
+    // send gives up before it, and neither books the message as sent nor as failed.
+    for (const QString& base : {FSlow.TlsBase(), FSlow.SlowTlsBase()}) {
+        SCOPED_TRACE(base.toStdString());
+        const qsizetype before = FSlow.Requests().size();
+        bool sent = true;
+        TSMSServiceResult result;
+        const qint64 spent = SendTo(base, QStringLiteral("slow arrival"), sent, result);
+        EXPECT_FALSE(sent);
+        EXPECT_LT(spent, 4000) << "it waited for the late reply";
+        EXPECT_EQ(FSlow.Requests().size(), before + 1);
+        const TLogRow send = Rows().at(Rows().size() - 2);
+        EXPECT_EQ(send.State, int(slsOutcomeUnknown));
+        EXPECT_TRUE(send.Message.startsWith(QStringLiteral("The SMS gateway gave no answer")))
+            << send.Message.toStdString();
+        EXPECT_TRUE(send.Message.contains(QStringLiteral("not known"))) << send.Message.toStdString();
+        ExpectNoSecret(send);
+    }
+}
+
+TEST_F(SmsGatewaysTimeOut, AConnectionThatDoesNotStandIsAFailedSend)
+{
+    // A server that takes the connection and never shakes hands: the request never
+    // went, so the send failed and may be tried again.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    bool sent = true;
+    TSMSServiceResult result;
+    SendTo(QStringLiteral("https://127.0.0.1:%1").arg(silent.serverPort()), QStringLiteral("ok"), sent, result);
+    EXPECT_FALSE(sent);
+    const TLogRow send = Rows().at(Rows().size() - 2);
+    EXPECT_EQ(send.State, int(slsSendFailed));
+    EXPECT_TRUE(send.Message.startsWith(QStringLiteral("The SMS gateway could not be reached")))
+        << send.Message.toStdString();
+    ExpectNoSecret(send);
 }
 
 } // namespace vendrix

@@ -3,6 +3,7 @@
 // mails it took read back by tests/support/mime_dump.py (Debian's /usr/bin/python3
 // with python3-aiosmtpd, scripts/setup.sh).
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -25,6 +26,36 @@ struct TSunkMail {
         return values.isEmpty() ? QString() : values.first().toString();
     }
     QJsonArray Parts() const { return Mime.value(QStringLiteral("parts")).toArray(); }
+    // The mailboxes of an address header as the parser reads them: "name <address>" each.
+    QStringList Mailboxes(const char* AName) const
+    {
+        QStringList mailboxes;
+        for (const QJsonValue& m :
+             Mime.value(QStringLiteral("mailboxes")).toObject().value(QLatin1String(AName)).toArray())
+            mailboxes << m.toObject().value(QStringLiteral("name")).toString() + QStringLiteral(" <")
+                             + m.toObject().value(QStringLiteral("address")).toString() + QLatin1Char('>');
+        return mailboxes;
+    }
+    // The From header decoded by RFC 2047's rule alone (adjacent encoded words joined).
+    QString FromDecoded() const { return Mime.value(QStringLiteral("from_rfc2047")).toString(); }
+    // The Date header's moment (with its offset), invalid when unreadable.
+    QDateTime Date() const { return QDateTime::fromString(Mime.value(QStringLiteral("date")).toString(), Qt::ISODate); }
+    QString DateText() const { return Mime.value(QStringLiteral("date")).toString(); }
+    QStringList Defects() const
+    {
+        QStringList defects;
+        for (const QJsonValue& d : Mime.value(QStringLiteral("defects")).toArray())
+            defects << d.toString();
+        return defects;
+    }
+    // The header section's lines as they came.
+    QStringList HeaderLines() const
+    {
+        QStringList lines;
+        for (const QJsonValue& l : Mime.value(QStringLiteral("header_lines")).toArray())
+            lines << l.toString();
+        return lines;
+    }
 };
 
 class TSmtpSink {

@@ -3,9 +3,12 @@
 // the empty choice and the empty period refused, the one- and two-day mail
 // subjects, the automation type and the page; an automation that runs the report
 // to the export folder and to a loopback FTP server, writing its run log, that
-// prints it on its printer, and that mails its outcome to a confirmation address.
+// prints it on its printer, and that mails its outcome to a confirmation address;
+// an FTP setting without encryption gets nothing, not even the login, unless the
+// hotel allows it, and says so in the run log and the confirmation mail.
 
 #include "core/Dialog.h"
+#include "core/net/FTPCL.h"
 #include "data/XState.h"
 #include "data/sets/DataSet.h"
 #include "receipts/ReceiptFixture.h"
@@ -136,10 +139,16 @@ protected:
         return automation;
     }
 
-    // The unattended mail server set of every hotel is AServer, the hotel's sender
-    // night@fjord.example.
+    // The program's mail on the catalogue's tables: the unattended mail server set
+    // of every hotel is AServer, the hotel's sender night@fjord.example.
     static void UseMailServer(const TSmtpTestServer& AServer)
     {
+        {
+            TXStateGuard work(QStringLiteral("BillSumReportDb.Mail"));
+            TDatabaseSchema::CreateCatalogueTables(work.State());
+            work.Commit();
+        }
+        RegisterMessaging();
         for (const auto& [setting, value] : {std::pair{hsHostNonGUI, QStringLiteral("127.0.0.1")},
                                              std::pair{hsSMTPPortNonGUI, QString::number(AServer.Port())},
                                              std::pair{hsAuthenticationNonGUI, QStringLiteral("True")},
@@ -150,6 +159,17 @@ protected:
         auto config = std::make_shared<TDiagnosticsConfig>();
         config->MailCAFile = AServer.CAFile();
         SetDiagnosticsConfig(config);
+    }
+
+    // The text of a mail's body, as it carries it (base64).
+    static QString Body(const TSmtpTestServer::TMail& AMail)
+    {
+        const qsizetype head = AMail.Data.indexOf("Content-Transfer-Encoding: base64");
+        EXPECT_GE(head, 0) << AMail.Data.toStdString();
+        const qsizetype start = AMail.Data.indexOf("\n\n", head) >= 0 ? AMail.Data.indexOf("\n\n", head)
+                                                                      : AMail.Data.indexOf("\r\n\r\n", head);
+        return QString::fromUtf8(
+            QByteArray::fromBase64(AMail.Data.mid(start, AMail.Data.indexOf("--", start) - start).trimmed()));
     }
 
     const TSumBill bills[5] = {
@@ -237,6 +257,8 @@ TEST_F(BillSumReportDb, AnAutomationDeliversTheReportToTheExportFolderAndByFtp)
     const QString serverRoot = folder.filePath(QStringLiteral("server"));
     ASSERT_TRUE(QDir().mkpath(serverRoot + QStringLiteral("/reports")));
     TFtpTestServer server(serverRoot, QStringLiteral("anna"), password);
+    // This hotel has allowed report automation to deliver over plain FTP.
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsReportAutomationAllowPlainFTP, true, 0));
     TReportAutomationFTPSettingRecord ftp;
     ftp.Name = QStringLiteral("Accounting");
     ftp.Host = QStringLiteral("127.0.0.1");
@@ -344,12 +366,6 @@ TEST_F(BillSumReportDb, AnAutomationDeliversTheReportToTheExportFolderAndByFtp)
 
 TEST_F(BillSumReportDb, AnAutomationMailsTheReportFromTheHotelsSenderToTheRecipientsStillHere)
 {
-    {
-        TXStateGuard work(QStringLiteral("BillSumReportDb.Mail"));
-        TDatabaseSchema::CreateCatalogueTables(work.State());
-        work.Commit();
-    }
-    RegisterMessaging();
     // The server of unattended mail only: a run's mail goes there.
     TSmtpTestServer server;
     UseMailServer(server);
@@ -451,12 +467,6 @@ TEST_F(BillSumReportDb, AnAutomationPrintsOnItsPrinterOrSaysWhyNot)
 // run's own outcome as it was.
 TEST_F(BillSumReportDb, TheConfirmationMailTellsTheRunsOutcome)
 {
-    {
-        TXStateGuard work(QStringLiteral("BillSumReportDb.Mail"));
-        TDatabaseSchema::CreateCatalogueTables(work.State());
-        work.Commit();
-    }
-    RegisterMessaging();
     auto server = std::make_unique<TSmtpTestServer>();
     UseMailServer(*server);
     const auto done = qScopeGuard([] { SetDiagnosticsConfig(nullptr); });
@@ -495,13 +505,7 @@ TEST_F(BillSumReportDb, TheConfirmationMailTellsTheRunsOutcome)
         EXPECT_EQ(mail.To, QStringList{QStringLiteral("<boss@fjord.example>")});
         EXPECT_TRUE(mail.Data.contains("Subject: Digital report for Bill sums has been generated"))
             << mail.Data.left(600).toStdString();
-        // The body as the mail carries it (base64).
-        const qsizetype head = mail.Data.indexOf("Content-Transfer-Encoding: base64");
-        ASSERT_GE(head, 0) << mail.Data.toStdString();
-        const qsizetype start = mail.Data.indexOf("\n\n", head) >= 0 ? mail.Data.indexOf("\n\n", head)
-                                                                     : mail.Data.indexOf("\r\n\r\n", head);
-        const QString body = QString::fromUtf8(
-            QByteArray::fromBase64(mail.Data.mid(start, mail.Data.indexOf("--", start) - start).trimmed()));
+        const QString body = Body(mail);
         EXPECT_TRUE(body.startsWith(QLatin1String(c.Body))) << body.toStdString();
         EXPECT_EQ(body.contains(QStringLiteral("\r\n\r\nError message: ") + generator.ErrMsg()), !c.Done)
             << body.toStdString();
@@ -518,6 +522,100 @@ TEST_F(BillSumReportDb, TheConfirmationMailTellsTheRunsOutcome)
     EXPECT_TRUE(generator.GenerateTheReport()) << generator.ErrMsg().toStdString();
     EXPECT_TRUE(generator.ErrMsg().isEmpty());
     EXPECT_FALSE(generator.ConfirmationSent());
+}
+
+using ReportAutomationFtpPlain = BillSumReportDb;
+
+// An FTP setting with neither SSL/SSH nor TLS: while the hotel has not allowed
+// unencrypted FTP the run sends nothing (the server never sees the login), fails
+// with the refusal in its log row and its confirmation mail; once allowed the file
+// arrives over plain FTP; over FTP with TLS it arrives encrypted, allowed or not.
+TEST_F(ReportAutomationFtpPlain, APlainSettingSendsNothingUnlessTheHotelAllowsItAndFtpsUploadsAsBefore)
+{
+    TSmtpTestServer mailServer;
+    UseMailServer(mailServer);
+    const auto done = qScopeGuard([] {
+        SetDiagnosticsConfig(nullptr);
+        TFTPCL::SetCertificateAuthorities(QString());
+    });
+    const QString password = QStringLiteral("s3cret;x");
+    const QString plainRoot = folder.filePath(QStringLiteral("plain"));
+    const QString tlsRoot = folder.filePath(QStringLiteral("tls"));
+    ASSERT_TRUE(QDir().mkpath(plainRoot + QStringLiteral("/reports")));
+    ASSERT_TRUE(QDir().mkpath(tlsRoot + QStringLiteral("/reports")));
+    TFtpTestServer plain(plainRoot, QStringLiteral("anna"), password);
+    TFtpTestServer tls(tlsRoot, QStringLiteral("anna"), password, true);
+    TFTPCL::SetCertificateAuthorities(tls.CAFile());
+    TReportAutomationRecord automation = Automation();
+    automation.ExportType = raetFTP;
+    automation.ConfirmationMail = QStringLiteral("boss@fjord.example");
+    const struct {
+        const char* What;
+        bool Tls;
+        bool Allowed;
+        bool Done;
+    } cases[] = {
+        {"plain FTP, not allowed", false, false, false},
+        {"plain FTP, allowed", false, true, true},
+        {"FTP with TLS, not allowed", true, false, true},
+        {"FTP with TLS, allowed", true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TFtpTestServer& server = c.Tls ? tls : plain;
+        const QString delivered = (c.Tls ? tlsRoot : plainRoot) + QStringLiteral("/reports/Bill sums.pdf");
+        QFile::remove(delivered);
+        ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsReportAutomationAllowPlainFTP, c.Allowed, 0));
+        TReportAutomationFTPSettingRecord ftp;
+        ftp.Name = QStringLiteral("Accounting");
+        ftp.Host = QStringLiteral("127.0.0.1");
+        ftp.Port = QString::number(server.Port());
+        ftp.UserName = QStringLiteral("anna");
+        ftp.Password = password;
+        ftp.RemoteDir = QStringLiteral("reports");
+        ftp.PassiveMode = true;
+        ftp.TLSMode = c.Tls;
+        {
+            TXStateGuard work(QStringLiteral("ReportAutomationFtpPlain"));
+            TReportAutomationFTPSettingFX::Save(work.State(), ftp, false);
+            automation.FTPSettingId = ftp.Id;
+            TReportAutomationFX::Save(work.State(), automation);
+            work.Commit();
+        }
+        const qsizetype commandsBefore = server.Commands().size();
+        const size_t mailsBefore = mailServer.Mails().size();
+        TReportGenerator generator(automation.Id, QStringLiteral("1"), QStringLiteral("1"));
+        EXPECT_EQ(generator.GenerateTheReport(), c.Done) << generator.ErrMsg().toStdString();
+        const QStringList commands = server.Commands().mid(commandsBefore);
+        const QString refusal = QStringLiteral("The FTP server 127.0.0.1 is set up without encryption");
+        QSqlQuery log = db.Exec(QStringLiteral("SELECT l.Text FROM ReportAutomationLog r JOIN LogOrvanta l"
+                                               " ON l.LogNumber = r.FK_LogOrvantaId WHERE r.FK_ReportAutomationId = %1"
+                                               " ORDER BY l.LogNumber DESC")
+                                    .arg(automation.Id));
+        ASSERT_TRUE(log.next());
+        const std::vector<TSmtpTestServer::TMail> mails = mailServer.Mails();
+        ASSERT_EQ(mails.size(), mailsBefore + 1) << "the confirmation mail";
+        const QString body = Body(mails.back());
+        if (c.Done) {
+            EXPECT_TRUE(QFile::exists(delivered));
+            EXPECT_EQ(log.value(0).toString(), QStringLiteral("Bill sums: Bill sums.pdf"));
+            EXPECT_TRUE(body.startsWith(QLatin1String("Result: Success."))) << body.toStdString();
+        } else {
+            EXPECT_TRUE(commands.filter(QRegularExpression(QStringLiteral("^(USER|PASS|STOR)"))).isEmpty())
+                << commands.join(u'|').toStdString();
+            EXPECT_FALSE(QFile::exists(delivered));
+            EXPECT_EQ(generator.ErrMsg(), refusal);
+            EXPECT_EQ(log.value(0).toString(), QStringLiteral("Bill sums: ") + refusal);
+            EXPECT_TRUE(body.startsWith(QStringLiteral("Result: Error.\r\n\r\nError message: ") + refusal))
+                << body.toStdString();
+        }
+        if (c.Tls) {
+            EXPECT_TRUE(server.DataEncrypted());
+            EXPECT_TRUE(
+                server.PlainCommands().filter(QRegularExpression(QStringLiteral("^(USER|PASS|STOR)"))).isEmpty())
+                << server.PlainCommands().join(u'|').toStdString();
+        }
+    }
 }
 
 } // namespace vendrix

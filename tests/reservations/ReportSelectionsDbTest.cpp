@@ -214,6 +214,82 @@ TEST_F(ReportSelections, ArrangementReportCountsRoomsPerTypeOfTheStaysTouchingTh
                  std::exception);
 }
 
+// A room line's rooms count once in the room sums, whoever of the reservation is
+// linked to it: the arrangement report's rooms per reservation, the turned-away
+// head's rooms and the week plan's lines, recounted from the seeded lines.
+TEST_F(ReportSelections, EachRoomLineCountsOnceWhoeverIsLinkedToIt)
+{
+    const QString arrival = QStringLiteral("20240612");
+    const QString departure = QStringLiteral("20240615");
+    // 1: the head alone on its line.
+    Stay({1});
+    // 2: the head and two persons on a 1-room line.
+    Stay({2});
+    Person(2, 1, arrival, departure, 0);
+    Person(2, 2, arrival, departure, 0);
+    // 3: a 2-room line with the head and one person.
+    Stay({3, arrival, departure, 0, 11, 2});
+    Person(3, 1, arrival, departure, 0);
+    // 4: two persons sharing a line, the head not linked to it.
+    Main(4);
+    AddRow({4, 0, arrival, "", departure, "", 0, 0, 0, 0});
+    Line({4, arrival, departure, 12, 1});
+    Set("UPDATE ReservationRoomline SET BookedTypeNumber = 1, Adults = 2 WHERE LINENUMBER = 4");
+    Person(4, 1, arrival, departure, 0);
+    Person(4, 2, arrival, departure, 0);
+    // 5: two lines of one reservation, the second a person's of its own.
+    Stay({5});
+    AddRow({5, 1, arrival, "", departure, "", 0, 0, 0, 0});
+    Line({55, arrival, departure, 12, 1});
+    Set("UPDATE ReservationRoomline SET BookedTypeNumber = 1, Adults = 1 WHERE LINENUMBER = 55");
+    Link(5, 1, 55);
+    const std::map<int, int> recount{{1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 2}};
+    const std::map<int, int> lines{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 2}};
+
+    TReservationFX arrangements;
+    arrangements.SelectForArrangementReport(arrival, departure);
+    arrangements.Open();
+    std::map<int, int> rooms;
+    for (arrangements.First(); !arrangements.Eof(); arrangements.Next())
+        rooms[arrangements.FieldByName(QStringLiteral("ReferenceNumber")).toInt()] +=
+            arrangements.FieldByName(QStringLiteral("NumberOfRooms")).toInt();
+    EXPECT_EQ(rooms, recount) << "the arrangement report's rooms";
+
+    // Every head turned away on the 13th: its rooms are its lines' rooms.
+    Set("UPDATE Reservations SET TurnawayNumber = 4 WHERE GuestNumber = 0");
+    Set("INSERT INTO CancellationCodes (Number, Text, CancellationCodeType) VALUES (4, 'Full', 1)");
+    for (const auto& [reference, count] : recount) {
+        db.Exec(
+            "INSERT INTO FollowUp (FollowUpNumber, Date, CreatedDate, CreatedBy, Type, SubType)"
+            " VALUES (:f, :d, :d, 9, 5, 3)",
+            P({{"f", 90 + reference}, {"d", db.Dialect().DateTimeParam(QDateTime(QDate(2024, 6, 13), QTime(10, 0)))}}));
+        db.Exec("INSERT INTO ReservationFollowUpXTab (FollowUpNumber, ReferenceNumber, GuestNumber) VALUES (:f, :r, 0)",
+                P({{"f", 90 + reference}, {"r", reference}}));
+    }
+    TReservationFX turned;
+    turned.SelectForTurnAwayReport(QString(), QStringLiteral("0"), QDate(2024, 6, 10), QDate(2024, 6, 14), rorIncluded,
+                                   QStringLiteral("4"));
+    turned.Open();
+    std::map<int, int> headRooms;
+    for (turned.First(); !turned.Eof(); turned.Next())
+        if (turned.FieldByName(QStringLiteral("GuestNumber")).toInt() == 0)
+            headRooms[turned.FieldByName(QStringLiteral("ReferenceNumber")).toInt()] =
+                turned.FieldByName(QStringLiteral("NumberOfRooms")).toInt();
+    // The head of 4 is on no line, so only its persons' rows are listed.
+    std::map<int, int> heads = recount;
+    heads.erase(4);
+    EXPECT_EQ(headRooms, heads) << "the turned-away heads' rooms";
+
+    for (const auto& [reference, count] : lines) {
+        TReservationRoomLineFX plan;
+        plan.SelectForWeekPlanReport(QStringLiteral("0"));
+        plan.Params().Set(QStringLiteral("Ref"), reference);
+        plan.Params().Set(QStringLiteral("Date"), QStringLiteral("20240613"));
+        plan.Open();
+        EXPECT_EQ(plan.RecordCount(), count) << "the week plan of " << reference << " lists each line once";
+    }
+}
+
 TEST_F(ReportSelections, TurnAwayCountsStayHallsAndAutoChargedArrangements)
 {
     Stay({1});

@@ -354,11 +354,13 @@ TEST_F(SampleHotel, AGiftCertificateIsSoldAndRedeemedThroughItsType)
     EXPECT_EQ(TGiftTokenTypeFX::GetTypeWare(stays.GiftTokenType, ptGiftCertificateRedeem, false, name),
               stays.RedeemWare);
     EXPECT_EQ(name, QStringLiteral("Gift certificate redeem"));
-    // Both are wares of the bar; the certificate is sold as a ware, the redeem is
-    // a payment.
+    EXPECT_EQ(TGiftTokenTypeFX::GetGiftTokenType(stays.GiftSaleWare), stays.GiftTokenType);
+    EXPECT_TRUE(THotelSetupTX::SettingBool(hsGiftCertificateAllowPartlyRedeem, 0)) << "a certificate keeps the rest";
+    // All are wares of the bar; the certificate is sold as a ware and by a
+    // payment button of the issue kind, the redeem is a payment.
     for (const auto& [ware, payment] :
-         {std::pair{stays.GiftWare, int(ptNotDefined)}, std::pair{stays.RedeemWare, int(ptGiftCertificateRedeem)},
-          std::pair{stays.RoomWare, int(ptNotDefined)}}) {
+         {std::pair{stays.GiftWare, int(ptNotDefined)}, std::pair{stays.GiftSaleWare, int(ptGiftCertificateIssue)},
+          std::pair{stays.RedeemWare, int(ptGiftCertificateRedeem)}, std::pair{stays.RoomWare, int(ptNotDefined)}}) {
         EXPECT_EQ(Scalar(QStringLiteral("SELECT Payment FROM Ware WHERE WareNumber = %1").arg(ware)), payment);
         EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM WareDepartmentsXtab WHERE WareNumber = %1"
                                         " AND FK_Department = %2")

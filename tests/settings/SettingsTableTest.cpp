@@ -44,8 +44,10 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
     // page), and the channel service's namespace, the channels' default posting
     // address and the days the channel logs are kept (not shown), and the switches
     // of a demonstration database and of its keys (on the licence and key system
-    // pages), which are our own.
-    ASSERT_EQ(SettingCount, 2248);
+    // pages), and the administrator's folder of device libraries (on the file
+    // location page), and the switch that lets report automation deliver over
+    // FTP without encryption (on the report page), which are our own.
+    ASSERT_EQ(SettingCount, 2250);
     // Named settings per page. The catalogue's own total for the licence page
     // (148) also counts seven of the sixteen members that only keep ordinals.
     const std::map<TTabPageName, int> expected = {
@@ -53,13 +55,13 @@ TEST(SettingsTable, MembersPerPageMatchTheCatalogue)
         {tpnBonusPoints, 14}, {tpnBooking, 76},       {tpnVendrix, 75},      {tpnChannel, 4},
         {tpnCheckIn, 10},     {tpnCleaning, 26},      {tpnCommissions, 7},   {tpnCustomerFile, 78},
         {tpnEvents, 41},      {tpnDatabaseClean, 27}, {tpnDistributor, 8},   {tpnRozude, 17},
-        {tpnEconomy, 90},     {tpnEmail, 107},        {tpnEmailServer, 0},   {tpnFileLocation, 23},
+        {tpnEconomy, 90},     {tpnEmail, 107},        {tpnEmailServer, 0},   {tpnFileLocation, 24},
         {tpnGDPR, 81},        {tpnHalls, 70},         {tpnHallScheduler, 1}, {tpnHeaderNames, 20},
         {tpnInterface, 96},   {tpnKeySystems, 18},    {tpnLetters, 10},      {tpnLicenses, 148},
         {tpnMaintenance, 6},  {tpnMisc, 32},          {tpnVesk, 55},         {tpnNameAddress, 36},
         {tpnNameList, 13},    {tpnNightAudit, 35},    {tpnOnline, 215},      {tpnOrderBookAndBudget, 18},
         {tpnOwner, 60},       {tpnPictures, 0},       {tpnPackets, 2},       {tpnPlans, 17},
-        {tpnProducts, 41},    {tpnRates, 61},         {tpnReport, 17},       {tpnResStatus, 1},
+        {tpnProducts, 41},    {tpnRates, 61},         {tpnReport, 18},       {tpnResStatus, 1},
         {tpnRoomAssign, 22},  {tpnRoomBooking, 26},   {tpnSMS, 16},          {tpnStatistic, 49},
         {tpnStock, 4},        {tpnTableBooking, 45},  {tpnTerminal, 1},      {tpnToDoRules, 175},
         {tpnTodoSetup, 41},   {tpnNotShown, 71}};

@@ -27,6 +27,7 @@
 #include "types/PaymentType.h"
 #include "wares/DepartmentFX.h"
 #include "wares/WareFX.h"
+#include "wares/WareTL.h"
 
 #include <QMap>
 #include <QProcess>
@@ -99,10 +100,17 @@ TEST_F(SaleRoadSample, TheBarShowsThirtyWareButtonsInItsFourGroupsAndTheCashCard
     QSet<QString> plus;
     QSet<QString> barcodes;
     QSet<int> payments;
+    QStringList discounts;
     int weighed = 0;
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const QString name = rows.FieldByName(QStringLiteral("WareName")).toString();
         SCOPED_TRACE(name.toStdString());
+        // The discount a cashier gives on chosen lines is posted on the hotel's
+        // discount ware, of a discount group the till shows no button of.
+        if (rows.FieldByName(QStringLiteral("WaregroupPayment")).toInt() == wgtProvision) {
+            discounts << name;
+            continue;
+        }
         if (rows.FieldByName(QStringLiteral("WaregroupPayment")).toInt() != 0) {
             payments << TWareFX::GetPaymentType(rows.FieldByName(QStringLiteral("WareNumber")).toInt());
             continue;
@@ -137,6 +145,7 @@ TEST_F(SaleRoadSample, TheBarShowsThirtyWareButtonsInItsFourGroupsAndTheCashCard
     EXPECT_EQ(barcodes.size(), TSampleHotel::WareCount) << "every ware has a bar code of its own";
     EXPECT_EQ(weighed, 1);
     EXPECT_EQ(payments, (QSet<int>{ptCash, ptCreditCard, ptCurrency, ptTransfer}));
+    EXPECT_EQ(discounts, QStringList{QStringLiteral("Discount")});
 
     // The four groups are the bar's, each in a colour of its own.
     EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(DISTINCT G.Color) FROM Waregroups G JOIN WareGroupsDepartmentsXtab X"
@@ -148,6 +157,7 @@ TEST_F(SaleRoadSample, TheBarShowsThirtyWareButtonsInItsFourGroupsAndTheCashCard
     // a VAT account to book it on.
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM Ware W JOIN Accounts A ON A.AccountNumber = W.ResultAccountNumber"
                      " JOIN Accounts V ON V.AccountNumber = A.VatAccountNumber AND V.AccountType = 2"
+                     " JOIN Waregroups G ON G.WareGroupNumber = W.WareGroupNumber AND G.Payment = 0"
                      " WHERE W.Payment = 0 AND A.AccountType = 3"),
               TSampleHotel::WareCount);
     const TVATValueNumbers rated = TEconomySMX::VATValueNumbers(false);

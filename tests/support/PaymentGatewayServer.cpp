@@ -75,7 +75,8 @@ struct TPaymentGatewayServer::TPrivate {
     QList<TRequest> Requests;
     QStringList Complaints;
     QMap<QString, TBooks> Books;
-    QMap<QString, TFault> Faults;
+    // The fault of a function and how many of its requests go before it.
+    QMap<QString, std::pair<int, TFault>> Faults;
     int Refused = 0;
     int Transactions = 0;
     std::thread Thread;
@@ -134,10 +135,10 @@ TPaymentGatewayServer::TBooks TPaymentGatewayServer::Books(const QString& APayme
     return d->Books.value(APaymentId);
 }
 
-void TPaymentGatewayServer::FaultNext(const QString& AFunction, TFault AFault)
+void TPaymentGatewayServer::FaultNext(const QString& AFunction, TFault AFault, int ASkip)
 {
     std::lock_guard lock(d->Lock);
-    d->Faults[AFunction] = AFault;
+    d->Faults[AFunction] = {ASkip, AFault};
 }
 
 void TPaymentGatewayServer::Untrusted()
@@ -224,9 +225,11 @@ void TPaymentGatewayServer::TPrivate::Run(std::promise<quint16>& AReady)
                 client.waitForReadyRead(100);
             continue;
         }
-        if (fault == gfHttpError) {
+        if (fault == gfHttpError || fault == gfHttpErrorAfterBooking) {
             status = 500;
             body = Error(500, QStringLiteral("Gateway failure: card processor unavailable"));
+        } else if (fault == gfOkWithoutAmounts || fault == gfOkWithoutBooking) {
+            body = Error(0, QStringLiteral("OK"));
         } else if (fault == gfNotJson) {
             body = "<html><body><h1>Service Unavailable</h1></body></html>";
         }
@@ -294,10 +297,11 @@ QByteArray TPaymentGatewayServer::TPrivate::Answer(const TRequest& ARequest, int
         AStatus = 404;
         return Error(404, QStringLiteral("No such function"));
     }
-    if (Faults.contains(function))
-        AFault = Faults.take(function);
-    // A failing gateway books nothing; a late one books and loses the answer.
-    if (AFault && *AFault != gfLate)
+    if (Faults.contains(function) && Faults[function].first-- == 0)
+        AFault = Faults.take(function).second;
+    // A failing gateway books nothing; the others book and then lose or spoil the
+    // answer.
+    if (AFault && (*AFault == gfHttpError || *AFault == gfNotJson || *AFault == gfOkWithoutBooking))
         return {};
     if (token != Token) {
         AStatus = 401;

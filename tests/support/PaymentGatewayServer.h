@@ -10,7 +10,11 @@
 // - HttpError: status 500 with a JSON error naming the gateway's text;
 // - NotJson: status 200 with an HTML page;
 // - Late: the call is booked, but the answer is held until the client has given
-//   up and left (a lost answer).
+//   up and left (a lost answer);
+// - HttpErrorAfterBooking: the call is booked, then answered as HttpError;
+// - OkWithoutAmounts: the call is booked, then answered {"apiResultCode": "0",
+//   "apiResultText": "OK"} without amounts;
+// - OkWithoutBooking: answered as OkWithoutAmounts, nothing booked.
 // Untrusted(): from then on the server shows another certificate, one CAFile()
 // does not hold; a client that checks it sends nothing.
 
@@ -37,7 +41,7 @@ public:
         int Captures = 0;
         int Refunds = 0;
     };
-    enum TFault { gfHttpError, gfNotJson, gfLate };
+    enum TFault { gfHttpError, gfNotJson, gfLate, gfHttpErrorAfterBooking, gfOkWithoutAmounts, gfOkWithoutBooking };
 
     explicit TPaymentGatewayServer(QString AAccessToken);
     ~TPaymentGatewayServer();
@@ -50,8 +54,9 @@ public:
 
     void AddPayment(const QString& APaymentId, TCurrency AAuthorized);
     TBooks Books(const QString& APaymentId) const;
-    // AFunction: "INFO", "CAPTURE", "REFUND" or "CANCEL".
-    void FaultNext(const QString& AFunction, TFault AFault);
+    // AFunction: "INFO", "CAPTURE", "REFUND" or "CANCEL"; the fault is played on
+    // its next request but ASkip.
+    void FaultNext(const QString& AFunction, TFault AFault, int ASkip = 0);
     void Untrusted();
 
     QList<TRequest> Requests() const;

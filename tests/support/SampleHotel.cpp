@@ -4,6 +4,7 @@
 #include "core/OrvantaException.h"
 #include "core/Passwords.h"
 #include "core/SystemCL.h"
+#include "core/TemplateTexts.h"
 #include "data/XState.h"
 #include "diagnostics/LogOrvantaFX.h"
 #include "documents/PrinterTypeTemplateXtabFX.h"
@@ -42,6 +43,7 @@
 #include "wares/WareDepartmentsXtabFX.h"
 #include "wares/WareFX.h"
 #include "wares/WareGroupFX.h"
+#include "wares/WareTL.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -260,12 +262,14 @@ void AddRule(TDbState* AState, int ATerminal, int APrinterType, TOutputDevice AD
 // The bill's template: a bill is laid out in the receipt layer's own layout, but
 // an output rule finds no output without a template of its document kind.
 int AddBillTemplate(TDbState* AState, int APrinterType, int AHotelCustomerNumber,
-                    const QString& AName = QStringLiteral("Bill"))
+                    const QString& AName = QStringLiteral("Bill"), int AGroup = tg4OutputRule, int AType = 0)
 {
     TTemplateFX bill(AState);
     bill.Insert();
     bill.Properties().SetName(AName);
-    bill.Properties().SetTemplateGroup(tg4OutputRule);
+    bill.Properties().SetTemplateGroup(AGroup);
+    if (AType > 0)
+        bill.Properties().SetTemplateType(AType);
     bill.Properties().SetActive(true);
     bill.ExecSQL();
     const int templateNumber = IdentityOf(bill, "template");
@@ -469,8 +473,36 @@ int AddWare(TDbState* AState, const TWareRow& ARow)
         ware.Properties().SetCountryNumber(ARow.Country);
     if (ARow.GiftTokenType > 0)
         ware.Properties().SetFK_GiftTokenTypeId(ARow.GiftTokenType);
+    if (ARow.Type > 0)
+        ware.Properties().SetType_(ARow.Type);
+    ware.Properties().SetManualDiscount(ARow.ManualDiscount);
     ware.ExecSQL();
     return IdentityOf(ware, "ware");
+}
+
+// The hotel's discount: the ware a discount on chosen lines is posted on (its
+// price the percentage offered), in a discount group that the till shows no
+// button of.
+void AddDiscountWare(TDbState* AState, int AGroupNumber, int AAccount, int ADepartment)
+{
+    TWareGroupFX group(AState);
+    group.Insert();
+    group.Properties().SetWareGroupNumber(AGroupNumber);
+    group.Properties().SetText(QStringLiteral("Discounts"));
+    group.Properties().SetPayment(wgtProvision);
+    group.Properties().SetSortNumber(AGroupNumber);
+    group.Properties().SetColor(static_cast<int>(RGBColor(128, 128, 128)));
+    group.ExecSQL();
+    TWareRow row;
+    row.Group = AGroupNumber;
+    row.Name = QStringLiteral("Discount");
+    row.Price = TCurrency::FromInt(10);
+    row.Type = wtDiscount;
+    row.Account = AAccount;
+    row.Color = RGBColor(128, 128, 128);
+    // The sort number that marks a discount line among a folio's lines.
+    row.SortNumber = 10;
+    LinkToDepartment(AState, AddWare(AState, row), ADepartment, row.SortNumber);
 }
 
 } // namespace sample
@@ -571,6 +603,7 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
             row.Account = group.VatSlot == 2 ? revenueReduced : revenueStandard;
             row.Color = group.Color;
             row.SortNumber = sort;
+            row.ManualDiscount = true;
             row.Plu = QString::number(groupIndex * 100 + item);
             if (row.Name == WeighedWareName()) {
                 // Scales print in-store codes: 23, the item in six digits, the
@@ -612,6 +645,8 @@ std::optional<TSampleHotel::TWritten> TSampleHotel::Write(const QString& ATermin
             written.CashWareNumber = ware;
         LinkToDepartment(state, ware, written.PK_Department, sort);
     }
+
+    AddDiscountWare(state, groupNumber + 1, revenueStandard, written.PK_Department);
 
     TBasePersonelFX cashier(state, kClass);
     cashier.Insert();
@@ -661,6 +696,24 @@ void TSampleHotel::AddFileBills(TDbState* AState, TDocumentType AKind, const TWr
     AddRule(AState, AHotel.TerminalNumber, type, pdFile, 0, 0,
             AddBillTemplate(AState, type, AHotel.HotelCustomerNumber),
             QStringLiteral("%1 bills as PDF").arg(DocumentTypeNames[AKind]), 3);
+}
+
+int TSampleHotel::AddGiftCertificatePrinting(TDbState* AState, const TWritten& AHotel)
+{
+    TPrinterFX printer(AState);
+    printer.Insert();
+    printer.Properties().SetName(GiftCertificatePrinter());
+    printer.Properties().SetFullPath(GiftCertificatePrinter());
+    printer.Properties().SetLocation(DepartmentName());
+    printer.ExecSQL();
+    const int printerNumber = IdentityOf(printer, "printer");
+    const int type = PrinterTypeOf(AState, dtGiftCard);
+    // A print template of the gift certificates, so that the type's set-up lists it.
+    const int layout = AddBillTemplate(AState, type, AHotel.HotelCustomerNumber, GiftCertificateTemplate(),
+                                       tgGiftCertificate, ttgcPrint);
+    AddRule(AState, AHotel.TerminalNumber, type, pdPrinter, printerNumber, 0, layout,
+            QStringLiteral("Gift certificates"), 5);
+    return layout;
 }
 
 int TSampleHotel::AddTicketPrinting(TDbState* AState, const TWritten& AHotel)

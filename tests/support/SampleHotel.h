@@ -93,27 +93,31 @@ public:
     static constexpr int TableDays = 14;
     static QString CompanyNumber() { return QStringLiteral("912345678"); }
     static THotelWritten WriteHotel(const TWritten& ABar, const QString& AExportFolder);
-    // The guests of the hotel around the bar, written after WriteHotel: the room
-    // ware and the gift certificate (a sale ware of its type and the payment that
-    // redeems it) in the bar; a company with its agreement (payment terms and a
-    // room discount), three guests and a bonus-points customer; a guest arriving
-    // today in 101, one in house in 107 since yesterday whose folio holds the
-    // night's room charge, one in house in 108 departing today with two nights on
-    // its folio; the meeting rooms Fjord and Fjell with their set-ups, the
-    // company's meeting in Fjord today; the ware TicketWareName, whose tickets
-    // print on TicketPrinter, booked on the guest in 107's arrangement from 10:00
-    // to 11:00 today and the TicketDays - 1 days after, and the hotel's ticket
-    // dialog shown before a guest's tickets print;
-    // follow-ups and calendar notes for today and tomorrow; the room bills of the
-    // bar's till written as PDF files, as its sales are. The folios are the
-    // room folios the posting rule finds, the charges posted through the
-    // transaction manager in the supervisor's name. Each step is a unit of work
-    // of its own. Raises when a write fails.
+    // The guests of the hotel around the bar, written after WriteHotel: the
+    // room ware and the gift certificate (its type, its number series, a ware
+    // and a payment button that sell it and the payment that redeems it) in the
+    // bar; a company with its agreement (payment terms and a room discount),
+    // three guests and a bonus-points customer; a guest arriving today in 101,
+    // one in house in 107 since yesterday whose folio holds the night's room
+    // charge, one in house in 108 departing today with two nights on its folio;
+    // the meeting rooms Fjord and Fjell with their set-ups, the company's
+    // meeting in Fjord today; the ware TicketWareName, whose tickets print on
+    // TicketPrinter, booked on the guest in 107's arrangement from 10:00 to
+    // 11:00 today and the TicketDays - 1 days after, and the hotel's ticket
+    // dialog shown before a guest's tickets print; follow-ups and calendar
+    // notes for today and tomorrow; the room bills of the bar's till written as
+    // PDF files, as its sales are. The folios are the room folios the posting
+    // rule finds, the charges posted through the transaction manager in the
+    // supervisor's name. Each step is a unit of work of its own. Raises when a
+    // write fails.
     struct TStaysWritten {
         int RoomWare = 0;
         TCurrency NightPrice;
         int GiftTokenType = 0;
+        // The ware of the gift certificate group (500), and the payment button
+        // that sells one of the value typed on its pad.
         int GiftWare = 0;
+        int GiftSaleWare = 0;
         int RedeemWare = 0;
         int TicketWare = 0;
         // The in-house guest's ticket lines, today's first.
@@ -186,6 +190,14 @@ public:
     static QString TicketPrinter() { return QStringLiteral("Tickets"); }
     static QString TicketTemplate() { return QStringLiteral("Ticket"); }
     static int AddTicketPrinting(TDbState* AState, const TWritten& AHotel);
+    // Sold gift certificates print with the bill on the printer
+    // GiftCertificatePrinter, on the program's own certificate layout; the
+    // first certificate sold is number FirstGiftCertificate. In the caller's
+    // unit of work; gives the layout's template, which the certificate's type names.
+    static QString GiftCertificatePrinter() { return QStringLiteral("Gift certificates"); }
+    static QString GiftCertificateTemplate() { return QStringLiteral("ppGiftCertificateBill"); }
+    static constexpr int FirstGiftCertificate = 1001;
+    static int AddGiftCertificatePrinting(TDbState* AState, const TWritten& AHotel);
 };
 
 } // namespace vendrix

@@ -46,6 +46,10 @@ struct TWareRow {
     int GiftTokenType = 0;
     // The printer type of the tickets an arrangement ware prints; 0: no ticket.
     int TicketKind = 0;
+    // The ware's kind (TWareTypeWare); 0: an ordinary ware.
+    int Type = 0;
+    // The cashier may give a discount on it.
+    bool ManualDiscount = false;
 };
 
 // One number above the highest a table's column holds, read on the unit's state,

@@ -66,8 +66,10 @@ const QString kDayStarts = QStringLiteral("06:00");
     throw EOrvantaException(kClass, QStringLiteral("WriteStays"), AWhat);
 }
 
-// The room ware in a group of the room kind, and the gift certificate: a type, a
-// sale ware that issues it and the payment that redeems it, all in the bar.
+// The room ware in a group of the room kind, and the gift certificate: a type
+// printed on the certificate's own layout, its number series, a ware of 500 that
+// sells one, the payment button that sells one of the value typed, and the
+// payment that redeems it, all in the bar.
 void WriteWares(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWritten& AWritten)
 {
     using namespace sample;
@@ -95,8 +97,11 @@ void WriteWares(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWritten&
     type.Properties().SetText(QStringLiteral("Gift certificate"));
     type.Properties().SetSortNumber(1);
     type.Properties().SetOnline(false);
+    type.Properties().SetFK_TemplateNumberPrint(TSampleHotel::AddGiftCertificatePrinting(state, ABar));
     type.ExecSQL();
     AWritten.GiftTokenType = IdentityOf(type, "gift-certificate type");
+    // The chain numbers its certificates from FirstGiftCertificate on.
+    TIdentityFX::CreateIdentity(idtGiftCertificate, -1, TSampleHotel::FirstGiftCertificate, state);
 
     int sort = 100;
     AWritten.NightPrice = TCurrency::FromString(QStringLiteral("1290.00")).value();
@@ -110,27 +115,29 @@ void WriteWares(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWritten&
     AWritten.RoomWare = AddWare(state, night);
     LinkToDepartment(state, AWritten.RoomWare, ABar.PK_Department, sort);
 
-    TWareRow gift;
-    gift.Group = giftGroup;
-    gift.Name = QStringLiteral("Gift certificate");
-    gift.Price = TCurrency::FromString(QStringLiteral("500.00")).value();
-    gift.Account = certificates;
-    gift.Color = RGBColor(208, 64, 112);
-    gift.SortNumber = ++sort;
-    gift.GiftTokenType = AWritten.GiftTokenType;
-    AWritten.GiftWare = AddWare(state, gift);
-    LinkToDepartment(state, AWritten.GiftWare, ABar.PK_Department, sort);
-
-    TWareRow redeem;
-    redeem.Group = ABar.PaymentGroupNumber;
-    redeem.Name = QStringLiteral("Gift certificate redeem");
-    redeem.Payment = ptGiftCertificateRedeem;
-    redeem.Account = redeemed;
-    redeem.Color = RGBColor(128, 128, 128);
-    redeem.SortNumber = ++sort;
-    redeem.GiftTokenType = AWritten.GiftTokenType;
-    AWritten.RedeemWare = AddWare(state, redeem);
-    LinkToDepartment(state, AWritten.RedeemWare, ABar.PK_Department, sort);
+    // The gift certificate's wares, each sold by the bar: the group's ware, the
+    // payment button that sells one and the payment that redeems one.
+    const auto addGiftWare = [&](int AGroup, const char* AName, int APayment, int AAccount, TColor AColor) {
+        TWareRow row;
+        row.Group = AGroup;
+        row.Name = QString::fromLatin1(AName);
+        row.Payment = APayment;
+        row.Account = AAccount;
+        row.Color = AColor;
+        row.SortNumber = ++sort;
+        row.GiftTokenType = AWritten.GiftTokenType;
+        if (APayment == ptNotDefined)
+            row.Price = TCurrency::FromString(QStringLiteral("500.00")).value();
+        const int ware = AddWare(state, row);
+        LinkToDepartment(state, ware, ABar.PK_Department, sort);
+        return ware;
+    };
+    const TColor giftColour = RGBColor(208, 64, 112);
+    AWritten.GiftWare = addGiftWare(giftGroup, "Gift certificate", ptNotDefined, certificates, giftColour);
+    AWritten.GiftSaleWare = addGiftWare(ABar.PaymentGroupNumber, "Gift certificate sale", ptGiftCertificateIssue,
+                                        certificates, giftColour);
+    AWritten.RedeemWare = addGiftWare(ABar.PaymentGroupNumber, "Gift certificate redeem", ptGiftCertificateRedeem,
+                                      redeemed, RGBColor(128, 128, 128));
 
     // The spa's entry, booked on a guest's arrangement, prints a ticket for
     // each day's visit.
@@ -146,6 +153,9 @@ void WriteWares(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWritten&
     LinkToDepartment(state, AWritten.TicketWare, ABar.PK_Department, sort);
     work.Commit();
     TGiftTokenTypeFX::ReloadShared();
+    // A certificate pays what the cashier types of it and keeps the rest.
+    if (!THotelSetupTX::SetSettingBool(hsGiftCertificateAllowPartlyRedeem, true, 0))
+        Fail(QStringLiteral("Partial redemption of gift certificates was not turned on"));
 }
 
 struct TSampleCustomer {

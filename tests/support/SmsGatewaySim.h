@@ -15,7 +15,7 @@
 namespace vendrix {
 
 struct TGatewayRequest {
-    QString Port; // "tls" or "plain"
+    QString Port; // "tls", "plain" or "slowtls"
     QString Method;
     QString Path;
     QString Query; // as sent
@@ -33,11 +33,14 @@ struct TGatewayRequest {
 
 class TSmsGatewaySim {
 public:
-    explicit TSmsGatewaySim(const QString& AFixtures)
+    // AHandshakeDelayS > 0: SlowTlsBase() answers the TLS handshake that late.
+    explicit TSmsGatewaySim(const QString& AFixtures, double AHandshakeDelayS = 0)
     {
-        FProcess.start(QStringLiteral("/usr/bin/python3"),
-                       {QStringLiteral(VENDRIX_PROJECT_DIR "/tests/support/sms_gateway_sim.py"),
-                        QStringLiteral("--dir"), FDir.path(), QStringLiteral("--fixtures"), AFixtures});
+        QStringList arguments{QStringLiteral(VENDRIX_PROJECT_DIR "/tests/support/sms_gateway_sim.py"),
+                              QStringLiteral("--dir"), FDir.path(), QStringLiteral("--fixtures"), AFixtures};
+        if (AHandshakeDelayS > 0)
+            arguments << QStringLiteral("--handshake-delay") << QString::number(AHandshakeDelayS);
+        FProcess.start(QStringLiteral("/usr/bin/python3"), arguments);
         QByteArray line;
         while (!line.contains('\n') && FProcess.waitForReadyRead(60000))
             line += FProcess.readAllStandardOutput();
@@ -57,6 +60,7 @@ public:
     bool Started() const { return !FPorts.isEmpty(); }
     QString Error() const { return FError; }
     QString TlsBase() const { return QStringLiteral("https://127.0.0.1:%1").arg(FPorts.value("tls").toInt()); }
+    QString SlowTlsBase() const { return QStringLiteral("https://127.0.0.1:%1").arg(FPorts.value("slowtls").toInt()); }
     QString PlainBase() const { return QStringLiteral("http://127.0.0.1:%1").arg(FPorts.value("plain").toInt()); }
     QString CAFile() const { return FPorts.value(QStringLiteral("ca")).toString(); }
 

@@ -70,7 +70,10 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
          << "The bar's tables 1-4 for two and 5-6 for four, laid for today and the " << TSampleHotel::TableDays - 1
          << " days after.\n"
          << "The wares \"Overnight stay\" (" << QString::number(stays.NightPrice.ToDouble(), 'f', 2)
-         << " a night), \"Gift certificate\" and the payment \"Gift certificate redeem\".\n"
+         << " a night), \"Gift certificate\" (500.00) and the payments \"Gift certificate sale\" (the value"
+            " typed) and \"Gift certificate redeem\"; certificates are numbered from "
+         << TSampleHotel::FirstGiftCertificate << " and print with the bill on the printer \""
+         << TSampleHotel::GiftCertificatePrinter() << "\".\n"
          << "The company Nordlys Consulting AS (30 days, 10 % off the rooms), the guests Ingrid Berg,"
             " Lars Hansen and Emma Nilsen, and Ola Nordmann with "
          << QString::number(stays.BonusPoints.ToDouble(), 'f', 0) << " bonus points.\n"

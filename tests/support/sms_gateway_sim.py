@@ -13,7 +13,11 @@ The reply comes from the fixture file (--fixtures, JSON): for the request's
 path an object of cases, each {"status": <code>, "body": <text>}; the case is
 the first word of the message text ("message", "msg" or the JSON "userData")
 in lower case when the path has a case of that name, else "ok". A case with
-"delay" (seconds) answers that late (for time-outs).
+"delay" (seconds) answers that late (for time-outs); a case with "times"
+answers only that many times, the path's "ok" case after it.
+
+With --handshake-delay SECONDS a third port, "slowtls", waits that long before
+it answers the TLS handshake (a connection that is slow to stand).
 Runs until standard input closes or the process is ended.
 """
 
@@ -31,7 +35,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from test_certificate import make_certificate
 
 
-def handler_for(name, folder, fixtures, lock):
+def handler_for(name, folder, fixtures, lock, served):
     class Handler(BaseHTTPRequestHandler):
         protocol_version = "HTTP/1.1"
 
@@ -63,6 +67,11 @@ def handler_for(name, folder, fixtures, lock):
                     log.write(json.dumps(record) + "\n")
             cases = fixtures.get(url.path, {})
             word = (text.split() or [""])[0].lower()
+            with lock:
+                key = (url.path, word)
+                served[key] = served.get(key, 0) + 1
+                if word in cases and served[key] > cases[word].get("times", served[key]):
+                    word = "ok"
             case = cases.get(word) or cases.get("ok") or {"status": 404, "body": "unknown path"}
             if case.get("delay"):
                 time.sleep(case["delay"])
@@ -82,26 +91,50 @@ def handler_for(name, folder, fixtures, lock):
     return Handler
 
 
+class SlowHandshakeServer(ThreadingHTTPServer):
+    """Accepts without a handshake and makes it, late, on the request's thread."""
+
+    handshake_delay = 0.0
+
+    def finish_request(self, request, client_address):
+        time.sleep(self.handshake_delay)
+        try:
+            request.do_handshake()
+        except (OSError, ssl.SSLError):
+            return
+        super().finish_request(request, client_address)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--dir", required=True)
     parser.add_argument("--fixtures", required=True)
+    parser.add_argument("--handshake-delay", type=float, default=0.0)
     args = parser.parse_args()
     with open(args.fixtures, encoding="utf-8") as f:
         fixtures = json.load(f)
     lock = threading.Lock()
+    served = {}
     cert, key = make_certificate(args.dir)
     context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
     context.minimum_version = ssl.TLSVersion.TLSv1_2
     context.load_cert_chain(cert, key)
-    tls = ThreadingHTTPServer(("127.0.0.1", 0), handler_for("tls", args.dir, fixtures, lock))
+    tls = ThreadingHTTPServer(("127.0.0.1", 0), handler_for("tls", args.dir, fixtures, lock, served))
     tls.daemon_threads = True
     tls.socket = context.wrap_socket(tls.socket, server_side=True)
-    plain = ThreadingHTTPServer(("127.0.0.1", 0), handler_for("plain", args.dir, fixtures, lock))
+    plain = ThreadingHTTPServer(("127.0.0.1", 0), handler_for("plain", args.dir, fixtures, lock, served))
     plain.daemon_threads = True
-    for server in (tls, plain):
+    servers = {"tls": tls, "plain": plain}
+    if args.handshake_delay > 0:
+        slow = SlowHandshakeServer(("127.0.0.1", 0), handler_for("slowtls", args.dir, fixtures, lock, served))
+        slow.daemon_threads = True
+        slow.handshake_delay = args.handshake_delay
+        slow.socket = context.wrap_socket(slow.socket, server_side=True, do_handshake_on_connect=False)
+        servers["slowtls"] = slow
+    for server in servers.values():
         threading.Thread(target=server.serve_forever, daemon=True).start()
-    print(json.dumps({"tls": tls.server_address[1], "plain": plain.server_address[1], "ca": cert}), flush=True)
+    ports = {name: server.server_address[1] for name, server in servers.items()}
+    print(json.dumps(dict(ports, ca=cert)), flush=True)
     sys.stdin.read()
 
 

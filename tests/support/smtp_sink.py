@@ -13,7 +13,9 @@ Each mail becomes <n>.eml (the data as received) and <n>.json (envelope sender,
 recipients, the logged-in user, the port's name, whether the session was
 encrypted). commands.log gets one line per command: port name, "tls" or
 "plain", the command word. The user "frontdesk" logs in with "Pa55-word", and
-the staff member "kari@hotel.test" with "hotel-mail-pw".
+the staff member "kari@hotel.test" with "hotel-mail-pw". A recipient whose
+address starts with "nobody@" is refused (550), as a server refuses an unknown
+mailbox.
 Runs until standard input closes or the process is ended.
 Needs python3-aiosmtpd and openssl (scripts/setup.sh).
 """
@@ -60,6 +62,12 @@ class Sink:
 
     def record(self, port, encrypted, command):
         self.log.write("%s %s %s\n" % (port, "tls" if encrypted else "plain", command))
+
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if address.lower().startswith("nobody@"):
+            return "550 5.1.1 <%s>: Recipient address rejected: User unknown" % address
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
 
     async def handle_DATA(self, server, session, envelope):
         self.count += 1

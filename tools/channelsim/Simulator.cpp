@@ -210,10 +210,13 @@ QByteArray TSimulator::Loyalty(const QJsonObject& AArguments, const QString& AEc
 TAnswer TSimulator::Handle(const QByteArray& ARequest)
 {
     const TCall call = Parse(ARequest);
-    const bool applied = call.EchoToken.isEmpty() || !FApplied.contains(call.EchoToken);
-    if (!call.EchoToken.isEmpty())
-        FApplied.insert(call.EchoToken);
     const TFault fault = TakeFault(call.Operation);
+    // Answers that are no answer to the call: the service never took it.
+    const bool unanswered = fault.Kind == QLatin1String("emptyBody") || fault.Kind == QLatin1String("otherResponse")
+                            || fault.Kind == QLatin1String("noResult");
+    const bool applied = !unanswered && (call.EchoToken.isEmpty() || !FApplied.contains(call.EchoToken));
+    if (!call.EchoToken.isEmpty() && !unanswered)
+        FApplied.insert(call.EchoToken);
     const bool loyalty = FBooks && call.Operation == QLatin1String("OTA_LoyaltyCertificateRedemption");
     // The books move before the answer is written, also when the answer is then
     // dropped: the channel applied it.
@@ -247,6 +250,16 @@ TAnswer TSimulator::Handle(const QByteArray& ARequest)
         return {500, "<html>Internal error</html>"};
     if (fault.Kind == QLatin1String("silence"))
         return {200, {}, TDelivery::Silence};
+    if (fault.Kind == QLatin1String("emptyBody"))
+        return {200, Envelope({})};
+    if (fault.Kind == QLatin1String("otherResponse")) {
+        const QByteArray other = fault.Text.toUtf8();
+        return {200, Envelope("<" + other + "Response xmlns=\"" + ns + "\"><" + other + "Result>"
+                              + (IsBooleanOperation(fault.Text) ? "true" : "") + "</" + other + "Result></" + other
+                              + "Response>")};
+    }
+    if (fault.Kind == QLatin1String("noResult"))
+        return {200, Envelope("<" + op + "Response xmlns=\"" + ns + "\"/>")};
     QByteArray result;
     const bool productRequest = call.Operation == QLatin1String("PullExecute")
                                 && call.Arguments.value(QStringLiteral("schemaType")).toString()

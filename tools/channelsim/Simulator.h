@@ -17,8 +17,13 @@
 // each call; the first entry of the operation is played and taken out of the file.
 // Its faults: "text" (the result is the entry's text, the service's error),
 // "soapFault" (a SOAP fault with the text), "http500" (status 500 without a fault),
-// "silence" (no answer; the connection is held until the client gives up) and
-// "dropped" (the answer cut off half-way and the connection closed).
+// "silence" (no answer; the connection is held until the client gives up),
+// "dropped" (the answer cut off half-way and the connection closed), and three
+// answers of HTTP 200 that are no answer to the call, after which the call is
+// not applied (journalled as not applied, its echo token still new): "emptyBody"
+// (a Body without an element), "otherResponse" (the response of the operation
+// the entry's text names, with its result) and "noResult" (the operation's
+// response without its result).
 //
 // A PullExecute of an OTA_HotelProductRQ is answered with an OTA_HotelProductRS
 // under the request's EchoToken: without products, or with those of a

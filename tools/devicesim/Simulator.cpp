@@ -80,6 +80,8 @@ TReply TSimulator::Handle(const QByteArray& ALine)
     const QJsonObject request = document.object();
     const QJsonValue id = request.value(QStringLiteral("id"));
     const QString op = request.value(QStringLiteral("op")).toString();
+    // What the device does after it acted: answer, at once or late, or not at all.
+    TAction afterwards = TAction::Answer;
     for (qsizetype i = 0; i < FFaultList.size(); ++i) {
         const QJsonObject fault = FFaultList[i];
         const QString faultOp = fault.value(QStringLiteral("op")).toString();
@@ -117,6 +119,12 @@ TReply TSimulator::Handle(const QByteArray& ALine)
         }
         if (action == QLatin1String("event"))
             reply.Lines += Line(fault.value(QStringLiteral("event")).toObject());
+        else if (action == QLatin1String("act-silence"))
+            afterwards = TAction::Silence;
+        else if (action == QLatin1String("act-disconnect"))
+            afterwards = TAction::Disconnect;
+        else if (action == QLatin1String("act-late"))
+            reply.DelayMs = qMax(0, fault.value(QStringLiteral("ms")).toInt());
         break;
     }
     QJsonObject answer = Answer(op, request);
@@ -125,7 +133,11 @@ TReply TSimulator::Handle(const QByteArray& ALine)
         reply.Lines += Line(event);
     FEvents.clear();
     reply.Lines += Line(answer);
+    // The state shows what was done whether the answer goes out or not.
     Save();
+    reply.Action = afterwards;
+    if (afterwards != TAction::Answer)
+        reply.Lines.clear();
     return reply;
 }
 
@@ -198,6 +210,28 @@ QJsonObject TSimulator::CardTerminal(const QString& AOp, const QJsonObject& AReq
         }
         charges.append(charge);
         answer.insert(QStringLiteral("card"), Card(terminal, amount));
+    } else if (AOp == QLatin1String("TransactionStatus")) {
+        if (!terminal.value(QStringLiteral("questions")).toBool(true)) {
+            AKnown = false;
+            return answer;
+        }
+        const bool byGtn = ARequest.contains(QStringLiteral("gtn"));
+        const QString key = byGtn ? QStringLiteral("gtn") : QStringLiteral("openTransaction");
+        qsizetype found = -1;
+        for (qsizetype i = charges.size() - 1; i >= 0 && found < 0; --i)
+            if (charges[i].toObject().contains(key) && charges[i].toObject().value(key) == ARequest.value(key))
+                found = i;
+        if (found < 0) {
+            answer.insert(QStringLiteral("status"), QStringLiteral("none"));
+        } else {
+            const QJsonObject charge = charges[found].toObject();
+            const qint64 amount = qAbs(charge.value(QStringLiteral("amount")).toInteger());
+            answer.insert(QStringLiteral("status"), charge.value(QStringLiteral("status")));
+            answer.insert(QStringLiteral("amount"), amount);
+            answer.insert(QStringLiteral("credit"), charge.value(QStringLiteral("credit")));
+            answer.insert(QStringLiteral("fee"), Int(terminal, "fee"));
+            answer.insert(QStringLiteral("card"), Card(terminal, amount));
+        }
     } else if (AOp == QLatin1String("CheckOutCardWithFinalBillReturnedTID")) {
         const qsizetype i = findCharge("gtn", ARequest.value(QStringLiteral("gtn")), "charged");
         if (i < 0) {

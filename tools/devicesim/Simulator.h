@@ -5,8 +5,9 @@
 // asked to do. The kinds and their operations:
 //   card terminal  CreditCardSystemPresent ChargeCard ChargeCardTID CancelCardTID
 //                  CancelUnusedCards CheckOutCard CheckOutCardWithFinalBillReturnedTID
-//                  OpenCurrentHeap CloseCurrentHeap RetrieveAllTerminalLogsAndReports
-//                  SelectWiFiTerm PrintThisPDFStreamOnWiFiTerm       (state "cardTerminal")
+//                  TransactionStatus OpenCurrentHeap CloseCurrentHeap
+//                  RetrieveAllTerminalLogsAndReports SelectWiFiTerm
+//                  PrintThisPDFStreamOnWiFiTerm                       (state "cardTerminal")
 //   fcu            IsFiscalControlUnitReady RegisterBillWithFCU      ("fcu")
 //   SMS            SendSMS                                            ("sms")
 //   external PMS   ExtPMSConnectionExists ExtPMS_GetGuest ExtPMS_Post ("externalPms")
@@ -22,6 +23,15 @@
 //                  InternetAccessEx                                   ("internet")
 //                  CheckInCampingCard
 //                  CheckInCampingCardWithPreformattedDataFunc         ("camping")
+//
+// The card terminal keeps every transaction it made in "charges", in order, with
+// its "status": "charged" (a terminal charge or refund, by its "gtn"), "authorised"
+// (an open transaction, "openTransaction"), "checkedOut", "cancelled" or
+// "released". TransactionStatus answers the "status" of the transaction of a
+// "gtn" or an "openTransaction" ("none" for one it never made) with its "amount",
+// "credit", "fee" and "card", so that the till learns what became of a call whose
+// answer it did not hear; a terminal whose state says "questions": false plays a
+// library that offers no such question (the operation is unknown).
 //
 // Each room device keeps the requests it was asked, in order, in "requests" of
 // its state (the arguments as sent, with "op"); it answers its state's "answer"
@@ -73,6 +83,7 @@ enum class TAction { Answer, Silence, Garbled, Disconnect };
 struct TReply {
     TAction Action = TAction::Answer;
     QByteArray Lines; // what is sent, each line ended
+    int DelayMs = 0;  // the answer is sent that much later
 };
 
 class TSimulator {

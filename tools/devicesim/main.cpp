@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <csignal>
@@ -27,6 +28,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -35,7 +37,41 @@ namespace {
 struct TPeer {
     int Fd = -1;
     QByteArray Buffer;
+    quint64 Serial = 0; // a line's own number: a late answer goes to its line only
 };
+
+// An answer held back by an act-late fault.
+struct TLate {
+    qint64 Due = 0; // ms of the monotonic clock
+    quint64 Peer = 0;
+    QByteArray Lines;
+};
+
+std::vector<TLate> lateAnswers;
+quint64 lastSerial = 0;
+
+qint64 Now()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+TPeer NewPeer(int AFd)
+{
+    return TPeer{AFd, {}, ++lastSerial};
+}
+
+// The poll time-out until the next late answer is due; -1 without one.
+int UntilNextLate()
+{
+    if (lateAnswers.empty())
+        return -1;
+    qint64 due = lateAnswers.front().Due;
+    for (const TLate& late : lateAnswers)
+        due = std::min(due, late.Due);
+    return int(std::max<qint64>(0, due - Now()));
+}
 
 bool WriteAll(int AFd, const QByteArray& AData)
 {
@@ -70,8 +106,30 @@ bool Serve(devicesim::TSimulator& ASimulator, TPeer& APeer)
             return false;
         if (reply.Action == devicesim::TAction::Silence)
             continue;
+        if (reply.DelayMs > 0) {
+            lateAnswers.push_back({Now() + reply.DelayMs, APeer.Serial, reply.Lines});
+            continue;
+        }
         if (!WriteAll(APeer.Fd, reply.Lines))
             return false;
+    }
+}
+
+// Sends the late answers that are due to their lines, if these are still up; the
+// answers of a line that went are dropped.
+template <typename TFind>
+void SendLateAnswers(TFind AFind)
+{
+    const qint64 now = Now();
+    for (size_t i = 0; i < lateAnswers.size();) {
+        if (lateAnswers[i].Due > now) {
+            ++i;
+            continue;
+        }
+        const TLate late = lateAnswers[i];
+        lateAnswers.erase(lateAnswers.begin() + static_cast<std::ptrdiff_t>(i));
+        if (const TPeer* peer = AFind(late.Peer))
+            WriteAll(peer->Fd, late.Lines);
     }
 }
 
@@ -109,8 +167,14 @@ int ServeTcp(devicesim::TSimulator& ASimulator, int APort)
         std::vector<pollfd> waits{{listener, POLLIN, 0}};
         for (const TPeer& peer : peers)
             waits.push_back({peer.Fd, POLLIN, 0});
-        if (::poll(waits.data(), waits.size(), -1) < 0 && errno != EINTR)
+        if (::poll(waits.data(), waits.size(), UntilNextLate()) < 0 && errno != EINTR)
             return 1;
+        SendLateAnswers([&peers](quint64 ASerial) -> const TPeer* {
+            for (const TPeer& peer : peers)
+                if (peer.Serial == ASerial)
+                    return &peer;
+            return nullptr;
+        });
         for (size_t i = waits.size(); i-- > 1;) {
             if (!(waits[i].revents & (POLLIN | POLLHUP | POLLERR)))
                 continue;
@@ -123,7 +187,7 @@ int ServeTcp(devicesim::TSimulator& ASimulator, int APort)
         if (waits[0].revents & POLLIN) {
             const int fd = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
             if (fd >= 0)
-                peers.push_back({fd, {}});
+                peers.push_back(NewPeer(fd));
         }
     }
 }
@@ -164,11 +228,12 @@ int ServePty(devicesim::TSimulator& ASimulator, const QString& ALink)
     }
     std::printf("pty:%s\n", ALink.toLocal8Bit().constData());
     std::fflush(stdout);
-    TPeer peer{pty.Master, {}};
+    TPeer peer = NewPeer(pty.Master);
     for (;;) {
         pollfd wait{pty.Master, POLLIN, 0};
-        if (::poll(&wait, 1, -1) < 0 && errno != EINTR)
+        if (::poll(&wait, 1, UntilNextLate()) < 0 && errno != EINTR)
             return 1;
+        SendLateAnswers([&peer](quint64 ASerial) { return peer.Serial == ASerial ? &peer : nullptr; });
         if (!(wait.revents & POLLIN))
             continue;
         if (Receive(peer) && Serve(ASimulator, peer))
@@ -180,7 +245,7 @@ int ServePty(devicesim::TSimulator& ASimulator, const QString& ALink)
             return 1;
         ::close(old.Master);
         ::close(old.Slave);
-        peer = TPeer{pty.Master, {}};
+        peer = NewPeer(pty.Master);
     }
 }
 

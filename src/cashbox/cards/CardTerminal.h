@@ -57,6 +57,10 @@ public:
     virtual bool CancelUnusedCreditCards(int AReferenceNumber, int AGuestNumber, int AHotelCustomerNumber,
                                          int AUserIdNumber) = 0;
     virtual int ChargedOnlyTransactionCount(int AReference, int AGuest) = 0;
+    // Whether the last charge, refund, check-out or cancel that answered False
+    // ended without the terminal's answer and without learning what it did: the
+    // card may have been charged.
+    virtual bool LastOutcomeUnknown() { return false; }
     virtual bool FlushAllTerminals(int AHotelCustomerNumber, int AUserIdNumber) = 0;
     // Closes the current heap of this till's terminal (AHandle: the window the
     // library reports to).

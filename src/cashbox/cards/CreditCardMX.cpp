@@ -8,6 +8,7 @@
 #include "core/Dialog.h"
 #include "core/CardNumberMask.h"
 #include "core/Log.h"
+#include "core/OpenUnitOfWork.h"
 #include "core/OrvantaException.h"
 #include "data/sets/BasicClient.h"
 #include "data/Component.h"
@@ -22,6 +23,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPair>
+#include <QSet>
 #include <cmath>
 #include <mutex>
 
@@ -46,6 +49,9 @@ struct TProcessState {
     TSubWareGroup TipsWare;
     std::shared_ptr<IOnlinePaymentIds> OnlinePayments;
     TYesNo OnlinePaymentsPresent = ynUndefined;
+    // The reservation guests and folios (ref/guest) whose last charge, refund or
+    // check-out may have been made on the terminal unheard.
+    QSet<QPair<int, int>> UnknownOutcomes;
 };
 
 TProcessState& Process()
@@ -213,6 +219,51 @@ void TCreditCardMX::ResetProcessState()
     state.UnboundNumbers.clear();
     state.TipsWare = TSubWareGroup();
     state.OnlinePaymentsPresent = ynUndefined;
+    state.UnknownOutcomes.clear();
+}
+
+QString TCreditCardMX::OutcomeUnknownText()
+{
+    return QCoreApplication::translate("TCreditCardMX",
+                                       "The terminal may have charged the card; check the terminal before you charge "
+                                       "again");
+}
+
+void TCreditCardMX::SetUnknownOutcome(int ARef, int AGuest, bool AUnknown)
+{
+    std::lock_guard guard(Process().Lock);
+    if (AUnknown)
+        Process().UnknownOutcomes.insert({ARef, AGuest});
+    else
+        Process().UnknownOutcomes.remove({ARef, AGuest});
+}
+
+bool TCreditCardMX::MayChargeAgain(int ARef, int AGuest)
+{
+    {
+        std::lock_guard guard(Process().Lock);
+        if (!Process().UnknownOutcomes.contains({ARef, AGuest}))
+            return true;
+    }
+    // The cashier is asked only outside a unit of work; inside one the charge waits.
+    const QString unit = TDialog::OpenUnitOfWorkName();
+    const bool again = unit.isEmpty()
+                       && TDialog::MessageDLGCenter(
+                              nullptr,
+                              QCoreApplication::translate(
+                                  "TCreditCardMX",
+                                  "The terminal did not tell whether it charged the card of the last payment here.\r\r"
+                                  "Have you checked on the terminal that the card was not charged? Charge it now?"),
+                              mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, int(mrNo), 0)
+                              == mrYes;
+    TLoginSMX* login = GetLoginSMX();
+    Log().Add(letWarning, QStringLiteral("TCreditCardMX.MayChargeAgain"),
+              QStringLiteral("A charge after an unknown outcome"), QStringLiteral("Ref;Guest;Unit;Charge;User"),
+              TConstArray{ARef, AGuest, unit, again, login && login->SignedIn() ? login->UserName() : QString()},
+              ppsBasic);
+    if (again)
+        SetUnknownOutcome(ARef, AGuest, false);
+    return again;
 }
 
 void TCreditCardMX::Initialize(bool AReset)
@@ -379,12 +430,22 @@ bool TCreditCardMX::Cancel(CC_Types::TCreditCardError& AErrorType, int AFolioNum
 bool TCreditCardMX::ChargeCC(int ACustomerNumber, int AHotelCustomerNumber, int AUserNumber,
                              TCreditCardVO& ACreditCardVO)
 {
+    FOutcomeUnknown = false;
     ICardTerminal* terminal = TCreditCardDLL::Get();
     if (!terminal || !terminal->SystemExists(AHotelCustomerNumber))
         return true;
     if (!terminal->Active(AHotelCustomerNumber))
         return false;
     TCreditCardVO& vo = ACreditCardVO;
+    int ref = 0;
+    int guest = 0;
+    RefGuest(vo.FolioNumber, vo.ReferenceNumber, vo.GuestNumber, ref, guest);
+    if (!MayChargeAgain(ref, guest)) {
+        // Not charged: the cashier still has the terminal to check.
+        vo.Result = false;
+        FOutcomeUnknown = true;
+        return false;
+    }
     FFolioNumber = vo.FolioNumber;
     FReferenceNumber = vo.ReferenceNumber;
     FGuestNumber = vo.GuestNumber;
@@ -396,9 +457,6 @@ bool TCreditCardMX::ChargeCC(int ACustomerNumber, int AHotelCustomerNumber, int 
         amount += vo.FeeP;
         vo.Price = amount;
     }
-    int ref = 0;
-    int guest = 0;
-    RefGuest(vo.FolioNumber, vo.ReferenceNumber, vo.GuestNumber, ref, guest);
     bool ok = false;
     {
         const TReaderOff readerOff(QStringLiteral("TCreditCardMX.Charge"));
@@ -419,6 +477,9 @@ bool TCreditCardMX::ChargeCC(int ACustomerNumber, int AHotelCustomerNumber, int 
         }
     }
     vo.Result = ok;
+    FOutcomeUnknown = !ok && terminal->LastOutcomeUnknown();
+    if (ok || FOutcomeUnknown)
+        SetUnknownOutcome(ref, guest, FOutcomeUnknown);
     if (ok) {
         FCCard->ClearCardsCheckedOut();
         vo.WareText = MergeInfo(vo.WareText, vo.CardInfo);
@@ -436,6 +497,7 @@ void TCreditCardMX::CloseCC(TBillCardInfo& ABillCardInfo, TCreditCardVO& ACredit
     int guest = 0;
     RefGuest(vo.FolioNumber, vo.ReferenceNumber, vo.GuestNumber, ref, guest);
     TCurrency fee;
+    FOutcomeUnknown = false;
     try {
         vo.Result = terminal
                     && terminal->CheckoutId(FErrorType, ref, guest, ACustomerNumber, ATipsAmount, fee, vo.GTN,
@@ -451,6 +513,23 @@ void TCreditCardMX::CloseCC(TBillCardInfo& ABillCardInfo, TCreditCardVO& ACredit
             vo.FeeCC = fee;
             vo.Price += fee;
         }
+        return;
+    }
+    FOutcomeUnknown = terminal && terminal->LastOutcomeUnknown();
+    if (terminal && !FOutcomeUnknown) {
+        // The payment is not posted; its charge would stay on the terminal, and
+        // the cashier's next try would charge the card a second time.
+        CC_Types::TCreditCardError error = CC_Types::cceUnspecified;
+        const bool cancelled = terminal->CancelCreditCard(error, ref, guest, ACustomerNumber, vo.GTN,
+                                                          AHotelCustomerNumber, AUserNumber);
+        FOutcomeUnknown = !cancelled && (terminal->LastOutcomeUnknown() || error != CC_Types::cceRecNotFound);
+        Log().Add(letInfo, QStringLiteral("TCreditCardMX.CloseCC cancel after a failed close"), QString(),
+                  QStringLiteral("GTN;Cancelled;Error;Unknown"),
+                  TConstArray{vo.GTN, cancelled, int(error), FOutcomeUnknown}, ppsBasic);
+    }
+    if (FOutcomeUnknown) {
+        FErrorType = CC_Types::cceNone;
+        SetUnknownOutcome(ref, guest, true);
     } else if (OnErrorEvent) {
         OnErrorEvent(this);
     }
@@ -504,6 +583,12 @@ bool TCreditCardMX::CloseRow(TCurrency& ATips, const TCreditCardVO& AVO, int ACu
             rows.CancelUpdates();
             return false;
         }
+        if (!ok && terminal && terminal->LastOutcomeUnknown()) {
+            // Neither closed nor refused: the row stays open and nobody is asked to force it.
+            FOutcomeUnknown = true;
+            rows.CancelUpdates();
+            return false;
+        }
         if (!ok) {
             // The card system no longer holds the transaction: it is closed there.
             if (error == CC_Types::cceRecNotFound) {
@@ -543,6 +628,7 @@ bool TCreditCardMX::CheckoutCC(TCreditCardVO& ACreditCardVO, const TCurrency& AT
 {
     Q_UNUSED(ASeveralFolios)
     TCreditCardVO& vo = ACreditCardVO;
+    FOutcomeUnknown = false;
     ICardTerminal* terminal = TCreditCardDLL::Get();
     if (!terminal || !terminal->SystemExists(AHotelCustomerNumber) || terminal->TerminalBased()
         || AllCheckedOut(vo.FolioNumber, vo.ReferenceNumber, vo.GuestNumber))

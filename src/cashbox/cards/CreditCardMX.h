@@ -12,6 +12,13 @@
 // One manager per folio window; the keyboard-wedge card reader is off during a
 // charge so that a terminal's keys are not taken for a swipe.
 //
+// A charge, refund or check-out whose outcome the terminal could not tell (its
+// answer did not come, and asking it afterwards taught nothing) is neither posted
+// nor taken for a decline: the cashier reads OutcomeUnknownText, and the next
+// charge of the same folio or reservation guest waits for the cashier to confirm
+// that the terminal was checked. A close on the terminal that fails cancels its
+// charge, so that the cashier's next try is the only charge.
+//
 // A card system that no longer knows an open transaction blocks the check-out; a
 // user with the right to force card closes (or the master login) may close it in
 // the till after a question, and every such close is logged with the user's name.
@@ -85,6 +92,10 @@ public:
     TBillCardInfoFX& CCard() { return *FCCard; }
     std::function<void(TCreditCardMX*)> OnErrorEvent;
     CC_Types::TCreditCardError ErrorType() const { return FErrorType; }
+    // The last ChargeCC or CloseCC failed with its outcome unknown.
+    bool OutcomeUnknown() const { return FOutcomeUnknown; }
+    // What the cashier reads then.
+    static QString OutcomeUnknownText();
     // The card type text of the current card row.
     QString TypeText();
 
@@ -162,6 +173,12 @@ private:
                   int AUserNumber);
     bool MayForceClose() const;
     QString Merge(const QStringList& AValues) const;
+    // Remembers (or forgets) that a charge of the reservation guest or folio
+    // (ref/guest as the terminal has them) may have been made unheard.
+    static void SetUnknownOutcome(int ARef, int AGuest, bool AUnknown);
+    // Whether a new charge of ref/guest may go to the terminal: asks the cashier
+    // after an unknown outcome (never inside a unit of work).
+    static bool MayChargeAgain(int ARef, int AGuest);
 
     TDbState* FState = nullptr;
     int FTransactionNumber = 0;
@@ -171,6 +188,7 @@ private:
     QString FTextSetup;
     std::unique_ptr<TBillCardInfoFX> FCCard;
     CC_Types::TCreditCardError FErrorType = CC_Types::cceNone;
+    bool FOutcomeUnknown = false;
 };
 
 } // namespace vendrix

@@ -2,9 +2,12 @@
 
 #include "channel/accounts/OTARequestorFX.h"
 #include "core/OrvantaException.h"
+#include "core/SealedText.h"
 #include "core/TextCipher.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
+#include "schema/OrvantaDef.h"
+#include "schema/defs/CustomerOTADef.h"
 #include "settings/HotelSetupTX.h"
 
 #include <QHash>
@@ -20,8 +23,8 @@ const QString kClass = QStringLiteral("TCustomerOTAFX");
 std::mutex gKeysLock;
 QList<TCustomerOTAKeys> gKeys;
 
-// An enciphered password column holds at most this many characters.
-constexpr int kPasswordColumnLength = 100;
+// What the sealed passwords of the accounts are keyed for.
+constexpr const char* kPasswordPurpose = "channel account password";
 
 int IntOf(const TBaseQuery& AQuery, const char* AName)
 {
@@ -52,7 +55,11 @@ TChosenType CustomerTypeOf(int ACustomerNumber)
 
 QString TCustomerOTAKeys::PlainPassword() const
 {
-    return Password.isEmpty() ? QString() : DecryptText(Password, TCipherKeys::Installed().Current);
+    if (Password.isEmpty())
+        return QString();
+    if (IsSealedText(Password))
+        return OpenSealedText(Password, kPasswordPurpose).value_or(QString());
+    return DecryptText(Password, TCipherKeys::Installed().Current);
 }
 
 void TCustomerOTAKeys::SetPlainPassword(const QString& APassword)
@@ -61,11 +68,25 @@ void TCustomerOTAKeys::SetPlainPassword(const QString& APassword)
         Password.clear();
         return;
     }
-    const QString stored = EncryptText(APassword, TCipherKeys::Installed().Current);
-    if (stored.size() > kPasswordColumnLength)
+    const int column = OrvantaDef().CustomerOTA().GetItem(TCustomerOTADef::Password()).FieldSize;
+    if (SealedTextLength(APassword) > column)
         throw EOrvantaException(kClass, QStringLiteral("SetPlainPassword"),
                                 QStringLiteral("The channel password is too long to be stored"));
-    Password = stored;
+    Password = SealText(APassword, kPasswordPurpose);
+}
+
+QString TCustomerOTAKeys::Resealed(const QString& AStored)
+{
+    if (AStored.isEmpty() || IsSealedText(AStored))
+        return AStored;
+    TCustomerOTAKeys keys;
+    keys.Password = AStored;
+    const QString plain = keys.PlainPassword();
+    // A text the key does not open stays as it is rather than be lost.
+    if (plain.isEmpty())
+        return AStored;
+    keys.SetPlainPassword(plain);
+    return keys.Password;
 }
 
 TCustomerOTAFX::TCustomerOTAFX(TDbState* AState) : TBaseCustomerOTAFX(AState, kClass) {}
@@ -412,7 +433,7 @@ void TCustomerOTAFX::Save(TDbState* AState, const TCustomerOTAKeys& AKeys)
     p.SetAvailabilityType(AKeys.AvailabilityType);
     p.SetHotelName(AKeys.HotelName);
     p.SetUserName(AKeys.UserName);
-    p.SetPassword(AKeys.Password);
+    p.SetPassword(TCustomerOTAKeys::Resealed(AKeys.Password));
     p.SetHTNGHeaderActive(AKeys.HTNGHeaderActive);
     p.SetPostingURL(AKeys.PostingURL);
     p.SetUpdateRealTime(AKeys.UpdateRealTime);

@@ -6,8 +6,11 @@
 // accounts for the life of the process (the sender threads read it too); saving or
 // deleting an account empties it, so the next reader sees the change.
 //
-// The password of an account is stored enciphered with the installation's key
-// (core/TextCipher.h) and is deciphered only to be sent (PlainPassword).
+// The password of an account is stored sealed (core/SealedText.h: a secretbox
+// with a random nonce under a key derived from the installation's key file) and
+// is opened only to be sent (PlainPassword). Rows written before hold it in the
+// installation's deterministic cipher (core/TextCipher.h): still read, and sealed
+// anew at their next save.
 
 #include "core/Currency.h"
 #include "customers/services/ChannelAccountService.h"
@@ -131,10 +134,15 @@ struct TCustomerOTAKeys {
 
     TAddressType CustomerAddressType() const { return OwnAddressType(CustomerType); }
     TAddressType AttentionAddressType() const { return OwnAddressType(AttentionType); }
-    // The password deciphered with the installation's key; only the sender asks.
+    // The password opened (or, in the earlier form, deciphered) with the
+    // installation's key; only the sender asks.
     QString PlainPassword() const;
-    // Stores APassword enciphered; empty stays empty.
+    // Stores APassword sealed, any Unicode text; empty stays empty. Raises when
+    // the sealed form is longer than the column holds.
     void SetPlainPassword(const QString& APassword);
+    // A stored password as it is to be written: a sealed or empty one as it is,
+    // one of the earlier form sealed anew.
+    static QString Resealed(const QString& AStored);
 };
 
 class TCustomerOTAFX : public TBaseCustomerOTAFX {

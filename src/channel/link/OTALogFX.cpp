@@ -1,5 +1,6 @@
 #include "channel/link/OTALogFX.h"
 
+#include "channel/link/OTAOutboxFX.h"
 #include "channel/procedures/OTASupportLog.h"
 
 #include "core/OrvantaException.h"
@@ -70,6 +71,21 @@ void TOTALogFX::SelectForSupport(TBaseQuery& AQuery, int APK)
                                      " UniqueID, HotelCode, RequestorCode, State, Text, ErrorText FROM OTALog"
                                      " WHERE PK = :PK ORDER BY PK, SK DESC"));
     AQuery.CommandParams().Set(QStringLiteral("PK"), APK);
+}
+
+void TOTALogFX::SelectToReconcile(TBaseQuery& AQuery, const QString& AOTAHotelCode)
+{
+    QString sql = QStringLiteral(
+        "/*TOTALogFX.SelectToReconcile*/SELECT m.Id, m.DateStamp, m.EchoToken, m.HotelCode, m.RootType, s.Tries,"
+        " s.NextTryAt AS LastTry, s.LastError, r.CardNumber, r.Email, r.Amount FROM OTAPostSendState s"
+        " INNER JOIN OTAPostMain m ON m.Id = s.FK_OTAPostMainId"
+        " LEFT JOIN OTAPostLoyaltyCertificateRedemption r ON r.FK_OTAPostMainId = m.Id WHERE s.State = :Unknown");
+    AQuery.CommandParams().Set(QStringLiteral("Unknown"), int(ossUnknown));
+    if (!AOTAHotelCode.isEmpty()) {
+        sql += QStringLiteral(" AND m.HotelCode = :HotelCode");
+        AQuery.CommandParams().Set(QStringLiteral("HotelCode"), AOTAHotelCode);
+    }
+    AQuery.SetCommand(sql + QStringLiteral(" ORDER BY m.Id"));
 }
 
 namespace {

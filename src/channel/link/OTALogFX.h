@@ -40,6 +40,12 @@ public:
     static QString GetSubVersionRevision(const QString& AHotelCode);
     // The entries of one log base for support, newest entry first.
     static void SelectForSupport(TBaseQuery& AQuery, int APK);
+    // The outbox messages to reconcile with the other side's books, oldest first:
+    // those whose outcome is unknown (a loyalty redemption whose every try lost
+    // its answer), with their echo token, tries, last failure and, for a
+    // redemption, card number, mail address and amount; of one hotel code, or of
+    // all when empty.
+    static void SelectToReconcile(TBaseQuery& AQuery, const QString& AOTAHotelCode);
     // The support log (OTASupportLog) of a time window; AStatuses and ARootTypeCSV
     // empty for all, AReferenceNumber and AGuestNumber 0 and AEchoToken empty for
     // any.

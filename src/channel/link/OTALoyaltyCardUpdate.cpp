@@ -2,6 +2,7 @@
 
 #include "channel/accounts/OTARequestorFX.h"
 #include "channel/link/OTAOrvantaDirectWS.h"
+#include "channel/link/OTAOutboxFX.h"
 #include "channel/link/OTAPostLog.h"
 #include "core/Log.h"
 #include "data/XState.h"
@@ -56,47 +57,89 @@ bool TChannelLoyaltyCards::FindLoyaltyAccount(int AHotelCustomerNumber, bool ANe
     return true;
 }
 
-QString TChannelLoyaltyCards::LogRedemption(const QString& AHotelCode, const TCurrency& AAmount,
-                                            const QString& ACardNumber, const QString& AEmail)
+TChannelLoyaltyCards::TPosted TChannelLoyaltyCards::LogRedemption(const QString& AHotelCode, const TCurrency& AAmount,
+                                                                  const QString& ACardNumber, const QString& AEmail,
+                                                                  bool AReuseUnknown)
 {
     TXStateGuard work(QStringLiteral("TOTALoyaltyCardUpdate.GetSaldo"));
-    const QString echoToken = TOTAPostLog::NextEchoToken(work.State());
-    TOTAPostLog post(work.State(), AHotelCode, echoToken, nullptr);
-    post.LogLoyaltyCertificateRedemption(true, 0, AAmount.ToDouble(), AEmail, ACardNumber);
+    if (AReuseUnknown) {
+        const TOTAUnknownRedemption earlier = TOTAOutboxFX::FindUnknownRedemption(work.State(), AHotelCode, ACardNumber,
+                                                                                  AEmail, AAmount);
+        if (earlier.MainId > 0) {
+            Log().Add(letWarning, kClass + QStringLiteral(".PostAmount"),
+                      QStringLiteral("Redemption %1 of %2 had no answer; its outcome is asked under its echo token")
+                          .arg(earlier.EchoToken, AAmount.ToString()));
+            work.Commit();
+            return {earlier.EchoToken, earlier.MainId, earlier.Tries};
+        }
+    }
+    TPosted posted;
+    posted.EchoToken = TOTAPostLog::NextEchoToken(work.State());
+    TOTAPostLog post(work.State(), AHotelCode, posted.EchoToken, nullptr);
+    post.LogLoyaltyCertificateRedemption(true, 0, AAmount, AEmail, ACardNumber);
+    posted.MainId = post.MainIdentity();
     work.Commit();
-    return echoToken;
+    return posted;
 }
 
-bool TChannelLoyaltyCards::Redeem(const TAccount& AAccount, bool AGetBalance, const TCurrency& AAmount,
-                                  const QString& AEmail, const QString& ACardNumber, const QString& AExternalId,
-                                  const QString& AEchoToken, TLoyaltyCardResult& AResult)
+TChannelLoyaltyCards::TRedeemed TChannelLoyaltyCards::Redeem(const TAccount& AAccount, bool AGetBalance,
+                                                             const TCurrency& AAmount, const QString& AEmail,
+                                                             const QString& ACardNumber, const QString& AExternalId,
+                                                             const QString& AEchoToken, TLoyaltyCardResult& AResult)
 {
-    QString error;
+    TRedeemed redeemed;
     for (int attempt = 1; attempt <= kTries; ++attempt) {
+        redeemed.Tries = attempt;
         try {
             TOTAOrvantaDirectWS client(AAccount.HotelCode, false);
             TCurrency balance;
             int code = 0;
             QString text, externalId;
-            const bool done = client.OTA_LoyaltyCertificateRedemption(AGetBalance, 0, AAmount.ToDouble(), AEmail,
-                                                                      ACardNumber, AExternalId, AEchoToken, balance,
-                                                                      code, text, externalId);
+            redeemed.Done = client.OTA_LoyaltyCertificateRedemption(
+                AGetBalance, 0, AAmount, AEmail, ACardNumber, AExternalId, AEchoToken, balance, code, text, externalId);
+            redeemed.Answered = true;
             AResult.AAmountSaldo = balance;
             AResult.AResultCode = code;
             AResult.AResultText = text;
             AResult.AExternalId = externalId;
             AResult.AExternalBonusSystem = AAccount.ExternalBonusSystem;
-            return done;
+            return redeemed;
         } catch (const std::exception& e) {
-            error = QString::fromUtf8(e.what());
+            redeemed.Error = QString::fromUtf8(e.what());
             Log().Add(letWarning, kClass + QStringLiteral(".Redeem"),
-                      QStringLiteral("Try %1 of echo token %2: %3").arg(attempt).arg(AEchoToken, error));
+                      QStringLiteral("Try %1 of echo token %2: %3").arg(attempt).arg(AEchoToken, redeemed.Error));
         }
     }
     // The caller sees the failure as the channel's, not as no channel at all.
     AResult.AExternalBonusSystem = AAccount.ExternalBonusSystem;
-    Fail(AResult, 99, QStringLiteral("Exception: ") + error);
-    return false;
+    Fail(AResult, 99, QStringLiteral("Exception: ") + redeemed.Error);
+    return redeemed;
+}
+
+void TChannelLoyaltyCards::RecordOutcome(const TPosted& APosted, const TRedeemed& ARedeemed,
+                                         const TLoyaltyCardResult& AResult)
+{
+    // A new redemption answered at once has nothing to reconcile.
+    if (ARedeemed.Answered && APosted.EarlierTries == 0)
+        return;
+    const int tries = APosted.EarlierTries + ARedeemed.Tries;
+    try {
+        TXStateGuard work(QStringLiteral("TOTALoyaltyCardUpdate.RecordOutcome"));
+        if (!ARedeemed.Answered)
+            TOTAOutboxFX::MarkUnknown(work.State(), APosted.MainId, tries, ARedeemed.Error);
+        else
+            TOTAOutboxFX::Reconciled(work.State(), APosted.MainId,
+                                     ARedeemed.Done && AResult.AResultCode == 0 ? ossSent : ossRefused, tries,
+                                     AResult.AResultText);
+        work.Commit();
+    } catch (const std::exception& e) {
+        // The row stays as it was; the log keeps what to reconcile.
+        Log().Add(letError, kClass + QStringLiteral(".RecordOutcome"),
+                  QStringLiteral("Outcome of redemption %1 not recorded (%2): %3")
+                      .arg(APosted.EchoToken,
+                           ARedeemed.Answered ? QStringLiteral("answered") : QStringLiteral("unknown, to reconcile"),
+                           QString::fromUtf8(e.what())));
+    }
 }
 
 bool TChannelLoyaltyCards::GetSaldo(const QString& AEmail, const QString& ACardNumber, int AHotelCustomerNumber,
@@ -105,14 +148,15 @@ bool TChannelLoyaltyCards::GetSaldo(const QString& AEmail, const QString& ACardN
     TAccount account;
     if (!FindLoyaltyAccount(AHotelCustomerNumber, false, account, AResult))
         return true;
-    QString echoToken;
+    TPosted posted;
     try {
-        echoToken = LogRedemption(account.HotelCode, TCurrency(), ACardNumber, AEmail);
+        posted = LogRedemption(account.HotelCode, TCurrency(), ACardNumber, AEmail, false);
     } catch (const std::exception& e) {
         Fail(AResult, 99, QStringLiteral("Exception: ") + QString::fromUtf8(e.what()));
         return false;
     }
-    const bool done = Redeem(account, true, TCurrency(), AEmail, ACardNumber, {}, echoToken, AResult);
+    // A balance moves nothing: one without an answer leaves nothing to reconcile.
+    const bool done = Redeem(account, true, TCurrency(), AEmail, ACardNumber, {}, posted.EchoToken, AResult).Done;
     if (!done && AResult.AResultCode == 0)
         Fail(AResult, 99, QStringLiteral("Exception: the channel refused the balance"));
     return done;
@@ -124,17 +168,17 @@ void TChannelLoyaltyCards::PostAmount(const QString& AEmail, const QString& ACar
     TAccount account;
     if (!FindLoyaltyAccount(AHotelCustomerNumber, AAmount < TCurrency(), account, AResult))
         return;
-    QString echoToken;
+    TPosted posted;
     try {
         // Committed before the call: the redemption is in the outbox whatever
-        // the call's fate.
-        echoToken = LogRedemption(account.HotelCode, AAmount, ACardNumber, AEmail);
+        // the call's fate. One whose outcome is unknown goes again as it was.
+        posted = LogRedemption(account.HotelCode, AAmount, ACardNumber, AEmail, true);
     } catch (const std::exception& e) {
         AResult.AExternalBonusSystem = account.ExternalBonusSystem;
         Fail(AResult, 99, QStringLiteral("Exception: ") + QString::fromUtf8(e.what()));
         return;
     }
-    Redeem(account, false, AAmount, AEmail, ACardNumber, {}, echoToken, AResult);
+    RecordOutcome(posted, Redeem(account, false, AAmount, AEmail, ACardNumber, {}, posted.EchoToken, AResult), AResult);
 }
 
 void TChannelLoyaltyCards::Cancel(int AHotelCustomerNumber, int ATransactionNumber, const QString& AEmail,

@@ -1,5 +1,6 @@
 #include "channel/link/OTAOrvantaDirectWS.h"
 
+#include "channel/link/AmountText.h"
 #include "channel/link/ChannelLogRetention.h"
 #include "channel/link/DKStatSubmitLogFX.h"
 #include "core/OrvantaException.h"
@@ -43,11 +44,6 @@ QString Text(const QDateTime& AValue)
     return QDateTime(AValue.date(), AValue.time(), Qt::UTC).toString(Qt::ISODate);
 }
 
-QString Text(double AValue)
-{
-    return QString::number(AValue, 'g', 17);
-}
-
 } // namespace
 
 TOTAOrvantaDirectWS::TOTAOrvantaDirectWS(const QString& AHotelCode, bool ABatch)
@@ -70,8 +66,10 @@ TOTAOrvantaDirectWS::TOTAOrvantaDirectWS(const TCustomerOTAKeys& AKeys, bool ABa
     const long connect = THotelSetupTX::SettingInt(hsDirectServiceConnectTimeOut, 0);
     const long receive = THotelSetupTX::SettingInt(hsDirectServiceReceiveTimeout, 0);
     const QString endpoint = Endpoint(FKeys.OrvantaDirectServiceURL);
-    // An account without an address fails at its first call, not here.
-    if (TSoapTransport::IsServiceAddress(endpoint)) {
+    // An account without an address, or with a plain one, fails at its first
+    // call, not here.
+    FPlainRefused = IsPlainAddress(FKeys.OrvantaDirectServiceURL);
+    if (TSoapTransport::IsServiceAddress(endpoint) && !FPlainRefused) {
         FTransport = std::make_unique<TSoapTransport>(kClass, endpoint, connect, connect + receive,
                                                       TSoapClient::MaxAnswerBytes);
         const QString authorities = DefaultAuthorities();
@@ -96,6 +94,12 @@ QString TOTAOrvantaDirectWS::Endpoint(const QString& AURL)
     return base + QStringLiteral("/OrvantaDirect");
 }
 
+bool TOTAOrvantaDirectWS::IsPlainAddress(const QString& AURL)
+{
+    const QString endpoint = Endpoint(AURL.trimmed());
+    return TSoapTransport::IsServiceAddress(endpoint) && !TSoapTransport::IsSecureOrLoopback(endpoint);
+}
+
 void TOTAOrvantaDirectWS::SetCertificateAuthorities(const QString& AFile)
 {
     if (FTransport)
@@ -115,7 +119,7 @@ QByteArray TOTAOrvantaDirectWS::Envelope(const QString& AOperation, const TArgum
     });
 }
 
-void TOTAOrvantaDirectWS::SaveToLog(int ALogType, const QByteArray& ASoap) const
+void TOTAOrvantaDirectWS::SaveToLog(int ALogType, const QString& AOperation, const QByteArray& ASoap) const
 {
     TDKStatSubmitLogRow row;
     TLoginSMX* login = GetLoginSMX();
@@ -124,7 +128,8 @@ void TOTAOrvantaDirectWS::SaveToLog(int ALogType, const QByteArray& ASoap) const
         row.HotelCustomerNumber = login->HotelCustomerNumber();
     }
     row.LogType = TDKStatLogType(ALogType);
-    row.XML = TDKStatSubmitLogFX::MaskSecrets(QString::fromUtf8(ASoap));
+    row.XML = ALogType == DKsltDirectServiceAfter ? TDKStatSubmitLogFX::MaskAnswer(AOperation, QString::fromUtf8(ASoap))
+                                                  : TDKStatSubmitLogFX::MaskSecrets(QString::fromUtf8(ASoap));
     // A unit of work of its own: at once, or as soon as the caller's own unit of
     // work lets go of the one writer of the engine.
     TXState::WhenThreadWriterFree([row] {
@@ -142,25 +147,43 @@ void TOTAOrvantaDirectWS::SaveToLog(int ALogType, const QByteArray& ASoap) const
 TSoapAnswer TOTAOrvantaDirectWS::Call(const QString& AOperation, const TArguments& AArguments)
 {
     const QByteArray body = Envelope(AOperation, AArguments);
+    // Logins, civil-registry numbers and guests' profiles never travel in the clear.
+    if (FPlainRefused)
+        throw EOrvantaException(kClass, AOperation,
+                                QStringLiteral("the channel service is reached over https only: '%1'")
+                                    .arg(Endpoint(FKeys.OrvantaDirectServiceURL)));
     if (!FTransport)
         throw EOrvantaException(
             kClass, AOperation,
             QStringLiteral("Not an http or https service address: '%1'").arg(Endpoint(FKeys.OrvantaDirectServiceURL)));
     if (FDoLog)
-        SaveToLog(DKsltDirectServiceBefore, body);
+        SaveToLog(DKsltDirectServiceBefore, AOperation, body);
     const QByteArray answer = FTransport->Post(
         AOperation, body,
         {QByteArrayLiteral("Content-Type: text/xml; charset=utf-8"),
          QByteArrayLiteral("SOAPAction: \"") + Action(AOperation).toUtf8() + '"'});
     if (FDoLog)
-        SaveToLog(DKsltDirectServiceAfter, answer);
+        SaveToLog(DKsltDirectServiceAfter, AOperation, answer);
+    TSoapAnswer read;
     try {
-        return TSoapClient::ReadAnswer(answer);
+        read = TSoapClient::ReadAnswer(answer);
     } catch (EOrvantaException& e) {
         // The operation the answer belongs to is named first.
         e.SetMessage(QStringLiteral("%1.%2: %3").arg(kClass, AOperation, e.Message()));
         throw;
     }
+    // Only the operation's own response with its result is an answer: an empty
+    // body, another operation's response or one without its result says nothing
+    // of this call (the service may never have applied it), so it is a transport
+    // failure, never an empty text read as success or a missing Boolean as false.
+    const QString result = AOperation + QStringLiteral("Result");
+    if (read.Response != AOperation + QStringLiteral("Response") || !read.ResponseParts.contains(result))
+        throw EOrvantaException(kClass, AOperation,
+                                QStringLiteral("answer without %1 (%2)")
+                                    .arg(result, read.Response.isEmpty()
+                                                     ? QStringLiteral("the body is empty")
+                                                     : QStringLiteral("the body holds %1").arg(read.Response)));
+    return read;
 }
 
 bool TOTAOrvantaDirectWS::CallText(const QString& AOperation, const TArguments& AArguments)
@@ -442,11 +465,12 @@ bool TOTAOrvantaDirectWS::OTA_CPRLookup(const QString& ACPRNumber, const QString
                           operation, AProfile, AErrorCode, AErrorText);
 }
 
-bool TOTAOrvantaDirectWS::OTA_LoyaltyCertificateRedemption(bool AGetBalance, int ABonusPointsAmount, double AAmount,
-                                                           const QString& AEmail, const QString& ACardNumber,
-                                                           const QString& AExternalId, const QString& AEchoToken,
-                                                           TCurrency& AAmountBalance, int& AErrorCode,
-                                                           QString& AErrorText, QString& AOutExternalId)
+bool TOTAOrvantaDirectWS::OTA_LoyaltyCertificateRedemption(bool AGetBalance, int ABonusPointsAmount,
+                                                           const TCurrency& AAmount, const QString& AEmail,
+                                                           const QString& ACardNumber, const QString& AExternalId,
+                                                           const QString& AEchoToken, TCurrency& AAmountBalance,
+                                                           int& AErrorCode, QString& AErrorText,
+                                                           QString& AOutExternalId)
 {
     AAmountBalance = TCurrency();
     AErrorCode = 0;
@@ -456,7 +480,7 @@ bool TOTAOrvantaDirectWS::OTA_LoyaltyCertificateRedemption(bool AGetBalance, int
     const TSoapAnswer answer = Call(operation, {{QStringLiteral("hotelCode"), FHotelCode},
                                                 {QStringLiteral("getBalance"), Text(AGetBalance)},
                                                 {QStringLiteral("bonusPointsAmount"), Text(ABonusPointsAmount)},
-                                                {QStringLiteral("amount"), Text(AAmount)},
+                                                {QStringLiteral("amount"), ChannelAmountText(AAmount)},
                                                 {QStringLiteral("email"), AEmail},
                                                 {QStringLiteral("cardNumber"), ACardNumber},
                                                 {QStringLiteral("echoToken"), AEchoToken},

@@ -7,13 +7,20 @@
 // a text answer is empty on success and otherwise the service's error text, which
 // LastErrorText() keeps for the caller; ping, open and close agree only with
 // "true". Transport failures, time-outs and SOAP faults are raised
-// (EOrvantaException, ESoapFault); there is no retry.
+// (EOrvantaException, ESoapFault), and so is an answer that is not the
+// operation's response with its result ("answer without <Operation>Result": an
+// empty body, another operation's response, a response without its result):
+// it tells nothing of the call. There is no retry.
 //
 // The SOAP action of an operation is the service namespace (the setting
 // hsDirectServiceNamespace) + "/IOrvantaDirect/" + the operation; the endpoint is
 // the account's base address, one trailing backslash removed, + "/OrvantaDirect".
+// The service is reached over https only, plain http only to a loopback host:
+// the calls of an account with another http address fail with "the channel
+// service is reached over https only" before anything is sent or logged.
 // With hsDirectServiceDoLog each request and answer is written to the submit log,
-// masked, in a unit of work of its own that never disturbs the call.
+// masked (the answers of the profile and civil-registry operations by their
+// element names only), in a unit of work of its own that never disturbs the call.
 
 #include "channel/accounts/CustomerOTAFX.h"
 #include "core/Currency.h"
@@ -42,6 +49,9 @@ public:
 
     // The endpoint of a base address.
     static QString Endpoint(const QString& AURL);
+    // Whether a base address is an http address of a host that is no loopback
+    // host, which the service is never called at.
+    static bool IsPlainAddress(const QString& AURL);
     const TCustomerOTAKeys& Keys() const { return FKeys; }
     QString HotelCode() const { return FHotelCode; }
     // A PEM file of the authorities the service's certificate is checked against;
@@ -94,7 +104,8 @@ public:
                           int& AErrorCode, QString& AErrorText);
     bool OTA_CPRLookup(const QString& ACPRNumber, const QString& AEchoToken, QString& AProfile, int& AErrorCode,
                        QString& AErrorText);
-    bool OTA_LoyaltyCertificateRedemption(bool AGetBalance, int ABonusPointsAmount, double AAmount,
+    // The amount goes with its decimals and a point ("19.99"), from the money value.
+    bool OTA_LoyaltyCertificateRedemption(bool AGetBalance, int ABonusPointsAmount, const TCurrency& AAmount,
                                           const QString& AEmail, const QString& ACardNumber, const QString& AExternalId,
                                           const QString& AEchoToken, TCurrency& AAmountBalance, int& AErrorCode,
                                           QString& AErrorText, QString& AOutExternalId);
@@ -119,7 +130,7 @@ private:
     // A text operation: True when the answer is empty; the text is kept otherwise.
     bool CallText(const QString& AOperation, const TArguments& AArguments);
     bool CallBool(const QString& AOperation, const TArguments& AArguments);
-    void SaveToLog(int ALogType, const QByteArray& ASoap) const;
+    void SaveToLog(int ALogType, const QString& AOperation, const QByteArray& ASoap) const;
     bool SyncAllowed(int ASyncRequestId) const { return FKeys.AllowSyncMessage && ASyncRequestId > 0; }
 
     QString FHotelCode;
@@ -127,6 +138,7 @@ private:
     TCustomerOTAKeys FKeys;
     QString FNamespace;
     bool FDoLog = false;
+    bool FPlainRefused = false;
     std::unique_ptr<TSoapTransport> FTransport;
     QString FLastErrorText;
 };

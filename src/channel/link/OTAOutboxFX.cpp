@@ -5,6 +5,7 @@
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
+#include "schema/fx/BaseOTAPostSendStateFX.h"
 
 #include <functional>
 
@@ -182,25 +183,45 @@ QList<TOTAOutboxMessage> TOTAOutboxFX::ReadPending(TDbState* AState)
     return messages;
 }
 
+namespace {
+
+// The outcome of a try of a message still in AFrom.
+void UpdateState(TDbState* AState, int AMainId, TOTASendState AFrom, TOTASendState ASendState, int ATries,
+                 const QDateTime& ANextTryAt, const QString& AError)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TOTAOutboxFX.Record*/UPDATE OTAPostSendState SET State = :State,"
+                                " Tries = :Tries, NextTryAt = :NextTryAt, LastError = :LastError,"
+                                " SentAt = :SentAt WHERE FK_OTAPostMainId = :Id AND State = :From"));
+    q.CommandParams().Set(QStringLiteral("State"), int(ASendState));
+    q.CommandParams().Set(QStringLiteral("Tries"), ATries);
+    q.CommandParams().Set(QStringLiteral("NextTryAt"), ANextTryAt);
+    q.CommandParams().Set(QStringLiteral("LastError"), AError.left(2000));
+    q.CommandParams().Set(QStringLiteral("SentAt"), ASendState == ossSent ? QVariant(QDateTime::currentDateTime())
+                                                                          : QVariant(QMetaType(QMetaType::QDateTime)));
+    q.CommandParams().Set(QStringLiteral("Id"), AMainId);
+    q.CommandParams().Set(QStringLiteral("From"), int(AFrom));
+    q.ExecSQL();
+}
+
+int StateIn(TDbState* AState, int AMainId)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TOTAOutboxFX.StateOf*/SELECT State FROM OTAPostSendState"
+                                " WHERE FK_OTAPostMainId = :Id"));
+    q.CommandParams().Set(QStringLiteral("Id"), AMainId);
+    q.Open();
+    return q.Eof() ? -1 : q.FieldValue(0).toInt();
+}
+
+} // namespace
+
 void TOTAOutboxFX::Record(TDbState* AState, int AMainId, TOTASendState ASendState, int ATries,
                           const QDateTime& ANextTryAt, const QString& AError)
 {
     AState->StartTransaction(QStringLiteral("TOTAOutboxFX.Record"));
     try {
-        TBaseQuery q(AState);
-        q.SetCommand(QStringLiteral("/*TOTAOutboxFX.Record*/UPDATE OTAPostSendState SET State = :State,"
-                                    " Tries = :Tries, NextTryAt = :NextTryAt, LastError = :LastError,"
-                                    " SentAt = :SentAt WHERE FK_OTAPostMainId = :Id AND State = :Pending"));
-        q.CommandParams().Set(QStringLiteral("State"), int(ASendState));
-        q.CommandParams().Set(QStringLiteral("Tries"), ATries);
-        q.CommandParams().Set(QStringLiteral("NextTryAt"), ANextTryAt);
-        q.CommandParams().Set(QStringLiteral("LastError"), AError.left(2000));
-        q.CommandParams().Set(QStringLiteral("SentAt"), ASendState == ossSent
-                                                            ? QVariant(QDateTime::currentDateTime())
-                                                            : QVariant(QMetaType(QMetaType::QDateTime)));
-        q.CommandParams().Set(QStringLiteral("Id"), AMainId);
-        q.CommandParams().Set(QStringLiteral("Pending"), int(ossPending));
-        q.ExecSQL();
+        UpdateState(AState, AMainId, ossPending, ASendState, ATries, ANextTryAt, AError);
         AState->Commit();
     } catch (...) {
         try {
@@ -213,14 +234,55 @@ void TOTAOutboxFX::Record(TDbState* AState, int AMainId, TOTASendState ASendStat
     }
 }
 
+TOTAUnknownRedemption TOTAOutboxFX::FindUnknownRedemption(TDbState* AState, const QString& AHotelCode,
+                                                          const QString& ACardNumber, const QString& AEmail,
+                                                          const TCurrency& AAmount)
+{
+    TBaseQuery q(AState);
+    q.SetCommand(QStringLiteral("/*TOTAOutboxFX.FindUnknownRedemption*/SELECT m.Id, m.EchoToken, s.Tries,"
+                                " r.CardNumber, r.Email, r.Amount FROM OTAPostSendState s"
+                                " INNER JOIN OTAPostMain m ON m.Id = s.FK_OTAPostMainId"
+                                " INNER JOIN OTAPostLoyaltyCertificateRedemption r ON r.FK_OTAPostMainId = m.Id"
+                                " WHERE s.State = :Unknown AND m.HotelCode = :HotelCode AND m.RootType = :RootType"
+                                " ORDER BY m.Id"));
+    q.CommandParams().Set(QStringLiteral("Unknown"), int(ossUnknown));
+    q.CommandParams().Set(QStringLiteral("HotelCode"), AHotelCode);
+    q.CommandParams().Set(QStringLiteral("RootType"), int(ortOTA_LoyaltyCertificateRedemptionRQ));
+    q.Open();
+    // Compared here, not in the statement: an empty text may be stored as NULL,
+    // and money is compared as money.
+    for (; !q.Eof(); q.Next())
+        if (q.FieldValue(3).toString() == ACardNumber && q.FieldValue(4).toString() == AEmail
+            && TCurrency::VarToCurrencyDef(q.FieldValue(5), TCurrency()) == AAmount)
+            return {q.FieldValue(0).toInt(), q.FieldValue(1).toString(), q.FieldValue(2).toInt()};
+    return {};
+}
+
+void TOTAOutboxFX::MarkUnknown(TDbState* AState, int AMainId, int ATries, const QString& AError)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    if (StateIn(AState, AMainId) < 0) {
+        TBaseOTAPostSendStateFX row(AState);
+        row.Insert();
+        row.Properties().SetFK_OTAPostMainId(AMainId);
+        row.Properties().SetState(ossUnknown);
+        row.Properties().SetTries(ATries);
+        row.Properties().SetNextTryAt(now);
+        row.Properties().SetLastError(AError.left(2000));
+        row.ExecSQL();
+        return;
+    }
+    UpdateState(AState, AMainId, ossUnknown, ossUnknown, ATries, now, AError);
+}
+
+void TOTAOutboxFX::Reconciled(TDbState* AState, int AMainId, TOTASendState ASendState, int ATries, const QString& AText)
+{
+    UpdateState(AState, AMainId, ossUnknown, ASendState, ATries, QDateTime::currentDateTime(), AText);
+}
+
 int TOTAOutboxFX::StateOf(int AMainId)
 {
-    TBaseQuery q(TXState::GetDefaultState());
-    q.SetCommand(QStringLiteral("/*TOTAOutboxFX.StateOf*/SELECT State FROM OTAPostSendState"
-                                " WHERE FK_OTAPostMainId = :Id"));
-    q.CommandParams().Set(QStringLiteral("Id"), AMainId);
-    q.Open();
-    return q.Eof() ? -1 : q.FieldValue(0).toInt();
+    return StateIn(TXState::GetDefaultState(), AMainId);
 }
 
 } // namespace vendrix

@@ -9,9 +9,10 @@
 // each outcome in a short unit of work of its own (OTAPostSendState):
 // - answered with success: sent;
 // - answered with the service's error text: refused, the text kept;
-// - a transport failure (no connection, time-out, dropped answer, fault): still
-//   pending, tried again after a pause that grows with each try, and given up
-//   after kGiveUpTries; a later message of the same hotel code waits for it.
+// - a transport failure (no connection, time-out, dropped answer, fault, an
+//   answer without the operation's result): still pending with its text, tried
+//   again after a pause that grows with each try, and given up after
+//   kGiveUpTries; a later message of the same hotel code waits for it.
 // A database failure ends the pass and leaves its message pending: it is sent
 // again (under its echo token, which the service applies once) on a later pass.
 

@@ -217,7 +217,7 @@ bool TOTAPostLog::LogProfileModify(int ACustomerNumber, const QString& AOldMailA
     return true;
 }
 
-bool TOTAPostLog::LogLoyaltyCertificateRedemption(bool AGetBalance, int ABonusPointAmount, double AAmount,
+bool TOTAPostLog::LogLoyaltyCertificateRedemption(bool AGetBalance, int ABonusPointAmount, const TCurrency& AAmount,
                                                   const QString& AEmail, const QString& ACardNumber)
 {
     InsertMain(ortOTA_LoyaltyCertificateRedemptionRQ);
@@ -225,7 +225,7 @@ bool TOTAPostLog::LogLoyaltyCertificateRedemption(bool AGetBalance, int ABonusPo
                                                              [&](TOTAPostLoyaltyCertificateRedemptionAccess& p) {
                                                                  p.SetGetBalance(AGetBalance);
                                                                  p.SetBonusPointAmount(ABonusPointAmount);
-                                                                 p.SetAmount(TCurrency::FromDouble(AAmount));
+                                                                 p.SetAmount(AAmount);
                                                                  p.SetEmail(AEmail);
                                                                  p.SetCardNumber(ACardNumber);
                                                              });

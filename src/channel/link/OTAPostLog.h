@@ -8,6 +8,7 @@
 // and nothing is sent. Database errors pass to the caller unchanged.
 
 #include "channel/link/OTATypes.h"
+#include "core/Currency.h"
 
 #include <QDateTime>
 #include <QString>
@@ -41,8 +42,8 @@ public:
     // tells them apart.
     bool LogProfileModify(int ACustomerNumber, const QString& AOldMailAddress, bool ABatch, bool ACreate);
     // Without delta rows; the amount is stored as money, 4 decimals.
-    bool LogLoyaltyCertificateRedemption(bool AGetBalance, int ABonusPointAmount, double AAmount, const QString& AEmail,
-                                         const QString& ACardNumber);
+    bool LogLoyaltyCertificateRedemption(bool AGetBalance, int ABonusPointAmount, const TCurrency& AAmount,
+                                         const QString& AEmail, const QString& ACardNumber);
     // The header (root type by action) and the delta rows only.
     bool LogSummerHousePortal(TOTASummerHousePortalAction AAction);
     // Without delta rows.

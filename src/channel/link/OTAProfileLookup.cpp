@@ -4,6 +4,8 @@
 #include "channel/link/OTAPostLog.h"
 #include "channel/link/OTAProfileUpdate.h"
 #include "core/Log.h"
+#include "channel/link/xml/OtaDocuments.h"
+#include "channel/link/xml/XmlErrors.h"
 #include "channel/link/xml/XmlNode.h"
 #include "data/XState.h"
 #include "channel/accounts/CustomerOTAFX.h"
@@ -65,39 +67,56 @@ QString Trimmed(const TXmlNode* ANode)
     return ANode ? ANode->Text().trimmed() : QString();
 }
 
+// The child elements of that local name in the OTA namespace: an element of
+// another vocabulary (an extension's) is never read as the profile's.
+QList<const TXmlNode*> OtaChildren(const TXmlNode* ANode, const char* AName)
+{
+    QList<const TXmlNode*> children;
+    if (ANode)
+        for (const TXmlNode* child : ANode->ChildrenNamed(QLatin1String(AName)))
+            if (child->NamespaceUri() == kOTANamespace)
+                children << child;
+    return children;
+}
+
+const TXmlNode* OtaChild(const TXmlNode* ANode, const char* AName)
+{
+    const QList<const TXmlNode*> children = OtaChildren(ANode, AName);
+    return children.isEmpty() ? nullptr : children.first();
+}
+
 TProfileInfo Profile(const TXmlNode& AInfo)
 {
     TProfileInfo p;
-    for (const TXmlNode* id : AInfo.ChildrenNamed(QStringLiteral("UniqueID")))
+    for (const TXmlNode* id : OtaChildren(&AInfo, "UniqueID"))
         if (id->Attribute(QStringLiteral("Type")) == QLatin1String("21")) {
             p.ExternalCustomerNumber = id->Attribute(QStringLiteral("ID"));
-            if (const TXmlNode* company = id->Child(QStringLiteral("CompanyName")))
+            if (const TXmlNode* company = OtaChild(id, "CompanyName"))
                 p.SiteId = company->Text();
         }
-    const TXmlNode* profile = AInfo.Child(QStringLiteral("Profile"));
-    const TXmlNode* customer = profile ? profile->Child(QStringLiteral("Customer")) : nullptr;
+    const TXmlNode* customer = OtaChild(OtaChild(&AInfo, "Profile"), "Customer");
     if (!customer)
         return p;
-    if (const TXmlNode* name = customer->Child(QStringLiteral("PersonName"))) {
-        p.FirstName = Trimmed(name->Child(QStringLiteral("GivenName")));
-        p.LastName = Trimmed(name->Child(QStringLiteral("Surname")));
+    if (const TXmlNode* name = OtaChild(customer, "PersonName")) {
+        p.FirstName = Trimmed(OtaChild(name, "GivenName"));
+        p.LastName = Trimmed(OtaChild(name, "Surname"));
     }
-    for (const TXmlNode* phone : customer->ChildrenNamed(QStringLiteral("Telephone"))) {
+    for (const TXmlNode* phone : OtaChildren(customer, "Telephone")) {
         const QString kind = phone->Attribute(QStringLiteral("PhoneTechType"));
         if (kind == QLatin1String("1"))
             p.PhoneNumber = phone->Attribute(QStringLiteral("PhoneNumber"));
         else if (kind == QLatin1String("5"))
             p.MobileNumber = phone->Attribute(QStringLiteral("PhoneNumber"));
     }
-    p.MailAddress = Trimmed(customer->Child(QStringLiteral("Email")));
-    if (const TXmlNode* address = customer->Child(QStringLiteral("Address"))) {
-        const QList<const TXmlNode*> lines = address->ChildrenNamed(QStringLiteral("AddressLine"));
+    p.MailAddress = Trimmed(OtaChild(customer, "Email"));
+    if (const TXmlNode* address = OtaChild(customer, "Address")) {
+        const QList<const TXmlNode*> lines = OtaChildren(address, "AddressLine");
         QString* fields[] = {&p.Address1, &p.Address2, &p.Address3};
         for (int i = 0; i < 3 && i < lines.size(); ++i)
             *fields[i] = lines[i]->Text();
-        p.CityName = Trimmed(address->Child(QStringLiteral("CityName")));
-        p.ZipCode = Trimmed(address->Child(QStringLiteral("PostalCode")));
-        p.CountryName = Trimmed(address->Child(QStringLiteral("CountryName")));
+        p.CityName = Trimmed(OtaChild(address, "CityName"));
+        p.ZipCode = Trimmed(OtaChild(address, "PostalCode"));
+        p.CountryName = Trimmed(OtaChild(address, "CountryName"));
     }
     return p;
 }
@@ -134,11 +153,16 @@ QString TOTAProfileLookup::RepairText(const QString& AText)
 
 QList<TProfileInfo> TOTAProfileLookup::ParseProfiles(const QString& AXml)
 {
-    QList<TProfileInfo> list;
     const std::shared_ptr<TXmlNode> root = TXmlNode::Parse(AXml);
-    if (const TXmlNode* profiles = root->Child(QStringLiteral("Profiles")))
-        for (const TXmlNode* info : profiles->ChildrenNamed(QStringLiteral("ProfileInfo")))
-            list << Profile(*info);
+    if (root->LocalName() != QLatin1String("OTA_ProfileReadRS") || root->NamespaceUri() != kOTANamespace) {
+        const QString text = QStringLiteral("The profile answer is no OTA_ProfileReadRS of the namespace %1: {%2}%3")
+                                 .arg(kOTANamespace, root->NamespaceUri(), root->LocalName());
+        Log().Add(letWarning, QStringLiteral("TOTAProfileLookup.ParseProfiles"), text);
+        throw EXML(text);
+    }
+    QList<TProfileInfo> list;
+    for (const TXmlNode* info : OtaChildren(OtaChild(root.get(), "Profiles"), "ProfileInfo"))
+        list << Profile(*info);
     return list;
 }
 

@@ -34,7 +34,9 @@ public:
     // The text as it was before its UTF-8 bytes were read as Windows-1252; the
     // text itself when it is no such reading.
     static QString RepairText(const QString& AText);
-    // The profiles of an OTA_ProfileReadRS, in document order.
+    // The profiles of an OTA_ProfileReadRS, in document order, read from the
+    // elements of the OTA namespace alone. Another root, or one of another or no
+    // namespace, is logged and refused (EXML), as is a text that is not XML.
     static QList<TProfileInfo> ParseProfiles(const QString& AXml);
 };
 

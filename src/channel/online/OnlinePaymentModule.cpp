@@ -1,5 +1,6 @@
 #include "channel/online/OnlinePaymentModule.h"
 
+#include "channel/link/AmountText.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "core/net/Curl.h"
@@ -15,6 +16,7 @@
 #include <QUrl>
 #include <atomic>
 #include <mutex>
+#include <optional>
 
 namespace vendrix {
 
@@ -100,12 +102,7 @@ void TOnlinePaymentModule::SetTimeouts(long AConnectTimeoutMs, long ACallTimeout
 
 QString TOnlinePaymentModule::FormatAmount(TCurrency AAmount)
 {
-    QString text = AAmount.ToString();
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+    return ChannelAmountText(AAmount);
 }
 
 QString TOnlinePaymentModule::MaskedCardNumber(const QString& ANumber)
@@ -330,24 +327,37 @@ TOnlinePaymentInfo TGatewayPayments::Refund(const QString& APaymentId, TCurrency
 
 TOnlinePaymentInfo TGatewayPayments::MoveMoney(const QString& APaymentId, TCurrency AAmount, bool ACapture)
 {
-    // The books before the call, to tell what a call whose answer is lost did.
+    // The books before the call, to tell what a call without a confirmed answer did.
     const TOnlinePaymentInfo before = PaymentInformation(APaymentId);
     if (before.ResultCode != 0)
         return before;
     const auto moved = [ACapture](const TOnlinePaymentInfo& AInfo) {
         return ACapture ? AInfo.TotalCapturedAmount : AInfo.TotalRefundedAmount;
     };
+    const auto movedNow = [ACapture](const TOnlinePaymentInfo& AInfo) {
+        return ACapture ? AInfo.CapturedAmount : AInfo.RefundedAmount;
+    };
     TOnlinePaymentModule module;
     module.PaymentId = APaymentId;
     module.Amount = AAmount;
+    std::optional<TOnlinePaymentInfo> answer;
     QString lost;
     try {
-        return ACapture ? module.Capture() : module.Refund();
+        answer = ACapture ? module.Capture() : module.Refund();
     } catch (const std::exception& e) {
         lost = QString::fromUtf8(e.what());
     }
+    // Only a success naming what it moved is taken as it stands. A lost answer,
+    // an error status (a gateway may fail after it booked) and a success without
+    // the amount may each have moved money: the gateway's books decide.
+    if (answer && answer->ResultCode == 0 && movedNow(*answer) > TCurrency())
+        return *answer;
     const QString source = QStringLiteral("TGatewayPayments.%1").arg(ACapture ? "Capture" : "Refund");
-    Log().Add(letError, source, QStringLiteral("No answer; the gateway's books decide: ") + lost);
+    const QString said = !answer ? QStringLiteral("no answer: ") + lost
+                         : answer->ResultCode == 0
+                             ? QStringLiteral("a success without the amount moved")
+                             : QStringLiteral("result %1: %2").arg(answer->ResultCode).arg(answer->ResultText);
+    Log().Add(letError, source, QStringLiteral("Not a confirmed answer (%1); the gateway's books decide").arg(said));
     TOnlinePaymentInfo after;
     try {
         after = PaymentInformation(APaymentId);
@@ -360,26 +370,44 @@ TOnlinePaymentInfo TGatewayPayments::MoveMoney(const QString& APaymentId, TCurre
         Log().Add(
             letError, source,
             QStringLiteral("Outcome unknown, to reconcile: payment %1, amount %2").arg(APaymentId, AAmount.ToString()));
+        after = TOnlinePaymentInfo();
         after.ResultCode = -1;
         after.ResultText = QCoreApplication::translate(
                                "vendrix::TOnlinePaymentModule",
-                               "The payment gateway did not answer, and whether it moved the money is not known; "
-                               "check the payment at the gateway before trying again: %1")
-                               .arg(lost);
+                               "Whether the payment gateway moved the money is not known; check the payment at the "
+                               "gateway before trying again: %1")
+                               .arg(answer ? answer->ResultText : lost);
         return after;
     }
     const TCurrency done = moved(after) - moved(before);
     (ACapture ? after.CapturedAmount : after.RefundedAmount) = done;
+    if (answer)
+        after.TransactionId = answer->TransactionId;
     if (done > TCurrency()) {
         Log().Add(letInfo, source, QStringLiteral("Confirmed by the gateway's books: %1").arg(done.ToString()));
         after.ResultCode = 0;
         after.ResultText.clear();
         return after;
     }
+    // Nothing moved: the gateway's own refusal where it gave one, with the books'
+    // figures.
+    if (answer && answer->ResultCode != 0) {
+        after.ResultCode = answer->ResultCode;
+        after.ResultText = answer->ResultText;
+        return after;
+    }
     after.ResultCode = -1;
-    after.ResultText = QCoreApplication::translate("vendrix::TOnlinePaymentModule",
-                                                   "The payment gateway did not answer and shows nothing done: %1")
-                           .arg(lost);
+    if (!answer)
+        after.ResultText = QCoreApplication::translate("vendrix::TOnlinePaymentModule",
+                                                       "The payment gateway did not answer and shows nothing done: %1")
+                               .arg(lost);
+    else
+        after.ResultText = ACapture ? QCoreApplication::translate("vendrix::TOnlinePaymentModule",
+                                                                  "The payment gateway answered that it captured the "
+                                                                  "payment, but its books show nothing was captured")
+                                    : QCoreApplication::translate("vendrix::TOnlinePaymentModule",
+                                                                  "The payment gateway answered that it refunded the "
+                                                                  "payment, but its books show nothing was refunded");
     return after;
 }
 

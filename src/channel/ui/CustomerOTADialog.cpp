@@ -369,6 +369,8 @@ QWidget* TCustomerOTADialog::SettingsPage()
     edPassword = new QLineEdit(page);
     edPassword->setObjectName(QStringLiteral("edPassword"));
     edPassword->setEchoMode(QLineEdit::Password);
+    // Any text of this length fits the column sealed.
+    edPassword->setMaxLength(100);
     seDaysToSend = NumberEditor(QStringLiteral("DaysToSend"), 9999);
     cbDefaultProduct = ListEditor(QStringLiteral("FK_DefaultProductNumber"));
     cbDefaultDayProduct = ListEditor(QStringLiteral("FK_DefaultDayProductNumber"));
@@ -621,12 +623,15 @@ void TCustomerOTADialog::WriteRow()
     row.SetFieldByName(kAttentionLinkID, cbAttention->currentData().toInt());
     row.SetFieldByName(QStringLiteral("AttentionName"), cbAttention->currentText());
     row.SetFieldByName(QStringLiteral("CustomerNumber"), FHotelCustomerNumber);
-    // A typed password replaces the stored one, enciphered; an empty field keeps it.
-    if (!edPassword->text().isEmpty()) {
-        TCustomerOTAKeys keys;
+    // A typed password replaces the stored one, sealed; an empty field keeps it,
+    // sealed anew when it is still in the earlier form.
+    TCustomerOTAKeys keys;
+    if (!edPassword->text().isEmpty())
         keys.SetPlainPassword(edPassword->text());
+    else
+        keys.Password = TCustomerOTAKeys::Resealed(row.FieldByName(kPassword).toString());
+    if (keys.Password != row.FieldByName(kPassword).toString())
         row.SetFieldByName(kPassword, keys.Password);
-    }
     row.Post();
 }
 
@@ -792,7 +797,17 @@ bool TCustomerOTADialog::SaveMappingPage()
 
 void TCustomerOTADialog::btnOKClick()
 {
-    if (!FMX || !btnOK->isEnabled() || !SaveMappingPage())
+    if (!FMX || !btnOK->isEnabled())
+        return;
+    // Logins, civil-registry numbers and guests' profiles never travel in the clear.
+    if (TOTAOrvantaDirectWS::IsPlainAddress(edDirectServiceURL->text())) {
+        TDialog::MessageDLGCenter(
+            this, tr("The channel service is reached over https only: %1").arg(edDirectServiceURL->text().trimmed()),
+            mtError, {mbOK});
+        edDirectServiceURL->setFocus();
+        return;
+    }
+    if (!SaveMappingPage())
         return;
     WriteRow();
     FActionChanges.clear();

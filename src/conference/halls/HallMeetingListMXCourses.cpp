@@ -8,6 +8,7 @@
 #include "conference/halls/HallLineFX.h"
 #include "conference/halls/HallTypeFX.h"
 #include "core/Folders.h"
+#include "core/StringTokens.h"
 #include "customers/CourseCategoriesFX.h"
 #include "customers/CoursePassesFX.h"
 #include "customers/ReservationAddressFX.h"
@@ -323,8 +324,8 @@ QString THallMeetingListMX::SendCertificateEmail(TDbState* AState, int AReferenc
                 mail.BccAddress = THotelSetupTX::Setting(hsCopyCertificatesAddress, hotel).trimmed();
             mail.Subject = THotelSetupTX::Setting(hsEmailCertificateSubject, hotel);
             mail.Body = THotelSetupTX::Setting(hsEmailCertificateBodyText, hotel);
-            mail.Attachments = WriteCertificates(AState, AReferenceNumber, AGuestNumber, QDir(folder.path()))
-                                   .join(QLatin1Char(','));
+            mail.Attachments = TString::NameListText(
+                WriteCertificates(AState, AReferenceNumber, AGuestNumber, QDir(folder.path())));
             mail.MailType = mltCertificate;
             mail.LoginHotelCustomerNumber = hotel;
             mail.SaveFolder = 1;

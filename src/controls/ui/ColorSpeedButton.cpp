@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QtMath>
 #include <QStyleOptionFocusRect>
+#include <QTextOption>
 
 namespace vendrix {
 
@@ -91,21 +92,41 @@ void TColorSpeedButton::paintEvent(QPaintEvent* AEvent)
         FCaption = QStaticText(caption);
         FCaption.setTextFormat(Qt::PlainText);
         FCaption.prepare(QTransform(), FCaptionFont);
+        FWrappedWidth = -1;
     }
-    const int captionWidth = caption.isEmpty() ? 0
-                             : plain           ? qCeil(FCaption.size().width())
-                                               : fontMetrics().boundingRect(content, flags, caption).width();
-    if (!icon().isNull()) {
-        // The strip as drawn, unless a caller gave an icon of its own.
-        const QPixmap pixmap = enabled && !FStrip.isNull() && FStripKey == icon().cacheKey()
-                                   ? FStrip
-                                   : icon().pixmap(iconSize(), devicePixelRatioF(),
-                                                   enabled ? QIcon::Normal : QIcon::Disabled);
-        const QSize shown = pixmap.deviceIndependentSize().toSize();
-        // The spacing a push button's size hint counts between icon and caption.
-        constexpr int Spacing = 4;
+    int captionWidth = caption.isEmpty() ? 0
+                       : plain           ? qCeil(FCaption.size().width())
+                                         : fontMetrics().boundingRect(content, flags, caption).width();
+    // The strip as drawn, unless a caller gave an icon of its own.
+    QPixmap pixmap;
+    if (!icon().isNull())
+        pixmap = enabled && !FStrip.isNull() && FStripKey == icon().cacheKey()
+                     ? FStrip
+                     : icon().pixmap(iconSize(), devicePixelRatioF(), enabled ? QIcon::Normal : QIcon::Disabled);
+    const QSize shown = pixmap.isNull() ? QSize() : pixmap.deviceIndependentSize().toSize();
+    // The spacing a push button's size hint counts between icon and caption.
+    constexpr int Spacing = 4;
+    const int beside = pixmap.isNull() ? content.width() : content.width() - shown.width() - Spacing;
+    // A plain caption too wide for its room goes on as many lines as its words
+    // need, so that a long ware name shows whole rather than cut at both ends.
+    const QStaticText* drawn = &FCaption;
+    if (plain && captionWidth > beside && beside > 0 && caption.contains(QLatin1Char(' '))) {
+        if (FWrappedWidth != beside || FWrapped.text() != caption) {
+            FWrappedWidth = beside;
+            FWrapped = QStaticText(caption);
+            FWrapped.setTextFormat(Qt::PlainText);
+            FWrapped.setTextWidth(beside);
+            // Each line centred within the room beside the strip.
+            FWrapped.setTextOption(QTextOption(Qt::AlignHCenter));
+            FWrapped.prepare(QTransform(), FCaptionFont);
+        }
+        drawn = &FWrapped;
+        captionWidth = beside;
+    }
+    if (!pixmap.isNull()) {
         const int labelWidth = shown.width() + (caption.isEmpty() ? 0 : captionWidth + Spacing);
-        const QRect iconRect(content.x() + (content.width() - labelWidth) / 2,
+        // A label wider than the button starts at its left: the strip stays whole.
+        const QRect iconRect(content.x() + qMax(0, (content.width() - labelWidth) / 2),
                              content.y() + (content.height() - shown.height()) / 2, shown.width(), shown.height());
         p.drawPixmap(iconRect, pixmap);
         content.setLeft(iconRect.right() + 1 + Spacing);
@@ -120,10 +141,11 @@ void TColorSpeedButton::paintEvent(QPaintEvent* AEvent)
         const bool fits = captionWidth <= content.width();
         const int left = (flags & Qt::AlignHCenter) && fits ? content.x() + (content.width() - captionWidth) / 2
                                                             : content.x();
-        const int top = content.y() + (content.height() - qCeil(FCaption.size().height())) / 2;
-        if (!fits)
+        const int height = qCeil(drawn->size().height());
+        const int top = content.y() + qMax(0, (content.height() - height) / 2);
+        if (!fits || height > content.height())
             p.setClipRect(content);
-        p.drawStaticText(left, top, FCaption);
+        p.drawStaticText(left, top, *drawn);
         p.setClipping(false);
     }
     if (hasFocus()) {

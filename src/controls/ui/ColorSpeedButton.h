@@ -49,6 +49,10 @@ private:
     QStaticText FCaption;
     QString FCaptionText;
     QFont FCaptionFont;
+    // The plain caption broken into lines at its spaces, for the width it was
+    // broken for, when it is wider than the button.
+    QStaticText FWrapped;
+    int FWrappedWidth = -1;
 };
 
 } // namespace vendrix

@@ -2,6 +2,7 @@
 
 #include "core/OrvantaException.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace vendrix {
@@ -20,6 +21,14 @@ void GlobalInit()
                             QStringLiteral("Option %1 refused: %2")
                                 .arg(static_cast<int>(AOption))
                                 .arg(QString::fromUtf8(curl_easy_strerror(ACode))));
+}
+
+// libcurl calls it once the connection stands (TLS included), before the request.
+int MarkConnected(void* AConnectedAt, char*, char*, int, int)
+{
+    *static_cast<std::optional<std::chrono::steady_clock::time_point>*>(
+        AConnectedAt) = std::chrono::steady_clock::now();
+    return CURL_PREREQFUNC_OK;
 }
 
 } // namespace
@@ -84,7 +93,8 @@ void TCurl::SetList(CURLoption AOption, const QList<QByteArray>& AItems)
         curl_slist* longer = curl_slist_append(list, item.constData());
         if (!longer) {
             curl_slist_free_all(list);
-            throw EOrvantaException(QStringLiteral("TCurl"), QStringLiteral("SetList"), QStringLiteral("Out of memory"));
+            throw EOrvantaException(QStringLiteral("TCurl"), QStringLiteral("SetList"),
+                                    QStringLiteral("Out of memory"));
         }
         list = longer;
     }
@@ -112,13 +122,68 @@ long TCurl::ResponseCode() const
 CURLcode TCurl::Perform()
 {
     FErrorBuffer[0] = '\0';
-    const CURLcode code = curl_easy_perform(FHandle);
-    if (code == CURLE_OK) {
+    return Finished(curl_easy_perform(FHandle));
+}
+
+CURLcode TCurl::Finished(CURLcode ACode, const QString& AOwnError)
+{
+    if (ACode == CURLE_OK)
         FErrorText.clear();
-    } else {
-        FErrorText = QString::fromUtf8(FErrorBuffer[0] ? FErrorBuffer : curl_easy_strerror(code)).trimmed();
+    else if (!AOwnError.isEmpty())
+        FErrorText = AOwnError;
+    else
+        FErrorText = QString::fromUtf8(FErrorBuffer[0] ? FErrorBuffer : curl_easy_strerror(ACode)).trimmed();
+    return ACode;
+}
+
+CURLcode TCurl::PerformInPhases(long AConnectMs, long AAnswerMs)
+{
+    using namespace std::chrono;
+    FConnectedAt.reset();
+    SetOption(CURLOPT_CONNECTTIMEOUT_MS, AConnectMs);
+    // libcurl bounds only the connection and the whole transfer; the answer's own
+    // bound is kept by the loop below, the sum is libcurl's last guard.
+    SetOption(CURLOPT_TIMEOUT_MS, AConnectMs + AAnswerMs);
+    SetOption(CURLOPT_PREREQFUNCTION, reinterpret_cast<void*>(&MarkConnected));
+    SetOption(CURLOPT_PREREQDATA, static_cast<void*>(&FConnectedAt));
+    FErrorBuffer[0] = '\0';
+    CURLM* multi = curl_multi_init();
+    if (!multi)
+        throw EOrvantaException(QStringLiteral("TCurl"), QStringLiteral("PerformInPhases"),
+                                QStringLiteral("libcurl could not make a transfer"));
+    curl_multi_add_handle(multi, FHandle);
+    CURLcode code = CURLE_OK;
+    QString ownError;
+    for (bool done = false; !done;) {
+        int running = 0;
+        if (const CURLMcode step = curl_multi_perform(multi, &running); step != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            ownError = QString::fromUtf8(curl_multi_strerror(step));
+            break;
+        }
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(multi, &left))
+            if (message->msg == CURLMSG_DONE) {
+                code = message->data.result;
+                done = true;
+            }
+        if (done)
+            break;
+        long waitMs = 100;
+        if (FConnectedAt) {
+            const long spent = long(duration_cast<milliseconds>(steady_clock::now() - *FConnectedAt).count());
+            if (spent >= AAnswerMs) {
+                code = CURLE_OPERATION_TIMEDOUT;
+                ownError = QStringLiteral("No answer within %1 ms").arg(AAnswerMs);
+                break;
+            }
+            waitMs = std::min(waitMs, AAnswerMs - spent);
+        }
+        curl_multi_poll(multi, nullptr, 0, int(waitMs), nullptr);
     }
-    return code;
+    curl_multi_remove_handle(multi, FHandle);
+    curl_multi_cleanup(multi);
+    return Finished(code, ownError);
 }
 
 } // namespace vendrix

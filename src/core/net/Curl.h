@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <chrono>
 #include <curl/curl.h>
+#include <optional>
 
 namespace vendrix {
 
@@ -40,12 +42,25 @@ public:
 
     // Runs the transfer: CURLE_OK, or the code with ErrorText() describing it.
     CURLcode Perform();
+    // Runs the transfer with a bound on each of its two phases: AConnectMs for the
+    // connection (name, TCP and TLS handshake), then AAnswerMs from the moment the
+    // connection stands for sending the request and receiving the whole answer.
+    // A slow handshake thus does not eat into the time the server has to answer.
+    CURLcode PerformInPhases(long AConnectMs, long AAnswerMs);
+    // Whether the last transfer's connection stood: a transfer that failed after
+    // it may have delivered its request.
+    bool Connected() const { return FConnectedAt.has_value(); }
     QString ErrorText() const { return FErrorText; }
 
 private:
+    // Keeps the error text of a transfer that ended with ACode (AOwnError when the
+    // transfer was ended here rather than by libcurl).
+    CURLcode Finished(CURLcode ACode, const QString& AOwnError = {});
+
     CURL* FHandle = nullptr;
     char FErrorBuffer[CURL_ERROR_SIZE] = {};
     QString FErrorText;
+    std::optional<std::chrono::steady_clock::time_point> FConnectedAt;
     QList<curl_slist*> FLists;
     QList<curl_mime*> FMimes;
 };

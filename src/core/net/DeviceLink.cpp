@@ -1,6 +1,9 @@
 #include "core/net/DeviceLink.h"
 
+#include "core/Log.h"
+
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QUrl>
@@ -14,6 +17,7 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -63,10 +67,13 @@ void TDeviceLink::Disconnect()
     FBuffer.clear();
 }
 
-void TDeviceLink::Fail(const QString& AOp, const QString& AReason)
+void TDeviceLink::Fail(const QString& AOp, const QString& AReason, bool ASent)
 {
-    throw EDeviceLinkError(FDeviceName + QStringLiteral(" (") + FAddress + QStringLiteral("): ") + AOp
-                           + QStringLiteral(": ") + AReason);
+    const QString text = FDeviceName + QStringLiteral(" (") + FAddress + QStringLiteral("): ") + AOp
+                         + QStringLiteral(": ") + AReason;
+    if (ASent)
+        throw EDeviceOutcomeUnknown(text);
+    throw EDeviceLinkError(text);
 }
 
 void TDeviceLink::Connect(const QString& AOp)
@@ -75,10 +82,28 @@ void TDeviceLink::Connect(const QString& AOp)
         return;
     FBuffer.clear();
     if (FAddress.startsWith(QLatin1String("pty:"))) {
-        const QByteArray device = FAddress.mid(4).toLocal8Bit();
+        // Only a terminal is a line: a file or a folder named here is neither
+        // opened for writing nor changed, whatever it is when it is opened.
+        const QString path = FAddress.mid(4);
+        const QByteArray device = QFile::encodeName(path);
+        const auto refuse = [&](const QString& AWhat) {
+            const QString reason = QStringLiteral("%1 is not a serial line (%2)").arg(path, AWhat);
+            Log().Add(letError, QStringLiteral("TDeviceLink.Connect"), FDeviceName + QStringLiteral(": ") + reason);
+            Fail(AOp, reason);
+        };
+        struct stat before {};
+        if (::stat(device.constData(), &before) != 0)
+            refuse(ErrnoText(errno));
+        if (!S_ISCHR(before.st_mode))
+            refuse(S_ISDIR(before.st_mode) ? QStringLiteral("a folder") : QStringLiteral("no character device"));
         const int fd = ::open(device.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             Fail(AOp, QStringLiteral("cannot open the line: ") + ErrnoText(errno));
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISCHR(opened.st_mode) || !::isatty(fd)) {
+            ::close(fd);
+            refuse(QStringLiteral("no terminal"));
+        }
         termios mode{};
         if (::tcgetattr(fd, &mode) == 0) {
             ::cfmakeraw(&mode);
@@ -180,14 +205,15 @@ QJsonObject TDeviceLink::Call(const QString& AOp, const QJsonObject& AArguments)
             pollfd wait{FFd, POLLOUT, 0};
             if (::poll(&wait, 1, Remaining(deadline)) <= 0 && deadline.hasExpired()) {
                 Disconnect();
-                Fail(AOp, QStringLiteral("the device takes no request"));
+                Fail(AOp, QStringLiteral("the device takes no request"), written > 0);
             }
             continue;
         }
         const int error = errno;
         Disconnect();
-        Fail(AOp, QStringLiteral("the connection is lost: ") + ErrnoText(error));
+        Fail(AOp, QStringLiteral("the connection is lost: ") + ErrnoText(error), written > 0);
     }
+    // From here on the device has the request: whatever goes wrong, it may have acted.
     for (;;) {
         QByteArray answer;
         while (TakeLine(answer)) {
@@ -198,7 +224,7 @@ QJsonObject TDeviceLink::Call(const QString& AOp, const QJsonObject& AArguments)
             if (parsed.error != QJsonParseError::NoError || !document.isObject()) {
                 // What follows a garbled line cannot be trusted either.
                 Disconnect();
-                Fail(AOp, QStringLiteral("the device answered a line that is not a JSON object"));
+                Fail(AOp, QStringLiteral("the device answered a line that is not a JSON object"), true);
             }
             QJsonObject object = document.object();
             if (object.contains(QStringLiteral("event")) && !object.contains(QStringLiteral("id"))) {
@@ -214,15 +240,15 @@ QJsonObject TDeviceLink::Call(const QString& AOp, const QJsonObject& AArguments)
         }
         if (FBuffer.size() > kMaxLine) {
             Disconnect();
-            Fail(AOp, QStringLiteral("the device answered a line that is not a JSON object"));
+            Fail(AOp, QStringLiteral("the device answered a line that is not a JSON object"), true);
         }
         if (deadline.hasExpired()) {
             // The answer may still come: a new connection starts clean.
             Disconnect();
-            Fail(AOp, QStringLiteral("no answer within %1 ms").arg(FCallTimeOut));
+            Fail(AOp, QStringLiteral("no answer within %1 ms").arg(FCallTimeOut), true);
         }
         if (!ReadSome(Remaining(deadline)))
-            Fail(AOp, QStringLiteral("the connection was lost during the call"));
+            Fail(AOp, QStringLiteral("the connection was lost during the call"), true);
     }
 }
 

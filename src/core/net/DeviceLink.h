@@ -12,8 +12,11 @@
 // dropped, never taken for the answer. The link connects on the first call and
 // after a lost connection; a call never hangs: a refused or silent connection, a
 // line that is not a JSON object, a connection lost mid-call and a silent device
-// end it with EDeviceLinkError naming the call. Calls run on the caller's thread
-// and wait without running its event loop.
+// end it with EDeviceLinkError naming the call. Once the request has gone out
+// (any byte of it), a missing, garbled or lost answer is EDeviceOutcomeUnknown:
+// the device may have done what it was asked, so the caller must not take it for
+// a refusal. Calls run on the caller's thread and wait without running its event
+// loop.
 
 #include "core/OrvantaException.h"
 
@@ -27,6 +30,12 @@ namespace vendrix {
 class EDeviceLinkError : public Exception {
 public:
     using Exception::Exception;
+};
+
+// The request reached the line but its answer did not come back whole.
+class EDeviceOutcomeUnknown : public EDeviceLinkError {
+public:
+    using EDeviceLinkError::EDeviceLinkError;
 };
 
 class TDeviceLink {
@@ -57,7 +66,8 @@ public:
 
 private:
     void Connect(const QString& AOp);
-    [[noreturn]] void Fail(const QString& AOp, const QString& AReason);
+    // Raises EDeviceOutcomeUnknown when ASent (the request went out), else EDeviceLinkError.
+    [[noreturn]] void Fail(const QString& AOp, const QString& AReason, bool ASent = false);
     // Reads what arrives within AMilliseconds (0: only what is waiting) into
     // FBuffer; False when the connection is gone.
     bool ReadSome(int AMilliseconds);

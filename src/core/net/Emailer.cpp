@@ -11,6 +11,8 @@
 #include <QMimeDatabase>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUuid>
+#include <algorithm>
 
 namespace vendrix {
 
@@ -18,10 +20,10 @@ namespace {
 
 const QString ClassName = QStringLiteral("TOrvantaEmailerCL");
 
-[[noreturn]] void Raise(const QString& AMethod, const QString& AMessage)
-{
-    throw EOrvantaException(ClassName, AMethod, AMessage);
-}
+// RFC 5322 wants header lines of at most 78 characters.
+constexpr qsizetype kLineLength = 78;
+// RFC 2047: an encoded word is at most 75 characters.
+constexpr qsizetype kEncodedWordLength = 75;
 
 // A header value on one line: a line break in a subject or name would start a header
 // of the sender's choosing.
@@ -41,27 +43,117 @@ bool IsAscii(const QString& AValue)
     return true;
 }
 
-// A header word as RFC 2047 wants it when it is not plain ASCII.
-QByteArray HeaderWord(const QString& AValue)
+// The text as RFC 2047 words of whole characters (never a UTF-8 sequence cut),
+// each at most 75 characters, the first at most AFirstRoom: readers join adjacent
+// words whatever blank stands between them.
+QByteArray EncodedWords(const QString& AText, qsizetype AFirstRoom)
 {
-    const QString line = OneLine(AValue);
-    if (IsAscii(line))
-        return line.toLatin1();
-    return "=?UTF-8?B?" + line.toUtf8().toBase64() + "?=";
+    const QByteArray head = "=?UTF-8?B?";
+    const QByteArray tail = "?=";
+    const auto length = [&](qsizetype ABytes) { return head.size() + (ABytes + 2) / 3 * 4 + tail.size(); };
+    QList<QByteArray> words;
+    QByteArray pending;
+    qsizetype room = qMin(AFirstRoom, kEncodedWordLength);
+    for (qsizetype i = 0; i < AText.size();) {
+        const qsizetype units = AText[i].isHighSurrogate() && i + 1 < AText.size() ? 2 : 1;
+        const QByteArray character = AText.mid(i, units).toUtf8();
+        i += units;
+        if (!pending.isEmpty() && length(pending.size() + character.size()) > room) {
+            words << head + pending.toBase64() + tail;
+            pending.clear();
+            room = kEncodedWordLength;
+        }
+        pending += character;
+    }
+    if (!pending.isEmpty())
+        words << head + pending.toBase64() + tail;
+    return words.join(' ');
 }
 
-QByteArray Mailbox(const TEmailAddressItem& AItem)
+// RFC 5322's specials: an ASCII name holding one is written as a quoted string.
+bool HoldsSpecials(const QString& AValue)
+{
+    static const QString specials = QStringLiteral("()<>[]:;@\\,.\"");
+    return std::any_of(AValue.begin(), AValue.end(), [](QChar c) { return specials.contains(c); });
+}
+
+// An unstructured header value (the subject); AFirstRoom is what is left of its line.
+QByteArray HeaderText(const QString& AValue, qsizetype AFirstRoom)
+{
+    const QString line = OneLine(AValue);
+    return IsAscii(line) ? line.toLatin1() : EncodedWords(line, AFirstRoom);
+}
+
+// The display name of a mailbox: plain ASCII as it is, with specials as a quoted
+// string (quote and backslash escaped), anything else as encoded words.
+QByteArray DisplayName(const QString& AName, qsizetype AFirstRoom)
+{
+    const QString name = OneLine(AName);
+    if (!IsAscii(name))
+        return EncodedWords(name, AFirstRoom);
+    if (!HoldsSpecials(name))
+        return name.toLatin1();
+    QByteArray quoted = name.toLatin1();
+    quoted.replace('\\', "\\\\");
+    quoted.replace('"', "\\\"");
+    return '"' + quoted + '"';
+}
+
+QByteArray Mailbox(const TEmailAddressItem& AItem, qsizetype AFirstRoom = kEncodedWordLength)
 {
     const QByteArray address = "<" + OneLine(AItem.Address).toLatin1() + ">";
     if (AItem.Name.trimmed().isEmpty() || AItem.Name.trimmed() == AItem.Address.trimmed())
         return address;
-    return HeaderWord(AItem.Name) + " " + address;
+    return DisplayName(AItem.Name, AFirstRoom) + " " + address;
 }
 
-QByteArray RfcDate()
+// A header line folded (a line break put before a blank it already has) so that no
+// line is longer than 78 characters where a blank allows it; unfolding gives the
+// line back.
+QByteArray Folded(const QByteArray& ALine)
 {
-    return QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss ")).toLatin1()
-           + QDateTime::currentDateTime().toString(QStringLiteral("t")).toLatin1();
+    QByteArray folded;
+    qsizetype lineStart = 0;
+    qsizetype lastBlank = -1;
+    for (qsizetype i = 0; i < ALine.size(); ++i) {
+        if (ALine[i] == ' ' && i > lineStart && i + 1 < ALine.size() && ALine[i + 1] != ' ')
+            lastBlank = i;
+        if (i - lineStart >= kLineLength && lastBlank > lineStart) {
+            folded += ALine.mid(lineStart, lastBlank - lineStart) + "\r\n";
+            lineStart = lastBlank;
+            lastBlank = -1;
+        }
+    }
+    return folded + ALine.mid(lineStart);
+}
+
+// The header named AName with its value made by AValue from the room its first line has left.
+QByteArray Header(const QByteArray& AName, const std::function<QByteArray(qsizetype)>& AValue)
+{
+    const QByteArray prefix = AName + ": ";
+    return Folded(prefix + AValue(kLineLength - prefix.size()));
+}
+
+// RFC 5322's date: local time with its numeric zone ("+0100"), never a zone name
+// that a receiver cannot read.
+QByteArray RfcDate(const QDateTime& AMoment)
+{
+    const QDateTime local = AMoment.toLocalTime();
+    const int offset = local.offsetFromUtc() / 60;
+    const int minutes = qAbs(offset);
+    return QLocale::c().toString(local, QStringLiteral("ddd, dd MMM yyyy hh:mm:ss ")).toLatin1()
+           + (offset < 0 ? "-" : "+") + QByteArray::number(minutes / 60).rightJustified(2, '0')
+           + QByteArray::number(minutes % 60).rightJustified(2, '0');
+}
+
+// A new message's id: a random part and the sender's domain.
+QByteArray MessageId(const QString& ASender)
+{
+    QString domain = ASender.section(QLatin1Char('@'), -1).trimmed();
+    domain.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]")));
+    if (!ASender.contains(QLatin1Char('@')) || domain.isEmpty())
+        domain = QStringLiteral("localhost");
+    return "<" + QUuid::createUuid().toString(QUuid::Id128).toLatin1() + "@" + domain.toLatin1() + ">";
 }
 
 // A quoted MIME parameter value: backslash and quote escaped.
@@ -73,14 +165,54 @@ QByteArray Quoted(const QByteArray& AValue)
     return '"' + quoted + '"';
 }
 
-// The disposition of an attachment: the name as it is when it is plain ASCII,
-// otherwise the UTF-8 name as RFC 2231 says.
+// The disposition of an attachment: a short ASCII name as it is, any other as
+// RFC 2231's UTF-8 name, in numbered pieces (each on a line of its own, none
+// cutting a %XX) when it would not fit one line.
 QByteArray Disposition(const QString& AFileName)
 {
     const QString name = OneLine(AFileName);
-    if (IsAscii(name))
-        return "Content-Disposition: attachment; filename=" + Quoted(name.toLatin1());
-    return "Content-Disposition: attachment; filename*=UTF-8''" + name.toUtf8().toPercentEncoding("!#$&+-.^_`|~");
+    const QByteArray head = "Content-Disposition: attachment;";
+    if (IsAscii(name) && head.size() + 10 + Quoted(name.toLatin1()).size() <= kLineLength)
+        return head + " filename=" + Quoted(name.toLatin1());
+    const QByteArray encoded = name.toUtf8().toPercentEncoding("!#$&+-.^_`|~");
+    if (head.size() + 19 + encoded.size() <= kLineLength)
+        return head + " filename*=UTF-8''" + encoded;
+    QByteArrayList pieces;
+    for (qsizetype at = 0; at < encoded.size();) {
+        qsizetype length = qMin<qsizetype>(56, encoded.size() - at);
+        // Never between a "%" and its two digits.
+        for (qsizetype back = 1; back <= 2 && at + length < encoded.size(); ++back)
+            if (encoded[at + length - back] == '%')
+                length -= back;
+        pieces << " filename*" + QByteArray::number(pieces.size())
+                      + "*=" + (pieces.isEmpty() ? QByteArray("UTF-8''") : QByteArray()) + encoded.mid(at, length);
+        at += length;
+    }
+    return head + "\r\n" + pieces.join(";\r\n");
+}
+
+// A boundary of a multipart body that no base64 line or header can hold.
+QByteArray Boundary()
+{
+    return "=_" + QUuid::createUuid().toString(QUuid::Id128).toLatin1();
+}
+
+// One body part: its headers, then its data in base64 lines of 76 characters.
+QByteArray Part(const QByteArrayList& AHeaders, const QByteArray& AData)
+{
+    QByteArray part = AHeaders.join("\r\n") + "\r\nContent-Transfer-Encoding: base64\r\n\r\n";
+    const QByteArray base64 = AData.toBase64();
+    for (qsizetype at = 0; at < base64.size(); at += 76)
+        part += base64.mid(at, 76) + "\r\n";
+    return part;
+}
+
+QByteArray Multipart(const QByteArray& ABoundary, const QByteArrayList& AParts)
+{
+    QByteArray body;
+    for (const QByteArray& part : AParts)
+        body += "--" + ABoundary + "\r\n" + part + "\r\n";
+    return body + "--" + ABoundary + "--\r\n";
 }
 
 QByteArray MimeTypeOf(const QString& AFileName)
@@ -94,6 +226,20 @@ QByteArray Envelope(const QString& AAddress)
 {
     return "<" + OneLine(AAddress).toUtf8() + ">";
 }
+
+// The message as libcurl reads it for the DATA command.
+struct TUpload {
+    QByteArray Data;
+    qsizetype At = 0;
+    static size_t Read(char* ABuffer, size_t ASize, size_t ACount, void* AUpload)
+    {
+        auto* upload = static_cast<TUpload*>(AUpload);
+        const qsizetype length = qMin(qsizetype(ASize * ACount), upload->Data.size() - upload->At);
+        memcpy(ABuffer, upload->Data.constData() + upload->At, size_t(length));
+        upload->At += length;
+        return size_t(length);
+    }
+};
 
 } // namespace
 
@@ -178,7 +324,8 @@ void TOrvantaEmailerCL::AttachFile(const QString& AFileName)
 {
     QFile file(AFileName);
     if (!file.open(QIODevice::ReadOnly))
-        Raise(QStringLiteral("AttachFile"), QStringLiteral("Cannot read %1: %2").arg(AFileName, file.errorString()));
+        Fail(efUnreadableFile, QStringLiteral("AttachFile"),
+             QStringLiteral("Cannot read %1: %2").arg(AFileName, file.errorString()));
     FAttachments << Attachment{file.readAll(), QFileInfo(AFileName).fileName(), false};
 }
 
@@ -199,14 +346,19 @@ void TOrvantaEmailerCL::RemoveAttachment(int AIndex)
 bool TOrvantaEmailerCL::Send(const QString& AHost, int APort)
 {
     const QString method = QStringLiteral("Send");
+    FFailure = efNone;
+    FRefusedAddress.clear();
+    FLastCommand.clear();
+    FLastAddress.clear();
+    FServerReply.clear();
     const QString host = AHost.isEmpty() ? Host : AHost;
     const int port = APort == -1 ? Port : APort;
     if (host.trimmed().isEmpty())
-        Raise(method, QStringLiteral("No mail server is set up"));
+        Fail(efNoServer, method, QStringLiteral("No mail server is set up"));
     if (Recipients.isEmpty())
-        Raise(method, QStringLiteral("The mail has no recipient"));
+        Fail(efNoRecipient, method, QStringLiteral("The mail has no recipient"));
     if (UseAuthentication && UserName.isEmpty())
-        Raise(method, QStringLiteral("Authentication is switched on but no user name is set up"));
+        Fail(efNoUserName, method, QStringLiteral("Authentication is switched on but no user name is set up"));
 
     // Only mail protocols: a host name can never turn the transfer into another one.
     TCurl curl("smtp,smtps");
@@ -232,92 +384,92 @@ bool TOrvantaEmailerCL::Send(const QString& AHost, int APort)
     curl.SetOption(CURLOPT_MAIL_FROM, Envelope(From.Address));
 
     QList<QByteArray> rcpt;
-    QByteArrayList to;
+    QList<TEmailAddressItem> to;
     for (const TEmailAddressItem& r : Recipients) {
         rcpt << Envelope(r.Address);
-        to << Mailbox(r);
+        to << r;
     }
-    QByteArrayList cc;
+    QList<TEmailAddressItem> cc;
     for (const QString& copy : CcRecipients)
-        if (!OneLine(copy).isEmpty()) {
-            rcpt << Envelope(copy);
-            cc << Mailbox({copy, QString()});
+        if (const TEmailAddressItem mailbox = MailboxOf(copy); !OneLine(mailbox.Address).isEmpty()) {
+            rcpt << Envelope(mailbox.Address);
+            cc << mailbox;
         }
     for (const QString& bcc : BccRecipients)
-        if (!OneLine(bcc).isEmpty())
-            rcpt << Envelope(bcc);
+        if (const TEmailAddressItem mailbox = MailboxOf(bcc); !OneLine(mailbox.Address).isEmpty())
+            rcpt << Envelope(mailbox.Address);
     curl.SetList(CURLOPT_MAIL_RCPT, rcpt);
-    QList<QByteArray> headers{"Date: " + RfcDate(), "From: " + Mailbox(From), "To: " + to.join(", ")};
+    // The first mailbox of a list may use what its header's first line has left.
+    const auto mailboxes = [](const QList<TEmailAddressItem>& AList) {
+        return [&AList](qsizetype ARoom) {
+            QByteArrayList written;
+            for (const TEmailAddressItem& mailbox : AList)
+                written << Mailbox(mailbox, written.isEmpty() ? ARoom : kEncodedWordLength);
+            return written.join(", ");
+        };
+    };
+    QList<QByteArray> headers{"Date: " + RfcDate(Date.isValid() ? Date : QDateTime::currentDateTime()),
+                              "Message-ID: " + MessageId(From.Address),
+                              Header("From", [this](qsizetype ARoom) { return Mailbox(From, ARoom); }),
+                              Header("To", mailboxes(to))};
     if (!cc.isEmpty())
-        headers << "Cc: " + cc.join(", ");
+        headers << Header("Cc", mailboxes(cc));
     if (!OneLine(ReplyTo).isEmpty())
-        headers << "Reply-To: " + Mailbox({ReplyTo, QString()});
-    headers << "Subject: " + HeaderWord(Subject);
-    curl.SetList(CURLOPT_HTTPHEADER, headers);
-
-    curl_mime* mime = curl.NewMime();
-    const auto check = [&method](CURLcode code) {
-        if (code != CURLE_OK)
-            Raise(method, QStringLiteral("The message could not be put together: %1")
-                              .arg(QString::fromUtf8(curl_easy_strerror(code))));
-    };
-    const auto addPart = [&](curl_mime* into, const QByteArray& data, const QByteArray& type) {
-        curl_mimepart* part = curl_mime_addpart(into);
-        if (!part)
-            Raise(method, QStringLiteral("Out of memory"));
-        check(curl_mime_data(part, data.constData(), size_t(data.size())));
-        check(curl_mime_type(part, type.constData()));
-        check(curl_mime_encoder(part, "base64"));
-        return part;
-    };
+        headers << Header("Reply-To", [this](qsizetype ARoom) { return Mailbox(MailboxOf(ReplyTo), ARoom); });
+    headers << Header("Subject", [this](qsizetype ARoom) { return HeaderText(Subject, ARoom); });
+    // The message is written here whole, so that every header line it has is
+    // folded as the standards want (libcurl's own MIME writer puts a longer one).
+    const QByteArray boundary = Boundary();
+    headers << "MIME-Version: 1.0" << Folded("Content-Type: multipart/mixed; boundary=\"" + boundary + "\"");
+    QList<QByteArray> parts;
     if (FAttachments.isEmpty() || !Body.isEmpty()) {
         if (BodyFormat == ebfHTML) {
-            // Text and HTML as alternatives of one part; the part owns them.
-            curl_mime* alternative = curl_mime_init(curl.Handle());
-            if (!alternative)
-                Raise(method, QStringLiteral("Out of memory"));
-            curl_mimepart* holder = curl_mime_addpart(mime);
-            if (!holder) {
-                curl_mime_free(alternative);
-                Raise(method, QStringLiteral("Out of memory"));
-            }
-            const CURLcode code = curl_mime_subparts(holder, alternative);
-            if (code != CURLE_OK)
-                curl_mime_free(alternative);
-            check(code);
-            check(curl_mime_type(holder, "multipart/alternative"));
+            // Text and HTML as alternatives of one part.
             const QString text = AlternativeText.isEmpty() ? PlainTextOfHtml(Body) : AlternativeText;
-            addPart(alternative, text.toUtf8(), "text/plain; charset=utf-8");
-            addPart(alternative, Body.toUtf8(), "text/html; charset=utf-8");
+            const QByteArray inner = Boundary();
+            parts << Folded("Content-Type: multipart/alternative; boundary=\"" + inner + "\"") + "\r\n\r\n"
+                         + Multipart(inner, {Part({"Content-Type: text/plain; charset=utf-8"}, text.toUtf8()),
+                                             Part({"Content-Type: text/html; charset=utf-8"}, Body.toUtf8())});
         } else {
-            addPart(mime, Body.toUtf8(),
-                    BodyFormat == ebfRichText ? "text/rtf; charset=utf-8" : "text/plain; charset=utf-8");
+            parts << Part({BodyFormat == ebfRichText ? "Content-Type: text/rtf; charset=utf-8"
+                                                     : "Content-Type: text/plain; charset=utf-8"},
+                          Body.toUtf8());
         }
     }
-    for (const Attachment& a : FAttachments) {
-        curl_mimepart* part = addPart(mime, a.Data,
-                                      a.Text ? QByteArray("text/plain; charset=utf-8") : MimeTypeOf(a.FileName));
-        curl_slist* disposition = curl_slist_append(nullptr, Disposition(a.FileName).constData());
-        if (!disposition)
-            Raise(method, QStringLiteral("Out of memory"));
-        const CURLcode code = curl_mime_headers(part, disposition, 1);
-        if (code != CURLE_OK)
-            curl_slist_free_all(disposition);
-        check(code);
-    }
-    curl.SetOption(CURLOPT_MIMEPOST, static_cast<void*>(mime));
+    for (const Attachment& a : FAttachments)
+        parts << Part({"Content-Type: " + (a.Text ? QByteArray("text/plain; charset=utf-8") : MimeTypeOf(a.FileName)),
+                       Disposition(a.FileName)},
+                      a.Data);
+    TUpload upload{headers.join("\r\n") + "\r\n\r\n" + Multipart(boundary, parts), 0};
+    curl.SetOption(CURLOPT_UPLOAD, 1L);
+    curl.SetOption(CURLOPT_READFUNCTION, reinterpret_cast<void*>(&TUpload::Read));
+    curl.SetOption(CURLOPT_READDATA, static_cast<void*>(&upload));
+    curl.SetLargeOption(CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.Data.size()));
     FTransfer = curl.Handle();
     curl_easy_setopt(FTransfer, CURLOPT_XFERINFOFUNCTION, &TOrvantaEmailerCL::Progress);
     curl.SetOption(CURLOPT_XFERINFODATA, static_cast<void*>(this));
     curl.SetOption(CURLOPT_NOPROGRESS, 0L);
+    // The conversation is watched only for what a failure has to name.
+    curl_easy_setopt(FTransfer, CURLOPT_DEBUGFUNCTION, &TOrvantaEmailerCL::Trace);
+    curl.SetOption(CURLOPT_DEBUGDATA, static_cast<void*>(this));
+    curl.SetOption(CURLOPT_VERBOSE, 1L);
 
     Publish(pesBegin);
     Publish(pesResolving);
     Publish(pesConnecting);
     const CURLcode code = curl.Perform();
     FTransfer = nullptr;
-    if (code != CURLE_OK)
-        Raise(method, QStringLiteral("Sending to %1:%2 failed: %3").arg(host).arg(port).arg(curl.ErrorText()));
+    if (code != CURLE_OK) {
+        const TEmailFailure failure = FailureOf(code);
+        if (failure == efSenderRefused || failure == efRecipientRefused)
+            FRefusedAddress = FLastAddress;
+        Fail(
+            failure, method,
+            QStringLiteral("Sending to %1:%2 failed: %3%4")
+                .arg(host)
+                .arg(port)
+                .arg(curl.ErrorText(), FServerReply.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(FServerReply)));
+    }
     const long reply = curl.ResponseCode();
     if (FLastStatus == pesConnecting)
         Publish(pesConnected);
@@ -325,10 +477,154 @@ bool TOrvantaEmailerCL::Send(const QString& AHost, int APort)
         Publish(pesStatusText);
     Publish(pesDisconnecting);
     Publish(pesDisconnected);
-    if (reply < 200 || reply >= 400)
+    if (reply < 200 || reply >= 400) {
+        FFailure = efMailRefused;
         return false;
+    }
     Publish(pesEnd);
     return FLastStatus == pesEnd;
+}
+
+void TOrvantaEmailerCL::Fail(TEmailFailure AFailure, const QString& AMethod, const QString& AMessage)
+{
+    FFailure = AFailure;
+    throw EOrvantaException(ClassName, AMethod, AMessage);
+}
+
+TEmailFailure TOrvantaEmailerCL::FailureOf(CURLcode ACode) const
+{
+    switch (ACode) {
+    case CURLE_LOGIN_DENIED:
+        return efLoginRefused;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        return efUnreachable;
+    case CURLE_OPERATION_TIMEDOUT:
+        return efNoAnswer;
+    case CURLE_USE_SSL_FAILED:
+        return efNoTls;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+        return efTlsFailed;
+    default:
+        break;
+    }
+    // A command the server answered with a refusal (4xx, 5xx): what it refused.
+    const bool refused = FServerReply.startsWith(QLatin1Char('4')) || FServerReply.startsWith(QLatin1Char('5'));
+    if (refused && FLastCommand == "RCPT")
+        return efRecipientRefused;
+    if (refused && FLastCommand == "MAIL")
+        return efSenderRefused;
+    if (refused && (FLastCommand == "DATA" || FLastStatus == pesStatusText))
+        return efMailRefused;
+    return efConnectionLost;
+}
+
+// libcurl's trace of the conversation: the commands by their word and the replies
+// by their last line. A login's data follows AUTH without a command word of its
+// own and is never kept.
+int TOrvantaEmailerCL::Trace(CURL*, curl_infotype AType, char* AData, size_t ASize, void* AMailer)
+{
+    auto* mailer = static_cast<TOrvantaEmailerCL*>(AMailer);
+    const QByteArray line = QByteArray(AData, qsizetype(ASize)).trimmed();
+    // 221 answers the QUIT that follows a failure: the reply that tells is the one before.
+    if (AType == CURLINFO_HEADER_IN && !line.isEmpty() && !line.startsWith("221")) {
+        mailer->FServerReply = QString::fromUtf8(line.split('\n').last().trimmed());
+    } else if (AType == CURLINFO_HEADER_OUT) {
+        static const QByteArrayList commands{"EHLO", "HELO", "STARTTLS", "AUTH", "MAIL", "RCPT", "DATA"};
+        const QString text = QString::fromUtf8(line);
+        const QByteArray word =
+            text.section(QLatin1Char(' '), 0, 0).section(QLatin1Char(':'), 0, 0).toUpper().toLatin1();
+        if (commands.contains(word)) {
+            mailer->FLastCommand = word;
+            if (word == "MAIL" || word == "RCPT")
+                mailer->FLastAddress = text.section(QLatin1Char('<'), 1).section(QLatin1Char('>'), 0, 0);
+        }
+    }
+    return 0;
+}
+
+QString TOrvantaEmailerCL::FailureText() const
+{
+    static const char* const texts[] = {
+        "",
+        QT_TRANSLATE_NOOP("TOrvantaEmailerCL", "No mail server is set up."),
+        QT_TRANSLATE_NOOP("TOrvantaEmailerCL", "The mail has no recipient."),
+        QT_TRANSLATE_NOOP("TOrvantaEmailerCL", "The mail server's login has no user name in the settings."),
+        QT_TRANSLATE_NOOP("TOrvantaEmailerCL", "An attachment of the mail could not be read."),
+        QT_TRANSLATE_NOOP("TOrvantaEmailerCL", "The mail server could not be reached."),
+        QT_TRANSLATE_NOOP("TOrvantaEmailerCL", "The mail server did not answer in time."),
+        QT_TRANSLATE_NOOP("TOrvantaEmailerCL", "The connection to the mail server was lost."),
+        QT_TRANSLATE_NOOP("TOrvantaEmailerCL",
+                          "The mail server offers no encrypted connection, so nothing was sent to it."),
+        QT_TRANSLATE_NOOP("TOrvantaEmailerCL",
+                          "The encrypted connection to the mail server could not be made: its certificate is not "
+                          "trusted or it refused the connection."),
+        QT_TRANSLATE_NOOP("TOrvantaEmailerCL", "The mail server refused the login."),
+        QT_TRANSLATE_NOOP("TOrvantaEmailerCL", "The mail server refused the sender %1."),
+        QT_TRANSLATE_NOOP("TOrvantaEmailerCL", "The mail server refused the recipient %1."),
+        QT_TRANSLATE_NOOP("TOrvantaEmailerCL", "The mail server did not take the mail."),
+    };
+    static_assert(std::size(texts) == efMailRefused + 1, "a text for every failure");
+    if (FFailure == efNone)
+        return {};
+    const QString text = QCoreApplication::translate("TOrvantaEmailerCL", texts[FFailure]);
+    return FFailure == efSenderRefused || FFailure == efRecipientRefused ? text.arg(FRefusedAddress) : text;
+}
+
+QStringList TOrvantaEmailerCL::SplitAddressList(const QString& AList)
+{
+    QStringList items;
+    QString item;
+    bool quoted = false;
+    bool angled = false;
+    const auto take = [&] {
+        if (!item.trimmed().isEmpty())
+            items << item.trimmed();
+        item.clear();
+    };
+    for (qsizetype i = 0; i < AList.size(); ++i) {
+        const QChar c = AList[i];
+        if (quoted && c == QLatin1Char('\\') && i + 1 < AList.size()) {
+            item += c;
+            item += AList[++i];
+            continue;
+        }
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && c == QLatin1Char('<'))
+            angled = true;
+        else if (!quoted && c == QLatin1Char('>'))
+            angled = false;
+        else if (!quoted && !angled && (c == QLatin1Char(',') || c == QLatin1Char(';'))) {
+            take();
+            continue;
+        }
+        item += c;
+    }
+    take();
+    return items;
+}
+
+TEmailAddressItem TOrvantaEmailerCL::MailboxOf(const QString& AText)
+{
+    const QString text = AText.trimmed();
+    const qsizetype open = text.lastIndexOf(QLatin1Char('<'));
+    if (open < 0 || !text.endsWith(QLatin1Char('>')))
+        return {text, QString()};
+    QString name = text.left(open).trimmed();
+    if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"'))) {
+        QString unquoted;
+        for (qsizetype i = 1; i + 1 < name.size(); ++i) {
+            if (name[i] == QLatin1Char('\\') && i + 2 < name.size())
+                ++i;
+            unquoted += name[i];
+        }
+        name = unquoted;
+    }
+    return {text.mid(open + 1, text.size() - open - 2).trimmed(), name};
 }
 
 } // namespace vendrix

@@ -74,6 +74,8 @@ TSoapAnswer TSoapClient::ReadAnswer(const QByteArray& AResponse)
     QXmlStreamReader xml(AResponse);
     QList<TOpen> open;
     int bodyDepth = -1;
+    // How many elements the body held; only the first one is the response.
+    int bodyElements = 0;
     bool inFault = false;
     bool sawBody = false;
     QString fault;
@@ -96,6 +98,10 @@ TSoapAnswer TSoapClient::ReadAnswer(const QByteArray& AResponse)
             } else if (bodyDepth > 0 && name == QLatin1String("Fault") && xml.namespaceUri() == kSoapEnvelope) {
                 inFault = true;
             }
+            if (bodyDepth > 0 && static_cast<int>(open.size()) == bodyDepth + 1 && bodyElements++ == 0)
+                answer.Response = name;
+            else if (bodyDepth > 0 && static_cast<int>(open.size()) == bodyDepth + 2 && bodyElements == 1)
+                answer.ResponseParts << name;
         } else if (xml.isCharacters() && !open.isEmpty()) {
             open.last().Text += xml.text();
         } else if (xml.isEndElement() && !open.isEmpty()) {

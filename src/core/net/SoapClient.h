@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QXmlStreamWriter;
@@ -23,10 +24,14 @@ namespace vendrix {
 
 // The answer of a call: the text of every element of the response body by its
 // local name (the first one of a name), and every element's text in order for
-// lists.
+// lists; the local name of the body's first element (the response, "GetRateResponse";
+// empty for an empty body) and the local names of that element's children, so a
+// caller can tell its own operation's answer and result from another's.
 struct TSoapAnswer {
     QHash<QString, QString> Values;
     QList<std::pair<QString, QString>> Elements;
+    QString Response;
+    QStringList ResponseParts;
     QString Value(const QString& AName) const { return Values.value(AName); }
 };
 

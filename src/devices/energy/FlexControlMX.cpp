@@ -122,6 +122,26 @@ bool TConsumptionDLL::GetConsumption(int AReferenceNumber, int AGuestNumber, int
                                      QList<TFlexExternalConsumptionRecord>& AConsumption, int AHotelNumber,
                                      bool ASilentMode)
 {
+    // Whatever fails on the way to the meters (the line, its answer, the library)
+    // is the interface's refusal to the check-out: told as such, nothing charged,
+    // the device's own reason in the log.
+    const QString method = QStringLiteral("TConsumptionDLL.GetConsumption");
+    try {
+        return CollectConsumption(AReferenceNumber, AGuestNumber, ARoomNumber, AConsumption, AHotelNumber, ASilentMode);
+    } catch (const EFlexControl&) {
+        throw;
+    } catch (const std::exception& e) {
+        Log().Add(letError, method, QStringLiteral("%1: %2").arg(GetDLLName(), QString::fromUtf8(e.what())));
+    } catch (...) {
+        Log().Add(letError, method, QStringLiteral("%1: an exception of the library").arg(GetDLLName()));
+    }
+    Refuse(method, Tr("Failed to get consumption info from FlexControl."));
+}
+
+bool TConsumptionDLL::CollectConsumption(int AReferenceNumber, int AGuestNumber, int ARoomNumber,
+                                         QList<TFlexExternalConsumptionRecord>& AConsumption, int AHotelNumber,
+                                         bool ASilentMode)
+{
     const TLibraryCall announced(GetDLLName() + QStringLiteral(".CollectConsumption"));
     if (Simulated()) {
         const QJsonObject answer = CallDevice(QStringLiteral("CollectConsumption"),
@@ -252,7 +272,9 @@ bool TFlexControlMX::Charge(const TFlexConsumptionRecord& ARecord, int AReferenc
         UpdateRoomMeters(ARecord, ARoomKey);
         return false;
     }
-    if (consumption == TCurrency()) {
+    // A rise below half a unit charges no piece: no line of nothing is posted, and
+    // the reading stays, so that the rise counts with the next one.
+    if (consumption == TCurrency() || Pieces(consumption) == 0) {
         Log().Add(letInfo, method, QStringLiteral("Nothing to charge"));
         return false;
     }

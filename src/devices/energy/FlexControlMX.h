@@ -58,8 +58,14 @@ public:
     static void Forget();
 
     // The room's readings ("CollectConsumption"); false when the library has none.
+    // Raises EFlexControl ("Failed to get consumption info from FlexControl.") when
+    // the line fails (time-out, lost, garbled, refused) or the library raises.
     bool GetConsumption(int AReferenceNumber, int AGuestNumber, int ARoomNumber,
                         QList<TFlexExternalConsumptionRecord>& AConsumption, int AHotelNumber, bool ASilentMode);
+
+private:
+    bool CollectConsumption(int AReferenceNumber, int AGuestNumber, int ARoomNumber,
+                            QList<TFlexExternalConsumptionRecord>& AConsumption, int AHotelNumber, bool ASilentMode);
 };
 
 class TFlexControlMX {

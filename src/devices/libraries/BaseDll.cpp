@@ -2,6 +2,8 @@
 
 #include "core/LibraryCall.h"
 #include "core/Log.h"
+#include "core/TrustedFile.h"
+#include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,15 +22,61 @@ TBaseDLL::~TBaseDLL()
     FreeLibrary();
 }
 
+QStringList TBaseDLL::LibraryFolders()
+{
+    QStringList folders;
+    if (QCoreApplication::instance())
+        folders << QCoreApplication::applicationDirPath();
+    QString administrators;
+    try {
+        administrators = THotelSetupTX::Setting(hsDeviceLibraryFolder, 0).trimmed();
+    } catch (const std::exception& e) {
+        Log().Add(letWarning, QStringLiteral("TBaseDLL.LibraryFolders"), QString::fromUtf8(e.what()));
+    }
+    // A relative folder would be the working directory's.
+    if (!administrators.isEmpty() && QDir::isAbsolutePath(administrators))
+        folders << QDir::cleanPath(administrators);
+    else if (!administrators.isEmpty())
+        Log().Add(letWarning, QStringLiteral("TBaseDLL.LibraryFolders"),
+                  QStringLiteral("The library folder \"%1\" is no absolute path; it is not used").arg(administrators));
+    return folders;
+}
+
+QString TBaseDLL::LibraryFile(const QString& AName)
+{
+    if (AName.isEmpty() || QDir::isAbsolutePath(AName))
+        return AName;
+    for (const QString& folder : LibraryFolders()) {
+        const QString candidate = QDir(folder).filePath(AName);
+        const QString canonical = QFileInfo(candidate).canonicalFilePath();
+        const QString root = QFileInfo(folder).canonicalFilePath();
+        // "../x" or a link that leads out of the folder is not in it.
+        if (!canonical.isEmpty() && !root.isEmpty() && canonical.startsWith(root + QLatin1Char('/')))
+            return candidate;
+    }
+    return {};
+}
+
+QString TBaseDLL::TrustedLibrary(const QString& AFile, QString& AReason)
+{
+    AReason.clear();
+    const QString file = LibraryFile(AFile);
+    if (file.isEmpty()) {
+        AReason = QStringLiteral("%1 is in none of the library folders (%2)")
+                      .arg(AFile, LibraryFolders().join(QStringLiteral(", ")));
+        return {};
+    }
+    return TrustedFile(file, OwnOrRootFile(), AReason);
+}
+
 QString TBaseDLL::LocateFileName() const
 {
     const QString name = GetDLLName();
-    if (QFileInfo::exists(name))
-        return name;
-    const QString programFolder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
-    if (!programFolder.isEmpty() && QFileInfo::exists(QDir(programFolder).filePath(name)))
-        return QDir(programFolder).filePath(name);
-    return QStringLiteral("../") + name;
+    const QString file = LibraryFile(name);
+    if (!file.isEmpty())
+        return file;
+    const QStringList folders = LibraryFolders();
+    return folders.isEmpty() ? name : QDir(folders.first()).filePath(name);
 }
 
 QString TBaseDLL::GetFileName() const
@@ -39,7 +87,7 @@ QString TBaseDLL::GetFileName() const
 bool TBaseDLL::IsEnabled() const
 {
     const QString file = LocateFileName();
-    const bool result = QFileInfo(file).isFile();
+    const bool result = QDir::isAbsolutePath(file) && QFileInfo(file).isFile();
     Log().Add(letDebug, QStringLiteral("TBaseDLL.IsEnabled"), QStringLiteral("Post"), QStringLiteral("FileName;Result"),
               TConstArray{file, result}, ppsBasic);
     return result;
@@ -50,9 +98,15 @@ bool TBaseDLL::LoadLibrary()
     if (IsLoaded() || !IsEnabled())
         return IsLoaded();
     const QString file = GetFileName();
-    // A name with a folder is taken as it stands; QLibrary would search the
-    // system's folders for a bare name, so it is made a path.
-    auto library = std::make_unique<QLibrary>(QFileInfo(file).absoluteFilePath());
+    // The path checked is the path loaded: absolute and free of links, so that
+    // QLibrary searches no folder of its own.
+    QString refusal;
+    const QString path = TrustedLibrary(file, refusal);
+    if (path.isEmpty()) {
+        Log().Add(letError, ClassName() + QStringLiteral(".LoadLibrary"), file + QStringLiteral(": ") + refusal);
+        throw Exception(QStringLiteral("%1 cannot be loaded: %2").arg(file, refusal));
+    }
+    auto library = std::make_unique<QLibrary>(path);
     if (!library->load()) {
         const QString reason = library->errorString();
         Log().Add(letError, ClassName() + QStringLiteral(".LoadLibrary"), file + QStringLiteral(": ") + reason);

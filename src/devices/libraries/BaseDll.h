@@ -6,12 +6,19 @@
 // On this platform a library is a shared object with the entries of the device
 // it stands for; the device's own driver (a simulator over the device line
 // protocol, or none) is chosen by the workstation's settings (DeviceSetting.h).
+//
+// A library named without a folder comes only from the program's own folder or
+// the administrator's library folder the hotel set-up names (hsDeviceLibraryFolder),
+// never from the working directory; every library is loaded only when it passes
+// the owner and permission check of the files this process runs (core/TrustedFile.h):
+// a refusal is logged with the path and raised as the load error.
 
 #include "core/OrvantaException.h"
 #include "folio/manager/ExternalPmsLibrary.h"
 
 #include <QLibrary>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace vendrix {
@@ -28,17 +35,30 @@ public:
     virtual QString GetDLLName() const = 0;
     // The file LoadLibrary loads (LocateFileName by default).
     virtual QString GetFileName() const;
-    // A file exists at LocateFileName; wrappers add their own conditions.
+    // A file exists at LocateFileName (inside a library folder); wrappers add their own conditions.
     virtual bool IsEnabled() const;
 
-    // GetDLLName as given (or relative to the current folder) when it exists,
-    // else in the program's folder when it is there, else in the current folder's
-    // parent, whether it is there or not.
+    // GetDLLName in the first library folder that holds it, else in the
+    // program's folder, whether it is there or not.
     QString LocateFileName() const;
+
+    // The folders a library named without an absolute path may come from: the
+    // program's folder, then the administrator's library folder the hotel set-up
+    // names (an absolute path).
+    static QStringList LibraryFolders();
+    // AName as a file inside the first of LibraryFolders that holds it (its links
+    // followed, it stays inside); an absolute AName as it stands; empty when a
+    // relative name is in none of them.
+    static QString LibraryFile(const QString& AName);
+    // The path to load for AFile: inside the library folders for a relative name,
+    // and passing TrustedFile for the process's own user or root; empty with
+    // AReason (English, for the log and the load error) when it may not be loaded.
+    static QString TrustedLibrary(const QString& AFile, QString& AReason);
 
     bool IsLoaded() const { return FLibrary && FLibrary->isLoaded(); }
     // Loads the library when enabled and not loaded yet. Raises "<file> cannot be
-    // loaded: <reason>" when an enabled library does not load.
+    // loaded: <reason>" when an enabled library does not load or may not be
+    // loaded (TrustedLibrary).
     bool LoadLibrary();
     // True when it was not loaded; the library is unloaded in any case.
     bool FreeLibrary();

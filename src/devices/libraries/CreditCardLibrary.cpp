@@ -102,6 +102,9 @@ qint64 Units(const QJsonObject& AObject, const char* AName, qint64 ADefault = 0)
     return AObject.value(QLatin1String(AName)).toInteger(ADefault);
 }
 
+// How long the question after an unanswered call waits, in ms.
+constexpr int kLearnTimeOut = 10000;
+
 } // namespace
 
 QJsonObject BillCardInfoToJson(const TBillCardInfo& AInfo)
@@ -175,9 +178,11 @@ QJsonObject TCreditCardLibrary::Device(const QString& AEntry, const QJsonObject&
 }
 
 template <typename TCall>
-auto TCreditCardLibrary::Guarded(const QString& AEntry, const QString& AErrorSource, TCall ACall)
+auto TCreditCardLibrary::Guarded(const QString& AEntry, const QString& AErrorSource, TCall ACall, bool* ASent)
     -> std::optional<decltype(ACall())>
 {
+    if (ASent)
+        *ASent = false;
     BeforeCall(AEntry);
     struct TAfter {
         TCreditCardLibrary* Owner;
@@ -191,8 +196,85 @@ auto TCreditCardLibrary::Guarded(const QString& AEntry, const QString& AErrorSou
         return ACall();
     } catch (const std::exception& e) {
         Log().Add(letError, ClassName() + AErrorSource, QString::fromUtf8(e.what()));
+        // A library that raised inside its call, like a line that lost the answer
+        // to a request it took, may have done what it was asked.
+        if (ASent)
+            *ASent = !Simulated() || dynamic_cast<const EDeviceOutcomeUnknown*>(&e) != nullptr;
         return std::nullopt;
     }
+}
+
+TCreditCardLibrary::THeld TCreditCardLibrary::Learn(const QString& AOp, int AReferenceNumber, int AGuestNumber,
+                                                    int AGuestCustomerNumber, const QString& AKey,
+                                                    const QJsonValue& AValue, int AGTN, bool ANotFoundAbsent,
+                                                    int AHotel, int AUser, QJsonObject& AAnswer)
+{
+    AAnswer = QJsonObject();
+    THeld held = THeld::Unknown;
+    // The question reads the terminal's memory and waits for no guest: no longer
+    // than an ordinary call.
+    std::optional<int> timeOut;
+    if (Simulated()) {
+        timeOut = Link().CallTimeOut();
+        Link().SetCallTimeOut(std::min(*timeOut, kLearnTimeOut));
+    }
+    struct TRestore {
+        TCreditCardLibrary* Owner;
+        std::optional<int>& TimeOut;
+        ~TRestore()
+        {
+            if (TimeOut)
+                Owner->Link().SetCallTimeOut(*TimeOut);
+        }
+    } restore{this, timeOut};
+    bool offered = false;
+    if (Simulated()) {
+        bool sent = false;
+        const std::optional<QJsonObject> answer = Guarded(
+            QStringLiteral("TransactionStatus"), QStringLiteral(".") + AOp + QStringLiteral(" TransactionStatus Error"),
+            [&] {
+                return Device(QStringLiteral("TransactionStatus"),
+                              Args(HotRefId(AReferenceNumber, AGuestNumber), QString::number(AGuestCustomerNumber),
+                                   AHotel, AUser, {{AKey, AValue}}));
+            },
+            &sent);
+        // A question the line loses too leaves nothing to learn from a cancel.
+        offered = answer.has_value() || sent;
+        if (answer) {
+            AAnswer = *answer;
+            const QString status = answer->value(QStringLiteral("status")).toString();
+            if (status == QLatin1String("charged"))
+                held = THeld::Charged;
+            else if (status == QLatin1String("authorised"))
+                held = THeld::Authorised;
+            else if (status == QLatin1String("checkedOut"))
+                held = THeld::CheckedOut;
+            else if (status == QLatin1String("cancelled") || status == QLatin1String("released")
+                     || status == QLatin1String("none"))
+                held = THeld::Absent;
+        }
+    }
+    if (!offered && AGTN > 0) {
+        CC_Types::TCreditCardError error = CC_Types::cceUnspecified;
+        if (CancelCreditCard(error, AReferenceNumber, AGuestNumber, AGuestCustomerNumber, AGTN, AHotel, AUser))
+            held = THeld::Absent;
+        else if (error == CC_Types::cceRecNotFound && !FOutcomeUnknown && ANotFoundAbsent)
+            held = THeld::Absent;
+    }
+    Log().Add(letInfo, ClassName() + QStringLiteral(".") + AOp + QStringLiteral(" outcome asked"), QString(),
+              QStringLiteral("HotRefId;Transaction;Asked;Held"),
+              TConstArray{HotRefId(AReferenceNumber, AGuestNumber), AValue.toVariant().toString(), offered, int(held)},
+              ppsBasic);
+    return held;
+}
+
+void TCreditCardLibrary::LogUnknown(const QString& AOp, const QString& ARef, const QString& ATransaction,
+                                    const TCurrency& AAmount, const TBillCardInfo& ACard)
+{
+    Log().Add(letError, ClassName() + QStringLiteral(".") + AOp + QStringLiteral(" outcome unknown"),
+              QStringLiteral("The terminal may have done it: its answer did not come, and asking it told nothing"),
+              QStringLiteral("HotRefId;Transaction;Amount;Card"),
+              TConstArray{ARef, ATransaction, AAmount, LoggedCardNumber(ACard.Card_Number_HotCopy.Text())}, ppsBasic);
 }
 
 bool TCreditCardLibrary::SystemExists(int AHotelCustomerNumber)
@@ -280,8 +362,11 @@ bool TCreditCardLibrary::ChargeCreditCard(int AReferenceNumber, int AGuestNumber
               QStringLiteral("HotRefId;Customer;Amount;Credit;HCN;User"),
               TConstArray{ref, customer, AAmount, ACredit, AHotelCustomerNumber, AUserIdNumber}, ppsBasic);
     QString transaction;
+    FOutcomeUnknown = false;
+    bool sent = false;
     const std::optional<bool> result = Guarded(
-        QStringLiteral("ChargeCard"), QStringLiteral(".ChargeCreditCard Dll Method Error"), [&] {
+        QStringLiteral("ChargeCard"), QStringLiteral(".ChargeCreditCard Dll Method Error"),
+        [&] {
             if (Simulated()) {
                 const QJsonObject answer = Device(
                     QStringLiteral("ChargeCard"),
@@ -300,10 +385,15 @@ bool TCreditCardLibrary::ChargeCreditCard(int AReferenceNumber, int AGuestNumber
                 ACredit, AHotelCustomerNumber, AUserIdNumber, DllWindows::Print());
             transaction = ShortStringText(out);
             return answer;
-        });
+        },
+        &sent);
     const bool charged = result.value_or(false);
     if (charged)
         AOpenTransactionNumber = transaction;
+    // Without its answer there is no open transaction number to ask for.
+    FOutcomeUnknown = !result && sent;
+    if (FOutcomeUnknown)
+        LogUnknown(QStringLiteral("ChargeCard"), ref, QString(), AAmount, ABillCardInfo);
     Log().Add(letInfo, ClassName() + QStringLiteral(".ChargeCreditCard"), QString(),
               QStringLiteral("HotRefId;Customer;Result;Amount;OTN;HCN;UN;iCardTypeNo;Card"),
               TConstArray{ref, customer, charged, AAmount, transaction, AHotelCustomerNumber, AUserIdNumber,
@@ -324,8 +414,11 @@ bool TCreditCardLibrary::ChargeCreditCardTId(int AReferenceNumber, int AGuestNum
     Log().Add(letInfo, ClassName() + QStringLiteral(".ChargeCreditCardTId before call"), QString(),
               QStringLiteral("HotRefId;Customer;Amount;Credit;HCN;User"),
               TConstArray{ref, customer, AAmount, ACredit, AHotelCustomerNumber, AUserIdNumber}, ppsBasic);
+    FOutcomeUnknown = false;
+    bool sent = false;
     const std::optional<bool> result = Guarded(
-        QStringLiteral("ChargeCardTID"), QStringLiteral(".ChargeCreditCardTId Dll Method Error"), [&] {
+        QStringLiteral("ChargeCardTID"), QStringLiteral(".ChargeCreditCardTId Dll Method Error"),
+        [&] {
             if (Simulated()) {
                 const QJsonObject answer = Device(
                     QStringLiteral("ChargeCardTID"),
@@ -350,8 +443,30 @@ bool TCreditCardLibrary::ChargeCreditCardTId(int AReferenceNumber, int AGuestNum
             AAmount = TCurrency::FromUnits(amount);
             AFeeAmount = TCurrency::FromUnits(fee);
             return answer;
-        });
-    const bool charged = result.value_or(false);
+        },
+        &sent);
+    bool charged = result.value_or(false);
+    if (!result && sent) {
+        QJsonObject held;
+        switch (Learn(QStringLiteral("ChargeCardTID"), AReferenceNumber, AGuestNumber, AGuestCustomerNumber,
+                      QStringLiteral("gtn"), AGTN, AGTN, true, AHotelCustomerNumber, AUserIdNumber, held)) {
+        case THeld::Charged:
+        case THeld::CheckedOut:
+            // As if the answer had come.
+            charged = true;
+            AAmount = TCurrency::FromUnits(Units(held, "amount", AAmount.Units()));
+            AFeeAmount = TCurrency::FromUnits(Units(held, "fee", AFeeAmount.Units()));
+            BillCardInfoFromJson(held.value(QStringLiteral("card")).toObject(), ABillCardInfo);
+            break;
+        case THeld::Unknown:
+            FOutcomeUnknown = true;
+            LogUnknown(QStringLiteral("ChargeCardTID"), ref, QString::number(AGTN), AAmount, ABillCardInfo);
+            break;
+        case THeld::Authorised:
+        case THeld::Absent:
+            break;
+        }
+    }
     Log().Add(letInfo, ClassName() + QStringLiteral(".ChargeCreditCardTId After call"), QString(),
               QStringLiteral("HotRefId;Customer;Credit;Result;Amount;HCN;UN;GTN;FeeAmount;Card"),
               TConstArray{ref, customer, ACredit, charged, AAmount, AHotelCustomerNumber, AUserIdNumber, AGTN,
@@ -371,8 +486,11 @@ bool TCreditCardLibrary::CheckoutId(CC_Types::TCreditCardError& AErrorType, int 
     Log().Add(letInfo, ClassName() + QStringLiteral(".CheckoutId before call"), QString(),
               QStringLiteral("HotRefId;Customer;Tips;GTN;HCN;User"),
               TConstArray{ref, customer, ATipsAmount, AGTN, AHotelCustomerNumber, AUserIdNumber}, ppsBasic);
+    FOutcomeUnknown = false;
+    bool sent = false;
     const std::optional<int> code = Guarded(
-        QStringLiteral("CheckOutCardWithFinalBillReturnedTID"), QStringLiteral(".CheckoutId Dll Method Error"), [&] {
+        QStringLiteral("CheckOutCardWithFinalBillReturnedTID"), QStringLiteral(".CheckoutId Dll Method Error"),
+        [&] {
             if (Simulated()) {
                 const QJsonObject answer = Device(
                     QStringLiteral("CheckOutCardWithFinalBillReturnedTID"),
@@ -395,9 +513,37 @@ bool TCreditCardLibrary::CheckoutId(CC_Types::TCreditCardError& AErrorType, int 
             AFeeAmount = TCurrency::FromUnits(fee);
             AErrorType = ErrorOf(error);
             return answer;
-        });
-    // The library's code 2 is a refusal; an exception is a failure too.
-    const bool done = code.has_value() && *code != 2;
+        },
+        &sent);
+    // The library's code 2 is a refusal; an exception before the request went out is a failure too.
+    bool done = code.has_value() && *code != 2;
+    if (!code && sent) {
+        QJsonObject held;
+        // A transaction the cancel does not find may have been checked out.
+        switch (Learn(QStringLiteral("CheckOutCardWithFinalBillReturnedTID"), AReferenceNumber, AGuestNumber,
+                      AGuestCustomerNumber, QStringLiteral("gtn"), AGTN, AGTN, false, AHotelCustomerNumber,
+                      AUserIdNumber, held)) {
+        case THeld::CheckedOut:
+            done = true;
+            AErrorType = CC_Types::cceNone;
+            AFeeAmount = TCurrency::FromUnits(Units(held, "fee", AFeeAmount.Units()));
+            BillCardInfoFromJson(held.value(QStringLiteral("card")).toObject(), ABillCardInfo);
+            break;
+        case THeld::Unknown:
+            FOutcomeUnknown = true;
+            AErrorType = CC_Types::cceNone;
+            LogUnknown(QStringLiteral("CheckOutCardWithFinalBillReturnedTID"), ref, QString::number(AGTN), ATipsAmount,
+                       ABillCardInfo);
+            break;
+        case THeld::Charged:
+        case THeld::Authorised:
+            AErrorType = CC_Types::cceUnspecified; // still open: the check-out was not made
+            break;
+        case THeld::Absent:
+            AErrorType = CC_Types::cceRecNotFound;
+            break;
+        }
+    }
     Log().Add(letInfo, ClassName() + QStringLiteral(".CheckoutId"), QString(),
               QStringLiteral("HotRefId;Customer;Result;ErrorType;Fee"),
               TConstArray{ref, customer, done, ErrorName(AErrorType), AFeeAmount}, ppsBasic);
@@ -412,8 +558,11 @@ bool TCreditCardLibrary::CheckOut(CC_Types::TCreditCardError& AErrorType, int AR
         return false;
     const QString ref = HotRefId(AReferenceNumber, AGuestNumber);
     const QString customer = QString::number(AGuestCustomerNumber);
+    FOutcomeUnknown = false;
+    bool sent = false;
     const std::optional<bool> result = Guarded(
-        QStringLiteral("CheckOutCard"), QStringLiteral(".CheckOut Dll Method Error"), [&] {
+        QStringLiteral("CheckOutCard"), QStringLiteral(".CheckOut Dll Method Error"),
+        [&] {
             if (Simulated()) {
                 const QJsonObject answer = Device(
                     QStringLiteral("CheckOutCard"),
@@ -433,8 +582,32 @@ bool TCreditCardLibrary::CheckOut(CC_Types::TCreditCardError& AErrorType, int AR
                 Bytes(transaction), &error, AHotelCustomerNumber, AUserIdNumber, DllWindows::Print());
             AErrorType = ErrorOf(error);
             return answer;
-        });
-    const bool done = result.value_or(false);
+        },
+        &sent);
+    bool done = result.value_or(false);
+    if (!result && sent) {
+        QJsonObject held;
+        switch (Learn(QStringLiteral("CheckOutCard"), AReferenceNumber, AGuestNumber, AGuestCustomerNumber,
+                      QStringLiteral("openTransaction"), AOpenTransactionNumber.left(255), 0, false,
+                      AHotelCustomerNumber, AUserIdNumber, held)) {
+        case THeld::CheckedOut:
+            done = true;
+            AErrorType = CC_Types::cceNone;
+            break;
+        case THeld::Unknown:
+            FOutcomeUnknown = true;
+            AErrorType = CC_Types::cceNone;
+            LogUnknown(QStringLiteral("CheckOutCard"), ref, AOpenTransactionNumber, ATipsAmount, TBillCardInfo());
+            break;
+        case THeld::Charged:
+        case THeld::Authorised:
+            AErrorType = CC_Types::cceUnspecified;
+            break;
+        case THeld::Absent:
+            AErrorType = CC_Types::cceRecNotFound;
+            break;
+        }
+    }
     Log().Add(letInfo, ClassName() + QStringLiteral(".CheckoutCreditCard"), QString(),
               QStringLiteral("HotRefId;Customer;Result;Error;Tips;Extra;OTN;HCN;UN"),
               TConstArray{ref, customer, done, ErrorName(AErrorType), ATipsAmount, AExtraAmount, AOpenTransactionNumber,
@@ -454,8 +627,11 @@ bool TCreditCardLibrary::CancelCreditCard(CC_Types::TCreditCardError& AErrorType
     Log().Add(letInfo, ClassName() + QStringLiteral(".CancelCardTID before call"), QString(),
               QStringLiteral("HotRefId;CustomerNumber;GTN;HCN;User"),
               TConstArray{ref, customer, AGTN, AHotelCustomerNumber, AUserIdNumber}, ppsBasic);
+    FOutcomeUnknown = false;
+    bool sent = false;
     const std::optional<bool> result = Guarded(
-        QStringLiteral("CancelCardTID"), QStringLiteral(".CancelCreditCard Dll Method Error"), [&] {
+        QStringLiteral("CancelCardTID"), QStringLiteral(".CancelCreditCard Dll Method Error"),
+        [&] {
             if (Simulated()) {
                 const QJsonObject answer = Device(
                     QStringLiteral("CancelCardTID"),
@@ -471,8 +647,10 @@ bool TCreditCardLibrary::CancelCreditCard(CC_Types::TCreditCardError& AErrorType
                 AUserIdNumber, DllWindows::Print());
             AErrorType = ErrorOf(error);
             return answer;
-        });
+        },
+        &sent);
     const bool done = result.value_or(false);
+    FOutcomeUnknown = !result && sent;
     Log().Add(letInfo, ClassName() + QStringLiteral(".CancelCardTID"), QString(),
               QStringLiteral("Result;ErrorType;HotRefId;Customer;GTN;HCN;UN"),
               TConstArray{done, ErrorName(AErrorType), ref, customer, AGTN, AHotelCustomerNumber, AUserIdNumber},

@@ -6,6 +6,7 @@
 #include "data/DbUser.h"
 #include "data/UserIdFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace vendrix {
@@ -38,15 +39,36 @@ QString TDeviceSetting::ConfiguredText(const QString& AKind)
     return file.isEmpty() ? QString() : TUserIdFile::Read(file).Value(QStringLiteral("Devices/") + AKind);
 }
 
+int TDeviceSetting::DefaultCallTimeOut(const QString& AKind)
+{
+    // A card payment waits while the guest reads the amount and types a PIN.
+    return AKind.compare(QLatin1String("CardTerminal"), Qt::CaseInsensitive) == 0 ? 120000 : 0;
+}
+
 TDeviceSetting TDeviceSetting::Configured(const QString& AKind)
 {
     try {
-        const QString text = ConfiguredText(AKind);
+        const QString file = FindDbUserFile();
+        const TUserIdFile settings = file.isEmpty() ? TUserIdFile() : TUserIdFile::Read(file);
+        const QString text = settings.Value(QStringLiteral("Devices/") + AKind);
         bool valid = false;
-        const TDeviceSetting setting = Parse(text, &valid);
+        TDeviceSetting setting = Parse(text, &valid);
         if (!valid)
             Log().Add(letWarning, QStringLiteral("TDeviceSetting.Configured"),
                       QStringLiteral("Devices/%1: \"%2\" names no driver; no device is used").arg(AKind, text));
+        setting.CallTimeOut = DefaultCallTimeOut(AKind);
+        const QString timeOut = settings.Value(QStringLiteral("DeviceTimeOuts/") + AKind);
+        if (!timeOut.isEmpty()) {
+            bool number = false;
+            const double seconds = timeOut.toDouble(&number);
+            if (number && seconds > 0 && seconds <= 24 * 3600)
+                setting.CallTimeOut = qMax(1, qRound(seconds * 1000));
+            else
+                Log().Add(letWarning, QStringLiteral("TDeviceSetting.Configured"),
+                          QStringLiteral("DeviceTimeOuts/%1: \"%2\" is no number of seconds; the kind's own"
+                                         " time-out is used")
+                              .arg(AKind, timeOut));
+        }
         return setting;
     } catch (const std::exception& e) {
         Log().Add(letWarning, QStringLiteral("TDeviceSetting.Configured"), QString::fromUtf8(e.what()));
@@ -61,7 +83,10 @@ TDeviceDll::TDeviceDll(const QString& ADeviceName, const QString& ALibraryName, 
 
 QString TDeviceDll::GetFileName() const
 {
-    return FSetting.Driver == TDeviceSetting::dsLibrary ? FSetting.Target : LocateFileName();
+    if (FSetting.Driver != TDeviceSetting::dsLibrary)
+        return LocateFileName();
+    const QString file = LibraryFile(FSetting.Target);
+    return file.isEmpty() ? FSetting.Target : file;
 }
 
 bool TDeviceDll::IsEnabled() const
@@ -69,8 +94,11 @@ bool TDeviceDll::IsEnabled() const
     switch (FSetting.Driver) {
     case TDeviceSetting::dsSimulator:
         return true;
-    case TDeviceSetting::dsLibrary:
-        return QFileInfo(FSetting.Target).isFile();
+    case TDeviceSetting::dsLibrary: {
+        // A relative name found in no library folder is refused when it loads, not passed over.
+        const QString file = GetFileName();
+        return QDir::isRelativePath(file) || QFileInfo(file).isFile();
+    }
     case TDeviceSetting::dsNone:
         break;
     }
@@ -81,8 +109,11 @@ TDeviceLink& TDeviceDll::Link()
 {
     if (!Simulated())
         throw Exception(QStringLiteral("%1 isn't loaded.").arg(FDeviceName));
-    if (!FLink)
+    if (!FLink) {
         FLink = std::make_unique<TDeviceLink>(FDeviceName, FSetting.Target);
+        if (FSetting.CallTimeOut > 0)
+            FLink->SetCallTimeOut(FSetting.CallTimeOut);
+    }
     return *FLink;
 }
 

@@ -165,7 +165,7 @@ bool TNewMailSender::HandOff(int ARefNumber, QString& AErrorMsg)
     p.LoginHotelCustomerNumber = LoginHotel();
     p.Subject = DefaultSubject;
     p.Body = DefaultBody;
-    p.AttachmentFilenames = copies.join(QLatin1Char(','));
+    p.AttachmentFilenames = TMailSender::AttachmentListText(copies);
     p.DeleteAttachmentFiles = 1;
     return TModuleComCL::OpenOrvantaEmail(nullptr, p);
 }
@@ -209,9 +209,10 @@ bool TNewMailSender::SendDocuments(const QStringList& AMailAddresses, const QStr
         if (ADocumentType == dtConfirmation)
             ComposeConfirmation(ARefNumber, AGuestNumber, ASubjectLine, AArrivalDate, ADepartureDate);
 
+        // MailFile is a list: a name with a comma stays one name in it.
         if (!AFileName.isEmpty()) {
             TmpFile = AFileName;
-            MailFile = AFileName;
+            MailFile = TMailSender::AttachmentListText({AFileName});
             // The document is stored, and the PDF made, before the mail leaves: the
             // row is committed first and taken back when the mail does not go.
             TXStateGuard work(QStringLiteral("TNewMailSender.SendDocuments"));
@@ -219,11 +220,12 @@ bool TNewMailSender::SendDocuments(const QStringList& AMailAddresses, const QStr
                                                    AGuestNumber, ACustomerNumber, fgEmail, -1, false, work.State());
             if (THotelSetupTX::SettingBool(hsPDFConversion, HotelNumber)) {
                 if (AConvert) {
-                    MailFile = Converted(AFileName);
-                    if (MailFile != AFileName)
-                        converted = MailFile;
+                    const QString pdf = Converted(AFileName);
+                    MailFile = TMailSender::AttachmentListText({pdf});
+                    if (pdf != AFileName)
+                        converted = pdf;
                 } else if (!APDFFileName.isEmpty()) {
-                    MailFile = APDFFileName;
+                    MailFile = TMailSender::AttachmentListText({APDFFileName});
                 }
             }
             work.Commit();

@@ -262,6 +262,9 @@ public:
     // the card value object's Result.
     void DoCreditCardCharge();
     void DoCreditCardClose();
+    // A charge or close whose outcome the terminal could not tell fails the
+    // payment with OutcomeUnknownText as its message.
+    void TellUnknownCardOutcome(const TCreditCardMX* ACards);
     // Stores the card record of a posted card payment of a terminal-based system.
     void DoCreditCardSaveInfo(TCharge* ASender);
     // Captures the folio's open card payments; ADefaultResult when the folio may

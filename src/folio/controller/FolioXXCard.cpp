@@ -127,6 +127,18 @@ void TFolioXX::DoCreditCardCharge()
     TCreditCardMX* cards = CreditCardOnFolio();
     vo.Result = login->SignedIn() && cards
                 && cards->ChargeCC(CustomerLink(*FAddressML), login->HotelCustomerNumber(), login->UserIDNumber(), vo);
+    TellUnknownCardOutcome(cards);
+}
+
+void TFolioXX::TellUnknownCardOutcome(const TCreditCardMX* ACards)
+{
+    if (!ACards || !ACards->OutcomeUnknown())
+        return;
+    // Neither a decline nor a payment: the cashier checks the terminal first.
+    TFolioMX& manager = *FFolioMX;
+    manager.FolioCharge().ResultCode = rcfPaymentGeneral;
+    manager.PaymentDataFolio().ShowStatusPaymentData = true;
+    ErrorMessage = TCreditCardMX::OutcomeUnknownText();
 }
 
 void TFolioXX::DoCreditCardClose()
@@ -147,6 +159,7 @@ void TFolioXX::DoCreditCardClose()
         vo.FolioNumber = manager.FolioId();
     cards->CloseCC(vo.CardInfo, vo, CustomerLink(*FAddressML), TCurrency(), login->HotelCustomerNumber(),
                    login->UserIDNumber());
+    TellUnknownCardOutcome(cards);
 }
 
 void TFolioXX::DoCreditCardSaveInfo(TCharge* ASender)

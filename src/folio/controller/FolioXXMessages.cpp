@@ -324,6 +324,13 @@ bool TFolioXX::BuildResultCodeMsg(QString& AMsg, TResultCodeFolio AResultCode)
                 "The fiscal printer job result is missing. The bill is considered not written(call failed: %s)")),
             {Translated(QT_TRANSLATE_NOOP("TFolioXX", "Fiscal file name information not availible"))});
         return true;
+    case rcfFiscalReprint:
+        // The refusal names the rule that makes it.
+        AMsg = text + QLatin1Char('\r')
+               + Translated(QT_TRANSLATE_NOOP(
+                   "TFolioXX", "The fiscal one-copy rule refuses it: a bill with a fiscal payment may be "
+                               "printed once more only as its one copy (Bill Copy), never reprinted."));
+        return true;
     case rcfPrintDeviceWindows:
         AMsg = ErrorMessage;
         return false;

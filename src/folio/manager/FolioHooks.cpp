@@ -16,6 +16,8 @@ TServicePoint<TFolioHooks::TInvoiceRelated> invoiceRelated("folio manager: relat
 TServicePoint<TFolioHooks::TReservationCheckout> reservationCheckout("folio manager: reservation check-out",
                                                                      "reservations",
                                                                      [](int, int, bool, int) { return rcfNone; });
+TServicePoint<TFolioHooks::TGiftCertificateSale> giftCertificateSale("folio manager: gift certificate sale", "gift",
+                                                                     [](int, int, bool) { return QString(); });
 
 } // namespace
 
@@ -49,6 +51,11 @@ TServicePoint<TFolioHooks::TReservationCheckout>& TFolioHooks::ReservationChecko
     return reservationCheckout;
 }
 
+TServicePoint<TFolioHooks::TGiftCertificateSale>& TFolioHooks::GiftCertificateSale()
+{
+    return giftCertificateSale;
+}
+
 TYesNo TFolioHooks::FiscalUnitOf(int AHotelCustomerNumber)
 {
     return fiscalUnit.Get()(AHotelCustomerNumber);
@@ -78,6 +85,11 @@ TResultCodeFolio TFolioHooks::CheckoutAnswer(int AReferenceNumber, int AGuestNum
                                              int ALoadedGuest)
 {
     return reservationCheckout.Get()(AReferenceNumber, AGuestNumber, AEarlyAllowed, ALoadedGuest);
+}
+
+QString TFolioHooks::GiftCertificateSaleRefusal(int AWareNumber, int AHotelCustomerNumber, bool ANumberDrawn)
+{
+    return giftCertificateSale.Get()(AWareNumber, AHotelCustomerNumber, ANumberDrawn);
 }
 
 } // namespace vendrix

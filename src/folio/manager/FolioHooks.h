@@ -2,13 +2,17 @@
 // What the folio manager asks of the areas above it, as service points: the
 // cash box area answers for the fiscal control unit and the cash drawer, the
 // receipt store cancels a bill and counts its related bills, the reservation
-// area tells whether a guest may check out. Until an area installs its answer a
-// folio has no fiscal control unit, no drawer, a bill cannot be cancelled from
-// here, no bill has related bills and a reservation raises no objection.
+// area tells whether a guest may check out, the gift area whether a gift
+// certificate can be sold. Until an area installs its answer a folio has no
+// fiscal control unit, no drawer, a bill cannot be cancelled from here, no bill
+// has related bills and neither a reservation nor a gift certificate sale raises
+// an objection.
 
 #include "core/ServicePoint.h"
 #include "types/ResultCodeFolio.h"
 #include "types/YesNo.h"
+
+#include <QString>
 
 #include <functional>
 
@@ -40,6 +44,10 @@ using TInvoiceRelated = std::function<int(int APkInvoice)>;
 // guest of the folio, whether early check-out is allowed, the loaded guest.
 using TReservationCheckout =
     std::function<TResultCodeFolio(int AReferenceNumber, int AGuestNumber, bool AEarlyAllowed, int ALoadedGuest)>;
+// Why the till cannot make the gift certificate that a sale of the ware at the
+// hotel sells (ANumberDrawn: its number is to be drawn from the series), as the
+// cashier reads it; empty when it can.
+using TGiftCertificateSale = std::function<QString(int AWareNumber, int AHotelCustomerNumber, bool ANumberDrawn)>;
 
 TServicePoint<TFiscalUnit>& FiscalUnit();
 TServicePoint<TDrawerOpen>& DrawerOpen();
@@ -47,6 +55,7 @@ TServicePoint<TDrawerAsk>& DrawerAsk();
 TServicePoint<TCancelBill>& CancelBill();
 TServicePoint<TInvoiceRelated>& InvoiceRelated();
 TServicePoint<TReservationCheckout>& ReservationCheckout();
+TServicePoint<TGiftCertificateSale>& GiftCertificateSale();
 
 TYesNo FiscalUnitOf(int AHotelCustomerNumber);
 inline bool HasFiscalUnit(int AHotelCustomerNumber)
@@ -58,6 +67,7 @@ bool AskDrawer(QObject* AContext, std::function<void()> AAnswered);
 bool CancelBillOf(TDbState* AState, int APkInvoice, int AUserIdNumber);
 int RelatedBills(int APkInvoice);
 TResultCodeFolio CheckoutAnswer(int AReferenceNumber, int AGuestNumber, bool AEarlyAllowed, int ALoadedGuest);
+QString GiftCertificateSaleRefusal(int AWareNumber, int AHotelCustomerNumber, bool ANumberDrawn);
 
 } // namespace TFolioHooks
 

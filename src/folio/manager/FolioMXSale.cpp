@@ -4,8 +4,10 @@
 // BeforeTransaction, then added to the open content without reading the folio
 // again.
 
+#include "core/Log.h"
 #include "customers/ReservationAddressFX.h"
 #include "folio/manager/Charge.h"
+#include "folio/manager/FolioHooks.h"
 #include "folio/manager/FolioMX.h"
 #include "folio/manager/PostedLine.h"
 #include "folio/store/FolioTransactionFX.h"
@@ -14,6 +16,7 @@
 #include "wares/PaymentData.h"
 #include "wares/WareFX.h"
 
+#include <QCoreApplication>
 #include <QTime>
 
 namespace vendrix {
@@ -41,6 +44,21 @@ TDataSet& Rows(TWareFX& AList)
 QString Kilograms(TCurrency AKilograms)
 {
     return QStringLiteral(" (%1kg)").arg(AKilograms.ToDouble(), 0, 'f', 2);
+}
+
+bool IsGiftCertificatePayment(TPaymentType APayment)
+{
+    return APayment >= ptGiftCertificateRedeem && APayment <= ptGiftCertificateIssue;
+}
+
+// Why the till cannot make the gift certificate a sale sells; empty when it can.
+QString GiftCertificateRefusal(const TCharge& ACharge)
+{
+    // A line is one certificate, worth the line, sold as the guest's debt.
+    if (ACharge.Pieces != -1)
+        return QCoreApplication::translate("TFolioMX", "A gift certificate is sold as one piece a line.");
+    const bool drawn = ACharge.Note.trimmed().isEmpty() && !ACharge.DoNotGetNewGiftTokenId;
+    return TFolioHooks::GiftCertificateSaleRefusal(ACharge.WareNumber, ACharge.HotelCustomerNumber, drawn);
 }
 
 } // namespace
@@ -155,8 +173,21 @@ bool TFolioMX::PostFolioCharge(TTransaction& ACharge, bool ANotify)
         ACharge.FK_Department = login->PK_Department();
     }
     ACharge.HotelCustomerNumber = HotelCustomerNumber();
-    if (ACharge.Payment == ptNotDefined && found)
+    const bool asSale = ACharge.Payment == ptNotDefined;
+    if (asSale && found)
         ACharge.Payment = TPaymentType(wares.ActiveDataset().FieldByName(QStringLiteral("Payment")).toInt());
+    const bool newLine = !ACharge.Correction && ACharge.MovedFolioNumber == 0;
+    // A ware of a gift certificate type sold as a ware sells a certificate, as
+    // one of the issue kind does: the line is owed by the guest as the payment
+    // pad's sale is, its pieces out.
+    if (asSale && found && newLine
+        && (ACharge.Payment == ptGiftCertificateIssue
+            || (ACharge.Payment == ptNotDefined
+                && wares.ActiveDataset().FieldByName(QStringLiteral("FK_GiftTokenTypeId")).toInt() > 0))) {
+        ACharge.Payment = ptGiftCertificateIssue;
+        ACharge.Pieces = -ACharge.Pieces;
+    }
+    const bool certificateSale = ACharge.Payment == ptGiftCertificateIssue && newLine;
     if (FolioAddress) {
         const TFolioMXSettings& settings = Settings();
         if (ACharge.Payment == ptLedger || ACharge.Payment == ptCreditor)
@@ -172,14 +203,27 @@ bool TFolioMX::PostFolioCharge(TTransaction& ACharge, bool ANotify)
         ACharge.DiffDepositAmount = false;
     if (ACharge.Payment == ptTransfer && UseKeycardControl() && PaymentDataFolio().CardSwiped)
         ACharge.ChargedWithCard = true;
-    if ((FFolioType == ftRoom || FFolioType == ftHall) && ACharge.Payment != ptGiftCertificateRedeem)
+    // A gift certificate's line carries the certificate in its note, never the room.
+    if ((FFolioType == ftRoom || FFolioType == ftHall) && !IsGiftCertificatePayment(ACharge.Payment))
         ACharge.Note = RoomNumber() > 0 ? QString::number(RoomNumber()) : QString();
     ACharge.PostDiscount = found
                            && wares.ActiveDataset().FieldByName(QStringLiteral("WaregroupPayment")).toInt()
                                   == wgtProvision;
     const TContentMark before = MarkContent();
-    if (BeforeTransaction)
+    // A certificate the till cannot make is refused before anything is posted,
+    // with the reason the cashier is shown.
+    const QString refusal = certificateSale ? GiftCertificateRefusal(ACharge) : QString();
+    if (!refusal.isEmpty()) {
+        ACharge.ResultCode = rcfTransactionCreateValidation;
+        ACharge.ErrorMsg = refusal;
+        PaymentDataFolio().PaymentDataResult = false;
+        StatusMethodName = ClassName() + QStringLiteral(".PostFolioCharge");
+        Log().Add(letInfo, ClassName() + QStringLiteral(".PostFolioCharge GiftCertificate refused"),
+                  QStringLiteral("Folio;WareNumber;Pieces;Price;Reason"),
+                  TConstArray{FolioId(), ACharge.WareNumber, ACharge.Pieces, ACharge.Price, refusal}, ppsBasic);
+    } else if (BeforeTransaction) {
         BeforeTransaction(&ACharge);
+    }
     if (ANotify)
         AfterPosting(ACharge, before);
     // A gift certificate whose certificate failed after the sale stays posted.

@@ -10,7 +10,10 @@
 // stay are the days between its two dates (28 Feb to 3 Mar: 3).
 //
 // The owner of a room is Rooms.CustomerNumber (above 0); a room charge names its
-// room by number in Transactions.Note. A line's net is its posting's net in its
+// room by number in Transactions.Note. A room line counts once, whoever of the
+// reservation's persons shares it: the owner report gives one row per room line
+// and stay, the head's charges (guest 0) with the line's dates and persons, a
+// person's charges with that person's. A line's net is its posting's net in its
 // folio (TPriceXTaxView.PriceXTax, credit positive).
 
 #include "folio/store/TransactionFX.h"
@@ -174,8 +177,11 @@ void TTransactionFX::SelectForOwnerReport(bool AUseReservationPeriod, bool AMixe
     const QString persons = QStringLiteral("(CASE WHEN T.GuestNumber = 0 THEN RRL.Adults ELSE RS.Adults END),"
                                            " (CASE WHEN T.GuestNumber = 0 THEN RRL.Children1 ELSE RS.Children1 END),"
                                            " (CASE WHEN T.GuestNumber = 0 THEN RRL.Children2 ELSE RS.Children2 END)");
+    // One row per room line and stay: a head's room charge (guest 0) belongs to the
+    // room line and takes its dates and persons, whichever of the line's persons
+    // the join meets, so the line's persons do not each repeat its nights.
     QString groupBy = QStringLiteral(" GROUP BY RM.Number, RM.RoomNumber, RM.Name, RM.RoomTypeNumber,"
-                                     " F.ReferenceNumber, RRL.LINENUMBER, RS.GuestNumber, ")
+                                     " F.ReferenceNumber, RRL.LINENUMBER, ")
                       + persons + QStringLiteral(", ") + arrival + QStringLiteral(", ") + departure;
     SelectSQL().Add(
         ClassName(), method,
@@ -185,7 +191,7 @@ void TTransactionFX::SelectForOwnerReport(bool AUseReservationPeriod, bool AMixe
             " MIN(OW.ZipCodeOverwrite) AS ZipCodeOverwrite, MIN(OW.CityOverWrite) AS CityOverwrite,"
             " RM.RoomTypeNumber, %1 AS PAXadult, %2 AS PAXChild1, %3 AS PAXChild2,"
             " %4 AS ReservationArrivalDate, %5 AS ReservationDepartureDate, MIN(OC.CountryCode) AS Country,"
-            " RM.Number AS Number, F.ReferenceNumber AS ReferenceNumber, RS.GuestNumber AS GuestNumber,"
+            " RM.Number AS Number, F.ReferenceNumber AS ReferenceNumber,"
             " RRL.LINENUMBER AS LineNumber, RM.Name AS RoomName, RM.RoomNumber AS RoomNumberKey, %6"
             " FROM Transactions T"
             " INNER JOIN Ware W ON W.WareNumber = T.WareNumber"

@@ -65,9 +65,8 @@ bool Closed(TGiftCertificateStatusSet AStatuses)
 
 QString DrawNumber(TDbState& AState, const TGiftPostingLine& ALine)
 {
-    const bool perHotel = THotelSetupTX::SettingBool(hsGiftCertificateNumberPerHotel, 0);
-    const int number = TIdentityFX::GetNext(idtGiftCertificate, 1, perHotel ? ALine.Hotel : -1, -1, ALine.When,
-                                            &AState);
+    const int number = TIdentityFX::GetNext(idtGiftCertificate, 1, TGiftCertificateMX::SeriesHotel(ALine.Hotel), -1,
+                                            ALine.When, &AState);
     const int digits = THotelSetupTX::SettingInt(hsGiftCertificateIdentityDigits, ALine.Hotel);
     return QString::number(number).rightJustified(std::max(digits, 0), QLatin1Char('0'));
 }

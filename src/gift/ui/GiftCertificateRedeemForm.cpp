@@ -87,9 +87,14 @@ TGiftCertificateRedeemForm::TGiftCertificateRedeemForm(QWidget* AOwner) : TFormO
     maxRow->addWidget(FMaxAmount);
     FTypedAmount = new QLineEdit(this);
     FTypedAmount->setObjectName(QStringLiteral("edAmount"));
-    fields->addWidget(caption("lblGiftCertId"), 0, 0);
+    // Each field is named by its caption, as a person finds it.
+    QLabel* idCaption = caption("lblGiftCertId");
+    idCaption->setBuddy(FGiftCertId);
+    QLabel* cardCaption = caption("lblCardId");
+    cardCaption->setBuddy(FCardId);
+    fields->addWidget(idCaption, 0, 0);
     fields->addWidget(FGiftCertId, 0, 1);
-    fields->addWidget(caption("lblCardId"), 1, 0);
+    fields->addWidget(cardCaption, 1, 0);
     fields->addWidget(FCardId, 1, 1);
     fields->addWidget(caption("lblAmount"), 2, 0);
     fields->addWidget(FAmount, 2, 1, Qt::AlignRight);

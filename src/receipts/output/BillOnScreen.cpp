@@ -1,9 +1,8 @@
 #include "receipts/output/BillOnScreen.h"
 
 #include "core/ServicePoint.h"
+#include "core/FileViewer.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 #include <memory>
 
 namespace vendrix {
@@ -11,9 +10,8 @@ namespace vendrix {
 namespace {
 
 TServicePoint<TBillOnScreen::TFileOpener> fileOpener("receipts/output: bill PDF opener",
-                                                     TServicePoints::kStandInAnswers, [](const QString& AFileName) {
-                                                         QDesktopServices::openUrl(QUrl::fromLocalFile(AFileName));
-                                                     });
+                                                     TServicePoints::kStandInAnswers,
+                                                     [](const QString& AFileName) { TFileViewer::Open(AFileName); });
 
 } // namespace
 

@@ -446,13 +446,20 @@ bool TBillReportItem::DoPrintReport(bool ADrawerKick)
                 PreviewReport(document);
             break;
         }
-        // A spooler that could not list its printers is no workstation without
-        // printers: the print below fails, its words in the log.
-        if (GetPrintSpooler().Printers().isEmpty() && GetPrintSpooler().LastError().isEmpty()) {
-            Log().Add(letError, QStringLiteral("TBillReportItem.PrintInvoice"),
-                      QStringLiteral("Output redirected from Printer to Screen. HW Info: WinPrinterCount;Doc;Printer: "
-                                     "0;%1;%2")
-                          .arg(document, printer));
+        // A workstation without printers has nowhere to print: the bill is
+        // written as its PDF (a copy's file of its own) and opened for the user.
+        // So has one whose print server does not answer when the output names
+        // no printer: a print dialog would offer nothing to choose. A printer
+        // the rule names but the server cannot be asked for is printed to below
+        // and fails with the server's words, never turned into a file unasked.
+        const QStringList printers = GetPrintSpooler().Printers();
+        const QString unlisted = GetPrintSpooler().LastError();
+        if (printers.isEmpty() && (unlisted.isEmpty() || printer.trimmed().isEmpty())) {
+            Log().Add(
+                letError, QStringLiteral("TBillReportItem.PrintInvoice"),
+                QStringLiteral("Output redirected from Printer to Screen. HW Info: WinPrinterCount;Doc;Printer: "
+                               "0;%1;%2%3")
+                    .arg(document, printer, unlisted.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(unlisted)));
             done = WriteFile(document, error);
             if (done)
                 TBillOnScreen::OpenFile(FFileName);

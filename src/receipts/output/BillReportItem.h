@@ -262,6 +262,9 @@ private:
     QString FFileName;
     bool FDrawerKick = false;
     bool FMarkCopy = false;
+    // A fiscal bill's copy or reprint shown on the screen is not printed from
+    // its preview: its one copy is printed, and registered, by the bill's print.
+    bool FPreviewPrintable = true;
     bool FGiftCertificate = false;
     // A certificate's layout and file (without extension).
     QString FGiftTemplate;

@@ -3,6 +3,7 @@
 #include "core/DomainCheck.h"
 #include "core/Log.h"
 #include "core/OrvantaException.h"
+#include "core/StringTokens.h"
 #include "reports/engine/ReportMail.h"
 #include "session/Hotels.h"
 #include "session/LoginSMX.h"
@@ -78,7 +79,7 @@ bool TBillReportItem::SendMail(const QStringList& AFiles)
     mail.BodyFormat = body.isEmpty() ? bfPlainText : bfHTML;
     const TDocumentType copyTo = IntField(bill, "Creditor") != 0 ? dtOwnerSettlement : dtInvoice;
     mail.BccAddress = TDomainCheck::SecurityMail(copyTo, hotel);
-    mail.Attachments = AFiles.join(QLatin1Char(','));
+    mail.Attachments = TString::NameListText(AFiles);
     mail.LoginHotelCustomerNumber = login ? login->HotelCustomerNumber() : hotel;
 
     // The body stays out of the log: it carries the payment link.

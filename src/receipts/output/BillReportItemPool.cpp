@@ -206,16 +206,21 @@ bool TBillReportItem::AssignReceipt(TReceiptMX* AManager, const std::optional<TR
     item->ResultCode = 0;
     manager.OnPrintReport = [item](TReceiptMX*) { return item->PrintReport(); };
 
+    item->FPreviewPrintable = true;
     if (!gift) {
         const bool fiscal = IsFiscalReceipt(manager);
-        if (fiscal && (printType == bptCopy || printType == bptReprint)) {
+        const bool again = printType == bptCopy || printType == bptReprint;
+        // A copy shown on the screen is printed nowhere and never reaches the
+        // unit: the one-copy rule is for the copy that is printed.
+        if (fiscal && again && manager.OutputDevice() != pdScreen) {
             // Decided before the unit hears of the copy: a refused one is neither
-            // registered nor printed.
+            // registered nor printed, and the code names the rule.
             if (!TCashBoxMX::CanPrintCopy(bill.FieldByName(QStringLiteral("CopyPrinted")).toBool(), true, printType)) {
-                manager.ResultCode = rcfFiscalLock;
+                manager.ResultCode = printType == bptReprint ? rcfFiscalReprint : rcfFiscalCopyPrinted;
                 return false;
             }
         }
+        item->FPreviewPrintable = !(fiscal && again);
         if (!(manager.OutputDevice() == pdScreen && printType != bptBill) && !manager.SendFiscalReceipt())
             return false;
         // A manager with a drawer handler has the drawer opened by it (the printer's
@@ -431,6 +436,10 @@ bool TBillReportItem::PrintMailOutput(bool ATrace)
 bool TBillReportItem::AskPrinter(const QString& ADocument, QString& APrinter, int& ACopies, bool ATrace) const
 {
     if (!PrintDialogForPrint(PrintDialog, ATrace, FPrinterName, FDeviceId, FOutputDevice, FIsCopy, PrintType))
+        return true;
+    // A dialog without a printer would offer nothing to choose: the print goes
+    // to the printer asked for and fails with the spooler's words.
+    if (GetPrintSpooler().Printers().isEmpty())
         return true;
     TReportPrintChoice choice{APrinter, ACopies};
     if (!ChooseReportPrint(ADocument, choice)) {

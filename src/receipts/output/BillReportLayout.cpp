@@ -342,7 +342,7 @@ bool TBillReportItem::PreviewReport(const QString& ADocument)
     shown->DocumentName = ADocument;
     const bool receiptPrinter = ReceiptPrinterDocument();
     const bool done = TReportPreviewer::Get()->Preview(
-        {shown, kept, ADocument, receiptPrinter ? pz100Percent : pzDefault, false, this});
+        {shown, kept, ADocument, receiptPrinter ? pz100Percent : pzDefault, false, this, FPreviewPrintable});
     if (!done)
         Log().Add(letWarning, QStringLiteral("TBillReportItem.Preview"),
                   QStringLiteral("%1: Preview not available?!?").arg(ADocument));

@@ -429,6 +429,8 @@ bool TReceiptCX::FolioPrintCX(TFolioFX& AFolio, TBillPrintType APrintType, TOutp
         TReportRun run(manager);
         result = manager.GenerateReceiptMx(0);
     }
+    LastPrintResult = result ? rcfNone : manager.ResultCode;
+    LastPrintStatus = result ? QString() : manager.StatusMsg;
     manager.SetState(nullptr);
     return result;
 }

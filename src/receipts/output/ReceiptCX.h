@@ -175,6 +175,10 @@ public:
     QString Terminal;
     // The printer of a batch run when the folio's output settings name none.
     QString PrinterName;
+    // Why the last FolioPrintCX wrote nothing (the manager's result code and
+    // status text); rcfNone after one that wrote.
+    TResultCodeFolio LastPrintResult = rcfNone;
+    QString LastPrintStatus;
     // The receipt printer's set-up; the workstation's UserID.sys when unset.
     std::optional<TReceiptPrinterSetup> PrinterSetup;
 

@@ -5,6 +5,7 @@
 #include "data/sets/BaseQuery.h"
 #include "data/sets/SharedQuery.h"
 #include "reports/automation/StoreStatements.h"
+#include "settings/HotelSetupTX.h"
 #include "settings/MailServer.h"
 
 namespace vendrix {
@@ -22,6 +23,16 @@ int TReportAutomationFTPSettingRecord::PortNumber() const
     bool ok = false;
     const int port = Port.trimmed().toInt(&ok);
     return ok ? port : 21;
+}
+
+bool TReportAutomationFTPSettingRecord::PlainAllowed(int AHotelCustomerNumber)
+{
+    return THotelSetupTX::SettingBool(hsReportAutomationAllowPlainFTP, AHotelCustomerNumber);
+}
+
+QString TReportAutomationFTPSettingRecord::PlainRefusal(const QString& AHost)
+{
+    return QStringLiteral("The FTP server %1 is set up without encryption").arg(AHost);
 }
 
 TReportAutomationFTPSettingFX::TReportAutomationFTPSettingFX(TDbState* AState, const QString& AClassName)

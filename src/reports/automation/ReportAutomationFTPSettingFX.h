@@ -20,6 +20,14 @@ struct TReportAutomationFTPSettingRecord {
     bool TLSMode = false;
     // The port to connect to: 21 when the text is not a number.
     int PortNumber() const;
+    // Over SFTP or FTP with TLS: the login and the files travel encrypted.
+    bool Encrypted() const { return SSLMode || TLSMode; }
+    // A setting without encryption is delivered to only where the hotel allows
+    // it (hsReportAutomationAllowPlainFTP of AHotelCustomerNumber).
+    static bool PlainAllowed(int AHotelCustomerNumber);
+    // Why report automation sends nothing to a setting without encryption: "The
+    // FTP server <host> is set up without encryption".
+    static QString PlainRefusal(const QString& AHost);
 };
 
 class TReportAutomationFTPSettingFX : public TBaseReportAutomationFTPSettingFX {

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "core/StringLists.h"
+#include "core/StringTokens.h"
 #include "core/net/FTPCL.h"
 #include "data/XState.h"
 #include "diagnostics/LogOrvantaFX.h"
@@ -374,6 +375,16 @@ bool TReportGenerator::GenerateTheReport(int ARPSId)
     FDeliveredFile.clear();
     if (!LoadTheAutomationSettings())
         return false;
+    // The login and the reports, guests' data among them, go over plain FTP only
+    // where the hotel has allowed it: otherwise nothing is sent, not even the login.
+    if (FRecord.ExportType == raetFTP && FFTP.Id > 0 && !FFTP.Encrypted()
+        && !TReportAutomationFTPSettingRecord::PlainAllowed(FHotelCustomerNumber)) {
+        FErrMsg = TReportAutomationFTPSettingRecord::PlainRefusal(FFTP.Host);
+        Log().Add(letWarning, QStringLiteral("TReportGenerator.GenerateTheReport"), FErrMsg);
+        WriteRunLog(ARPSId, FErrMsg);
+        ConfirmTheRun(false);
+        return false;
+    }
     if (!CheckRunUser()) {
         WriteRunLog(ARPSId, FErrMsg);
         ConfirmTheRun(false);
@@ -462,7 +473,7 @@ bool TReportGenerator::SendTheMail(const QString& AFile)
     mail.ToAddress = to.join(QLatin1Char(';'));
     mail.Subject = FReportName;
     mail.Body = FRecord.EmailBody;
-    mail.Attachments = AFile;
+    mail.Attachments = TString::NameListText({AFile});
     // The unattended mail server set.
     mail.MailType = mltAutoReport;
     mail.LoginHotelCustomerNumber = FHotelCustomerNumber;

@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "core/OrvantaException.h"
 #include "core/ServicePoint.h"
+#include "core/StringTokens.h"
 #include "core/net/Emailer.h"
 #include "diagnostics/DiagnosticsConfig.h"
 #include "reports/engine/Report.h"
@@ -73,7 +74,7 @@ bool HandToMailProgram(QString& AErrorMsg, const TReportMail& AMail)
         return false;
     }
     QStringList copies;
-    for (const QString& file : Split(AMail.Attachments, QStringLiteral(","))) {
+    for (const QString& file : TString::NameListItems(AMail.Attachments)) {
         const QString copy = folder.filePath(QFileInfo(file).fileName());
         if (!QFile::copy(file, copy)) {
             AErrorMsg = QStringLiteral("%1 could not be copied for the mail").arg(file);
@@ -88,7 +89,7 @@ bool HandToMailProgram(QString& AErrorMsg, const TReportMail& AMail)
     params.BCCAddress = AMail.BccAddress;
     params.Subject = AMail.Subject;
     params.Body = AMail.Body;
-    params.AttachmentFilenames = copies.join(QLatin1Char(','));
+    params.AttachmentFilenames = TString::NameListText(copies);
     params.MailType = QString::number(int(AMail.MailType));
     params.ExeFilename = TFileCL::ModuleFileName();
     params.DeleteAttachmentFiles = 1;
@@ -117,7 +118,7 @@ bool SendBySmtp(QString& AErrorMsg, const TReportMail& AMail)
     mail.Password = server.Password;
     mail.CAFile = DiagnosticsConfig()->MailCAFile;
     try {
-        for (const QString& file : Split(AMail.Attachments, QStringLiteral(",")))
+        for (const QString& file : TString::NameListItems(AMail.Attachments))
             mail.AttachFile(file);
         if (!mail.Send())
             AErrorMsg = QStringLiteral("The mail server did not take the mail");
@@ -156,7 +157,7 @@ bool DeviceExportToMail(QString& AErrorMsg, TReport* AReport, TExtraDevicesForma
             return false;
         }
     }
-    AMail.Attachments = AFileName;
+    AMail.Attachments = TString::NameListText({AFileName});
     return SendReportMail(AErrorMsg, AMail);
 }
 

@@ -55,7 +55,7 @@ struct TReportMail {
     QString BccAddress;
     QString Subject, Body;
     TRwMAPIBodyFormat BodyFormat = bfPlainText;
-    QString Attachments; // ","-separated files
+    QString Attachments; // ","-separated files, read as CSV (CommaText writes it)
     TMailType MailType = mltReport;
     int LoginHotelCustomerNumber = 0;
     bool ShowDialog = false;

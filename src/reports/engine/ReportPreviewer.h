@@ -37,6 +37,9 @@ struct TReportPreviewRequest {
     bool AutoSearch = false;
     // Who asked (a pooled report item), to close its window later; none when null.
     const void* Owner = nullptr;
+    // Whether the window may print the report (a fiscal bill's copy is printed
+    // by the bill's own print, which registers it, never from its preview).
+    bool Printable = true;
 };
 
 class IReportPreviewer {

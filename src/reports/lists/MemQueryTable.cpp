@@ -30,6 +30,14 @@ namespace vendrix {
 
 namespace {
 
+// A null of a column as no value at all: PostgreSQL's driver gives a null of the
+// column's type, whose text is "0" for a number (a row without a room read "0"
+// there and "" on SQLite), and the lists must read alike on both engines.
+QVariant NullAsNone(const QVariant& AValue)
+{
+    return AValue.isNull() ? QVariant() : AValue;
+}
+
 const QString kClass = QStringLiteral("TMemQueryTable");
 
 QList<int> NumberList(const QString& AProperty, const QString& AValue)
@@ -1207,7 +1215,7 @@ QVariant TMemQueryTable::Staged(const char* AName)
     const int index = FStagedColumns.Index(*QReservations, AName);
     if (index < 0)
         return QReservations->FieldByName(QLatin1String(AName)); // raises, naming the column
-    return QReservations->FieldValue(index);
+    return NullAsNone(QReservations->FieldValue(index));
 }
 
 void TMemQueryTable::Put(const char* AName, const QVariant& AValue)
@@ -1631,7 +1639,9 @@ std::pair<QDateTime, QDateTime> TMemQueryTable::SetRowDates(bool AHead)
 void TMemQueryTable::AddNameListRow()
 {
     TMemQueryTableFX& s = *QReservations;
-    const auto text = [&](const char* AName) { return s.FieldByName(QLatin1String(AName)).toString().trimmed(); };
+    const auto text = [&](const char* AName) {
+        return NullAsNone(s.FieldByName(QLatin1String(AName))).toString().trimmed();
+    };
     const auto number = [&](const char* AName) { return s.FieldByName(QLatin1String(AName)).toInt(); };
     const int guest = number("GuestNumber");
     const bool head = guest == 0;

@@ -112,7 +112,7 @@ void TReservationRoomLineFX::SelectForWeekPlanReport(const QString& AStatuses)
 {
     const QString hint = GetTableHintSQL();
     SelectSQL().Add(
-        QStringLiteral("/*TReservationRoomLineFX.SelectForWeekPlanReport*/SELECT RL.LINENUMBER AS LineNumber,"
+        QStringLiteral("/*TReservationRoomLineFX.SelectForWeekPlanReport*/SELECT DISTINCT RL.LINENUMBER AS LineNumber,"
                        " RL.Day2, RL.Day3, RL.Day4, ")
         + ProductName(QStringLiteral("RL.ProductNumber"), QStringLiteral("Product")) + QStringLiteral(", ")
         + ProductName(QStringLiteral("RL.ProductNumber2"), QStringLiteral("Product2")) + QStringLiteral(", ")

@@ -2,7 +2,9 @@
 // writes itself: rooms per room type for the arrangement report, leads, turned
 // away business, advance deposits, provisions and the course certificate.
 // Number lists are checked (CheckedNumberList); a list a statement always tests
-// gives no rows when it is empty. Dates are 'yyyymmdd' texts, bound.
+// gives no rows when it is empty. Dates are 'yyyymmdd' texts, bound. A room line
+// may be linked to the head and to several persons: a sum of its rooms takes each
+// line once, never once a link.
 
 #include "core/NumberList.h"
 #include "data/sets/BaseQuery.h"
@@ -93,9 +95,12 @@ void TReservationFX::SelectForArrangementReport(const QString& AFromDate, const 
     if (!day.match(AFromDate).hasMatch() || !day.match(AToDate).hasMatch())
         Raise(QStringLiteral("SelectForArrangementReport"), QStringLiteral("The dates must be yyyymmdd."));
     const QString hint = GetTableHintSQL();
+    // Each room line once: the line's links to the head and to its persons would
+    // each add its rooms again.
     SelectSQL().Add(
         ClassName(), QStringLiteral("SelectForArrangementReport"),
-        QStringLiteral("SELECT SUM(rl.NumberOfRooms) AS NumberOfRooms, rt.Type, r.ReferenceNumber"
+        QStringLiteral("SELECT SUM(lines.NumberOfRooms) AS NumberOfRooms, lines.Type, lines.ReferenceNumber"
+                       " FROM (SELECT DISTINCT rl.LINENUMBER, rl.NumberOfRooms, rt.Type, r.ReferenceNumber"
                        " FROM ReservationRoomline rl")
             + hint + QStringLiteral(" INNER JOIN ReservationRoomLineXTab rlx") + hint
             + QStringLiteral(" ON rlx.LINENUMBER = rl.LINENUMBER INNER JOIN Reservations r") + hint
@@ -105,7 +110,8 @@ void TReservationFX::SelectForArrangementReport(const QString& AFromDate, const 
             + QStringLiteral(" > :FromDay AND ")
             + RowOrLine(QStringLiteral("r"), QStringLiteral("rl"), QStringLiteral("ArrivalDate"))
             + QStringLiteral(" <= :ToDay INNER JOIN RoomTypes rt") + hint
-            + QStringLiteral(" ON rt.RoomTypeNumber = rl.BookedTypeNumber GROUP BY rt.Type, r.ReferenceNumber"));
+            + QStringLiteral(" ON rt.RoomTypeNumber = rl.BookedTypeNumber) lines"
+                             " GROUP BY lines.Type, lines.ReferenceNumber"));
     WhereSQL().Clear();
     SetOrderBySQL(QString());
     CreateSQL();
@@ -182,9 +188,9 @@ void TReservationFX::SelectForTurnAwayReport(const QString& AHotelNumbersSelecte
             " R.DepartureDate, CASE WHEN R.GuestNumber = 0 THEN (COALESCE(RL.Adults, 0) + COALESCE(RL.Children1, 0)"
             " + COALESCE(RL.Children2, 0)) * COALESCE(RL.NumberOfRooms, 0) ELSE COALESCE(R.Adults, 0)"
             " + COALESCE(R.Children1, 0) + COALESCE(R.Children2, 0) END AS Pax,"
-            " CASE WHEN R.GuestNumber = 0 THEN COALESCE((SELECT SUM(NL.NumberOfRooms) FROM ReservationRoomLineXTab NX"
-            " INNER JOIN ReservationRoomline NL ON NL.LINENUMBER = NX.LINENUMBER"
-            " WHERE NX.ReferenceNumber = R.ReferenceNumber), 0) ELSE 1 END AS NumberOfRooms,"
+            " CASE WHEN R.GuestNumber = 0 THEN COALESCE((SELECT SUM(NL.NumberOfRooms) FROM ReservationRoomline NL"
+            " WHERE NL.LINENUMBER IN (SELECT NX.LINENUMBER FROM ReservationRoomLineXTab NX"
+            " WHERE NX.ReferenceNumber = R.ReferenceNumber)), 0) ELSE 1 END AS NumberOfRooms,"
             " CASE WHEN R.GuestNumber = 0 THEN COALESCE(RL.NumberOfRooms, 0) ELSE 1 END AS NumberOfRooms1,"
             " CASE WHEN R.GuestNumber = 0 THEN COALESCE(RL.TotalPrice, 0) ELSE COALESCE(R.TotalPrice, 0) END"
             " + COALESCE((SELECT SUM(HL.TotalPrice) FROM ReservationConferenceLine HL"

@@ -29,10 +29,10 @@
 #include "shell/mainwindow/ActionUpdateRules.h"
 #include "shell/mainwindow/MainForm.h"
 #include "wares/BigWareWindowXX.h"
+#include "core/FileViewer.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -45,7 +45,6 @@
 #include <QScopeGuard>
 #include <QTextStream>
 #include <QTimer>
-#include <QUrl>
 
 namespace vendrix {
 
@@ -62,9 +61,7 @@ TServicePoint<TMainForm::TFileChooser>
                     return QFileDialog::getOpenFileNames(parent, title, folder, filter);
                 });
 TServicePoint<std::function<void(const QString&)>> fileOpener("shell: file opener", TServicePoints::kStandInAnswers,
-                                                              [](const QString& file) {
-                                                                  QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-                                                              });
+                                                              [](const QString& file) { TFileViewer::Open(file); });
 
 QStringList ChooseFiles(QWidget* AParent, const QString& ATitle, const QString& AFolder, const QString& AFilter)
 {
@@ -193,15 +190,16 @@ void TMainForm::BuildSystemActions()
             if (TFolioXX* controller = FolioControllerOf(child))
                 PrintFolio(controller,
                            controller->FolioMX().OutputDeviceFolio() == pdEInvoice ? pdEInvoice : pdPrinter);
-            // A report window finds its printer itself, or asks for one.
+            // A report window finds its printer itself, or asks for one; so does
+            // a preview, which offers its report as a PDF file without any printer.
             else if (Exports(child, "Print"))
                 QMetaObject::invokeMethod(child, "Print");
+            else if (auto* preview = qobject_cast<TrbPrintPreview*>(child))
+                preview->PrintReport();
             else if (!PrinterExists())
                 return;
             else if (auto* list = qobject_cast<TInvoiceViewForm*>(child))
                 InvoiceListBatch(list, bptStatement, pdPrinter);
-            else if (auto* preview = qobject_cast<TrbPrintPreview*>(child))
-                preview->PrintReport();
         });
     });
     connect(aliMail, &QAction::triggered, this, [this] {
@@ -310,7 +308,15 @@ void TMainForm::PrintFolio(TFolioXX* AFolioXX, TOutputDevice ADevice)
     TReceiptWCX* writer = ReceiptWriter();
     if (!AFolioXX || !writer)
         return;
-    writer->FolioPrintCX(AFolioXX->FolioMX().Folio(), ChosenPrintType(AFolioXX), ADevice);
+    if (writer->FolioPrintCX(AFolioXX->FolioMX().Folio(), ChosenPrintType(AFolioXX), ADevice))
+        return;
+    // A copy the fiscal one-copy rule refuses is printed nowhere: the folio
+    // window says which rule refused it. (A failed print has told the user.)
+    const TResultCodeFolio refusal = writer->LastPrintResult;
+    if (refusal == rcfFiscalCopyPrinted || refusal == rcfFiscalReprint) {
+        AFolioXX->FolioMX().StatusMethodName = ClassName() + QStringLiteral(".PrintFolio");
+        AFolioXX->FolioMX().SetStatusCode(refusal);
+    }
 }
 
 void TMainForm::InvoiceListBatch(TInvoiceViewForm* AList, TBillPrintType APrintType, TOutputDevice ADevice)
@@ -337,7 +343,8 @@ void TMainForm::SystemActionsUpdate()
     TFolioXX* controller = FolioControllerOf(child);
     SetEnabledGuarded(aliRefresh, child != nullptr);
     // On a folio window the receipt bar decides Preview and Print.
-    const bool preview = qobject_cast<TrbPrintPreview*>(child) != nullptr;
+    auto* shown = qobject_cast<TrbPrintPreview*>(child);
+    const bool preview = shown && shown->Printable();
     if (!controller) {
         SetEnabledGuarded(aliPreview, list || Exports(child, "Preview"));
         SetEnabledGuarded(aliPrint, list || preview || Exports(child, "Print"));

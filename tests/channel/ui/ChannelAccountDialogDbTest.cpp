@@ -15,6 +15,8 @@
 #include "channel/ui/CustomerOTADialog.h"
 #include "channel/ui/RegisterChannelForms.h"
 #include "core/Dialog.h"
+#include "core/SealedText.h"
+#include "core/TextCipher.h"
 #include "core/ui/FormRegistry.h"
 #include "customers/LockedCustomersFX.h"
 #include "customers/card/ui/CardOnlinePages.h"
@@ -183,6 +185,16 @@ protected:
         TXStateGuard work(QStringLiteral("ChannelAccountDialog.Account"));
         TCustomerOTAFX::Save(work.State(), account);
         work.Commit();
+    }
+
+    // The workstation's Devices/OTALibrary names the tests' OTA library.
+    static void UseTestLibrary(TOwnDataFolder& AHome)
+    {
+        QFile settings(AHome.FilePath(QStringLiteral("UserID.sys")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Devices]\nOTALibrary=library " OTA_TEST_LIBRARY "\n");
+        settings.close();
+        settings.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     static QString Items(const QComboBox& ABox)
@@ -440,13 +452,7 @@ TEST_F(ChannelAccountDialog, TestConnectionSaysHowThePingWentAndEveryButtonAnswe
 TEST_F(ChannelAccountDialog, TestConnectionShowsEachStepAgainstTheSimulatorAndAStoppedOne)
 {
     TOwnDataFolder home;
-    {
-        QFile settings(home.FilePath(QStringLiteral("UserID.sys")));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[Devices]\nOTALibrary=library " OTA_TEST_LIBRARY "\n");
-        settings.close();
-        settings.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    }
+    UseTestLibrary(home);
     auto sim = std::make_unique<TChannelSimulator>(kNamespace);
     TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(sim->CaFile());
     // An edited account whose password field is left empty logs the library in
@@ -903,6 +909,169 @@ TEST_F(ChannelAccountDialog, EveryMappingPageOpensItsGrid)
         }
         d.btnCancelClick();
     }));
+    card->close();
+}
+
+using ChannelAccountPassword = ChannelAccountDialog;
+
+namespace {
+
+// The connection strings the tests' OTA library was given while it lives.
+class TLibraryJournal {
+public:
+    TLibraryJournal() { qputenv("VENDRIX_OTA_TEST_JOURNAL", FDir.filePath(QStringLiteral("ota.txt")).toLocal8Bit()); }
+    ~TLibraryJournal() { qunsetenv("VENDRIX_OTA_TEST_JOURNAL"); }
+    // The password of the last connection string.
+    QString LastPassword() const
+    {
+        QFile file(FDir.filePath(QStringLiteral("ota.txt")));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+        return QString::fromUtf8(lines.last().split('\t').value(2));
+    }
+
+private:
+    QTemporaryDir FDir;
+};
+
+} // namespace
+
+// The password is sealed with a nonce of its own: the same password on two
+// accounts is stored as two texts, neither in the clear, each opened to it; any
+// text whose sealed form fits the column is taken, a longer one refused.
+TEST_F(ChannelAccountPassword, TheSamePasswordOnTwoAccountsIsStoredAsTwoTexts)
+{
+    SaveAccount(QStringLiteral("FJ1"), QStringLiteral("https://svc.test"), QStringLiteral("Same-secret"));
+    TCustomerOTAKeys other;
+    other.HotelCustomerNumber = 800;
+    other.CustomerID = 810;
+    other.RequestorID = 6;
+    other.HotelCode = QStringLiteral("FJ2");
+    other.SetPlainPassword(QStringLiteral("Same-secret"));
+    {
+        TXStateGuard work(QStringLiteral("ChannelAccountPassword.Account"));
+        TCustomerOTAFX::Save(work.State(), other);
+        work.Commit();
+    }
+    const QStringList stored = Rows("SELECT Password FROM CustomerOTA ORDER BY RequestorID").split(u' ');
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_NE(stored[0], stored[1]);
+    for (const QString& text : stored) {
+        EXPECT_TRUE(IsSealedText(text)) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Same"))) << "never in the clear";
+    }
+    for (const char* code : {"FJ1", "FJ2"})
+        EXPECT_EQ(TCustomerOTAFX::CustomerByOTAHotelCode(QLatin1String(code), QString()).PlainPassword(),
+                  QStringLiteral("Same-secret"));
+    // The dialog takes 100 characters; each of them may be three bytes long.
+    TCustomerOTAKeys keys;
+    keys.SetPlainPassword(QString(100, QChar(0x20AC)));
+    EXPECT_EQ(keys.PlainPassword(), QString(100, QChar(0x20AC)));
+    EXPECT_THROW(keys.SetPlainPassword(QString(160, QChar(0x20AC))), EOrvantaException);
+}
+
+// A password of Turkish letters is stored as typed and reaches the OTA library
+// unchanged through "Test connection", typed and, after the card's save, from
+// the store.
+TEST_F(ChannelAccountPassword, ATurkishPasswordIsStoredAndSentUnchangedByTestConnection)
+{
+    TOwnDataFolder home;
+    UseTestLibrary(home);
+    TLibraryJournal journal;
+    TChannelSimulator sim(kNamespace);
+    TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(sim.CaFile());
+    const QString password = QString::fromUtf8("\xC5\x9Fifre-\xC4\x9E"
+                                               "1");
+    auto card = Card();
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
+        d.edHotelCode->setText(QStringLiteral("FJ7"));
+        d.cbRequestor->setCurrentIndex(d.cbRequestor->findData(5));
+        d.edDirectServiceURL->setText(sim.BaseAddress());
+        d.edUserName->setText(QStringLiteral("fjord"));
+        d.edPassword->setText(password);
+        QTest::mouseClick(d.btnTestConnection, Qt::LeftButton);
+        EXPECT_EQ(journal.LastPassword(), password);
+        Answering.Messages.clear();
+        d.btnOKClick();
+        EXPECT_TRUE(Answering.Messages.isEmpty()) << Answering.Messages.join(u'|').toStdString();
+    }));
+    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    const QString stored = Rows("SELECT Password FROM CustomerOTA");
+    EXPECT_TRUE(IsSealedText(stored)) << stored.toStdString();
+    EXPECT_EQ(TCustomerOTAFX::CustomerByOTAHotelCode(QStringLiteral("FJ7"), QString()).PlainPassword(), password);
+    card->OnlinePages().OTACustomerGrid->setCurrentCell(0, 0);
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorEditButton, [&](TCustomerOTADialog& d) {
+        ASSERT_TRUE(d.edPassword->text().isEmpty());
+        QTest::mouseClick(d.btnTestConnection, Qt::LeftButton);
+        EXPECT_EQ(journal.LastPassword(), password) << "the stored password, opened to be sent";
+        d.btnCancelClick();
+    }));
+    card->close();
+}
+
+// An account saved in the earlier form (the installation's deterministic
+// cipher) still connects with its password, and the next save seals it anew.
+TEST_F(ChannelAccountPassword, AnAccountOfTheEarlierFormConnectsAndIsResealedOnSave)
+{
+    TOwnDataFolder home;
+    UseTestLibrary(home);
+    TLibraryJournal journal;
+    TChannelSimulator sim(kNamespace);
+    TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(sim.CaFile());
+    SaveAccount(QStringLiteral("FJ1"), sim.BaseAddress(), QString(), QStringLiteral("fjord"));
+    const QString earlier = EncryptText(QStringLiteral("Old-secret"), TCipherKeys::Installed().Current);
+    TSqlParams params;
+    params.Set(QStringLiteral("p"), earlier);
+    db.Exec(QStringLiteral("UPDATE CustomerOTA SET Password = :p"), params);
+    TCustomerOTAFX::InvalidateSharedKeys();
+    EXPECT_EQ(TCustomerOTAFX::CustomerByOTAHotelCode(QStringLiteral("FJ1"), QString()).PlainPassword(),
+              QStringLiteral("Old-secret"));
+    auto card = Card();
+    card->OnlinePages().OTACustomerGrid->setCurrentCell(0, 0);
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorEditButton, [&](TCustomerOTADialog& d) {
+        QTest::mouseClick(d.btnTestConnection, Qt::LeftButton);
+        EXPECT_EQ(journal.LastPassword(), QStringLiteral("Old-secret"));
+        d.btnOKClick();
+    }));
+    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    const QString stored = Rows("SELECT Password FROM CustomerOTA");
+    EXPECT_TRUE(IsSealedText(stored)) << stored.toStdString();
+    EXPECT_EQ(OpenSealedText(stored, "channel account password").value_or(QString()), QStringLiteral("Old-secret"));
+    card->close();
+}
+
+using ChannelTransportSecurity = ChannelAccountDialog;
+
+// The account dialog says so when an http address of a host other than a
+// loopback host is saved, and keeps the dialog open on it; a loopback one and
+// an https one are taken.
+TEST_F(ChannelTransportSecurity, TheAccountDialogRefusesAPlainAddressOfAnotherHost)
+{
+    SaveAccount(QStringLiteral("FJ1"), QStringLiteral("https://svc.test"), QStringLiteral("Secret-1"));
+    auto card = Card();
+    card->OnlinePages().OTACustomerGrid->setCurrentCell(0, 0);
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorEditButton, [&](TCustomerOTADialog& d) {
+        d.edDirectServiceURL->setText(QStringLiteral("http://192.0.2.10/svc"));
+        Answering.Messages.clear();
+        QTest::mouseClick(d.btnTestConnection, Qt::LeftButton);
+        ASSERT_EQ(Answering.Messages.size(), 1);
+        EXPECT_TRUE(
+            Answering.Messages.first().contains(QStringLiteral("the channel service is reached over https only")))
+            << Answering.Messages.first().toStdString();
+        Answering.Messages.clear();
+        d.btnOKClick();
+        EXPECT_EQ(Answering.Messages,
+                  QStringList{QStringLiteral("The channel service is reached over https only: http://192.0.2.10/svc")});
+        EXPECT_TRUE(d.isVisible()) << "the dialog stays on the address";
+        Answering.Messages.clear();
+        d.edDirectServiceURL->setText(QStringLiteral("http://127.0.0.1:7400/svc"));
+        d.btnOKClick();
+        EXPECT_TRUE(Answering.Messages.isEmpty()) << Answering.Messages.join(u'|').toStdString();
+        EXPECT_FALSE(d.isVisible());
+    }));
+    QTest::mouseClick(card->ButtonUpdateCustomer, Qt::LeftButton);
+    EXPECT_EQ(Rows("SELECT OrvantaDirectServiceURL FROM CustomerOTA"), QStringLiteral("http://127.0.0.1:7400/svc"));
     card->close();
 }
 

@@ -92,4 +92,42 @@ TEST(ColorSpeedButton, ACaptionTooWideForTheButtonStaysInsideTheLine)
     EXPECT_GT(CaptionPixels(image, Rgb(clBlack), Rgb(clWhite)), 20) << "the caption's beginning shows";
 }
 
+TEST(ColorSpeedButton, ACaptionTooWideBesideItsStripGoesOnTwoLinesWithTheStripWhole)
+{
+    TColorSpeedButton button;
+    button.resize(120, 44);
+    button.SetColor(StripColor);
+    button.setText(QStringLiteral("Gift certificate redeem"));
+    const QImage image = button.grab().toImage();
+    // The strip whole inside the line, at the button's left.
+    int strip = 0;
+    int first = -1;
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, 22) == Rgb(StripColor)) {
+            ++strip;
+            if (first < 0)
+                first = x;
+        }
+    EXPECT_EQ(strip, 44 / 4 - 1) << "the strip is cut";
+    EXPECT_GE(first, 2) << "the strip starts outside the line";
+    // The caption on two lines: rows of glyphs, a row without any between them.
+    const QRgb ink = Rgb(TColorSpeedButton::TColorSet().NormalText);
+    const QRgb face = Rgb(TColorSpeedButton::TColorSet().Normal);
+    QList<bool> inked;
+    for (int y = 2; y < image.height() - 2; ++y) {
+        bool any = false;
+        for (int x = first + strip + 2; x < image.width() - 2; ++x)
+            any = any || Distance(image.pixel(x, y), ink) < Distance(image.pixel(x, y), face);
+        inked << any;
+    }
+    int runs = 0;
+    for (int i = 0; i < inked.size(); ++i)
+        runs += inked.at(i) && (i == 0 || !inked.at(i - 1)) ? 1 : 0;
+    EXPECT_EQ(runs, 2) << "the caption is not on two lines";
+    for (int y = 0; y < image.height(); ++y) {
+        EXPECT_EQ(image.pixel(0, y) & 0xFFFFFF, 0xA0A0A0u) << "row " << y;
+        EXPECT_EQ(image.pixel(119, y) & 0xFFFFFF, 0xA0A0A0u) << "row " << y;
+    }
+}
+
 } // namespace vendrix

@@ -5,6 +5,7 @@
 
 #include "FakeDrawerService.h"
 #include "FolioManagerFixture.h"
+#include "SalesFolioController.h"
 #include "cashbox/drawer/CashDrawer.h"
 #include "cashbox/drawer/DrawerPaymentCheck.h"
 #include "folio/controller/FolioXX.h"
@@ -79,13 +80,10 @@ protected:
     // A controller on the sales folio with two beers on it (80).
     std::unique_ptr<TFolioXX> Controller()
     {
-        auto controller = TFolioXX::CreateNew(Item(ftSales, 0, -1, 1));
-        EXPECT_TRUE(controller);
+        auto controller = LoadedFolioController(Item(ftSales, 0, -1, 1), Wares.get());
         if (!controller)
             return nullptr;
-        controller->LoadData();
         TFolioMX& manager = controller->FolioMX();
-        manager.DepartmentWareList = Wares.get();
         manager.OnNumberPad = [](TWareTransaction* ACharge) {
             ACharge->Pieces = 1;
             ACharge->Price = TCurrency::VarToCurrencyDef(

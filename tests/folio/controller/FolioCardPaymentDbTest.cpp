@@ -4,6 +4,7 @@
 
 #include "FakeCardTerminal.h"
 #include "FolioManagerFixture.h"
+#include "SalesFolioController.h"
 #include "cashbox/cards/CreditCardMX.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/store/SelectedProperties.h"
@@ -81,14 +82,10 @@ protected:
 
     std::unique_ptr<TFolioXX> Controller()
     {
-        auto controller = TFolioXX::CreateNew(Item(ftSales, 0, -1, 1));
-        EXPECT_TRUE(controller);
+        auto controller = LoadedFolioController(Item(ftSales, 0, -1, 1), Wares.get());
         if (!controller)
             return nullptr;
-        controller->LoadData();
-        TFolioMX& manager = controller->FolioMX();
-        manager.DepartmentWareList = Wares.get();
-        manager.OnNumberPad = [](TWareTransaction* ACharge) {
+        controller->FolioMX().OnNumberPad = [](TWareTransaction* ACharge) {
             ACharge->Pieces = 1;
             ACharge->Price = TCurrency::FromInt(40);
         };

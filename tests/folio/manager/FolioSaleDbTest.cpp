@@ -3,7 +3,8 @@
 // whose total stays the folio's balance; ware lines by button, amount prefix and
 // weight; payments in cash within and beyond the credit, of the amount left, by
 // voucher with its fee line, in a currency with the settlement rate on the line,
-// and by transfer to another folio; the refusals that reach the status code.
+// and by transfer to another folio; the refusals that reach the status code; a
+// ware of a gift certificate type sold as one certificate a line.
 
 #include "FolioManagerFixture.h"
 #include "customers/ReservationAddressFX.h"
@@ -11,6 +12,8 @@
 #include "folio/manager/VendrixDataModule.h"
 #include "wares/PaymentData.h"
 #include "wares/WareFX.h"
+
+#include <QScopeGuard>
 
 namespace vendrix {
 
@@ -316,6 +319,54 @@ TEST_F(FolioSale, RefusedLinesPostNothingAndSetTheirCode)
         EXPECT_EQ(manager->Transaction().Client().RecordCount(), 0);
         EXPECT_EQ(manager->FolioActionOngoing(), faNone);
     }
+}
+
+// A ware of a gift certificate type sells a certificate: its line is of the issue
+// kind and owed by the guest, one piece out, and the content shows it; a line of
+// two pieces would be one certificate worth two, and is refused with the reason
+// before anything is posted.
+TEST_F(FolioSale, AWareOfAGiftCertificateTypeSellsOneCertificateALineOwedByTheGuest)
+{
+    db.Exec("INSERT INTO GiftTokenType (Text, SortNumber) VALUES ('Spa', 1)");
+    db.Exec("UPDATE Ware SET FK_GiftTokenTypeId = (SELECT MAX(Id) FROM GiftTokenType) WHERE WareNumber = 1");
+    // The shared list reads the ware's type again, and forgets it after the case.
+    TWareFX::SharedActive().Client().Close();
+    const auto forget = qScopeGuard([] { TWareFX::SharedActive().Client().Close(); });
+    const auto manager = Till();
+    QString reason;
+    manager->AfterTransaction = [&reason](TCharge* ACharge) { reason = ACharge->ErrorMsg; };
+
+    manager->CreateWare(1, 2, 0, TCurrency::FromInt(40));
+    EXPECT_EQ(manager->StatusCode(), rcfTransactionCreateValidation);
+    EXPECT_EQ(reason, QStringLiteral("A gift certificate is sold as one piece a line."));
+    EXPECT_EQ(Count("1 = 1"), 0);
+    EXPECT_EQ(manager->Transaction().Client().RecordCount(), 0);
+
+    manager->SetStatusCode(rcfNone);
+    manager->CreateWare(1, 1, 0, TCurrency::FromInt(40));
+    EXPECT_EQ(manager->StatusCode(), rcfNone) << reason.toStdString();
+    EXPECT_EQ(Count(QStringLiteral("FolioNumber = 1 AND WareNumber = 1 AND ShowOnBillFlag = 1 AND Payment = %1"
+                                   " AND Pieces = -1")
+                        .arg(int(ptGiftCertificateIssue))),
+              1);
+    EXPECT_EQ(Balance(1), TCurrency::FromInt(40)) << "the guest owes the certificate";
+    ExpectContentIsTheFolio(*manager, "a certificate of 40");
+
+    // On a room folio a line's note is the room, but a certificate's is its
+    // number, drawn by the posting: the room's would number every certificate
+    // sold to the room alike.
+    auto room = Open(Item(ftRoom, 5, 1, 6));
+    ASSERT_EQ(room->RoomNumber(), 101);
+    room->DepartmentWareList = Wares.get();
+    QStringList notes;
+    room->BeforeTransaction = [&notes](TCharge* ACharge) {
+        notes << ACharge->Note;
+        TTransactionTX::Charge(1, *ACharge, nullptr, false);
+    };
+    room->RefreshTransaction();
+    room->CreateWare(1, 1, 0, TCurrency::FromInt(40));
+    room->CreateWare(kCheese, 1, 0, TCurrency::FromInt(4));
+    EXPECT_EQ(notes, (QStringList{QString(), QStringLiteral("101")}));
 }
 
 TEST_F(FolioSale, ABonusPaymentBeyondItsLoyaltyBalanceEndsWithItsCodeAndShowsNoLine)

@@ -32,15 +32,20 @@ TEST(SmsDialogsSendState, TellsTheStateAndShowsOneRowPerMessageBehindTheDetailsC
                 {strisSendError});
     results.Add(1234, 4, QStringLiteral("45"), QStringLiteral("20305680"), QStringLiteral(" welcome"),
                 {strisBlankTag, strisSendError});
+    results.Add(1234, 5, QStringLiteral("45"), QStringLiteral("20305681"), QStringLiteral("Slow welcome"),
+                {strisOutcomeUnknown});
 
     TSMSTemplateSendStateDialog dialog;
     dialog.Fill(smssSomeBad, &results);
     dialog.show();
     EXPECT_EQ(dialog.ErrorLabel->text(), QStringLiteral("Some of your SMS's could no be sent."));
     EXPECT_EQ(dialog.InfoLabel->text(), QStringLiteral("There was 1 SMS's where tags were blank.\n"
-                                                       "There was 2 SMS's that couldn't be sent."));
+                                                       "There was 2 SMS's that couldn't be sent.\n"
+                                                       "There was 1 SMS's that the gateway did not answer for: "
+                                                       "check at the gateway whether they were sent before sending "
+                                                       "them again."));
     const QTableWidget& grid = *dialog.ResultGrid;
-    ASSERT_EQ(grid.rowCount(), 3);
+    ASSERT_EQ(grid.rowCount(), 4);
     QStringList headers;
     for (int c = 0; c < grid.columnCount(); ++c)
         headers << grid.horizontalHeaderItem(c)->text();
@@ -51,8 +56,9 @@ TEST(SmsDialogsSendState, TellsTheStateAndShowsOneRowPerMessageBehindTheDetailsC
         const char* Text;
     } rows[] = {{"20305678", "OK", "Ok welcome"},
                 {"20305679", "Send error", "Fail welcome"},
-                {"20305680", "Blank tag,Send error", " welcome"}};
-    for (int r = 0; r < 3; ++r) {
+                {"20305680", "Blank tag,Send error", " welcome"},
+                {"20305681", "Not known", "Slow welcome"}};
+    for (int r = 0; r < 4; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(Cell(grid, r, 0), QStringLiteral("45"));
         EXPECT_EQ(Cell(grid, r, 1), QLatin1String(rows[r].Phone));

@@ -179,9 +179,9 @@ TEST_F(ReceiptOutputFiscal, AFiscalReceiptGetsOneCopyAndNoReprint)
         bool Registered; // the unit got the copy
     };
     const Step steps[] = {
-        {key, bptReprint, rcfFiscalLock, false, 0, false},
+        {key, bptReprint, rcfFiscalReprint, false, 0, false},
         {key, bptCopy, rcfNone, true, 1, true},
-        {key, bptCopy, rcfFiscalLock, false, 1, false},
+        {key, bptCopy, rcfFiscalCopyPrinted, false, 1, false},
         {key + 100, bptCopy, rcfNone, false, 1, false},
     };
     int step = 0;

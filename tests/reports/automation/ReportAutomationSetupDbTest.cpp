@@ -1,8 +1,9 @@
 // The automation set-up and its FTP setting on both engines: what the set-up
 // offers, the checks on saving in their order (the first message stands, the
 // file-type checks last), the save with its hotel links, and the schedule and FTP
-// sub-dialogs writing units of their own; the FTP form's port checks and its
-// password mask.
+// sub-dialogs writing units of their own; the FTP form's port checks, its
+// password mask, and its warning beside the encryption boxes in every shipped
+// language with the one question before a setting without encryption is saved.
 
 #include "ReportAutomationFixture.h"
 #include "conference/recurrence/RecurringPatternFX.h"
@@ -12,6 +13,11 @@
 #include "reports/automation/ReportAutomationSetupXX.h"
 #include "reports/automation/ui/ReportAutomationSetupFTPFrm.h"
 #include "support/RecordingPrompter.h"
+#include "support/ScriptedPrompter.h"
+#include "support/ShippedLanguages.h"
+
+#include <QCheckBox>
+#include <QLabel>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -367,6 +373,8 @@ TEST_F(ReportAutomationSetup, TheFTPFormShowsAStoredPasswordOnlyAsAMaskAndKeepsI
         work.Commit();
     }
     TRecordingPrompter prompter;
+    // Saved without encryption, which is asked first.
+    prompter.Answers = {int(mrYes)};
     TDialog::SetPrompter(&prompter);
     {
         TReportAutomationSetupFTPFrm form;
@@ -393,6 +401,110 @@ TEST_F(ReportAutomationSetup, TheFTPFormShowsAStoredPasswordOnlyAsAMaskAndKeepsI
         EXPECT_EQ(prompter.Messages.last(),
                   QStringLiteral("Invalid port given. The port has to be a value from 1 to 65535."));
     }
+    TDialog::SetPrompter(nullptr);
+}
+
+using ReportAutomationFtpPlain = ReportAutomationSetup;
+
+// Beside SSL/SSH and TLS the form says, in the language in use, that a server
+// with neither is set up without encryption and that report automation sends it
+// nothing while the hotel does not allow it (or that the login and reports
+// travel unencrypted when it does); ticking either box takes it away.
+TEST_F(ReportAutomationFtpPlain, TheFormWarnsBesideTheEncryptionBoxesInEveryLanguage)
+{
+    const struct {
+        const char* Language;
+        const char* Refused;
+        const char* Refusal;
+        const char* Allowed;
+    } cases[] = {
+        {"en", "The FTP server ftp.example.org is set up without encryption",
+         "Report automation sends nothing to it while unencrypted FTP is not allowed.",
+         "The login and the reports travel unencrypted."},
+        {"da", "FTP-serveren ftp.example.org er sat op uden kryptering",
+         "Rapportautomatikken sender intet dertil, så længe ukrypteret FTP ikke er tilladt.",
+         "Login og rapporter sendes ukrypteret."},
+        {"no", "FTP-serveren ftp.example.org er satt opp uten kryptering",
+         "Rapportautomatikken sender ingenting dit så lenge ukryptert FTP ikke er tillatt.",
+         "Pålogging og rapporter sendes ukryptert."},
+        {"sv", "FTP-servern ftp.example.org är inställd utan kryptering",
+         "Rapportautomatiken skickar ingenting dit så länge okrypterad FTP inte är tillåten.",
+         "Inloggning och rapporter skickas okrypterade."},
+        {"tr", "FTP sunucusu ftp.example.org şifreleme olmadan ayarlanmış",
+         "Şifrelenmemiş FTP'ye izin verilmediği sürece rapor otomasyonu bu sunucuya hiçbir şey göndermez.",
+         "Oturum bilgileri ve raporlar şifrelenmeden gönderilir."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        const TShippedLanguage language(c.Language);
+        for (const bool allowed : {false, true}) {
+            ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsReportAutomationAllowPlainFTP, allowed, 0));
+            TReportAutomationSetupFTPFrm form;
+            form.SetPK_ReportAutomationFTPSettingId(-1);
+            form.findChild<QLineEdit*>(QStringLiteral("edFTPHost"))->setText(QStringLiteral("ftp.example.org"));
+            auto* warning = form.findChild<QLabel*>(QStringLiteral("lblPlainFTP"));
+            ASSERT_TRUE(warning);
+            EXPECT_FALSE(warning->isHidden());
+            EXPECT_EQ(warning->text().toStdString(),
+                      QString::fromUtf8(c.Refused).toStdString() + "\n"
+                          + QString::fromUtf8(allowed ? c.Allowed : c.Refusal).toStdString());
+            for (const char* box : {"cbSSLMode", "cbTLSMode"}) {
+                auto* check = form.findChild<QCheckBox*>(QLatin1String(box));
+                check->setChecked(true);
+                EXPECT_TRUE(warning->isHidden()) << box;
+                check->setChecked(false);
+                EXPECT_FALSE(warning->isHidden()) << box;
+            }
+        }
+    }
+}
+
+// Saving a setting without encryption is asked once, after the field checks: a
+// "No" keeps the form and writes nothing, a "Yes" saves it; with TLS nothing is
+// asked.
+TEST_F(ReportAutomationFtpPlain, SavingAPlainSettingIsAskedOnceAfterTheFieldChecks)
+{
+    TScriptedPrompter prompter;
+    TDialog::SetPrompter(&prompter);
+    const QString question = QStringLiteral("The FTP server ftp.example.org is set up without encryption: its login"
+                                            " and the reports would travel unencrypted.\nSave it without SSL/SSH or"
+                                            " TLS?");
+    const auto fill = [](TReportAutomationSetupFTPFrm& AForm, const char* APort) {
+        AForm.SetPK_ReportAutomationFTPSettingId(-1);
+        for (const auto& [name, text] : {std::pair{"edFTPName", "Office"}, std::pair{"edFTPHost", "ftp.example.org"},
+                                         std::pair{"edFTPPort", APort}, std::pair{"edFTPUserName", "up"}})
+            AForm.findChild<QLineEdit*>(QLatin1String(name))->setText(QLatin1String(text));
+    };
+    {
+        TReportAutomationSetupFTPFrm form;
+        fill(form, "21a");
+        form.btnSaveCloseClick();
+        EXPECT_EQ(prompter.Messages,
+                  QStringList{QStringLiteral("Invalid port given. The port has to be a value from 1 to 65535.")});
+        prompter.Messages.clear();
+        form.findChild<QLineEdit*>(QStringLiteral("edFTPPort"))->setText(QStringLiteral("21"));
+        prompter.Answers = {int(mrNo)};
+        form.btnSaveCloseClick();
+        EXPECT_EQ(prompter.Messages, QStringList{question});
+        EXPECT_NE(form.ModalResult(), int(mrOk));
+        EXPECT_EQ(Count(QStringLiteral("ReportAutomationFTPSetting")), 0);
+        prompter.Messages.clear();
+        prompter.Answers = {int(mrYes)};
+        form.btnSaveCloseClick();
+        EXPECT_EQ(prompter.Messages, QStringList{question});
+        EXPECT_EQ(form.ModalResult(), int(mrOk));
+    }
+    EXPECT_EQ(Count(QStringLiteral("ReportAutomationFTPSetting"), QStringLiteral("TLSMode = 0 AND SSLMode = 0")), 1);
+    prompter.Messages.clear();
+    {
+        TReportAutomationSetupFTPFrm form;
+        fill(form, "990");
+        form.findChild<QCheckBox*>(QStringLiteral("cbTLSMode"))->setChecked(true);
+        form.btnSaveCloseClick();
+        EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+        EXPECT_EQ(form.ModalResult(), int(mrOk));
+    }
+    EXPECT_EQ(Count(QStringLiteral("ReportAutomationFTPSetting")), 2);
     TDialog::SetPrompter(nullptr);
 }
 

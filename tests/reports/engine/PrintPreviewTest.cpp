@@ -11,6 +11,7 @@
 #include "reports/engine/ui/PrintPreview.h"
 #include "reports/engine/ui/ReportViewer.h"
 #include "support/RecordingPrintSpooler.h"
+#include "support/RecordingPrompter.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -405,6 +406,71 @@ TEST_F(PrintPreview, ExcelAndFileWriteTheShownReportAndOpenItNothingWhileGenerat
         EXPECT_TRUE(opened[0].endsWith(QLatin1String(c.Suffix))) << opened[0].toStdString();
         EXPECT_GT(QFileInfo(opened[0]).size(), 0);
     }
+}
+
+} // namespace vendrix
+
+namespace vendrix {
+
+// Without any printer the preview's Print offers the report as a PDF file, as
+// a report window does: Yes writes and opens it, No leaves it; a report that may
+// not be printed from its window (a fiscal bill's copy) has Print greyed and asks
+// nothing.
+TEST_F(PrintPreview, PrintWithoutPrintersOffersThePdfAndAReportNotPrintableHereAsksNothing)
+{
+    Main(true);
+    TRecordingPrintSpooler spooler;
+    TRecordingPrompter prompter;
+    TDialog::SetPrompter(&prompter);
+    QTemporaryDir folder;
+    TFileInfo& info = GetFileInfo();
+    const QString initial = info.InitFileName;
+    info.InitFileName = folder.path();
+    QStringList opened;
+    int dialogs = 0;
+    TrbPrintPreview::SetFileOpener([&opened](const QString& AFile) { opened << AFile; });
+    TrbPrintPreview::SetPrintDialog([&dialogs](QWidget*, const QString&, TPreviewPrintChoice&) {
+        ++dialogs;
+        return false;
+    });
+    const auto restore = qScopeGuard([&] {
+        info.InitFileName = initial;
+        TrbPrintPreview::SetFileOpener({});
+        TrbPrintPreview::SetPrintDialog({});
+        TDialog::SetPrompter(nullptr);
+    });
+    TrbPrintPreview* preview = Open(FivePages());
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(preview->spbPreviewPrint->isEnabled());
+    for (const int answer : {int(mrNo), int(mrYes)}) {
+        SCOPED_TRACE(answer == mrYes ? "Yes" : "No");
+        prompter.Messages.clear();
+        prompter.Answers = {answer};
+        opened.clear();
+        QTest::mouseClick(preview->spbPreviewPrint, Qt::LeftButton);
+        ASSERT_EQ(prompter.Messages.size(), 1);
+        EXPECT_TRUE(prompter.Messages[0].startsWith(QLatin1String("No printer is set up on this computer.")))
+            << prompter.Messages[0].toStdString();
+        ASSERT_EQ(opened.size(), answer == mrYes ? 1 : 0);
+        if (answer == mrYes) {
+            EXPECT_TRUE(opened[0].endsWith(QLatin1String(".pdf"))) << opened[0].toStdString();
+            QFile pdf(opened[0]);
+            ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(pdf.read(5) == "%PDF-");
+        }
+    }
+    EXPECT_EQ(dialogs, 0) << "a print dialog with no printer to offer was shown";
+    delete preview;
+
+    TReportPreviewRequest fixed = FivePages();
+    fixed.Printable = false;
+    preview = Open(std::move(fixed));
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(preview->spbPreviewPrint->isEnabled());
+    prompter.Messages.clear();
+    preview->PrintReport();
+    EXPECT_TRUE(prompter.Messages.isEmpty()) << prompter.Messages.join(u'|').toStdString();
+    EXPECT_EQ(dialogs, 0);
 }
 
 } // namespace vendrix

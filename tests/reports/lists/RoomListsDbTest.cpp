@@ -234,6 +234,31 @@ TEST_F(RoomLists, TheArrivalListShowsTheLinesPricesTimesTheFactorAndItsDayAndNam
     }
 }
 
+// A row whose line has no room reads alike on both engines: no room number (the
+// server's driver gave its null as "0"), where a row with a room shows its number.
+TEST_F(RoomLists, ARowWithoutARoomHasNoRoomNumberOnEitherEngine)
+{
+    Hotel();
+    TMemQueryTable list;
+    Select(list, {QStringLiteral("20240609"), QStringLiteral("20240611"), true, true});
+    list.DoIt();
+    int without = 0;
+    for (list.First(); !list.Eof(); list.Next()) {
+        const int reference = list.FieldByName(QStringLiteral("ReferenceNumber")).toInt();
+        const int guest = list.FieldByName(QStringLiteral("GuestNumber")).toInt();
+        const auto stay = std::find_if(kStays.begin(), kStays.end(), [&](const TStay& AStay) {
+            return AStay.Reference == reference && AStay.Guest == guest;
+        });
+        ASSERT_NE(stay, kStays.end());
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(reference).arg(guest).toStdString());
+        const int room = LineOf(*stay).Room;
+        EXPECT_EQ(list.FieldByName(QStringLiteral("RoomNumber")).toString(),
+                  room == 0 ? QString() : QString::number(100 + room));
+        without += room == 0;
+    }
+    EXPECT_GT(without, 0) << "the selection holds rows without a room";
+}
+
 TEST_F(RoomLists, BlankRegistrationCardsListNoRowsButPrintAndOtherRoomListsAreRefused)
 {
     Hotel();

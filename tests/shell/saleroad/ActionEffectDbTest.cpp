@@ -8,10 +8,12 @@
 // Dialogs that open are pictured and closed with Escape, messages answered
 // with nothing.
 
-#include "SaleRoadPay.h"
+#include "SampleHotelTill.h"
 
+#include "core/FileViewer.h"
 #include "folio/screens/FolioBaseForm.h"
 #include "login/ui/FormLogin.h"
+#include "support/PrinterlessWorkstation.h"
 #include "support/RecordingPrintSpooler.h"
 #include "session/LoginSMX.h"
 
@@ -19,6 +21,7 @@
 #include <QAction>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
@@ -27,6 +30,7 @@
 #include <QTimer>
 
 #include <iostream>
+#include <optional>
 
 namespace vendrix {
 
@@ -75,6 +79,7 @@ struct TEffect {
     int Returns = 0;              // Return presses the sale's own controls got
     bool Arranged = false;        // the sale's minimised window was brought back
     bool Maximized = false;       // the till's window came forward maximised
+    QString Editing;              // the text of the cell editor a grid opened, with the keyboard
 
     QString Describe() const
     {
@@ -117,6 +122,8 @@ struct TEffect {
             parts << QStringLiteral("arranged");
         if (Maximized)
             parts << QStringLiteral("maximized");
+        if (!Editing.isNull())
+            parts << QStringLiteral("editing:") + Editing;
         return parts.join(QStringLiteral(", "));
     }
 };
@@ -181,7 +188,7 @@ const TRow kTable[] = {
     {"About Lumivert Orvanta...", "dialog:vendrix::TAboutBox"},
     {"ActionExit", "message:A sale is still open. Do you want to end Vendrix?"},
     {"ActionOpenTray", "printed:1"},
-    {"aliActionAutoDeposit", "dialog:QFileDialog"},
+    {"aliActionAutoDeposit", "dialog:QFileDialog, message:The file was saved as"},
     {"aliFileLanguage", "dialog:vendrix::TFormLanguageSelect"},
     {"aliFileLogout", "dialog:vendrix::TFormLogin, message:Nobody is logged in. Do you want to end Vendrix?"},
     {"aliFileUserSwitch", "dialog:vendrix::TFormLogin"},
@@ -272,7 +279,11 @@ const TBefore kBefore[] = {
 class ActionEffect : public SaleRoadPay {
 protected:
     // The bar's printers: the drawer's, which the tray opens through.
-    TRecordingPrintSpooler FSpooler{QStringList{QStringLiteral("cash-drawer")}};
+    std::optional<TRecordingPrintSpooler> FSpooler{std::in_place, QStringList{QStringLiteral("cash-drawer")}};
+    // The button a dialog the press opens is answered with; Escape when none.
+    QString FDialogAnswer;
+    // No program shows a file the till saved: the till says where it is.
+    TNoFileViewer FDesktop;
 
     struct TControl {
         QString Key;
@@ -355,6 +366,7 @@ protected:
     // what more has happened by then.
     TEffect Press(const TControl& AControl, QWidget* ASale, const QString& AExpected)
     {
+        const size_t printed = FSpooler ? FSpooler->Jobs.size() : 0;
         QStringList dialogs;
         const QPointer<QWidget> sale = ASale;
         const int lines = Lines();
@@ -364,7 +376,6 @@ protected:
         const QStringList wares = WareTexts();
         const QStringList payments = PaymentTexts();
         const int selected = SelectedLines(sale);
-        const size_t printed = FSpooler.Jobs.size();
         const bool checked = AControl.Button ? AControl.Button->isChecked() : AControl.Action->isChecked();
         const QSet<QWidget*> before = ShownWindows(Till());
         bool reloaded = false;
@@ -380,7 +391,11 @@ protected:
         std::function<void(QWidget*)> onDialog = [&](QWidget* ADialog) {
             dialogs << QString::fromLatin1(ADialog->metaObject()->className());
             Picture(QStringLiteral("dialog-") + QString::number(dialogs.size()), ADialog);
-            QTest::keyClick(ADialog, Qt::Key_Escape);
+            auto* answer = FDialogAnswer.isEmpty() ? nullptr : ADialog->findChild<QAbstractButton*>(FDialogAnswer);
+            if (answer && answer->isVisible())
+                Click(answer);
+            else
+                QTest::keyClick(ADialog, Qt::Key_Escape);
             if (ADialog->isVisible())
                 ADialog->close();
             AtNextDialog(onDialog);
@@ -417,7 +432,11 @@ protected:
             if (QMdiSubWindow* active = Till()->MdiArea() ? Till()->MdiArea()->activeSubWindow() : nullptr;
                 active && active->widget() && active->widget() != sale)
                 effect.Activated = QString::fromLatin1(active->widget()->metaObject()->className());
-            effect.Printed = int(FSpooler.Jobs.size() - printed);
+            effect.Printed = FSpooler ? int(FSpooler->Jobs.size() - printed) : 0;
+            auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            for (QWidget* up = editor; up && effect.Editing.isNull(); up = up->parentWidget())
+                if (qobject_cast<QAbstractItemView*>(up))
+                    effect.Editing = editor->text();
             effect.Returns = returns.Count;
             effect.Maximized = !maximized && Till()->isMaximized();
             if (sale) {
@@ -472,6 +491,78 @@ protected:
         EXPECT_TRUE(IdlePassesRun()) << "the idle pass does not run";
         return folio;
     }
+};
+
+// The whole sample hotel, as a new user meets it, on a workstation without
+// printers and without a PDF viewer: a billed sale in front with its first line
+// chosen; the cashier has the hotel set-up right (Setup › Output rules...).
+class ActionEffectLineChosen : public ActionEffect {
+protected:
+    void SetUp() override
+    {
+        // Printed on the program's own spooler, which finds no print server.
+        FSpooler.reset();
+        ActionEffect::SetUp();
+    }
+    void BeforeTheTillStarts() override
+    {
+        ActionEffect::BeforeTheTillStarts();
+        ASSERT_TRUE(FJournals.isValid());
+        TSampleHotel::WriteStays(sample, TSampleHotel::WriteHotel(sample, FJournals.path()));
+        GrantTheCashierHotelSetUp();
+        // The login asks whether the cashier registers the cash change: not now.
+        prompter.Answers = {int(mrNo)};
+    }
+
+    // A sale of two wares paid in cash and billed, its first line chosen.
+    TFolioCommonForm* BilledWithALineChosen()
+    {
+        TFolioCommonForm* folio = SellPayExactlyAndBill();
+        if (!folio || HasFailure())
+            return nullptr;
+        ClickFirstLine(folio);
+        if (HasFatalFailure())
+            return nullptr;
+        EXPECT_TRUE(IdlePassesRun()) << "the idle pass does not run";
+        return folio;
+    }
+
+    // The receipt bar's print type ANAme lowered.
+    void Lowered(const char* AName)
+    {
+        auto* type = Till()->findChild<QAbstractButton*>(QString::fromLatin1(AName));
+        ASSERT_TRUE(type && QTest::qWaitFor([type] { return type->isEnabled(); }, 5000)) << AName << " is not offered";
+        Click(type);
+        ASSERT_TRUE(type->isChecked()) << AName << " is not down";
+        ASSERT_TRUE(IdlePassesRun());
+    }
+
+    // Setup › Output rules... opened and a rule chosen by a click on its name.
+    void RuleChosen()
+    {
+        QAction* rules = nullptr;
+        for (QAction* action : Till()->findChildren<QAction*>())
+            if (action->data().toString() == QLatin1String("TOutputRuleClientForm"))
+                rules = action;
+        ASSERT_TRUE(rules && rules->isEnabled()) << "the output rules are not offered";
+        ChooseMenuItem(rules, byMouse);
+        QTableView* grid = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            grid = Till()->findChild<QTableView*>(QStringLiteral("tvOutputRule"));
+            return grid && grid->isVisible() && grid->model() && grid->model()->rowCount() > 1;
+        })) << "the output rules showed no rules";
+        int name = -1;
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            if (!grid->isColumnHidden(c) && grid->model()->headerData(c, Qt::Horizontal).toString() == u"Name")
+                name = c;
+        ASSERT_GE(name, 0) << "the rules show no name";
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(1, name)).center());
+        ASSERT_TRUE(grid->isVisible()) << "choosing a rule closed the set-up";
+    }
+
+    QTemporaryDir FJournals;
+    TNoPrintServer FPrintServer;
 };
 
 } // namespace
@@ -535,6 +626,62 @@ TEST_P(ActionEffect, EveryControlOfferedWithASaleUnderWayHasItsEffect)
     EXPECT_LE(dead.size(), kWithoutEffectAtMost) << dead.join(QStringLiteral(", ")).toStdString();
 }
 
+// With a billed line chosen on the printerless sample hotel: Discount opens the
+// discount's entry pad, a print with no printer to go to is a file of its own
+// whose place the user is told, a preview shows the copy, the reprint the fiscal
+// rule refuses says so, Edit opens the chosen output rule's editor, and the
+// customer search's New res. says that Booking makes reservations.
+TEST_P(ActionEffectLineChosen, TheControlsOfABilledLineActOnAWorkstationWithoutPrinters)
+{
+    const struct {
+        const char* Before; // the print type lowered first, or "rule": an output rule chosen
+        const char* Key;
+        const char* Answer; // the button a dialog of the press is answered with
+        const char* Effect;
+    } rows[] = {
+        {"", "dxBarLargeButtonDiscount", "", "dialog:vendrix::TfTransPcs"},
+        {"dxBarLargeButtonCopy", "bbPrint", "", "message:The file was saved as, files:1"},
+        {"dxBarLargeButtonState", "bbPrint", "", "message:The file was saved as, files:1"},
+        {"dxBarLargeButtonCopy", "bbPreview", "",
+         "window:vendrix::TrbPrintPreview, files:1, active:vendrix::TrbPrintPreview"},
+        {"", "dxBarLargeButtonReprint", "", "message:Reprint on receipts containing fiscal payments not allowed"},
+        {"rule", "sbEdit", "", "toggled, active:vendrix::TOutputRuleClientForm, editing:Cash drawer"},
+        {"", "aliTKunde", "ButtonCancelSearch",
+         "dialog:vendrix::TCustomerSearchForm, message:New reservations are made in Booking, which this program does "
+         "not include. Choose a customer to open the card."},
+    };
+    bool first = true;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.Before) + " " + row.Key);
+        if (!first) {
+            EndTillForANewStart();
+            prompter.Answers = {int(mrNo)};
+            ASSERT_TRUE(Start([this](TFormLogin* dialog) { LogIn(dialog, GetParam()); }));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Till()));
+        }
+        first = false;
+        TFolioCommonForm* sale = BilledWithALineChosen();
+        ASSERT_TRUE(sale);
+        const QString before = QString::fromLatin1(row.Before);
+        if (before == u"rule")
+            RuleChosen();
+        else if (!before.isEmpty())
+            Lowered(row.Before);
+        ASSERT_FALSE(HasFatalFailure());
+        TControl control;
+        for (const TControl& offered : Offered())
+            if (offered.Key == QString::fromLatin1(row.Key))
+                control = offered;
+        ASSERT_TRUE(control.Button || control.Action) << row.Key << " is not offered";
+        FDialogAnswer = QString::fromLatin1(row.Answer);
+        const QString seen = Press(control, sale, QString::fromUtf8(row.Effect)).Describe();
+        FDialogAnswer.clear();
+        EXPECT_EQ(seen.toStdString(), row.Effect);
+    }
+    EXPECT_TRUE(FDesktop.Shown.size() >= 2) << "the printed files were not handed to the desktop";
+}
+
 INSTANTIATE_TEST_SUITE_P(SaleRoad, ActionEffect, ::testing::Values(TSaleRoad::byMouse));
+INSTANTIATE_TEST_SUITE_P(SaleRoad, ActionEffectLineChosen, ::testing::Values(TSaleRoad::byMouse));
 
 } // namespace vendrix

@@ -9,26 +9,27 @@ bool TCustomXMLBinding::TasteIt(const TXmlNode&) const
     return true;
 }
 
-bool TCustomXMLBinding::AtInstance(const TXmlNode* ANode) const
+bool TCustomXMLBinding::AtInstance(const TXmlNode* ANode, const QString& ANamespace) const
 {
     if (!ANode)
         throw Exception(
             QStringLiteral("%1.AtInstance (Unexpected TCustomXMLBinding.AtInstance = nil)").arg(ClassName()));
-    if (ANode->IsEnvelope())
-        return AtInstance(ANode->Payload());
-    const QString tag = TagName();
-    const QString name = ANode->QualifiedName();
-    if (name.size() < tag.size() || name.right(tag.size()).compare(tag, Qt::CaseInsensitive) != 0)
+    // The payload is never an envelope itself, so one step reaches the document.
+    const TXmlNode* document = ANode->Payload();
+    // XML names and namespaces are exact: "NotOTA_ErrorRS", or an OTA_ErrorRS of
+    // another vocabulary, is not ours to read.
+    if (document->LocalName() != TagName()
+        || document->NamespaceUri() != (ANamespace.isEmpty() ? TargetNamespace() : ANamespace))
         return false;
-    return TasteIt(*ANode);
+    return TasteIt(*document);
 }
 
-bool TCustomXMLBinding::AtInstance(const QString& AXml) const
+bool TCustomXMLBinding::AtInstance(const QString& AXml, const QString& ANamespace) const
 {
     std::shared_ptr<TXmlNode> root;
     try {
         root = TXmlNode::Parse(AXml);
-        return AtInstance(root.get());
+        return AtInstance(root.get(), ANamespace);
     } catch (const EXML&) {
         return false;
     }
@@ -165,7 +166,11 @@ void FillOTAHotelProductRQ(TXmlNode& ARoot, const QString& AEchoToken, const QSt
 {
     ARoot.SetAttribute(QStringLiteral("EchoToken"), AEchoToken);
     ARoot.SetAttribute(QStringLiteral("Version"), kOTAVersion);
-    ARoot.AddChild(QStringLiteral("HotelProducts")).SetAttribute(QStringLiteral("HotelCode"), AHotelCode);
+    TXmlNode& products = ARoot.AddChild(QStringLiteral("HotelProducts"));
+    products.SetAttribute(QStringLiteral("HotelCode"), AHotelCode);
+    // The schema wants one product in the list; an empty one asks for all of the
+    // hotel's.
+    products.AddChild(QStringLiteral("HotelProduct"));
 }
 
 QString OTAHotelProductRQ(const QString& AEchoToken, const QString& AHotelCode)

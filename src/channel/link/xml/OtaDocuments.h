@@ -30,12 +30,16 @@ public:
     virtual bool TasteIt(const TXmlNode& ANode) const;
 
     // Whether ANode is a document of this kind: an envelope by its payload,
-    // another element when its name ends with TagName (letter case and prefix
-    // aside) and TasteIt agrees. A missing node raises "%s.AtInstance (Unexpected
-    // TCustomXMLBinding.AtInstance = nil)"; an envelope without Body raises EXML.
-    bool AtInstance(const TXmlNode* ANode) const;
+    // another element when its local name is TagName exactly (whatever its
+    // prefix), its namespace is ANamespace (an account's target namespace;
+    // TargetNamespace when empty) and TasteIt agrees. A root whose name only ends
+    // with the tag, or one of another or no namespace, is another document. A
+    // missing node raises "%s.AtInstance (Unexpected TCustomXMLBinding.AtInstance
+    // = nil)"; an envelope whose payload cannot be taken (TXmlNode::Payload)
+    // raises its EXML.
+    bool AtInstance(const TXmlNode* ANode, const QString& ANamespace = {}) const;
     // The same for a text: False for a text that is not well-formed XML.
-    bool AtInstance(const QString& AXml) const;
+    bool AtInstance(const QString& AXml, const QString& ANamespace = {}) const;
     // A new empty root element in ANamespace (TargetNamespace when empty).
     std::shared_ptr<TXmlNode> NewEmpty(const QString& ANamespace = {}) const;
 };
@@ -98,7 +102,8 @@ struct TOTAHotelProductRS {
 };
 
 // The product request for one channel hotel code: root OTA_HotelProductRQ with
-// EchoToken, the Version the schema requires, and HotelProducts/@HotelCode;
+// EchoToken, the Version the schema requires, and HotelProducts/@HotelCode with
+// the one empty HotelProduct the schema requires (all of the hotel's products);
 // nothing else (no POS).
 void FillOTAHotelProductRQ(TXmlNode& ARoot, const QString& AEchoToken, const QString& AHotelCode);
 QString OTAHotelProductRQ(const QString& AEchoToken, const QString& AHotelCode);

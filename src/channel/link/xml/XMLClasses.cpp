@@ -31,10 +31,11 @@ void RemoveFirst(QList<TXMLClass>& AClasses, const QString& AName)
         }
 }
 
-const TXMLClass* First(const QList<TXMLClass>& AClasses, const TXmlNode* ANode, TAtInstanceType AType)
+const TXMLClass* First(const QList<TXMLClass>& AClasses, const TXmlNode* ANode, TAtInstanceType AType,
+                       const QString& ANamespace = {})
 {
     for (const TXMLClass& c : AClasses)
-        if (c.AtInstance(ANode, AType))
+        if (c.AtInstance(ANode, AType, ANamespace))
             return &c;
     return nullptr;
 }
@@ -129,13 +130,13 @@ void TCustomXML::SetLogger(TCustomXMLLogger* ALogger)
 bool TCustomXML::AtInstance(const QString& AXml, TAtInstanceType AType) const
 {
     const TCustomXMLBinding* binding = AType == aitOutgoing ? OutgoingBinding() : IncomingBinding();
-    return binding && binding->AtInstance(AXml);
+    return binding && binding->AtInstance(AXml, DocumentNamespace());
 }
 
 bool TCustomXML::AtInstance(const TXmlNode* ANode, TAtInstanceType AType) const
 {
     const TCustomXMLBinding* binding = AType == aitOutgoing ? OutgoingBinding() : IncomingBinding();
-    return binding && binding->AtInstance(ANode);
+    return binding && binding->AtInstance(ANode, DocumentNamespace());
 }
 
 const TXmlNode* TCustomXML::IncomingNode() const
@@ -368,6 +369,11 @@ TLogBaseData TCustomProducerXML::GetLogBaseData() const
     return data;
 }
 
+const TCustomerOTAKeys& TCustomProducerXML::AccountKeys() const
+{
+    return Criteria && !Criteria->HotelCode.isEmpty() ? Criteria->Keys() : Keys;
+}
+
 void TCustomProducerXML::TestIncoming(std::shared_ptr<TXmlNode> ARoot)
 {
     SetIncoming(std::move(ARoot));
@@ -408,13 +414,16 @@ void TCustomProducerXML::HandleAnswer(const QString& AAnswer)
     Warning(QStringLiteral("Incoming XML to %1 is not %2.AtInstance")
                 .arg(ClassName(), IncomingBinding() ? IncomingBinding()->ClassName() : QString()),
             eXMLNone);
-    const TXMLClass* listener = TXMLDirector::GetXMLListenerClass(node, aitIncoming);
+    // The answer speaks for this message's account: a listener claims it in the
+    // account's namespace and reads it with the account.
+    const TXMLClass* listener = TXMLDirector::GetXMLListenerClass(node, aitIncoming, DocumentNamespace());
     if (!listener) {
         // Anything else is refused whole, as an answer that is not ours.
         Error(QStringLiteral("No additional listener was found! Incoming XML was not handled."), eXMLAbort);
     }
     Information(QStringLiteral("Redirected to %1.").arg(listener->Name));
     std::unique_ptr<TCustomListenerXML> redirect = listener->Create();
+    redirect->Keys = AccountKeys();
     redirect->SetLogger(Logger());
     redirect->Execute(AAnswer, {etIncoming, etOutgoing});
 }
@@ -481,10 +490,10 @@ void TCustomProducerXML::Process(const TExecuteTypes& ATypes)
 
 // ---------------------------------------------------------------- registry and director
 
-bool TXMLClass::AtInstance(const TXmlNode* ANode, TAtInstanceType AType) const
+bool TXMLClass::AtInstance(const TXmlNode* ANode, TAtInstanceType AType, const QString& ANamespace) const
 {
     const TCustomXMLBinding* binding = AType == aitOutgoing ? Outgoing : Incoming;
-    return binding && binding->AtInstance(ANode);
+    return binding && binding->AtInstance(ANode, ANamespace);
 }
 
 void TXMLDirector::RegisterListener(const TXMLClass& AClass)
@@ -517,9 +526,10 @@ const TXMLClass* TXMLDirector::GetXMLListenerClass(const QString& AXml, TAtInsta
     }
 }
 
-const TXMLClass* TXMLDirector::GetXMLListenerClass(const TXmlNode* ANode, TAtInstanceType AType)
+const TXMLClass* TXMLDirector::GetXMLListenerClass(const TXmlNode* ANode, TAtInstanceType AType,
+                                                   const QString& ANamespace)
 {
-    return ANode ? First(Listeners(), ANode, AType) : nullptr;
+    return ANode ? First(Listeners(), ANode, AType, ANamespace) : nullptr;
 }
 
 const TXMLClass* TXMLDirector::GetXMLProducerClass(const TXmlNode* ANode, TAtInstanceType AType)

@@ -150,9 +150,13 @@ public:
     virtual TLogBaseData GetLogBaseData() const { return FLogBaseData; }
     TLogBaseData& LogBaseData() { return FLogBaseData; }
 
-    // Whether the binding of AType claims the document.
+    // Whether the binding of AType claims the document, in the namespace of the
+    // account the message speaks for (DocumentNamespace).
     bool AtInstance(const QString& AXml, TAtInstanceType AType) const;
     bool AtInstance(const TXmlNode* ANode, TAtInstanceType AType) const;
+    // The target namespace of the message's channel account; empty for the
+    // bindings' own (no account, or one that sets none).
+    virtual QString DocumentNamespace() const { return {}; }
 
     // The payloads of the containers (null when empty).
     const TXmlNode* IncomingNode() const;
@@ -162,8 +166,8 @@ public:
     QString OutgoingStrippedXML() const { return FOutgoing ? FOutgoing->ToXml() : QString(); }
     QString DispatchedOutgoingXML() const;
     // Puts a document into the incoming container. Raises EXML for a text that
-    // is not well-formed or an envelope without Body; the container then stays
-    // empty.
+    // is not well-formed or an envelope whose payload cannot be taken (no Body,
+    // an empty one, an envelope in it); the container then stays empty.
     void SetIncoming(const QString& AXml);
     void SetIncoming(std::shared_ptr<TXmlNode> ARoot);
 
@@ -218,6 +222,7 @@ public:
     void Execute(const QString& AXml, const TExecuteTypes& ATypes);
     void Execute(std::shared_ptr<TXmlNode> ARoot, const TExecuteTypes& ATypes);
     TLogBaseData GetLogBaseData() const override;
+    QString DocumentNamespace() const override { return Keys.XMLTargetNameSpace; }
 
 protected:
     void CheckIncoming() override;
@@ -248,6 +253,10 @@ public:
     void Execute() override { TCustomListenerXML::Execute(); }
     void Execute(TCustomProducerCriteria* ACriteria);
     TLogBaseData GetLogBaseData() const override;
+    // The account the producer speaks for: the criteria's when they name a hotel
+    // code, else its own Keys.
+    const TCustomerOTAKeys& AccountKeys() const;
+    QString DocumentNamespace() const override { return AccountKeys().XMLTargetNameSpace; }
     // Puts ARoot into the incoming container and handles it, without checks.
     void TestIncoming(std::shared_ptr<TXmlNode> ARoot);
 
@@ -275,7 +284,8 @@ struct TXMLClass {
     // The log base an answer belongs to (producers); -1 when it has none.
     std::function<int(const TXmlNode& ANode)> GetLoggerPK;
 
-    bool AtInstance(const TXmlNode* ANode, TAtInstanceType AType) const;
+    // In ANamespace (an account's target namespace; the binding's own when empty).
+    bool AtInstance(const TXmlNode* ANode, TAtInstanceType AType, const QString& ANamespace = {}) const;
 };
 
 // Finds the registered class that claims a document and runs it.
@@ -291,7 +301,8 @@ public:
     static void UnRegisterListener(const QString& AName);
     static void UnRegisterProducer(const QString& AName);
     static const TXMLClass* GetXMLListenerClass(const QString& AXml, TAtInstanceType AType);
-    static const TXMLClass* GetXMLListenerClass(const TXmlNode* ANode, TAtInstanceType AType);
+    static const TXMLClass* GetXMLListenerClass(const TXmlNode* ANode, TAtInstanceType AType,
+                                                const QString& ANamespace = {});
     static const TXMLClass* GetXMLProducerClass(const TXmlNode* ANode, TAtInstanceType AType);
     static bool HasXMLListener(const QString& AXml) { return GetXMLListenerClass(AXml, aitIncoming); }
 

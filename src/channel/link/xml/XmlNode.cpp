@@ -196,7 +196,14 @@ const TXmlNode* TXmlNode::Payload() const
         throw EXML(QStringLiteral("The envelope %1 has no Body").arg(QualifiedName()));
     if (body->FChildren.isEmpty())
         throw EXML(QStringLiteral("The Body of the envelope %1 is empty").arg(QualifiedName()));
-    return body->FChildren.first().get();
+    // A payload is a document: an envelope inside the Body is no message of any
+    // channel, and taking it would leave its own Body to be found wanting only
+    // when a binding looks into it, after the document was accepted.
+    const TXmlNode* payload = body->FChildren.first().get();
+    if (payload->IsEnvelope())
+        throw EXML(QStringLiteral("The Body of the envelope %1 holds another envelope %2")
+                       .arg(QualifiedName(), payload->QualifiedName()));
+    return payload;
 }
 
 } // namespace vendrix

@@ -58,7 +58,8 @@ public:
     // The payload of an envelope: the first child element of its child "Body",
     // found by local name whatever its prefix and whether a "Header" comes first.
     // An element that is no envelope is its own payload. Raises EXML for an
-    // envelope without "Body" or with an empty one.
+    // envelope without "Body", with an empty one or with an envelope as its
+    // payload; a payload given is never an envelope.
     const TXmlNode* Payload() const;
 
 private:

@@ -14,10 +14,10 @@
 #include "documents/letters/LetterPdf.h"
 #include "messaging/MailSend.h"
 #include "settings/HotelSetupTX.h"
+#include "core/FileViewer.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -30,7 +30,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QTableView>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace vendrix {
@@ -44,9 +43,8 @@ const QString kSignatureFilter = QStringLiteral(
     "JPEG files (*.jpg)|*.jpg|Bitmap files (*.bmp)|*.bmp|All files (*.*)|*.*");
 
 TServicePoint<TfrmAttachments::TFileOpener> fileOpener("documents/letters: attachment opener",
-                                                       TServicePoints::kStandInAnswers, [](const QString& AFileName) {
-                                                           QDesktopServices::openUrl(QUrl::fromLocalFile(AFileName));
-                                                       });
+                                                       TServicePoints::kStandInAnswers,
+                                                       [](const QString& AFileName) { TFileViewer::Open(AFileName); });
 
 // The filter as Qt's dialogs take it: "Text (*.txt);;All (*.*)".
 QString QtFilter(const QString& AFilter)
@@ -723,7 +721,7 @@ void TfrmAttachments::Mail(const QString& APath, const QString& AMailAddress, bo
     sender.ToAddress = AMailAddress;
     sender.BccToAddress = TDomainCheck::SecurityMail(dtConfirmation, HotelCustomerNumber);
     sender.Subject = QFileInfo(document).fileName();
-    sender.AttachmentFileName = QLatin1Char('"') + document + QLatin1Char('"');
+    sender.AttachmentFileName = TMailSender::AttachmentListText({document});
     QString error;
     if (!sender.SendEmail(error, mltConfirmation))
         throw Exception(error);

@@ -3,10 +3,13 @@
 #include "controls/ui/TitleLabel.h"
 #include "reports/automation/ui/FormParts.h"
 #include "core/Dialog.h"
+#include "session/LoginSMX.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -50,20 +53,35 @@ TReportAutomationSetupFTPFrm::TReportAutomationSetupFTPFrm(QWidget* AOwner) : TF
     cbSSLMode->setObjectName(QStringLiteral("cbSSLMode"));
     cbTLSMode = new QCheckBox(tr("TLS Mode"), this);
     cbTLSMode->setObjectName(QStringLiteral("cbTLSMode"));
+    lblPlainFTP = new QLabel(this);
+    lblPlainFTP->setObjectName(QStringLiteral("lblPlainFTP"));
+    lblPlainFTP->setWordWrap(true);
+    lblPlainFTP->setStyleSheet(QStringLiteral("color: #b00020"));
+    auto* encryption = new QGridLayout;
+    encryption->addWidget(cbSSLMode, 0, 0);
+    encryption->addWidget(cbTLSMode, 1, 0);
+    encryption->addWidget(lblPlainFTP, 0, 1, 2, 1);
+    encryption->setColumnStretch(1, 1);
     fields->addRow(QString(), cbPassiveMode);
-    fields->addRow(QString(), cbSSLMode);
-    fields->addRow(QString(), cbTLSMode);
+    fields->addRow(QString(), encryption);
     layout->addLayout(fields);
 
     TReportAutomationFormParts::AddButtons(this, layout, btnSaveClose, btnClose);
 
     connect(edFTPPassword, &QLineEdit::textEdited, this, [this] { FController.PasswordChanged = true; });
+    connect(edFTPHost, &QLineEdit::textChanged, this, [this] { ShowPlainWarning(); });
+    for (QCheckBox* box : {cbSSLMode, cbTLSMode})
+        connect(box, &QCheckBox::toggled, this, [this] {
+            FPlainAgreed = false;
+            ShowPlainWarning();
+        });
     connect(btnSaveClose, &QPushButton::clicked, this, [this] { btnSaveCloseClick(); });
     connect(btnClose, &QPushButton::clicked, this, [this] {
         SetModalResult(mrCancel);
         close();
     });
     ShowCaption();
+    ShowPlainWarning();
     ApplyModuleColors();
 }
 
@@ -78,8 +96,28 @@ void TReportAutomationSetupFTPFrm::changeEvent(QEvent* AEvent)
     TFormOrvanta::changeEvent(AEvent);
     if (AEvent->type() == QEvent::LanguageChange && FTitle) {
         ShowCaption();
+        ShowPlainWarning();
         TReportAutomationFormParts::TranslateButtons(btnSaveClose, btnClose);
     }
+}
+
+bool TReportAutomationSetupFTPFrm::Plain() const
+{
+    return !cbSSLMode->isChecked() && !cbTLSMode->isChecked();
+}
+
+void TReportAutomationSetupFTPFrm::ShowPlainWarning()
+{
+    lblPlainFTP->setVisible(Plain());
+    if (!Plain())
+        return;
+    TLoginSMX* login = GetLoginSMX();
+    const bool allowed = TReportAutomationFTPSettingRecord::PlainAllowed(
+        login && login->SignedIn() ? login->HotelCustomerNumber() : 0);
+    lblPlainFTP->setText(
+        tr("The FTP server %1 is set up without encryption").arg(edFTPHost->text().trimmed()) + QLatin1Char('\n')
+        + (allowed ? tr("The login and the reports travel unencrypted.")
+                   : tr("Report automation sends nothing to it while unencrypted FTP is not allowed.")));
 }
 
 void TReportAutomationSetupFTPFrm::ShowCaption()
@@ -127,6 +165,18 @@ void TReportAutomationSetupFTPFrm::Collect()
 void TReportAutomationSetupFTPFrm::btnSaveCloseClick()
 {
     Collect();
+    if (!FController.Validate() && Plain() && !FPlainAgreed) {
+        if (TDialog::MessageDLGCenter(this,
+                                      tr("The FTP server %1 is set up without encryption: its login and the reports"
+                                         " would travel unencrypted.\nSave it without SSL/SSH or TLS?")
+                                          .arg(FController.Record.Host.trimmed()),
+                                      mtWarning, TMsgDlgButtons{mbYes, mbNo})
+            != mrYes) {
+            cbTLSMode->setFocus();
+            return;
+        }
+        FPlainAgreed = true;
+    }
     if (const auto refusal = FController.Save()) {
         TDialog::MessageDLGCenter(this, refusal->Message, mtError, TMsgDlgButtons{mbOK});
         using X = TReportAutomationSetupFTPXX;

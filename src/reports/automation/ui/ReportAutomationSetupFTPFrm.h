@@ -2,12 +2,15 @@
 // "Digital Report FTP Setup": one FTP server of the report automations. The
 // decisions are TReportAutomationSetupFTPXX's; OK writes the setting in a unit of
 // work of its own. The password is typed masked and never shown: a stored one
-// shows as a mask, and a field left as it is keeps it.
+// shows as a mask, and a field left as it is keeps it. Beside SSL/SSH and TLS it
+// says when the server is set up without encryption, which report automation
+// refuses unless the hotel allows it, and saving such a setting is asked once.
 
 #include "forms/FormOrvanta.h"
 #include "reports/automation/ReportAutomationSetupFTPXX.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -37,6 +40,9 @@ private:
     void ShowCaption();
     void Show();
     void Collect();
+    // The warning beside the encryption boxes, shown while neither is ticked.
+    void ShowPlainWarning();
+    bool Plain() const;
 
     TReportAutomationSetupFTPXX FController;
     QString FCaptionPrefix;
@@ -50,6 +56,9 @@ private:
     QCheckBox* cbPassiveMode = nullptr;
     QCheckBox* cbSSLMode = nullptr;
     QCheckBox* cbTLSMode = nullptr;
+    QLabel* lblPlainFTP = nullptr;
+    // A setting without encryption was agreed to be saved (asked once).
+    bool FPlainAgreed = false;
     QPushButton* btnSaveClose = nullptr;
     QPushButton* btnClose = nullptr;
 };

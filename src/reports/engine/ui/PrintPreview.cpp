@@ -2,8 +2,10 @@
 
 #include "controls/ColorCL.h"
 #include "core/Dialog.h"
+#include "core/FileViewer.h"
 #include "core/Log.h"
 #include "core/SystemCL.h"
+#include "core/platform/PrintSpooler.h"
 #include "forms/TForm.h"
 #include "session/LoginSMX.h"
 #include "reports/engine/EmailInfo.h"
@@ -14,8 +16,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -32,7 +34,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace vendrix {
@@ -83,9 +84,8 @@ TServicePoint<TrbPrintPreview::TPrintDialog>
                 });
 
 TServicePoint<TrbPrintPreview::TFileOpener> fileOpener("reports/engine/ui: opener of an exported file",
-                                                       TServicePoints::kStandInAnswers, [](const QString& AFileName) {
-                                                           QDesktopServices::openUrl(QUrl::fromLocalFile(AFileName));
-                                                       });
+                                                       TServicePoints::kStandInAnswers,
+                                                       [](const QString& AFileName) { TFileViewer::Open(AFileName); });
 
 QToolButton* MakeButton(QWidget* AParent, const char* AName, QStyle::StandardPixmap AIcon)
 {
@@ -333,6 +333,7 @@ void TrbPrintPreview::Init(TReportPreviewRequest ARequest)
     FRequest = std::move(ARequest);
     ApplyCaption();
     spbAutoSearch->setVisible(FRequest.AutoSearch);
+    spbPreviewPrint->setEnabled(FRequest.Printable);
     QToolButton* zoom = nullptr;
     switch (FRequest.Zoom) {
     case pzWholePage:
@@ -487,8 +488,26 @@ void TrbPrintPreview::PageEntered()
 void TrbPrintPreview::PrintReport()
 {
     const std::shared_ptr<TReport>& report = ppViewer1->Report();
-    if (ppViewer1->Busy() || !report)
+    if (ppViewer1->Busy() || !report || !FRequest.Printable)
         return;
+    // Without a printer the print dialog would offer nothing: the report may
+    // be had as a PDF file instead, as a report window offers it.
+    if (GetPrintSpooler().Printers().isEmpty()) {
+        Log().Add(
+            letWarning, QStringLiteral("TrbPrintPreview.PrintReport"),
+            QStringLiteral("No printer is set up on this computer; \"%1\" was not printed").arg(report->DocumentName));
+        if (TDialog::MessageDLGCenter(this,
+                                      QCoreApplication::translate("TReportFormXX",
+                                                                  "No printer is set up on this computer.\r\n"
+                                                                  "Save the report as a PDF file instead?"),
+                                      mtConfirmation, TMsgDlgButtons{mbYes, mbNo})
+            == mrYes) {
+            GetFileInfo().SetDeviceType(QStringLiteral("PDFFile"));
+            GetFileInfo().TextFileName.clear();
+            WriteExport(true, TReportBuilderComponent::Save2File);
+        }
+        return;
+    }
     TPreviewPrintChoice choice;
     if (!ChoosePrint(this, report->DocumentName, choice))
         return;

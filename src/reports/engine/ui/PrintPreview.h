@@ -44,9 +44,13 @@ public:
     // Shows the report of ARequest (the form's Init).
     void Init(TReportPreviewRequest ARequest);
     TReportViewer* GetViewer() const { return ppViewer1; }
-    // Print button: nothing while the viewer is busy; otherwise the print dialog
-    // chooses printer, copies and tray, and the report goes to the spooler.
+    // Print button: nothing while the viewer is busy or the report may not be
+    // printed from here; otherwise the print dialog chooses printer, copies and
+    // tray, and the report goes to the spooler. Without any printer the user
+    // is offered the report as a PDF file instead.
     void PrintReport();
+    // Whether the shown report may be printed from the window.
+    bool Printable() const { return FRequest.Printable; }
     // The main window's Mail, Excel and File on the shown report (nothing while
     // it is being generated): the report mailed as the report mail settings say
     // (TReportBuilderComponent::Email, with the mail dialog), written as an

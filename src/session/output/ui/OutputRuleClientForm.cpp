@@ -12,6 +12,7 @@
 #include "session/output/OutputRuleXX.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QDropEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -225,7 +226,11 @@ TOutputRuleClientForm::TOutputRuleClientForm(QWidget* AOwner) : TFormChild(AOwne
     for (QPushButton* b : {bbDelete, bbInsert, bbEdit})
         b->hide();
 
-    connect(sbEdit, &QToolButton::toggled, this, [this](bool AOn) { SetEditMode(AOn); });
+    connect(sbEdit, &QToolButton::toggled, this, [this](bool AOn) {
+        SetEditMode(AOn);
+        if (AOn)
+            OpenChosenRule();
+    });
     connect(tvOutputRule, &QTableView::clicked, this, [this](const QModelIndex& AIndex) { RuleClicked(AIndex.row()); });
     connect(bbInsert, &QPushButton::clicked, this, [this] { NewRule(); });
     connect(bbDelete, &QPushButton::clicked, this, [this] { DeleteRule(); });
@@ -409,10 +414,29 @@ void TOutputRuleClientForm::RuleClicked(int ARow)
     if (ARow < 0 || ARow >= rules.RecordCount())
         return;
     rules.SetRecNo(ARow);
+    // The set-up window is opened to edit the rules, not to choose one for a
+    // document: the click chooses the rule Edit opens, and the window stays.
+    if (AllKinds())
+        return;
     if (IsModal())
         SetModalResult(mrOk);
     else
         TTForm::FrameOf(this)->close();
+}
+
+void TOutputRuleClientForm::OpenChosenRule()
+{
+    if (!RuleXX() || !EditMode() || !AllKinds() || !FModel)
+        return;
+    TBasicClient& rules = MX()->OutputRule().Client();
+    if (!rules.Active() || rules.RecordCount() < 1)
+        return;
+    const int row = std::clamp(rules.RecNo(), 0, rules.RecordCount() - 1);
+    const QModelIndex name = FModel->index(row,
+                                           TcxGridDBTableViewCL::ColumnOfField(tvOutputRule, QStringLiteral("Name")));
+    tvOutputRule->setFocus();
+    tvOutputRule->setCurrentIndex(name);
+    tvOutputRule->edit(name);
 }
 
 void TOutputRuleClientForm::RuleDragDrop(int ADragRow, int ADropRow)

@@ -31,8 +31,11 @@ public:
     void SetEditMode(bool AValue);
 
     // A click on a rule row: in choice mode the row becomes the current rule and
-    // the form closes.
+    // the form closes; in the set-up window the rule is chosen, for Edit to open.
     void RuleClicked(int ARow);
+    // Edit pressed down in the set-up window: the chosen rule's row current and
+    // its name's cell open for editing (the first rule when none was chosen).
+    void OpenChosenRule();
     // The rule at ADragRow takes the sort number of the rule at ADropRow; the
     // other rules of its terminal and kind move up or down.
     void RuleDragDrop(int ADragRow, int ADropRow);

@@ -1,8 +1,9 @@
 // The attachment list as a person uses it, on both engines: files attached and
 // listed, a document opened as a private copy, programs and scripts (also behind
 // a link) refused, a detach that leaves other owners' documents, a document
-// mailed again to the test mail server, and an owner's pending unit of work left
-// alone by opening. Also the customer card's journal made by the registrations.
+// mailed again to the test mail server (also one whose name holds a comma, as
+// PDF), and an owner's pending unit of work left alone by opening. Also the
+// customer card's journal made by the registrations.
 // The letter's editors of each document handling (LetterWindows): the letter
 // editor with its tools and spell checking, the desktop's word processor (a
 // script in its place) whose saves are stored back; and the letter editor's
@@ -493,6 +494,32 @@ TEST_F(AttachmentForms, MailAsPdfSendsOurPdfOfTheLetterAndLeavesOtherKindsAsStor
     ASSERT_EQ(letter.keys(), QStringList({"letter.pdf"}));
     EXPECT_EQ(PdfText(letter.first()), QStringList({"Dear Mrs Lund,", "Your room is ready."}));
     EXPECT_EQ(attached(mails[1]).value(QStringLiteral("rates.xlsx")), kText);
+}
+
+TEST_F(AttachmentForms, ADocumentWhoseNameHoldsACommaIsMailedAgainAsPdf)
+{
+    TSmtpSink sink;
+    MailThrough(sink);
+    THotelSetupTX::SetSettingBool(hsPDFConversion, true, 0);
+    auto form = std::make_unique<TfrmAttachments>(nullptr, true, false, kCustomer, 0);
+    const QStringList chosen{File(QStringLiteral("Bekræftelse Hansen, Lars.rtf"), kRtf)};
+    form->ChooseFilesToAttach = [chosen](QWidget*, const QString&) { return chosen; };
+    form->show();
+    form->AttachFiles();
+    ASSERT_TRUE(Focus(*form, QStringLiteral("Bekræftelse Hansen, Lars.rtf")));
+    form->ReviveAttachment(gtEmail, QStringLiteral("guest@example.org"), form->MailAsPdf());
+    EXPECT_EQ(prompter.Messages, QStringList());
+    const QList<TSunkMail> mails = sink.Mails();
+    ASSERT_EQ(mails.size(), 1);
+    QStringList names;
+    QByteArray pdf;
+    for (const QJsonValue& part : mails[0].Parts())
+        if (const QString name = part.toObject().value(QStringLiteral("filename")).toString(); !name.isEmpty()) {
+            names << name;
+            pdf = QByteArray::fromBase64(part.toObject().value(QStringLiteral("data")).toString().toLatin1());
+        }
+    EXPECT_EQ(names, QStringList{"Bekræftelse Hansen, Lars.pdf"});
+    EXPECT_EQ(PdfText(pdf), QStringList({"Dear Mrs Lund,", "Your room is ready."}));
 }
 
 TEST_F(AttachmentForms, PrintingSendsOurPdfOfALetterToThePrinterAndNothingElse)

@@ -127,7 +127,7 @@ TEST_F(ReceiptOutputBill, AStoredReceiptIsReprintedIntoAPdfFileUnlessItIsFiscal)
         {"a PDF", key, rtfPDF, false, rcfNone, true},
         {"an unknown file type is a PDF", key, 42, false, rcfNone, true},
         {"no receipt of the key", key + 100, rtfPDF, false, rcfNone, false},
-        {"a fiscal receipt is never reprinted", key, rtfPDF, true, rcfFiscalLock, false},
+        {"a fiscal receipt is never reprinted", key, rtfPDF, true, rcfFiscalReprint, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

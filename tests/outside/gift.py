@@ -1,0 +1,93 @@
+"""A gift certificate of the sample hotel as its bar sells and redeems it: sold by
+the payment button "Gift certificate sale" at a value typed on its pad and paid
+in cash, found by Action > Gift Certificate with All, and redeemed as the payment
+of a second sale by its number. The certificate's number, value and balance are
+checked against a recount made here from what was typed and sold."""
+
+import re
+import time
+
+from bar import log_in, open_sale, price_of, sell
+from outside import amount, money
+
+
+def certificate_lines(stage, number):
+    """The shown lines of the certificate: (payment, pieces, amount, debit)."""
+    return stage.store.rows(
+        "SELECT T.Payment, T.Pieces, T.PriceOverwrite, T.Debit FROM Transactions T"
+        " INNER JOIN GiftTokenTransactionsXTab X ON X.FK_OriginalGlobalTransactionNumber = T.OriginalGlobalTransactionNumber"
+        " INNER JOIN GiftToken G ON G.Id = X.FK_GiftTokenId"
+        f" WHERE G.GiftTokenNumber = '{number}' AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0"
+        " ORDER BY T.TransactionNumber")
+
+
+def pay_on_pad(stage, number, digits=""):
+    """The payment's pad of folio number: the digits typed, then Enter."""
+    pad = stage.window(re.compile(rf"\s*Folio No : {number}"))
+    for digit in digits:
+        stage.press(digit, within=pad)
+    stage.press("Enter", within=pad)
+
+
+def gift_certificate(stage):
+    with stage.step("PIN login to Bar, No to the cash change"):
+        till = log_in(stage)
+    value = 30000
+    with stage.step("a certificate sold by its payment button at a value typed"):
+        folio, sale = open_sale(stage, till)
+        stage.press("Gift certificate sale", within=till)
+        pay_on_pad(stage, sale, str(value // 100))
+        (note, pieces, price), = stage.wait_row(
+            "the certificate's line", f"SELECT Note, Pieces, PriceOverwrite FROM Transactions WHERE"
+            f" FolioNumber = {sale} AND Payment = 17 AND ShowOnBillFlag = 1")
+        # The series' first number, as the sample hotel's tool says it numbers them.
+        first = re.search(r"certificates are numbered from (\d+)", stage.sample["text"]).group(1)
+        assert int(note) == int(first), (note, first)
+        assert (pieces, money(price)) == ("-1", value), (pieces, price)
+        number = note
+    with stage.step("the sale paid in cash and billed, its certificate sent to its printer"):
+        started = time.time()
+        stage.press("Cash", within=till)
+        pay_on_pad(stage, sale)
+        stage.wait_row("the bill of the sale",
+                       "SELECT X.FkInvoice FROM InvoiceTransactionXTab X INNER JOIN Transactions T"
+                       f" ON T.TransactionNumber = X.FkTransaction WHERE T.FolioNumber = {sale}")
+        bill = stage.wait_file("the bill's PDF", r"^Bill_\d+_.*\.pdf$", stage.bills, started - 2)
+        text = stage.pdf_text(bill)
+        assert re.search(rf"^\s*-1 Gift certificate sale\s+{amount(value)}$", text, re.M), text
+        # The stage has no print server: the till says that the certificate's
+        # printer was not reached, and the bill stands.
+        told = stage.window(re.compile(rf"Sales \(Folio : {sale}\).*"), "alert")
+        stage.find(re.compile(r".*not printed.*Printer Gift certificates:.*", re.S), "label", within=told)
+        stage.press("OK", within=told)
+    with stage.step("Action > Gift Certificate lists it with All"):
+        stage.press("Action", "menu item", within=till)
+        stage.press("Gift Certificate", "menu item")
+        stage.find("Gift Certificate - Expired", "frame", within=till)
+        stage.press("All", "check box", within=till)
+        listed = stage.find(re.compile(r"Gift Certificate - \w+"), "frame", within=till)
+        stage.find(number, "table cell", within=listed)
+    coffee = price_of(stage, "Coffee")
+    with stage.step("a second sale paid with the certificate by its number"):
+        folio, second = open_sale(stage, till)
+        sell(stage, till, second, "Hot drinks", "Coffee", 0)
+        stage.press("Gift certificate redeem", within=till)
+        dialog = stage.window("Redeem Gift certificate")
+        stage.type(number, into=stage.labelled(" Gift Cert. Id", within=dialog))
+        stage.press("Check Id", within=dialog)
+        # The certificate pays the coffee, typed on the dialog's pad, and keeps the rest.
+        for digit in str(coffee // 100):
+            stage.press(digit, within=dialog)
+        stage.press("Redeem", within=dialog)
+        paid = stage.wait_row("the redeem payment",
+                              f"SELECT Note, PriceOverwrite FROM Transactions WHERE FolioNumber = {second}"
+                              " AND Payment = 15 AND ShowOnBillFlag = 1")
+        assert [(n, money(p)) for n, p in paid] == [(number, coffee)], paid
+    with stage.step("the certificate keeps what the coffee left"):
+        lines = certificate_lines(stage, number)
+        # Minus pieces times amount of its lines: the value sold, less what it paid.
+        balance = -sum(int(pieces) * money(price) for _, pieces, price, _ in lines)
+        assert balance == value - coffee, (lines, balance)
+        # Issued, then partly redeemed.
+        states = stage.store.rows(f"SELECT Status FROM GiftToken WHERE GiftTokenNumber = '{number}' ORDER BY Id")
+        assert states == [("1",), ("6",)], states
