@@ -13,10 +13,12 @@ namespace vendrix {
 void RegisterChannelForms()
 {
     TFormRegistry::Register(QStringLiteral("TCustomerOTADialog"),
+                            {{"TKunde", "OTARequestorInsertButton", false, "a sales channel's card"}},
                             [](QWidget* AParent) { return new TCustomerOTADialog(AParent); });
-    TFormRegistry::Register(QStringLiteral("TOTATypeMappingForm"),
+    TFormRegistry::Register(QStringLiteral("TOTATypeMappingForm"), {{"TCustomerOTADialog", "ts1"}},
                             [](QWidget* AParent) { return new TOTATypeMappingForm(AParent); });
     TFormRegistry::Register(QStringLiteral("TFrmImageSelector"),
+                            {{"TKunde", "btnImage", false, "a sales channel's card"}},
                             [](QWidget* AParent) { return new TFrmImageSelector(AParent); });
     TCardChannelAccounts::Install(std::make_shared<TChannelCardAccounts>());
     // The channels' daily restrictions, greyed for a user without the hotel set-up right.

@@ -33,14 +33,19 @@ public:
 
 void RegisterLettersForms()
 {
-    TFormRegistry::Register(QStringLiteral("TfrmAttachments"),
+    TFormRegistry::Register(QStringLiteral("TfrmAttachments"), {{"TKunde", "tsJournal"}},
                             [](QWidget* parent) { return new TfrmAttachments(parent, false, false, 0, 0); });
-    TFormRegistry::Register(QStringLiteral("TfrmRichEditLetters"), [](QWidget* parent) {
-        return new TfrmRichEditLetters(parent, false, {}, {}, 0, 0, dtLetter, QString(), QString(), false, QString());
-    });
-    TFormRegistry::Register(QStringLiteral("TLetterEditorForm"), [](QWidget* parent) {
-        return new TLetterEditorForm(parent, false, {}, {}, 0, dtLetter, QString(), QString());
-    });
+    TFormRegistry::Register(QStringLiteral("TfrmRichEditLetters"),
+                            {{"TfrmAttachments", "btnOpen", true, "a letter in the journal"}}, [](QWidget* parent) {
+                                return new TfrmRichEditLetters(parent, false, {}, {}, 0, 0, dtLetter, QString(),
+                                                               QString(), false, QString());
+                            });
+    TFormRegistry::Register(
+        QStringLiteral("TLetterEditorForm"),
+        {{"TfrmAttachments", "btnOpen", true, "a letter in the journal, with the hotel's letter editor"}},
+        [](QWidget* parent) {
+            return new TLetterEditorForm(parent, false, {}, {}, 0, dtLetter, QString(), QString());
+        });
     TLetter::EditorOpener().Install(OpenLetterEditor);
     TCardLetters::Install(std::make_shared<TWelcomeLetters>());
     CardJournalMaker().Install([](QWidget* AParent, int ACustomerNumber, bool AReadOnly) {
