@@ -104,13 +104,15 @@ void RegisterCustomersForms()
     });
     // The courses of a customer: the card's "Courses" page gives the course form
     // its controller; the two dialogs are opened from a course row.
-    TFormRegistry::Register(QStringLiteral("TCustomerEventsForm"), {{"TKunde", "tsEvents"}}, [](QWidget* parent) {
-        auto* form = new TCustomerEventsForm(parent);
-        auto* xx = new TCustomerEventsXX;
-        xx->LoadData();
-        form->SetXX(xx);
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TCustomerEventsForm"),
+                            {{"TKunde", "tsEvents", false, "with the courses on the customer card"}},
+                            [](QWidget* parent) {
+                                auto* form = new TCustomerEventsForm(parent);
+                                auto* xx = new TCustomerEventsXX;
+                                xx->LoadData();
+                                form->SetXX(xx);
+                                return form;
+                            });
     TFormRegistry::Register(QStringLiteral("TCustomerInstructorRoleForm"),
                             {{"TCustomerEventsForm", "cxGrid", true, "a course row"}}, [](QWidget* parent) {
                                 auto* form = new TCustomerInstructorRoleForm(parent);

@@ -86,7 +86,7 @@ void RegisterScreensForms()
                                 return form;
                             });
     TFormRegistry::Register(QStringLiteral("TFolioPreDlg"),
-                            {{"TDlgOpen", "OKButton", false, "a booked table without its guest count"}},
+                            {{"TDlgOpen", "sbContinue", false, "a booked table without its guest count"}},
                             [](QWidget* parent) {
                                 auto* form = new TFolioPreDlg(parent);
                                 form->setWindowTitle(QStringLiteral("Table 12"));

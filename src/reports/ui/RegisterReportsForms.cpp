@@ -213,16 +213,18 @@ void RegisterReportsForms()
     // interval one only when the hotel has time intervals.
     TFormRegistry::Register(QStringLiteral("TTurnoverPerHourFrm"), {{TFormRegistry::kMainWindow, "aliTurnoverPerHour"}},
                             [](QWidget* AParent) { return new TTurnoverPerHourFrm(AParent); });
-    TFormRegistry::Register(QStringLiteral("TTurnoverPerTimeIntervalFrm"),
-                            {{TFormRegistry::kMainWindow, "aliTurnoverPerTimeInterval"}},
-                            [](QWidget* AParent) { return new TTurnoverPerTimeIntervalFrm(AParent); });
+    TFormRegistry::Register(
+        QStringLiteral("TTurnoverPerTimeIntervalFrm"),
+        {{TFormRegistry::kMainWindow, "aliTurnoverPerTimeInterval", false, "with the hotel's time intervals"}},
+        [](QWidget* AParent) { return new TTurnoverPerTimeIntervalFrm(AParent); });
     TFormRegistry::Register(QStringLiteral("TTurnoverPerDay"), {{TFormRegistry::kMainWindow, "aliTurnoverPerDay"}},
                             [](QWidget* AParent) { return new TTurnoverPerDay(AParent); });
     TFormRegistry::Register(QStringLiteral("TTurnoverPerMonth"), {{TFormRegistry::kMainWindow, "aliTurnoverPerMonth"}},
                             [](QWidget* AParent) { return new TTurnoverPerMonth(AParent); });
     // The card settlement report opens from the main window's own action, which a
     // card terminal system enables.
-    TFormRegistry::Register(QStringLiteral("TTellerReport"), {{TFormRegistry::kMainWindow, "aliTeller"}},
+    TFormRegistry::Register(QStringLiteral("TTellerReport"),
+                            {{TFormRegistry::kMainWindow, "aliTeller", false, "with the card terminal's teller"}},
                             [](QWidget* AParent) { return new TTellerReport(AParent); });
     TReportFormHooks::SetSplash(ShowSplash);
     TReportFormHooks::SetPrinterDialog(ChoosePrinter);

@@ -106,7 +106,7 @@ void RegisterSearchForms()
         [](QWidget* AParent) -> QWidget* { return new TfrmSearchCriteriaResVendrix(AParent, ffChange); });
     TFormRegistry::Register(
         QStringLiteral("TFormRoomInhouseXP"),
-        {{"TDlgOpen", "OKButton", false, "a room of several guests, with the room entry of guests"}},
+        {{"TDlgOpen", "sbContinue", false, "a room of several guests, with the room entry of guests"}},
         [](QWidget* AParent) -> QWidget* { return new TFormRoomInhouseXP(AParent); });
     TFormRegistry::Register(QStringLiteral("TformSearchResultReservation"),
                             {{"TfrmSearchCriteriaResVendrix", "sbSearch"}},

@@ -160,18 +160,22 @@ void RegisterCardForms()
     TFormRegistry::Register(QStringLiteral("TfrmHostelers"),
                             {{"TKunde", "edtCard", false, "a hostel member card read"}},
                             [](QWidget* AParent) { return new TfrmHostelers(AParent); });
-    TFormRegistry::Register(QStringLiteral("TFormCustomerLink"), {{"TSearchForLinksForm", "OKButton", true}},
-                            [](QWidget* AParent) { return new TFormCustomerLink(AParent); });
-    TFormRegistry::Register(QStringLiteral("TfrmCustomerAllotments"), {{"TKunde", "btnAllotments"}},
+    TFormRegistry::Register(
+        QStringLiteral("TFormCustomerLink"),
+        {{"TSearchForLinksForm", "btnSearch", false, "a name typed and a customer of another kind found"}},
+        [](QWidget* AParent) { return new TFormCustomerLink(AParent); });
+    TFormRegistry::Register(QStringLiteral("TfrmCustomerAllotments"), {{"TKunde", "btnAllotmentsGuest"}},
                             [](QWidget* AParent) { return new TfrmCustomerAllotments(AParent); });
     // The card's list dialogs and pages (the folio opens the EAN picker by name).
     TFormRegistry::Register(QStringLiteral("TfrmMailAddresses"), {{"TKunde", "cxBtnMailAddressesButton"}},
                             [](QWidget* AParent) { return new TfrmMailAddresses(AParent); });
-    TFormRegistry::Register(QStringLiteral("TCopyProfileForm"), {{"TKunde", "btnProfile"}},
+    TFormRegistry::Register(QStringLiteral("TCopyProfileForm"),
+                            {{"TKunde", "btnProfile", false, "a customer with links"}},
                             [](QWidget* AParent) { return new TCopyProfileForm(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmEANs"), {{"TKunde", "cxBtnEANsButton"}},
                             [](QWidget* AParent) { return new TfrmEANs(AParent); });
-    TFormRegistry::Register(QStringLiteral("TfrmPreferences"), {{"TKunde", "tsPreferences"}},
+    TFormRegistry::Register(QStringLiteral("TfrmPreferences"),
+                            {{"TKunde", "tsPreferences", false, "with the guests' preferences"}},
                             [](QWidget* AParent) { return new TfrmPreferences(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmConsents"), {{"TKunde", "tsGDPR"}},
                             [](QWidget* AParent) { return new TfrmConsents(AParent); });
@@ -182,7 +186,8 @@ void RegisterCardForms()
                             {{"TFrmPictureImport", "BitBtnShowPicture", false, "a picture on the card"}},
                             [](QWidget* AParent) { return new TShowPictureForm(AParent); });
     // The rooms page's frame and its check-list dialog, the picture page's frame.
-    TFormRegistry::Register(QStringLiteral("TfrmCustomerRooms"), {{"TKunde", "tsRooms"}},
+    TFormRegistry::Register(QStringLiteral("TfrmCustomerRooms"),
+                            {{"TKunde", "tsRooms", false, "with the rooms' outside owners"}},
                             [](QWidget* AParent) { return new TfrmCustomerRooms(AParent); });
     TFormRegistry::Register(QStringLiteral("TFrmPictureImport"), {{"TKunde", "tsPicture"}},
                             [](QWidget* AParent) { return new TFrmPictureImport(AParent); });

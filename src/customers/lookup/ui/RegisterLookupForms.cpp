@@ -128,7 +128,9 @@ void RegisterLookupForms()
                             });
     TFormRegistry::Register(QStringLiteral("TSearchForLinksForm"), {{"TKunde", "btnAddLink"}},
                             [](QWidget* AParent) { return new TSearchForLinksForm(AParent); });
-    TFormRegistry::Register(QStringLiteral("TCustomerCreateForm"), {{"TCustomerTypeSelectForm", "OKButton"}},
+    TFormRegistry::Register(QStringLiteral("TCustomerCreateForm"),
+                            {TFormRegistry::NoRoad("the quick new customer stands in for the customer card where the "
+                                                   "card is not built, and this program builds it")},
                             [](QWidget* AParent) {
                                 auto* form = new TCustomerCreateForm(AParent);
                                 TNewCustomerCard card;
