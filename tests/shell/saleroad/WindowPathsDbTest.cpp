@@ -138,6 +138,8 @@ protected:
         QString Stop;
         // The road stopped at a step that needs more than its control.
         bool Needed = false;
+        // The step where it stopped.
+        int StopStep = -1;
         int Rows = -1;
     };
 
@@ -450,6 +452,7 @@ protected:
         const auto stop = [&](const QString& AWhy, bool ANeeded) {
             walked.Stop = AWhy;
             walked.Needed = ANeeded;
+            walked.StopStep = step;
             done = true;
         };
         QObject::connect(&tick, &QTimer::timeout, [&] {
@@ -598,12 +601,16 @@ protected:
                 text += QStringLiteral("| `%1` | %2 |\n").arg(road.Window, road.Reason);
         text += QStringLiteral(
             "\n## Roads the walk does not finish on the sample hotel\n\n"
-            "The road test follows every road above on the sample hotel; these stop on the way, where the sample "
-            "does not give what a step needs (a setting, a record, a state of the window) or the road is yet to be "
-            "mended.\n\n| Window | Where it stops |\n|---|---|\n");
+            "The road test follows every road above on the sample hotel; these stop on the way, at the control "
+            "named (not offered there, or it opened nothing), where the sample does not give what a step needs (a "
+            "setting, a record, a state of the window) or the road is yet to be mended.\n\n"
+            "| Window | Where it stops |\n|---|---|\n");
         for (const TWindowRoad& road : ARoads)
             if (const auto walked = AWalked.constFind(road.Window); walked != AWalked.cend() && !walked->Opened)
-                text += QStringLiteral("| `%1` | %2 |\n").arg(road.Window, walked->Stop.section(u'(', 0, 0).trimmed());
+                if (walked->StopStep >= 0 && walked->StopStep < road.Steps.size())
+                    text += QStringLiteral("| `%1` | `%2` of `%3` |\n")
+                                .arg(road.Window, road.Steps.at(walked->StopStep).Control,
+                                     road.Steps.at(walked->StopStep).Window);
         return text;
     }
 
