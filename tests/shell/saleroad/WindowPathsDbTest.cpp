@@ -444,6 +444,10 @@ protected:
         bool waiting = false;
         bool done = !walked.Stop.isEmpty();
         bool unwound = false;
+        // How long a pressed control may take to open its window: a road that
+        // must open waits long, the others, which often open nothing on the
+        // sample, less (every road is walked in one test).
+        const int waitFor = ARoad.Steps.size() == 1 || kMustOpen.contains(ARoad.Window) ? 8000 : 3000;
         QPointer<QWidget> lastModal;
         int modalTicks = 0;
         QElapsedTimer since;
@@ -495,7 +499,7 @@ protected:
                         Picture(ARoad.Window, shown);
                         done = true;
                     }
-                } else if (since.elapsed() > 5000) {
+                } else if (since.elapsed() > waitFor) {
                     stop(QStringLiteral("it opened nothing")
                              + (prompter.Messages.isEmpty()
                                     ? QString()
