@@ -10,18 +10,23 @@ namespace vendrix {
 
 void RegisterDialogsForms()
 {
-    TFormRegistry::Register(QStringLiteral("TDlgOpen"), [](QWidget* parent) { return new TDlgOpen(parent); });
+    TFormRegistry::Register(QStringLiteral("TDlgOpen"), {{TFormRegistry::kMainWindow, "ActionTableRoom"}},
+                            [](QWidget* parent) { return new TDlgOpen(parent); });
     TFormRegistry::Register(QStringLiteral("TFormSpecStartTime"),
+                            {{"TTablesForm", "Newres1", false, "several tables chosen"}},
                             [](QWidget* parent) { return new TFormSpecStartTime(parent); });
-    TFormRegistry::Register(QStringLiteral("TPeriodSelectionForm"),
-                            [](QWidget* parent) { return new TPeriodSelectionForm(parent); });
+    TFormRegistry::Register(
+        QStringLiteral("TPeriodSelectionForm"),
+        {TFormRegistry::NoRoad("no window of this program opens it: the note dialog's period is not asked for")},
+        [](QWidget* parent) { return new TPeriodSelectionForm(parent); });
     // The status picker with the open-invoices list's statuses ticked.
-    TFormRegistry::Register(QStringLiteral("TResSelectStatusForm"), [](QWidget* parent) {
-        auto* form = new TResSelectStatusForm(parent);
-        form->CheckedButtons = TReservationStatusSet{}.Include(rsConfirmed).Include(rsInhouse);
-        form->ShowButtons();
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TResSelectStatusForm"), {{"TTablesForm", "sbSelectStatuses"}},
+                            [](QWidget* parent) {
+                                auto* form = new TResSelectStatusForm(parent);
+                                form->CheckedButtons = TReservationStatusSet{}.Include(rsConfirmed).Include(rsInhouse);
+                                form->ShowButtons();
+                                return form;
+                            });
 }
 
 } // namespace vendrix

@@ -138,6 +138,7 @@ TCalendarPanel::TCalendarPanel(QWidget* AParent) : QWidget(AParent)
 
     PopupMenuCalenderNotes = new QMenu(this);
     AddNote1 = PopupMenuCalenderNotes->addAction(tr("Add Note"));
+    AddNote1->setObjectName(QStringLiteral("AddNote1"));
 
     setFixedWidth(SingleWidth);
 

@@ -35,7 +35,7 @@ const TMultiPurposeFunctionMode kModes[] = {mpfmArrival, mpfmInhouse,  mpfmDepar
 TEST(MultiPurposeMenu, EachModeListsItsEntriesInOrder)
 {
     const QMap<TMultiPurposeFunctionMode, int> counts = {{mpfmArrival, 46},  {mpfmInhouse, 50}, {mpfmDeparture, 45},
-                                                         {mpfmAllocate, 23}, {mpfmCheckIn, 26}, {mpfmCheckOut, 22},
+                                                         {mpfmAllocate, 23}, {mpfmCheckIn, 26}, {mpfmCheckOut, 24},
                                                          {mpfmGroup, 22}};
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         EXPECT_EQ(TMultiPurposeKL::MenuEntries(it.key()).size(), it.value()) << int(it.key());
@@ -134,6 +134,38 @@ TEST(MultiPurposeMenu, TheKeyEntriesFollowTheKeySystemAndTheLibrary)
             EXPECT_TRUE(shown.contains(entry)) << entry.toStdString() << " system " << c.KeySystem;
         for (const QString& entry : c.Absent)
             EXPECT_FALSE(shown.contains(entry)) << entry.toStdString() << " system " << c.KeySystem;
+    }
+}
+
+// The till's Rooms list offers the guests' key list and card management as the
+// front desk's lists do: each only with its own rule and the right.
+TEST(MultiPurposeMenu, TheRoomsListOffersTheKeyListAndCardManagementByTheirRules)
+{
+    const struct {
+        TAccessLevel Level;
+        int KeySystem;
+        bool Library;
+        bool CardType;
+        const char* Entry;
+        bool Shown;
+    } cases[] = {
+        {alReadWrite, 0, false, true, "Manage card(s)", true},
+        {alReadWrite, 0, false, false, "Manage card(s)", false},
+        {alNoAccess, 0, false, true, "Manage card(s)", false},
+        {alReadWrite, 1, true, false, "List Key", true},
+        {alReadWrite, 1, false, false, "List Key", false},
+        {alReadWrite, 2, true, false, "List Key", false},
+        {alNoAccess, 1, true, false, "List Key", false},
+        // The Roger keys of the front desk's other lists stay theirs.
+        {alReadWrite, 1, true, false, "Remove Key", false},
+    };
+    for (const auto& c : cases) {
+        TMultiPurposeMenuConditions conditions = WithAccess(c.Level);
+        conditions.KeySystem = c.KeySystem;
+        conditions.KeyCardLibrary = c.Library;
+        conditions.CardTypeEnabled = c.CardType;
+        EXPECT_EQ(Texts(BuildPopupMenu(mpfmCheckOut, conditions)).contains(QLatin1String(c.Entry)), c.Shown)
+            << c.Entry << " level " << int(c.Level) << " system " << c.KeySystem;
     }
 }
 

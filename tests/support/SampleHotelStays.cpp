@@ -26,6 +26,7 @@
 #include "customers/followup/FollowUpBoxFX.h"
 #include "customers/followup/FollowUpLinksFX.h"
 #include "data/XState.h"
+#include "devices/cards/CardRegisterFX.h"
 #include "folio/manager/Charge.h"
 #include "folio/manager/TransactionMX.h"
 #include "folio/store/AccountFX.h"
@@ -33,6 +34,7 @@
 #include "gift/BonusPointsManualMX.h"
 #include "gift/GiftTokenTypeFX.h"
 #include "numbers/IdentityFX.h"
+#include "recent/RecentlyUsedObjectFX.h"
 #include "reservations/ReservationFX.h"
 #include "reservations/ReservationMainFX.h"
 #include "reservations/manager/ReservationMX.h"
@@ -43,6 +45,7 @@
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupFX.h"
 #include "settings/HotelSetupTX.h"
+#include "settings/SettingsTable.h"
 #include "types/ChosenType.h"
 #include "types/FollowUpTypes.h"
 #include "types/HallTypeResourceType.h"
@@ -204,8 +207,16 @@ void WriteCustomers(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWrit
     const TSampleCustomer guests[] = {{ctGuest, "Ingrid", "Berg", "Bergen"},
                                       {ctGuest, "Lars", "Hansen", "Trondheim"},
                                       {ctGuest, "Emma", "Nilsen", "Stavanger"}};
-    for (const TSampleCustomer& guest : guests)
+    // The guests are the customers the cashier looked up last, which the customer
+    // search lists first, the last guest first.
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const TSampleCustomer& guest : guests) {
         AWritten.Guests << AddCustomer(state, guest, ABar.HotelNumber);
+        TRecentlyUsedObjectFX::Add(
+            state, recentCustomers, ABar.UserIDNumber, now.addSecs(AWritten.Guests.size()),
+            QStringLiteral("%1, %2").arg(QString::fromUtf8(guest.LastName), QString::fromUtf8(guest.FirstName)),
+            AWritten.Guests.last(), QString::number(ctGuest), 0);
+    }
     AWritten.BonusCustomer = AddCustomer(state, {ctGuest, "Ola", "Nordmann", "Oslo"}, ABar.HotelNumber);
     work.Commit();
     // The points are given as the customer card gives them, in a unit of their own.
@@ -226,10 +237,12 @@ struct TSampleStay {
     int Company; // customer number, 0 for none
     const char* FirstName;
     const char* LastName;
+    // The guest's mobile, where text messages go; none for a company's booking.
+    const char* Mobile;
 };
 
 int AddAddress(TDbState* AState, int AReference, TAddressType AType, int ACustomer, const QString& AFirstName,
-               const QString& ALastName)
+               const QString& ALastName, const QString& AMobile = QString())
 {
     const int number = TIdentityFX::GetNext(idtAddress, 1, -1, -1, QDateTime(), AState);
     TReservationAddressFX address(AState);
@@ -239,6 +252,8 @@ int AddAddress(TDbState* AState, int AReference, TAddressType AType, int ACustom
     address.Properties().SetFIRSTNAME(AFirstName);
     address.Properties().SetLASTNAME(ALastName);
     address.Properties().SetLINK(ACustomer);
+    if (!AMobile.isEmpty())
+        address.Properties().SetCell(AMobile);
     address.Properties().SetAddressAnonymized(false);
     address.Properties().SetCountryNumber(0);
     address.ExecSQL();
@@ -322,7 +337,7 @@ int WriteStay(TDbState* AState, const TSampleHotel::TWritten& ABar, const TSampl
     }
 
     AGuestAddress = AddAddress(AState, reference, atGuest, AStay.Guest, QString::fromUtf8(AStay.FirstName),
-                               QString::fromUtf8(AStay.LastName));
+                               QString::fromUtf8(AStay.LastName), QString::fromLatin1(AStay.Mobile));
     if (AStay.Company > 0)
         AddAddress(AState, reference, atCompany, AStay.Company, QString(), QStringLiteral("Nordlys Consulting AS"));
     return reference;
@@ -412,10 +427,12 @@ void WriteReservations(const TSampleHotel::TWritten& ABar, const TSampleHotel::T
         TDbState* state = work.State();
         const QDate today = THotelSetupFX::ReadSystemDate(state);
         const TSampleStay stays[] = {
-            {rtSingle, 101, "SGL", 0, 2, rsConfirmed, AWritten.Guests.at(0), 0, "Ingrid", "Berg"},
-            {rtSingle, 107, "DBL", -1, 3, rsInhouse, AWritten.Guests.at(1), AWritten.Company, "Lars", "Hansen"},
-            {rtSingle, 108, "DBL", -2, 2, rsInhouse, AWritten.Guests.at(2), 0, "Emma", "Nilsen"},
-            {rtConference, 0, "", 0, 0, rsConfirmed, AWritten.Company, AWritten.Company, "", "Nordlys Consulting AS"},
+            {rtSingle, 101, "SGL", 0, 2, rsConfirmed, AWritten.Guests.at(0), 0, "Ingrid", "Berg", "+4791234501"},
+            {rtSingle, 107, "DBL", -1, 3, rsInhouse, AWritten.Guests.at(1), AWritten.Company, "Lars", "Hansen",
+             "+4791234502"},
+            {rtSingle, 108, "DBL", -2, 2, rsInhouse, AWritten.Guests.at(2), 0, "Emma", "Nilsen", "+4791234503"},
+            {rtConference, 0, "", 0, 0, rsConfirmed, AWritten.Company, AWritten.Company, "", "Nordlys Consulting AS",
+             ""},
         };
         int address = 0;
         AWritten.Arriving = WriteStay(state, ABar, AHotel, stays[0], today, address);
@@ -555,6 +572,33 @@ int WriteFollowUps(const TSampleHotel::TWritten& ABar, const TSampleHotel::TStay
     return written;
 }
 
+// What the till offers besides sales: the currency calculator on the top bar
+// (the hotel takes euros), the follow-up of invoices sent on account (the company
+// is invoiced), and the guests' payment cards with their codes, which go to the
+// guests by text message.
+void WriteFrontDeskTools(const TSampleHotel::TWritten& ABar)
+{
+    for (const TSetting setting : {hsShowExchangeBtnInTopbar, hsEnableAccountsReceivable})
+        if (!THotelSetupTX::SetSettingBool(setting, true, 0))
+            Fail(QStringLiteral("The setting %1 was not turned on").arg(TSettingsTable::Name(setting)));
+    for (const int customer : {0, ABar.HotelCustomerNumber})
+        if (!THotelSetupTX::SetSettingBool(hsShortMessageServicesEnabled, true, customer))
+            Fail(QStringLiteral("Text messages were not turned on"));
+    TXStateGuard work(QStringLiteral("TSampleHotel.FrontDeskTools"));
+    TDbState* state = work.State();
+    TCardTypeFX::AddMissingTypes(state);
+    int paymentCards = 0;
+    if (!TCardTypeFX::GetPK_CardType(ctVIApaymentAdult, paymentCards, state))
+        Fail(QStringLiteral("The payment cards have no card type"));
+    TCardTypeFX type(state);
+    type.Properties().SetPK_CardType(paymentCards);
+    type.Edit();
+    type.Properties().SetEnabled(true);
+    if (type.ExecSQL() <= 0)
+        Fail(QStringLiteral("The payment cards were not turned on"));
+    work.Commit();
+}
+
 } // namespace
 
 TSampleHotel::TStaysWritten TSampleHotel::WriteStays(const TWritten& ABar, const THotelWritten& AHotel)
@@ -581,6 +625,7 @@ TSampleHotel::TStaysWritten TSampleHotel::WriteStays(const TWritten& ABar, const
     // A guest's tickets are printed from the ticket dialog, which shows them first.
     if (!THotelSetupTX::SetSettingBool(hsShowTicketPrintDialog, true, 0))
         Fail(QStringLiteral("The ticket dialog was not turned on"));
+    WriteFrontDeskTools(ABar);
     return written;
 }
 

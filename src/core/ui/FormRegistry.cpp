@@ -41,10 +41,23 @@ void TFormRegistry::Register(TEntry AEntry)
 
 void TFormRegistry::Register(const QString& AClassName, TFactory AFactory)
 {
+    Register(AClassName, {}, std::move(AFactory));
+}
+
+void TFormRegistry::Register(const QString& AClassName, QList<TRoad> ARoads, TFactory AFactory)
+{
     TEntry entry;
     entry.ClassName = AClassName;
     entry.Factory = std::move(AFactory);
+    entry.Roads = std::move(ARoads);
     Register(std::move(entry));
+}
+
+QList<TFormRegistry::TRoad> TFormRegistry::Roads(const QString& AClassName)
+{
+    QMutexLocker locker(&Lock());
+    const auto it = Entries().ByName.constFind(AClassName);
+    return it != Entries().ByName.constEnd() ? it->Roads : QList<TRoad>();
 }
 
 QStringList TFormRegistry::ClassNames()

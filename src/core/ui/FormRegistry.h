@@ -33,6 +33,26 @@ public:
         bool Needed() const { return Function >= 0; }
     };
 
+    // A road to a form from the window that opens it, for a form that no menu
+    // entry of its own holds: the window (a registered class name, or kMainWindow)
+    // and the control there that opens the form (the object name of an action, a
+    // button or a page of the window's tabs; an action of the main window also
+    // stands for the window in front of it). ChosenRow: the control works on the
+    // row chosen in the window's list, so a row is chosen first. Needs: what else
+    // the step takes when the control alone does not open the form (a hotel's
+    // setting, a state of the window), in words for the windows list. A road
+    // without a window says, in Needs, why no road leads to the form from the
+    // main window.
+    struct TRoad {
+        const char* Window = nullptr;
+        const char* Control = nullptr;
+        bool ChosenRow = false;
+        const char* Needs = nullptr;
+    };
+    static constexpr const char* kMainWindow = "TMainForm";
+    // A form that is not reached from the main window, and why.
+    static TRoad NoRoad(const char* AWhy) { return {nullptr, nullptr, false, AWhy}; }
+
     struct TEntry {
         QString ClassName;
         // The menu text and the menu it stands in, both as source texts of the
@@ -45,13 +65,18 @@ public:
         // Beyond the right, whether the user signed in may open the form (none:
         // anyone with the right); a form he may not open is greyed on its menu.
         std::function<bool()> Allowed = {};
+        // The roads from other windows, the first the one a person takes.
+        QList<TRoad> Roads = {};
         bool OnMenu() const { return MenuPlace && Caption; }
     };
 
     // Registers or replaces the entry of its class.
     static void Register(TEntry AEntry);
-    // A form opened by code only, not from a menu.
+    // A form opened by code only, not from a menu; ARoads are the roads to it.
     static void Register(const QString& AClassName, TFactory AFactory);
+    static void Register(const QString& AClassName, QList<TRoad> ARoads, TFactory AFactory);
+    // The roads to the form of AClassName (none for a form on a menu of its own).
+    static QList<TRoad> Roads(const QString& AClassName);
     // The registered class names, sorted.
     static QStringList ClassNames();
     // The entries that name a menu place, in the order they were first registered

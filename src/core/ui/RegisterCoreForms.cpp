@@ -11,10 +11,11 @@ namespace vendrix {
 
 void RegisterCoreForms()
 {
-    TFormRegistry::Register(QStringLiteral("TFormLanguageSelect"),
+    TFormRegistry::Register(QStringLiteral("TFormLanguageSelect"), {{TFormRegistry::kMainWindow, "aliFileLanguage"}},
                             [](QWidget* parent) { return new TFormLanguageSelect(parent); });
     // The exception hook gives the dialog its report; opened alone it has none.
     TFormRegistry::Register(QStringLiteral("TfrmReportError"),
+                            {TFormRegistry::NoRoad("the program's exception handler shows it")},
                             [](QWidget* parent) { return new TfrmReportError(parent); });
     // An error report carries a picture of the screen as the user saw it.
     TScreenShot::Install();

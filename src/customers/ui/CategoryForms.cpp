@@ -133,10 +133,12 @@ TfrmCategorySetup::TfrmCategorySetup(QWidget* AOwner) : TFormOrvanta(AOwner)
     const char* titles[] = {QT_TR_NOOP("Category Collections"), QT_TR_NOOP("Category Groups"),
                             QT_TR_NOOP("Categories")};
     TCategoryListView** views[] = {&lvCollections, &lvGroups, &lvCategories};
+    const char* viewNames[] = {"lvCollections", "lvGroups", "lvCategories"};
     for (int i = 0; i < 3; ++i) {
         auto* column = new QVBoxLayout;
         column->addWidget(new QLabel(tr(titles[i]), this));
         *views[i] = new TCategoryListView(this);
+        (*views[i])->setObjectName(QLatin1String(viewNames[i]));
         column->addWidget(*views[i], 1);
         lists->addLayout(column, 1);
     }
@@ -152,9 +154,14 @@ TfrmCategorySetup::TfrmCategorySetup(QWidget* AOwner) : TFormOrvanta(AOwner)
     btnNewCollection = new QPushButton(tr("New &collection"), this);
     btnEdit = new QPushButton(tr("&Edit"), this);
     btnClose = new QPushButton(tr("&Close"), this);
-    for (QPushButton* button :
-         {btnCreateTodo, btnDelete, btnReactivate, btnNewCategory, btnNewGroup, btnNewCollection, btnEdit})
+    for (const auto& [button, name] :
+         {std::pair{btnCreateTodo, "btnCreateTodo"}, std::pair{btnDelete, "btnDelete"},
+          std::pair{btnReactivate, "btnReactivate"}, std::pair{btnNewCategory, "btnNewCategory"},
+          std::pair{btnNewGroup, "btnNewGroup"}, std::pair{btnNewCollection, "btnNewCollection"},
+          std::pair{btnEdit, "btnEdit"}}) {
+        button->setObjectName(QLatin1String(name));
         buttons->addWidget(button);
+    }
     buttons->addStretch(1);
     buttons->addWidget(btnClose);
     layout->addLayout(buttons);

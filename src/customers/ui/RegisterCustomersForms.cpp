@@ -34,7 +34,8 @@ bool MayChangeCategories()
 
 void RegisterCustomersForms()
 {
-    TFormRegistry::Register(QStringLiteral("TFormNotes"), [](QWidget* parent) { return new TFormNotes(parent); });
+    TFormRegistry::Register(QStringLiteral("TFormNotes"), {{"TNewTableBookForm", "BitBtnIncreaseNote1"}},
+                            [](QWidget* parent) { return new TFormNotes(parent); });
     TNoteWindows::Window.Install([](TNoteWindowCall& ACall) {
         TFormNotes notes(ACall.Owner);
         notes.setWindowFlag(Qt::Dialog);
@@ -50,9 +51,9 @@ void RegisterCustomersForms()
         return true;
     });
     // Opened by the main window's calendar for the chosen day.
-    TFormRegistry::Register(QStringLiteral("TFormCalenderNoteNew"),
+    TFormRegistry::Register(QStringLiteral("TFormCalenderNoteNew"), {{TFormRegistry::kMainWindow, "AddNote1"}},
                             [](QWidget* parent) { return new TFormCalenderNoteNew(parent); });
-    TFormRegistry::Register(QStringLiteral("TFormExchangeConverter"),
+    TFormRegistry::Register(QStringLiteral("TFormExchangeConverter"), {{TFormRegistry::kMainWindow, "ActionExchange"}},
                             [](QWidget* parent) { return new TFormExchangeConverter(parent); });
     TFormRegistry::Register({QStringLiteral("TfrmCategorySetup"),
                              QT_TRANSLATE_NOOP("TFormMenu", "Categories..."),
@@ -65,16 +66,18 @@ void RegisterCustomersForms()
                              }});
     // Opened by code, which gives them their item: the dialog of a new group, and
     // the members dialog read only, as the customer card opens it.
-    TFormRegistry::Register(QStringLiteral("TfrmCategoryMaintenance"), [](QWidget* parent) {
-        auto* form = new TfrmCategoryMaintenance(parent);
-        form->SetXX(new TCategoryMaintenanceXX(1, cdmNewCategoryGroup, cgtSales));
-        return form;
-    });
-    TFormRegistry::Register(QStringLiteral("TfrmCategoryLinks"), [](QWidget* parent) {
-        auto* form = new TfrmCategoryLinks(parent);
-        form->SetXX(new TCategoryLinksXX(false, 1, kCommonCategoryCustomer));
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TfrmCategoryMaintenance"), {{"TfrmCategorySetup", "btnNewGroup"}},
+                            [](QWidget* parent) {
+                                auto* form = new TfrmCategoryMaintenance(parent);
+                                form->SetXX(new TCategoryMaintenanceXX(1, cdmNewCategoryGroup, cgtSales));
+                                return form;
+                            });
+    TFormRegistry::Register(QStringLiteral("TfrmCategoryLinks"), {{"TfrmCategorySetup", "lvGroups", true}},
+                            [](QWidget* parent) {
+                                auto* form = new TfrmCategoryLinks(parent);
+                                form->SetXX(new TCategoryLinksXX(false, 1, kCommonCategoryCustomer));
+                                return form;
+                            });
     TCategoryDialogs::Entry.Install([](TCategoryEntryCall& ACall) {
         auto* xx = new TCategoryMaintenanceXX(ACall.Level, ACall.Mode, cgtSales);
         xx->Text = ACall.Text;
@@ -101,33 +104,37 @@ void RegisterCustomersForms()
     });
     // The courses of a customer: the card's "Courses" page gives the course form
     // its controller; the two dialogs are opened from a course row.
-    TFormRegistry::Register(QStringLiteral("TCustomerEventsForm"), [](QWidget* parent) {
-        auto* form = new TCustomerEventsForm(parent);
-        auto* xx = new TCustomerEventsXX;
-        xx->LoadData();
-        form->SetXX(xx);
-        return form;
-    });
-    TFormRegistry::Register(QStringLiteral("TCustomerInstructorRoleForm"), [](QWidget* parent) {
-        auto* form = new TCustomerInstructorRoleForm(parent);
-        auto* xx = new TCustomerInstructorRoleXX;
-        xx->LoadData();
-        form->SetXX(xx);
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TCustomerEventsForm"),
+                            {{"TKunde", "tsEvents", false, "with the courses on the customer card"}},
+                            [](QWidget* parent) {
+                                auto* form = new TCustomerEventsForm(parent);
+                                auto* xx = new TCustomerEventsXX;
+                                xx->LoadData();
+                                form->SetXX(xx);
+                                return form;
+                            });
+    TFormRegistry::Register(QStringLiteral("TCustomerInstructorRoleForm"),
+                            {{"TCustomerEventsForm", "cxGrid", true, "a course row"}}, [](QWidget* parent) {
+                                auto* form = new TCustomerInstructorRoleForm(parent);
+                                auto* xx = new TCustomerInstructorRoleXX;
+                                xx->LoadData();
+                                form->SetXX(xx);
+                                return form;
+                            });
     // A customer's order book rows of one year; the card's order book page fills it.
-    TFormRegistry::Register(QStringLiteral("TFrameOrdreBook"), [](QWidget* parent) {
+    TFormRegistry::Register(QStringLiteral("TFrameOrdreBook"), {{"TKunde", "tsOrderBook"}}, [](QWidget* parent) {
         auto* frame = new TFrameOrdreBook(parent);
         frame->SetXX(new TOrdreBookRows);
         return frame;
     });
-    TFormRegistry::Register(QStringLiteral("TCustomerPrintedCertificatesForm"), [](QWidget* parent) {
-        auto* form = new TCustomerPrintedCertificatesForm(parent);
-        auto* xx = new TCustomerPrintedCertificatesXX;
-        xx->RefreshData();
-        form->SetXX(xx);
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TCustomerPrintedCertificatesForm"),
+                            {{"TCustomerEventsForm", "btnCertificates", true, "a course row"}}, [](QWidget* parent) {
+                                auto* form = new TCustomerPrintedCertificatesForm(parent);
+                                auto* xx = new TCustomerPrintedCertificatesXX;
+                                xx->RefreshData();
+                                form->SetXX(xx);
+                                return form;
+                            });
 }
 
 } // namespace vendrix

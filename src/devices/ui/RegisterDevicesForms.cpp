@@ -97,31 +97,41 @@ void RegisterDevicesForms()
     TSwipeCardXX::InstallWindow(&ShowSwipeCardManager);
     SwipeCardWindowPoint().Install(&ShowSwipeCards);
     TClientCheckoutServices::Install(std::make_shared<TPowerMeterCheckout>());
-    TFormRegistry::Register(QStringLiteral("TFormPowerMeter"),
-                            [](QWidget* AParent) { return new TFormPowerMeter(AParent); });
+    TFormRegistry::Register(
+        QStringLiteral("TFormPowerMeter"),
+        {{"TFolioSaleTableForm", "aliFolioChargePower", false, "a room folio whose power meter is read by hand"}},
+        [](QWidget* AParent) { return new TFormPowerMeter(AParent); });
     // The swipe-card windows on a reservation guest of the sample (the card reads
     // come from the workstation's reader).
-    TFormRegistry::Register(QStringLiteral("TSwipeCardManagerForm"), [](QWidget* AParent) {
-        auto* form = new TSwipeCardManagerForm(AParent);
-        static TSwipeCardXX sample(scmReservation);
-        if (!sample.HasKeys())
-            sample.AddKey({1, 1, 0});
-        form->SetXX(&sample);
-        return form;
-    });
-    TFormRegistry::Register(QStringLiteral("TSwipeCardLocateForm"),
+    TFormRegistry::Register(QStringLiteral("TSwipeCardManagerForm"),
+                            {{"TformMultiPurposeVendrix", "miMultiPurpose45", true}}, [](QWidget* AParent) {
+                                auto* form = new TSwipeCardManagerForm(AParent);
+                                static TSwipeCardXX sample(scmReservation);
+                                if (!sample.HasKeys())
+                                    sample.AddKey({1, 1, 0});
+                                form->SetXX(&sample);
+                                return form;
+                            });
+    TFormRegistry::Register(QStringLiteral("TSwipeCardLocateForm"), {{"TSwipeCardManagerForm", "LocateLabel"}},
                             [](QWidget* AParent) { return new TSwipeCardLocateForm(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmCardTypeSelect"),
+                            {{"TSwipeCardManagerForm", "CardGrid", false, "a swiped card that fits two card types"}},
                             [](QWidget* AParent) { return new TfrmCardTypeSelect(AParent); });
-    TFormRegistry::Register(QStringLiteral("TfrmCardManage"),
+    TFormRegistry::Register(QStringLiteral("TfrmCardManage"), {{"TformMultiPurposeVendrix", "miMultiPurpose32", true}},
                             [](QWidget* AParent) { return new TfrmCardManage(AParent); });
     CardManagementWindowPoint().Install(&ShowCardManagement);
     TFormRegistry::Register(QStringLiteral("TRogerKeyBatchFrm"),
+                            {{"TformMultiPurposeVendrix", "miMultiPurpose15", true, "with the Roger key system"}},
                             [](QWidget* AParent) { return new TRogerKeyBatchFrm(AParent); });
-    TFormRegistry::Register(QStringLiteral("TRogerKeyFrm"), [](QWidget* AParent) { return new TRogerKeyFrm(AParent); });
+    TFormRegistry::Register(QStringLiteral("TRogerKeyFrm"),
+                            {{"TformMultiPurposeVendrix", "miMultiPurpose21", true, "with the Roger key system"}},
+                            [](QWidget* AParent) { return new TRogerKeyFrm(AParent); });
     SetRogerKeyBatchFormFactory([] { return std::unique_ptr<IRogerKeyBatchForm>(std::make_unique<TRogerKeyBatch>()); });
     RogerKeyListWindowPoint().Install(&ShowRogerKeyList);
-    TFormRegistry::Register(QStringLiteral("TTicketForm"), [](QWidget* AParent) { return new TTicketForm(AParent); });
+    TFormRegistry::Register(QStringLiteral("TTicketForm"),
+                            {{"TformSearchResultReservation", "PrintTickets1", true,
+                              "a guest with tickets, when the hotel shows the ticket print dialog"}},
+                            [](QWidget* AParent) { return new TTicketForm(AParent); });
     TTicketXX::InstallDialog({&ShowTicketForm, &TicketFormOpen});
 }
 

@@ -28,30 +28,35 @@ void RegisterScreensForms()
 {
     // The address type dialog, unbound: the folio client binds it to a folio.
     TFormRegistry::Register(QStringLiteral("TAddressTypeForm"),
+                            {{"TFolioSaleTableForm", "aliMove2Room", false, "lines on the folio"}},
                             [](QWidget* parent) { return new TAddressTypeForm(parent); });
 
     // The account selection as the channel's code mapping opens it: the ware
     // accounts, two of them ticked.
-    TFormRegistry::Register(QStringLiteral("TAccountSelectForm"), [](QWidget* parent) {
-        auto* form = new TAccountSelectForm(parent);
-        form->AccountTypes = TAccountTypes{atWare};
-        form->SetCheckedAccountCSV(QStringLiteral("2000,2100"));
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TAccountSelectForm"), {{"TOTATypeMappingForm", "bbAccounts", true}},
+                            [](QWidget* parent) {
+                                auto* form = new TAccountSelectForm(parent);
+                                form->AccountTypes = TAccountTypes{atWare};
+                                form->SetCheckedAccountCSV(QStringLiteral("2000,2100"));
+                                return form;
+                            });
 
     // The entry pad and the till's screen settings.
     // The pad as a cash payment of 120 opens it.
-    TFormRegistry::Register(QStringLiteral("TfTransPcs"), [](QWidget* parent) {
-        auto* pad = new TfTransPcs(parent);
-        TWareRecord cash;
-        cash.Text = TfTransPcs::tr("Cash");
-        cash.PaymentType = ptCash;
-        cash.Price = TCurrency::FromInt(120);
-        pad->SetupForWare({TTransPcsRules::fmPayment}, 1, TTransPcsRules::wtWare, cash, TTransPcsRules::etNotDefined);
-        return pad;
-    });
+    TFormRegistry::Register(QStringLiteral("TfTransPcs"),
+                            {{"TFolioSaleTableForm", "aliFolioMultiply", false, "a ware pressed after Multiply"}},
+                            [](QWidget* parent) {
+                                auto* pad = new TfTransPcs(parent);
+                                TWareRecord cash;
+                                cash.Text = TfTransPcs::tr("Cash");
+                                cash.PaymentType = ptCash;
+                                cash.Price = TCurrency::FromInt(120);
+                                pad->SetupForWare({TTransPcsRules::fmPayment}, 1, TTransPcsRules::wtWare, cash,
+                                                  TTransPcsRules::etNotDefined);
+                                return pad;
+                            });
     // The pad's ware search window with the two wares of an example search.
-    TFormRegistry::Register(QStringLiteral("TFormWareXP"), [](QWidget* parent) {
+    TFormRegistry::Register(QStringLiteral("TFormWareXP"), {{"TfTransPcs", "sbWareSearch"}}, [](QWidget* parent) {
         auto* form = new TFormWareXP(parent);
         TTransPcsWare tea;
         tea.PLUNumber = QStringLiteral("12");
@@ -65,26 +70,31 @@ void RegisterScreensForms()
         return form;
     });
     TFormRegistry::Register(QStringLiteral("TFormGuiOptionsVendrix"),
+                            {TFormRegistry::NoRoad("the till's screen settings, given by the hotel set-up program")},
                             [](QWidget* parent) { return new TFormGuiOptionsVendrix(parent); });
 
     // The till's small dialogs: deposit override, guest count, deletion note.
-    TFormRegistry::Register(QStringLiteral("TOverrideDepositDialogForm"), [](QWidget* parent) {
-        auto* form = new TOverrideDepositDialogForm(parent);
-        // As the deposit rules of a stay fill it.
-        const QDateTime day = QDate::currentDate().startOfDay();
-        form->AddRow(1, QStringLiteral("Deposit"), TCurrency::FromInt(500), day.addDays(7), TCurrency::FromInt(400),
-                     day.addDays(3));
-        form->AddRow(2, QStringLiteral("Balance"), TCurrency::FromInt(1250), day.addDays(30));
-        return form;
-    });
-    TFormRegistry::Register(QStringLiteral("TFolioPreDlg"), [](QWidget* parent) {
-        auto* form = new TFolioPreDlg(parent);
-        form->setWindowTitle(QStringLiteral("Table 12"));
-        form->SetGuestCount(2);
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TOverrideDepositDialogForm"),
+                            {{"TFolioSaleTableForm", "dsbPanelPaymentList", false, "a deposit over its limit"}},
+                            [](QWidget* parent) {
+                                auto* form = new TOverrideDepositDialogForm(parent);
+                                // As the deposit rules of a stay fill it.
+                                const QDateTime day = QDate::currentDate().startOfDay();
+                                form->AddRow(1, QStringLiteral("Deposit"), TCurrency::FromInt(500), day.addDays(7),
+                                             TCurrency::FromInt(400), day.addDays(3));
+                                form->AddRow(2, QStringLiteral("Balance"), TCurrency::FromInt(1250), day.addDays(30));
+                                return form;
+                            });
+    TFormRegistry::Register(QStringLiteral("TFolioPreDlg"),
+                            {{"TDlgOpen", "sbContinue", false, "a booked table without its guest count"}},
+                            [](QWidget* parent) {
+                                auto* form = new TFolioPreDlg(parent);
+                                form->setWindowTitle(QStringLiteral("Table 12"));
+                                form->SetGuestCount(2);
+                                return form;
+                            });
     // The note dialog as a room folio opens it: its reception note and its folio note.
-    TFormRegistry::Register(QStringLiteral("TfrmSalesNote"), [](QWidget* parent) {
+    TFormRegistry::Register(QStringLiteral("TfrmSalesNote"), {{"TTablesForm", "sbTableNote"}}, [](QWidget* parent) {
         auto* form = new TfrmSalesNote(parent);
         auto* notes = new TFolioNotes;
         notes->Sections = {
@@ -95,50 +105,64 @@ void RegisterScreensForms()
         QObject::connect(form, &QObject::destroyed, [notes] { delete notes; });
         return form;
     });
-    TFormRegistry::Register(QStringLiteral("TDeleteTransactionNoteForm"), [](QWidget* parent) {
-        auto* form = new TDeleteTransactionNoteForm(parent);
-        // A line of today's sale; every opening shows the same moment.
-        form->SetDate(QDateTime(QDate::currentDate(), QTime(12, 0)));
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TDeleteTransactionNoteForm"),
+                            {{"TFolioSaleTableForm", "aliTransactionDelete", false, "a line on the folio"}},
+                            [](QWidget* parent) {
+                                auto* form = new TDeleteTransactionNoteForm(parent);
+                                // A line of today's sale; every opening shows the same moment.
+                                form->SetDate(QDateTime(QDate::currentDate(), QTime(12, 0)));
+                                return form;
+                            });
 
     // The grid folio window and its dialogs.
-    TFormRegistry::Register(QStringLiteral("TFolioSaleTableForm"),
+    TFormRegistry::Register(QStringLiteral("TFolioSaleTableForm"), {{TFormRegistry::kMainWindow, "ActionSales"}},
                             [](QWidget* parent) { return new TFolioSaleTableForm(parent); });
     TFormRegistry::Register(QStringLiteral("TTransactionDecoratorCalcForm"),
+                            {{"TFolioSaleTableForm", "gtvTransaction", false, "a line's price typed"}},
                             [](QWidget* parent) { return new TTransactionDecoratorCalcForm(parent); });
     // The classic folio window (opened on the day's sale until the folio workflow
     // opens it) and its unprinted ledger payment question.
-    TFormRegistry::Register(QStringLiteral("TMDIfolio"), [](QWidget* parent) -> QWidget* {
-        auto* form = new TMDIfolio(parent);
-        TFolioItem item;
-        item.CallFunction = QStringLiteral("TMDIfolio");
-        item.FolioType = ftSales;
-        item.GuestNumber = -1;
-        if (std::unique_ptr<TFolioXX> controller = TFolioXX::CreateNew(item)) {
-            controller->LoadData();
-            form->SetXX(controller.release());
-            form->DoZoomLines(form);
-        }
-        return form;
-    });
+    TFormRegistry::Register(
+        QStringLiteral("TMDIfolio"),
+        {TFormRegistry::NoRoad("Sales when the till's screen option picks the classic folio window")},
+        [](QWidget* parent) -> QWidget* {
+            auto* form = new TMDIfolio(parent);
+            TFolioItem item;
+            item.CallFunction = QStringLiteral("TMDIfolio");
+            item.FolioType = ftSales;
+            item.GuestNumber = -1;
+            if (std::unique_ptr<TFolioXX> controller = TFolioXX::CreateNew(item)) {
+                controller->LoadData();
+                form->SetXX(controller.release());
+                form->DoZoomLines(form);
+            }
+            return form;
+        });
     // The card a folio's ticket ware is loaded on.
-    TFormRegistry::Register(QStringLiteral("TNTreeCardIssueForm"), [](QWidget* parent) {
-        auto* form = new TNTreeCardIssueForm(parent);
-        form->SetFolioNumber(1);
-        return form;
-    });
-    TFormRegistry::Register(QStringLiteral("TfrmInvoiceNotPrinted"), [](QWidget* parent) -> QWidget* {
-        auto* dialog = new TfrmInvoiceNotPrinted(parent);
-        dialog->SetDisplayButtons({TfrmInvoiceNotPrinted::cbRemoveAll, TfrmInvoiceNotPrinted::cbRemovePayment,
-                                   TfrmInvoiceNotPrinted::cbCancel});
-        dialog->SetDefaultButton(TfrmInvoiceNotPrinted::cbRemovePayment);
-        dialog->SetFolioNumber(1);
-        return dialog;
-    });
+    TFormRegistry::Register(
+        QStringLiteral("TNTreeCardIssueForm"),
+        {{"TFolioSaleTableForm", "PanelWares", false, "a ticket ware, with the card service's address"}},
+        [](QWidget* parent) {
+            auto* form = new TNTreeCardIssueForm(parent);
+            form->SetFolioNumber(1);
+            return form;
+        });
+    TFormRegistry::Register(QStringLiteral("TfrmInvoiceNotPrinted"),
+                            {TFormRegistry::NoRoad("the classic folio window's unprinted ledger payment question")},
+                            [](QWidget* parent) -> QWidget* {
+                                auto* dialog = new TfrmInvoiceNotPrinted(parent);
+                                dialog->SetDisplayButtons({TfrmInvoiceNotPrinted::cbRemoveAll,
+                                                           TfrmInvoiceNotPrinted::cbRemovePayment,
+                                                           TfrmInvoiceNotPrinted::cbCancel});
+                                dialog->SetDefaultButton(TfrmInvoiceNotPrinted::cbRemovePayment);
+                                dialog->SetFolioNumber(1);
+                                return dialog;
+                            });
 
     // The bill editor of the folio windows' service menu, empty until a folio's receipts are loaded.
-    TFormRegistry::Register(QStringLiteral("TformBill"), [](QWidget* parent) { return new TformBill(parent); });
+    TFormRegistry::Register(QStringLiteral("TformBill"),
+                            {{"TFolioSaleTableForm", "aReceiptEdit", false, "a master login"}},
+                            [](QWidget* parent) { return new TformBill(parent); });
 }
 
 } // namespace vendrix

@@ -178,7 +178,9 @@ QList<int> MenuEntries(TMultiPurposeFunctionMode AMode)
     case mpfmCheckIn:
         return {2, 3, 23, 4, 49, 6, 8, 15, 7, 32, 45, 50, 11, 33, 34, 35, 36, 37, 48, 11, 1, 24, 13, 10, 11, 9};
     case mpfmCheckOut:
-        return {3, 23, 5, 8, 1, 24, 15, 16, 22, 11, 25, 26, 27, 28, 29, 45, 11, 38, 11, 10, 11, 9};
+        // The till's Rooms list is its only list of guests: its guests' key list and
+        // card management are here too, each with its own rule and right.
+        return {3, 23, 5, 8, 1, 24, 15, 16, 21, 22, 11, 25, 26, 27, 28, 29, 32, 45, 11, 38, 11, 10, 11, 9};
     case mpfmGroup:
         return {3, 23, 4, 5, 6, 8, 7, 1, 24, 11, 33, 34, 35, 36, 37, 48, 11, 10, 11, 9, 11, 47};
     default:

@@ -151,8 +151,10 @@ void RegisterFrontdeskForms()
             before = own->Next;
         TFolioCX::InstallCheckedOutRefresh(TRoomsListRefresh{std::move(before)});
     }
-    TFormRegistry::Register(QStringLiteral("TAllocationOptions_LW10"),
-                            [](QWidget* AParent) { return new TAllocationOptions_LW10(AParent); });
+    TFormRegistry::Register(
+        QStringLiteral("TAllocationOptions_LW10"),
+        {{"TformMultiPurposeVendrix", "bbOutRoom", true, "a guest whose room the allocation asks about"}},
+        [](QWidget* AParent) { return new TAllocationOptions_LW10(AParent); });
     AllocationOptionsDialog().Install(
         [](QObject* ACallingForm, TAllocationOptionRecord& AOptions, const QString& ATypes) {
             TAllocationOptions_LW10 form(qobject_cast<QWidget*>(ACallingForm));
@@ -162,19 +164,24 @@ void RegisterFrontdeskForms()
         });
     TPreChargeForms::Install(std::make_shared<TCheckOutPreChargeForms>());
     TCheckOutGUI::EarlyCheckoutDialog().Install(&ShowEarlyCheckout);
-    TFormRegistry::Register(QStringLiteral("TfrmCheckOut"), [](QWidget* AParent) { return new TfrmCheckOut(AParent); });
-    TFormRegistry::Register(QStringLiteral("TfrmCheckOutDBX"),
+    TFormRegistry::Register(
+        QStringLiteral("TfrmCheckOut"),
+        {{"TFolioSaleTableForm", "ActionCheckout", false, "a room folio of a guest leaving before the departure day"}},
+        [](QWidget* AParent) { return new TfrmCheckOut(AParent); });
+    TFormRegistry::Register(QStringLiteral("TfrmCheckOutDBX"), {{"TformMultiPurposeVendrix", "ActionPreCharge", true}},
                             [](QWidget* AParent) { return new TfrmCheckOutDBX(AParent); });
     // The till's rooms list as the main window opens it: the guests leaving today.
-    TFormRegistry::Register(QStringLiteral("TformMultiPurposeVendrix"), [](QWidget* AParent) {
-        auto* form = new TformMultiPurposeVendrix(AParent, MultiPurposeVendrixReportName());
-        form->SetFunctionMode(mpfmCheckOut);
-        form->SetPlanText(TformMultiPurposeVendrix::RoomsText());
-        form->SetShowDate(THotelSetupTX::SystemDateGet());
-        form->SetMultiSelect(true);
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TformMultiPurposeVendrix"), {{TFormRegistry::kMainWindow, "ActionRooms"}},
+                            [](QWidget* AParent) {
+                                auto* form = new TformMultiPurposeVendrix(AParent, MultiPurposeVendrixReportName());
+                                form->SetFunctionMode(mpfmCheckOut);
+                                form->SetPlanText(TformMultiPurposeVendrix::RoomsText());
+                                form->SetShowDate(THotelSetupTX::SystemDateGet());
+                                form->SetMultiSelect(true);
+                                return form;
+                            });
     TFormRegistry::Register(QStringLiteral("TResStatusFilterSelectForm"),
+                            {{"TformMultiPurposeVendrix", "sbSelectStatuses"}},
                             [](QWidget* AParent) { return new TResStatusFilterSelectForm(AParent); });
 }
 

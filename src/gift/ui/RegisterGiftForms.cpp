@@ -127,8 +127,10 @@ bool SetManualBonusPoints(const TManualBonusPointsCall& ACall)
 void RegisterGiftForms()
 {
     TGiftTokens::Install(std::make_shared<TGiftTokenWindows>());
-    TFormRegistry::Register(QStringLiteral("TGiftCertificateRedeemForm"),
-                            [](QWidget* AParent) { return new TGiftCertificateRedeemForm(AParent); });
+    TFormRegistry::Register(
+        QStringLiteral("TGiftCertificateRedeemForm"),
+        {{"TFolioSaleTableForm", "dsbPanelPaymentList", false, "the gift certificate redeem payment"}},
+        [](QWidget* AParent) { return new TGiftCertificateRedeemForm(AParent); });
     // The list of open certificates until the business date, every type, the login
     // hotel's lines.
     TFormRegistry::Register({QStringLiteral("TGiftCertificateForm"),
@@ -145,6 +147,7 @@ void RegisterGiftForms()
                                  return form;
                              }});
     TFormRegistry::Register(QStringLiteral("TProlongGiftCertificateForm"),
+                            {{"TGiftCertificateForm", "btnProlong", true}},
                             [](QWidget* AParent) { return new TProlongGiftCertificateForm(AParent); });
     TFormRegistry::Register({QStringLiteral("TGiftCertificateTypeFormUnit"),
                              QT_TRANSLATE_NOOP("TFormMenu", "Gift certificate types..."),
@@ -153,6 +156,7 @@ void RegisterGiftForms()
                              [](QWidget* AParent) { return TypeForm(AParent, false); }});
     TGiftCertificateCards::Install(std::make_shared<TGiftCards>());
     TFormRegistry::Register(QStringLiteral("TFormSetInitBonusPoints"),
+                            {{"TKunde", "btnSetInitBonusPoints", false, "with the bonus system"}},
                             [](QWidget* AParent) { return new TFormSetInitBonusPoints(AParent); });
     ManualBonusPoints().Install(SetManualBonusPoints);
 }

@@ -13,10 +13,10 @@ namespace vendrix {
 namespace {
 
 // Opened by name the template dialog lists the templates and the tags but have
-// nobody to send to.
+// nobody to send to. A person opens it over the guests of "Manage Cards".
 void RegisterTemplateDialog(const QString& AName)
 {
-    TFormRegistry::Register(AName, [](QWidget* parent) {
+    TFormRegistry::Register(AName, {{"TfrmCardManage", "SMSCardCodesButton"}}, [](QWidget* parent) {
         auto* dialog = new TCardManageSMSTemplateDialog(parent);
         static const TMultiPurposeSMSTags tags;
         dialog->Prepare(&tags, nullptr);
@@ -29,19 +29,24 @@ void RegisterTemplateDialog(const QString& AName)
 void RegisterMessagingForms()
 {
     // Opened by name it tells that nothing was sent and shows no details.
-    TFormRegistry::Register(QStringLiteral("TSMSTemplateSendStateDialog"), [](QWidget* parent) {
-        auto* dialog = new TSMSTemplateSendStateDialog(parent);
-        dialog->Fill(smssAllBad, nullptr);
-        return dialog;
-    });
+    TFormRegistry::Register(QStringLiteral("TSMSTemplateSendStateDialog"),
+                            {{"TCardManageSMSTemplateDialog", "SendButton", false, "a template chosen"}},
+                            [](QWidget* parent) {
+                                auto* dialog = new TSMSTemplateSendStateDialog(parent);
+                                dialog->Fill(smssAllBad, nullptr);
+                                return dialog;
+                            });
     RegisterTemplateDialog(QStringLiteral("TCardManageSMSTemplateDialog"));
     // Opened by name the pop-up lists the tags of the catalogue.
-    TFormRegistry::Register(QStringLiteral("TTagInsidePopupWindow"), [](QWidget* parent) {
-        auto* popup = new TTagInsidePopupWindow(parent);
-        static const TMultiPurposeSMSTags tags;
-        popup->Fill(&tags);
-        return popup;
-    });
+    TFormRegistry::Register(
+        QStringLiteral("TTagInsidePopupWindow"),
+        {{"TCardManageSMSTemplateDialog", "TemplateMemo", false, "Ctrl+Space or a right click in the text"}},
+        [](QWidget* parent) {
+            auto* popup = new TTagInsidePopupWindow(parent);
+            static const TMultiPurposeSMSTags tags;
+            popup->Fill(&tags);
+            return popup;
+        });
     CardManageSMSDialogPoint().Install(
         [](TSMSResolverDataList& AReceivers) { ShowCardManageSMSTemplateDialog(AReceivers); });
 }

@@ -17,6 +17,7 @@ void RegisterNumbersForms()
     // The counters of every hotel of the chain are the master login's to correct:
     // greyed for the others rather than offered and refused.
     entry.Allowed = [] { return SetUpRefusal(srMasterLogin).isEmpty(); };
+    entry.Roads = {{TFormRegistry::kMainWindow, "aliTIdentitySetupForm", false, "the master login"}};
     entry.Factory = [](QWidget* parent) -> QWidget* {
         auto* form = new TIdentitySetupForm(parent);
         auto xx = std::make_unique<TIdentityXX>();

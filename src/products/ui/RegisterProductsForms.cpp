@@ -57,26 +57,28 @@ void RegisterProductsForms()
         return out;
     });
     // The products of the login hotel for its business date.
-    TFormRegistry::Register(QStringLiteral("TformSelectProduct"), [](QWidget* parent) {
-        auto* form = new TformSelectProduct(parent);
-        TLoginSMX* login = GetLoginSMX();
-        form->SetHotelNumber(login && login->SignedIn() ? login->HotelNumber() : -1);
-        form->SetStartDate(THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd")));
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TformSelectProduct"), {{"TPostProductForm", "btnProduct"}},
+                            [](QWidget* parent) {
+                                auto* form = new TformSelectProduct(parent);
+                                TLoginSMX* login = GetLoginSMX();
+                                form->SetHotelNumber(login && login->SignedIn() ? login->HotelNumber() : -1);
+                                form->SetStartDate(THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd")));
+                                return form;
+                            });
     // Filled by its caller with the folio it charges.
-    TFormRegistry::Register(QStringLiteral("TPostProductForm"), [](QWidget* parent) {
-        auto* form = new TPostProductForm(parent);
-        TLoginSMX* login = GetLoginSMX();
-        if (login && login->SignedIn()) {
-            form->Controller().SetHotelCustomerNumber(login->HotelCustomerNumber());
-            form->Controller().UserIDNumber = login->UserIDNumber();
-        }
-        form->Controller().SetDefaultDate(THotelSetupTX::SystemDateGet());
-        form->Controller().ResetForShowing();
-        form->Refresh();
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TPostProductForm"), {{"TFolioSaleTableForm", "aliFolioChargeProduct"}},
+                            [](QWidget* parent) {
+                                auto* form = new TPostProductForm(parent);
+                                TLoginSMX* login = GetLoginSMX();
+                                if (login && login->SignedIn()) {
+                                    form->Controller().SetHotelCustomerNumber(login->HotelCustomerNumber());
+                                    form->Controller().UserIDNumber = login->UserIDNumber();
+                                }
+                                form->Controller().SetDefaultDate(THotelSetupTX::SystemDateGet());
+                                form->Controller().ResetForShowing();
+                                form->Refresh();
+                                return form;
+                            });
     // The online priority of the products: anyone with the management's
     // "Products" sees it, read-write moves and saves.
     TFormRegistry::Register({QStringLiteral("TformProductOnlinePriority"),
@@ -91,6 +93,7 @@ void RegisterProductsForms()
                              }});
     // The colour frame, opened by the windows that embed it.
     TFormRegistry::Register(QStringLiteral("TframeSingleProductColor"),
+                            {TFormRegistry::NoRoad("a frame embedded in the product windows")},
                             [](QWidget* AParent) -> QWidget* { return new TframeSingleProductColor(AParent); });
 }
 

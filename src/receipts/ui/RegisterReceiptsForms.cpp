@@ -68,35 +68,40 @@ public:
 
 void RegisterReceiptsForms()
 {
-    TFormRegistry::Register(QStringLiteral("TBillAprovalForm"), [](QWidget* parent) {
-        auto* form = new TBillAprovalForm(parent);
-        // As a bill asks for its approval.
-        form->SetMessage([] {
-            return FormatText(QCoreApplication::translate("vendrix::TReceiptWCX", "Presented %s number is %s."),
-                              {QCoreApplication::translate("vendrix::TReceiptWCX", "Bill"), QStringLiteral("1042")})
-                   + QLatin1Char('\n')
-                   + QCoreApplication::translate("vendrix::TReceiptWCX", "Please confirm and Approve...");
+    TFormRegistry::Register(
+        QStringLiteral("TBillAprovalForm"), {TFormRegistry::NoRoad("a bill that needs approval before it is printed")},
+        [](QWidget* parent) {
+            auto* form = new TBillAprovalForm(parent);
+            // As a bill asks for its approval.
+            form->SetMessage([] {
+                return FormatText(QCoreApplication::translate("vendrix::TReceiptWCX", "Presented %s number is %s."),
+                                  {QCoreApplication::translate("vendrix::TReceiptWCX", "Bill"), QStringLiteral("1042")})
+                       + QLatin1Char('\n')
+                       + QCoreApplication::translate("vendrix::TReceiptWCX", "Please confirm and Approve...");
+            });
+            // Opened by name the window closes like any other.
+            form->Tag = 0;
+            return form;
         });
-        // Opened by name the window closes like any other.
-        form->Tag = 0;
-        return form;
-    });
     TBillApproval::Install(std::make_shared<TBillApprovalWindow>());
     // The open-invoices list and the long-stay terms page.
-    TFormRegistry::Register(QStringLiteral("TInvoiceViewForm"), [](QWidget* parent) {
-        auto* form = new TInvoiceViewForm(parent);
-        form->OnNewInvoice = [] { TInvoiceCX::Shared().NewInvoiceAndOpen(); };
-        // The hotel's day, which the night audit moves on.
-        form->XX().ShowStartDate = form->XX().ShowEndDate = THotelSetupMX::SystemDate().startOfDay();
-        form->LoadData();
-        return form;
-    });
+    TFormRegistry::Register(
+        QStringLiteral("TInvoiceViewForm"), {{TFormRegistry::kMainWindow, "ActionInvoices"}}, [](QWidget* parent) {
+            auto* form = new TInvoiceViewForm(parent);
+            form->OnNewInvoice = [] { TInvoiceCX::Shared().NewInvoiceAndOpen(); };
+            // The hotel's day, which the night audit moves on.
+            form->XX().ShowStartDate = form->XX().ShowEndDate = THotelSetupMX::SystemDate().startOfDay();
+            form->LoadData();
+            return form;
+        });
     TInvoiceViewReservationOpen::Install(std::make_shared<TReceptionReservationOpen>());
-    TFormRegistry::Register(QStringLiteral("TFrameVeskLongstayInvoiceAutoSettings"), [](QWidget* parent) {
-        auto* frame = new TFrameVeskLongstayInvoiceAutoSettings(parent);
-        frame->Load(nullptr, 0, 0, true);
-        return frame;
-    });
+    TFormRegistry::Register(QStringLiteral("TFrameVeskLongstayInvoiceAutoSettings"),
+                            {TFormRegistry::NoRoad("a page of the long-stay invoice terms, embedded")},
+                            [](QWidget* parent) {
+                                auto* frame = new TFrameVeskLongstayInvoiceAutoSettings(parent);
+                                frame->Load(nullptr, 0, 0, true);
+                                return frame;
+                            });
     // The invoice search and its result, the customer search of a new invoice and
     // its new customer.
     TFormRegistry::Register({QStringLiteral("TfrmSearchCriteriaInvoiceOld"),
@@ -104,20 +109,21 @@ void RegisterReceiptsForms()
                              QT_TRANSLATE_NOOP("TFormMenu", "&Action"),
                              {},
                              [](QWidget* parent) { return TInvoiceCX::Shared().MakeSearchWindow(parent); }});
-    TFormRegistry::Register(QStringLiteral("TformSearchResultInvoice"), [](QWidget* parent) {
-        // Over the rows of a search for one name.
-        auto* search = TInvoiceCX::Shared().MakeSearchWindow(parent);
-        search->eName()->setText(QStringLiteral("Hansen"));
-        search->GetCriteria(search->GetXX()->Criteria());
-        qint64 spent = 0;
-        search->GetXX()->Search(spent);
-        auto* form = new TformSearchResultInvoice(search, parent);
-        search->setParent(form);
-        search->hide();
-        form->ShowResults();
-        form->SetTimeSpent(spent);
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TformSearchResultInvoice"), {{"TfrmSearchCriteriaInvoiceOld", "btnSearch"}},
+                            [](QWidget* parent) {
+                                // Over the rows of a search for one name.
+                                auto* search = TInvoiceCX::Shared().MakeSearchWindow(parent);
+                                search->eName()->setText(QStringLiteral("Hansen"));
+                                search->GetCriteria(search->GetXX()->Criteria());
+                                qint64 spent = 0;
+                                search->GetXX()->Search(spent);
+                                auto* form = new TformSearchResultInvoice(search, parent);
+                                search->setParent(form);
+                                search->hide();
+                                form->ShowResults();
+                                form->SetTimeSpent(spent);
+                                return form;
+                            });
     TInvoiceSearchWindow::Install(std::make_shared<TSharedInvoiceSearchWindow>());
 }
 

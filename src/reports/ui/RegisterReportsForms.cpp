@@ -160,12 +160,16 @@ void RegisterReportsForms()
                              {},
                              {},
                              {afExecVendrix, TDebtorReportForm::kRight},
-                             [](QWidget* AParent) { return new TDebtorBalanceReportForm(AParent); }});
+                             [](QWidget* AParent) { return new TDebtorBalanceReportForm(AParent); },
+                             {},
+                             {{TFormRegistry::kMainWindow, "aliInHouseSaldo"}}});
     TFormRegistry::Register({QStringLiteral("TOwnerBalanceReportForm"),
                              {},
                              {},
                              {afExecVendrix, TDebtorReportForm::kRight},
-                             [](QWidget* AParent) { return new TOwnerBalanceReportForm(AParent); }});
+                             [](QWidget* AParent) { return new TOwnerBalanceReportForm(AParent); },
+                             {},
+                             {{TFormRegistry::kMainWindow, "aliOwnerBalance", false, "with the room owners' folios"}}});
     // The accounts receivable report from the Reports menu.
     TFormRegistry::Register({QStringLiteral("TAcccountsReceivableReportForm"),
                              QT_TRANSLATE_NOOP("TFormMenu", "Accounts Receivable..."),
@@ -174,20 +178,27 @@ void RegisterReportsForms()
                              [](QWidget* AParent) { return new TAcccountsReceivableReportForm(AParent); }});
     // The follow-up of invoices sent on account, from the main window's Action
     // menu: the login hotel's invoices due on the system date with an open balance.
-    TFormRegistry::Register(
-        {QStringLiteral("TDebtorAccounting"), {}, {}, {afExecVendrix, TDebtorAccounting::kRight}, [](QWidget* AParent) {
-             auto* xx = new TDebtorAccountingXX();
-             TLoginSMX* login = GetLoginSMX();
-             QApplication::setOverrideCursor(Qt::WaitCursor);
-             xx->LoadData(THotelSetupTX::SystemDateGet().startOfDay(),
-                          login->SignedIn() ? QString::number(login->HotelCustomerNumber()) : QString(), true, dsmDate,
-                          false);
-             QApplication::restoreOverrideCursor();
-             auto* form = new TDebtorAccounting(AParent);
-             form->SetXX(xx);
-             return form;
-         }});
+    TFormRegistry::Register({QStringLiteral("TDebtorAccounting"),
+                             {},
+                             {},
+                             {afExecVendrix, TDebtorAccounting::kRight},
+                             [](QWidget* AParent) {
+                                 auto* xx = new TDebtorAccountingXX();
+                                 TLoginSMX* login = GetLoginSMX();
+                                 QApplication::setOverrideCursor(Qt::WaitCursor);
+                                 xx->LoadData(THotelSetupTX::SystemDateGet().startOfDay(),
+                                              login->SignedIn() ? QString::number(login->HotelCustomerNumber())
+                                                                : QString(),
+                                              true, dsmDate, false);
+                                 QApplication::restoreOverrideCursor();
+                                 auto* form = new TDebtorAccounting(AParent);
+                                 form->SetXX(xx);
+                                 return form;
+                             },
+                             {},
+                             {{TFormRegistry::kMainWindow, "aliAccountsReceivable"}}});
     TFormRegistry::Register(QStringLiteral("TEconomyInBalanceReportForm"),
+                            {{TFormRegistry::kMainWindow, "aliInhouseDebtors"}},
                             [](QWidget* AParent) { return new TEconomyInBalanceReportForm(AParent); });
     TFormRegistry::Register({QStringLiteral("TReportBillSum"),
                              QT_TRANSLATE_NOOP("TFormMenu", "Bill sum..."),
@@ -196,21 +207,24 @@ void RegisterReportsForms()
                              [](QWidget* AParent) { return new TReportBillSum(AParent); }});
     // The electronic journal opens from the main window's own action, which the
     // Norwegian mode enables.
-    TFormRegistry::Register(QStringLiteral("TJournalReportFrm"),
+    TFormRegistry::Register(QStringLiteral("TJournalReportFrm"), {{TFormRegistry::kMainWindow, "aliJournalReport"}},
                             [](QWidget* AParent) { return new TJournalReportFrm(AParent); });
     // The turnover grids open from the main window's own actions; the time
     // interval one only when the hotel has time intervals.
-    TFormRegistry::Register(QStringLiteral("TTurnoverPerHourFrm"),
+    TFormRegistry::Register(QStringLiteral("TTurnoverPerHourFrm"), {{TFormRegistry::kMainWindow, "aliTurnoverPerHour"}},
                             [](QWidget* AParent) { return new TTurnoverPerHourFrm(AParent); });
-    TFormRegistry::Register(QStringLiteral("TTurnoverPerTimeIntervalFrm"),
-                            [](QWidget* AParent) { return new TTurnoverPerTimeIntervalFrm(AParent); });
-    TFormRegistry::Register(QStringLiteral("TTurnoverPerDay"),
+    TFormRegistry::Register(
+        QStringLiteral("TTurnoverPerTimeIntervalFrm"),
+        {{TFormRegistry::kMainWindow, "aliTurnoverPerTimeInterval", false, "with the hotel's time intervals"}},
+        [](QWidget* AParent) { return new TTurnoverPerTimeIntervalFrm(AParent); });
+    TFormRegistry::Register(QStringLiteral("TTurnoverPerDay"), {{TFormRegistry::kMainWindow, "aliTurnoverPerDay"}},
                             [](QWidget* AParent) { return new TTurnoverPerDay(AParent); });
-    TFormRegistry::Register(QStringLiteral("TTurnoverPerMonth"),
+    TFormRegistry::Register(QStringLiteral("TTurnoverPerMonth"), {{TFormRegistry::kMainWindow, "aliTurnoverPerMonth"}},
                             [](QWidget* AParent) { return new TTurnoverPerMonth(AParent); });
     // The card settlement report opens from the main window's own action, which a
     // card terminal system enables.
     TFormRegistry::Register(QStringLiteral("TTellerReport"),
+                            {{TFormRegistry::kMainWindow, "aliTeller", false, "with the card terminal's teller"}},
                             [](QWidget* AParent) { return new TTellerReport(AParent); });
     TReportFormHooks::SetSplash(ShowSplash);
     TReportFormHooks::SetPrinterDialog(ChoosePrinter);

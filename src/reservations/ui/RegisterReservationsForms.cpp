@@ -30,6 +30,7 @@ void ShowTotalOnReservation(const TTotalOnReservationRequest& ARequest)
 void RegisterReservationsForms()
 {
     TFormRegistry::Register(QStringLiteral("TTotalOnReservationForm"),
+                            {TFormRegistry::NoRoad("the reservation window's totals, which Booking opens")},
                             [](QWidget* AParent) { return new TTotalOnReservationForm(AParent); });
     TFolioCX::InstallTotalOnReservation(&ShowTotalOnReservation);
 }

@@ -452,6 +452,7 @@ bool ChooseKitchenPrinters(QWidget* AOwner, QList<int>& APrinterNumbers)
 void RegisterKitchenForms()
 {
     TFormRegistry::Register(QStringLiteral("TKitchenForm"),
+                            {{TFormRegistry::kMainWindow, "ActionKitchen", false, "a sale on a folio"}},
                             [](QWidget* AParent) -> QWidget* { return new TKitchenForm(AParent); });
     TKitchenForms::KitchenWindow().Install(
         [](TFolioXX& AFolio, TKitchenPrinting& AKitchen, std::function<void()> AOnKeyboard) {
@@ -484,6 +485,7 @@ void RegisterKitchenForms()
             return true;
         });
     TFormRegistry::Register(QStringLiteral("TKitchenPreviewForm"),
+                            {{"TKitchenForm", "BtnSend", false, "kitchen lines sent to a printer that previews"}},
                             [](QWidget* AParent) -> QWidget* { return new TKitchenPreviewForm(AParent); });
     TKitchenForms::KitchenPreview().Install(
         [](const QStringList& ALines) { TKitchenPreviewForm::ShowLines(QApplication::activeWindow(), ALines); });

@@ -53,22 +53,27 @@ void RegisterRestaurantForms()
                                  return form;
                              }});
     // The overview fills in the booking and opens it (TTablesForm::ShowReservationForm).
-    TFormRegistry::Register(QStringLiteral("TNewTableBookForm"),
+    TFormRegistry::Register(QStringLiteral("TNewTableBookForm"), {{"TTablesForm", "Newres1", true}},
                             [](QWidget* parent) -> QWidget* { return new TNewTableBookForm(parent); });
     // The overview's dialogs for its day's tables (TTablesForm::NewTableChair, CopyTables).
-    TFormRegistry::Register(QStringLiteral("TfrmTableChair"), [](QWidget* parent) -> QWidget* {
-        auto* dialog = new TfrmTableChair(parent);
-        dialog->XX().TableDate = QDate::currentDate();
-        dialog->Prepare();
-        return dialog;
-    });
+    TFormRegistry::Register(QStringLiteral("TfrmTableChair"), {{"TTablesForm", "NewBitBtn"}},
+                            [](QWidget* parent) -> QWidget* {
+                                auto* dialog = new TfrmTableChair(parent);
+                                dialog->XX().TableDate = QDate::currentDate();
+                                dialog->Prepare();
+                                return dialog;
+                            });
     // The booking form's PLU picker for a ware text with stars (TNewTableBookForm::PickArrangementPlu).
-    TFormRegistry::Register(QStringLiteral("TFormPluSearch"),
-                            [](QWidget* parent) -> QWidget* { return new TFormPluSearch(parent); });
+    TFormRegistry::Register(
+        QStringLiteral("TFormPluSearch"),
+        {{"TNewTableBookForm", "bbNewArrLine", false, "a ware searched by its text in the arrangement"}},
+        [](QWidget* parent) -> QWidget* { return new TFormPluSearch(parent); });
     TFormRegistry::Register(QStringLiteral("TFormCopyTables"),
+                            {{"TTablesForm", "Copytablestoperiod1", true, "with the hotel's table booking"}},
                             [](QWidget* parent) -> QWidget* { return new TFormCopyTables(parent); });
     // The table dialog's picker of open tables and chairs (TfrmTableChair::Picker).
     TFormRegistry::Register(QStringLiteral("TfrmOpenTC"),
+                            {{"TfrmTableChair", "edNumber", false, "a table number that is in use"}},
                             [](QWidget* parent) -> QWidget* { return new TfrmOpenTC(parent); });
     TFolioClientHost::TTablesCalls calls;
     calls.Make = [](QWidget* AOwner, const TTablesFormRequest& ARequest) -> QWidget* {

@@ -101,14 +101,17 @@ bool ChooseGuest(TInhouseGuest& AChosen)
 
 void RegisterSearchForms()
 {
-    TFormRegistry::Register(QStringLiteral("TfrmSearchCriteriaResVendrix"), [](QWidget* AParent) -> QWidget* {
-        return new TfrmSearchCriteriaResVendrix(AParent, ffChange);
-    });
-    TFormRegistry::Register(QStringLiteral("TFormRoomInhouseXP"),
-                            [](QWidget* AParent) -> QWidget* { return new TFormRoomInhouseXP(AParent); });
+    TFormRegistry::Register(
+        QStringLiteral("TfrmSearchCriteriaResVendrix"), {{TFormRegistry::kMainWindow, "ActionReservation"}},
+        [](QWidget* AParent) -> QWidget* { return new TfrmSearchCriteriaResVendrix(AParent, ffChange); });
+    TFormRegistry::Register(
+        QStringLiteral("TFormRoomInhouseXP"),
+        {{"TDlgOpen", "sbContinue", false, "a room of several guests, with the room entry of guests"}},
+        [](QWidget* AParent) -> QWidget* { return new TFormRoomInhouseXP(AParent); });
     TFormRegistry::Register(QStringLiteral("TformSearchResultReservation"),
+                            {{"TfrmSearchCriteriaResVendrix", "sbSearch"}},
                             [](QWidget* AParent) -> QWidget* { return new TformSearchResultReservation(AParent); });
-    TFormRegistry::Register(QStringLiteral("TReservationList"),
+    TFormRegistry::Register(QStringLiteral("TReservationList"), {{"TformSearchResultReservation", "cxGrid", true}},
                             [](QWidget* AParent) -> QWidget* { return new TReservationList(AParent); });
     // The product search, from the Action menu with the products right.
     TFormRegistry::TEntry products;
@@ -118,7 +121,7 @@ void RegisterSearchForms()
     products.Right = {afExecManagement, kProductsFunction};
     products.Factory = [](QWidget* AParent) -> QWidget* { return new TfrmSearchCriteriaProduct(AParent); };
     TFormRegistry::Register(std::move(products));
-    TFormRegistry::Register(QStringLiteral("TformSearchResultProduct"),
+    TFormRegistry::Register(QStringLiteral("TformSearchResultProduct"), {{"TfrmSearchCriteriaProduct", "sbSearch"}},
                             [](QWidget* AParent) -> QWidget* { return new TformSearchResultProduct(AParent); });
 
     TFolioClientHost::TReservationSearchCalls calls;

@@ -9,6 +9,7 @@ void RegisterSessionForms()
 {
     // The hotel picker over the chain's hotels, as the folio windows open it.
     TFormRegistry::Register(QStringLiteral("TformSelectHotel"),
+                            {{"TFolioSaleTableForm", "aMoveTransToOtherHotel", false, "a line, with another hotel"}},
                             [](QWidget* parent) { return new TformSelectHotel(parent); });
 }
 

@@ -91,11 +91,12 @@ void RegisterWaresForms()
                              [](QWidget* parent) { return new TChangeProjectForm(parent, true); }});
     // The department picker, as a form that chooses departments opens it: the
     // departments of every hotel the user may see, none ticked.
-    TFormRegistry::Register(QStringLiteral("TDepartmentListForm"), [](QWidget* parent) {
-        auto* form = new TDepartmentListForm(parent);
-        form->DepartmentMX()->SetupForHotel(QString());
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TDepartmentListForm"), {{"TOTATypeMappingForm", "bbDepartments", true}},
+                            [](QWidget* parent) {
+                                auto* form = new TDepartmentListForm(parent);
+                                form->DepartmentMX()->SetupForHotel(QString());
+                                return form;
+                            });
     // The set-up of the departments, for a user with the hotel set-up right; new
     // departments belong to the login hotel.
     TFormRegistry::Register({QStringLiteral("TDepartmentSetupForm"),
@@ -115,37 +116,43 @@ void RegisterWaresForms()
                                  return form;
                              }});
     TFormRegistry::Register(QStringLiteral("TFormSelectWaregr"),
+                            {{"TNewTableBookForm", "bbNewArrLine", false, "the arrangement's ware group chosen"}},
                             [](QWidget* parent) { return new TFormSelectWaregr(parent); });
     // The wares of the first group the ware-group picker offers, as after choosing it there,
     // counted on the business day.
-    TFormRegistry::Register(QStringLiteral("TformSelectWare"), [](QWidget* parent) {
-        const auto [group, name] = FirstOfferedWareGroup();
-        auto* form = new TformSelectWare(parent, group, name, false, TCurrency());
-        // The counts of the business day.
-        form->SetDate(THotelSetupTX::SystemDateGet().toString(TFormatSettings::Current().ShortDateFormat));
-        return form;
-    });
+    TFormRegistry::Register(
+        QStringLiteral("TformSelectWare"), {{"TFormSelectWaregr", "OKButton"}}, [](QWidget* parent) {
+            const auto [group, name] = FirstOfferedWareGroup();
+            auto* form = new TformSelectWare(parent, group, name, false, TCurrency());
+            // The counts of the business day.
+            form->SetDate(THotelSetupTX::SystemDateGet().toString(TFormatSettings::Current().ShortDateFormat));
+            return form;
+        });
     // The window as the main window makes it: buttons fit the given width, the
     // top-ware list filled when it is the login department's mode, else the wares
     // of the first ware group, as after choosing that group.
-    TFormRegistry::Register(QStringLiteral("TBigWareWindow"), [](QWidget* parent) {
-        auto* form = new TBigWareWindow(parent);
-        form->ClientAreaMinWidth = 600;
-        if (TBigWareWindow::GetWareListMode() == bwmTopWareList) {
-            form->FillTopWareList();
-        } else if (const int group = FirstOfferedWareGroup().first; group > 0) {
-            TWareFX wares;
-            wares.SelectOnlyActive();
-            wares.SelectWithWareGroupNumber(QString::number(group));
-            wares.Open();
-            form->RefreshWareGrid(wares, {});
-        }
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TBigWareWindow"),
+                            {TFormRegistry::NoRoad("the sale screen's big ware list, shown by the department's mode")},
+                            [](QWidget* parent) {
+                                auto* form = new TBigWareWindow(parent);
+                                form->ClientAreaMinWidth = 600;
+                                if (TBigWareWindow::GetWareListMode() == bwmTopWareList) {
+                                    form->FillTopWareList();
+                                } else if (const int group = FirstOfferedWareGroup().first; group > 0) {
+                                    TWareFX wares;
+                                    wares.SelectOnlyActive();
+                                    wares.SelectWithWareGroupNumber(QString::number(group));
+                                    wares.Open();
+                                    form->RefreshWareGrid(wares, {});
+                                }
+                                return form;
+                            });
     // The project-code lookup's dialogs, as the lookup field opens them.
     TFormRegistry::Register(QStringLiteral("TProjectCodeLookupListDialog"),
+                            {TFormRegistry::NoRoad("a project code field's lookup")},
                             LookupDialogOverOwnField<TProjectCodeLookupListDialog, TProjectCodeLookupFrame>);
     TFormRegistry::Register(QStringLiteral("TProjectCodeLookupEditDialog"),
+                            {TFormRegistry::NoRoad("a project code field's lookup")},
                             LookupDialogOverOwnField<TProjectCodeLookupEditDialog, TProjectCodeLookupFrame>);
 }
 

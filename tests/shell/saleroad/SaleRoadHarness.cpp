@@ -102,7 +102,7 @@ void TSaleRoad::WatchForDialogs()
     FDialogWatch = new QTimer(FOwner.get());
     QObject::connect(FDialogWatch, &QTimer::timeout, FOwner.get(), [this] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || qobject_cast<TFormLogin*>(dialog) || dialog == FAnswering)
+        if (!dialog || qobject_cast<TFormLogin*>(dialog) || dialog == FAnswering || FDialogsToTheCase)
             return;
         if (FNextDialog) {
             QPointer<QWidget> answered = std::exchange(FAnswering, dialog);

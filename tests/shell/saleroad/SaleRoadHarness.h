@@ -91,6 +91,9 @@ protected:
     // Acts on the next dialog that opens (in its own event loop) with AAct,
     // instead of reporting it; set before Start, on one the start opens.
     void AtNextDialog(std::function<void(QWidget*)> AAct);
+    // While on, the dialogs that open are the case's to answer and close: the
+    // watch leaves them alone.
+    void LeaveDialogsToTheCase(bool AOn) { FDialogsToTheCase = AOn; }
 
     TPrivateFolders folders;
     TScriptedPrompter prompter;
@@ -105,6 +108,7 @@ private:
     QPointer<TMainForm> FTill;
     QTimer* FDialogWatch = nullptr;
     std::function<void(QWidget*)> FNextDialog;
+    bool FDialogsToTheCase = false;
     // While a step answers a dialog (and waits inside it for the dialog's fields),
     // the watch leaves that dialog to it; a dialog the answer opens is watched.
     QPointer<QWidget> FAnswering;

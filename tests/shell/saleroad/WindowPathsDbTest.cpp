@@ -1,22 +1,33 @@
 // Every window the program registers and the road a person takes to it from the
-// main window: a menu entry, a button of the main window's bars, or a window that
-// one of those opens. docs/windows.md lists them, made here from the registry and
-// the running till's own menus and bars (VENDRIX_GOLDEN_UPDATE=1 rewrites it); a
-// registered window with no road must be listed below with the reason. The road
-// test then opens each window by its road on the sample hotel, by the mouse and by
-// keys, and looks for the rows the sample gives it.
+// main window, as the program itself declares it: the window's own menu entry, or
+// the window and the control there that open it (the roads of its form
+// registration), back to a menu entry or a bar button of the main window.
+// docs/windows.md lists them with the captions the running till shows on the way
+// (VENDRIX_GOLDEN_UPDATE=1 rewrites it); a window without a road says why. The
+// road test follows every road on the whole sample hotel, by the mouse and by
+// keys, and the window must show at its end; a step that needs more than its
+// control (a hotel's setting, a state of its window) is noted where the sample
+// does not give it.
 
-#include "SaleRoadSale.h"
+#include "SampleHotelTill.h"
 
 #include "core/ui/FormRegistry.h"
+#include "forms/FormOrvanta.h"
+#include "settings/HotelSetupTX.h"
 #include "shell/TopBar.h"
 #include "support/GoldenFile.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <iostream>
 
@@ -24,197 +35,113 @@ namespace vendrix {
 
 namespace {
 
-// A window the main window's own action opens (a bar button, or a menu item that
-// is not a registered entry), by the action's object name.
-struct TByAction {
-    const char* Window;
-    const char* Action;
+const QString kMain = QString::fromLatin1(TFormRegistry::kMainWindow);
+
+// The windows inside others whose roads the walk must finish on the sample hotel:
+// the currency calculator, the follow-up of invoices on account, the owner
+// balance, and the guests' cards and their text messages from the till's Rooms
+// list.
+const QStringList kMustOpen{QStringLiteral("TFormExchangeConverter"), QStringLiteral("TDebtorAccounting"),
+                            QStringLiteral("TOwnerBalanceReportForm"), QStringLiteral("TfrmCardManage"),
+                            QStringLiteral("TCardManageSMSTemplateDialog")};
+
+// One step of a road: the control of the window that opens the next window.
+struct TStep {
+    QString Window = {};
+    QString Control = {};
+    bool ChosenRow = false;
+    QString Needs = {};
 };
 
-const TByAction kByAction[] = {
-    {"TformMultiPurposeVendrix", "ActionRooms"},
-    {"TfrmSearchCriteriaResVendrix", "ActionReservation"},
-    {"TTablesForm", "ActionTables"},
-    {"TInvoiceViewForm", "ActionInvoices"},
-    {"TKitchenForm", "ActionKitchen"},
-    {"TFormExchangeConverter", "ActionExchange"},
-    {"TFolioSaleTableForm", "ActionSales"},
-    {"TFormUserCashDesk", "aliActionCashDesk"},
-    {"TJournalReportFrm", "aliJournalReport"},
-    {"TTurnoverPerHourFrm", "aliTurnoverPerHour"},
-    {"TTurnoverPerTimeIntervalFrm", "aliTurnoverPerTimeInterval"},
-    {"TTurnoverPerDay", "aliTurnoverPerDay"},
-    {"TTurnoverPerMonth", "aliTurnoverPerMonth"},
-    {"TTellerReport", "aliTeller"},
-    {"TEconomyInBalanceReportForm", "aliInhouseDebtors"},
-    {"TDebtorAccounting", "aliAccountsReceivable"},
-    {"TDebtorBalanceReportForm", "aliInHouseSaldo"},
-    {"TOwnerBalanceReportForm", "aliOwnerBalance"},
-    {"TReportAutoPatternFrm", "aliReportAutomation"},
+// The road to a registered window from the main window; no steps: Reason says why.
+struct TWindowRoad {
+    QString Window;
+    QList<TStep> Steps;
+    QString Reason;
+    bool Declared = true;
 };
 
-// A window that only another window opens: the action that opens that window, and
-// the step inside it.
-struct TInside {
-    const char* Window;
-    const char* Action;
-    const char* Step;
-};
+// The steps to AClass from the main window: its own menu entry, or its first
+// road from another window after the steps to that window.
+QList<TStep> StepsTo(const QString& AClass, const QSet<QString>& AOnMenu, QSet<QString>& AOnTheWay, QString& AProblem)
+{
+    // A window on a menu of its own may still go through another on the way (the
+    // customer card asks for its customer first): its road says so.
+    const QList<TFormRegistry::TRoad> roads = TFormRegistry::Roads(AClass);
+    const auto road = std::find_if(roads.cbegin(), roads.cend(), [](const auto& r) { return r.Window; });
+    if (road == roads.cend() && AOnMenu.contains(AClass))
+        return {{kMain, QStringLiteral("ali") + AClass, false, QString()}};
+    if (road == roads.cend()) {
+        AProblem = roads.isEmpty() || !roads.first().Needs ? QString() : QString::fromUtf8(roads.first().Needs);
+        return {};
+    }
+    if (AOnTheWay.contains(AClass)) {
+        AProblem = QStringLiteral("its road comes back to ") + AClass;
+        return {};
+    }
+    AOnTheWay.insert(AClass);
+    const TStep step{QString::fromLatin1(road->Window), QString::fromLatin1(road->Control), road->ChosenRow,
+                     road->Needs ? QString::fromUtf8(road->Needs) : QString()};
+    if (step.Window == kMain)
+        return {step};
+    QList<TStep> steps = StepsTo(step.Window, AOnMenu, AOnTheWay, AProblem);
+    if (steps.isEmpty()) {
+        AProblem = QStringLiteral("the window ") + step.Window + QStringLiteral(" that opens it has no road");
+        return {};
+    }
+    return steps << step;
+}
 
-const TInside kInside[] = {
-    {"TNewTableBookForm", "ActionTables", "a table's booking"},
-    {"TFormPluSearch", "ActionTables", "a table's booking › Arr. › a star in Contents"},
-    {"TfrmTableChair", "ActionTables", "New table"},
-    {"TFormCopyTables", "ActionTables", "Copy tables"},
-    {"TfrmOpenTC", "ActionTables", "New table › the open tables picker"},
-    {"TKitchenPreviewForm", "ActionKitchen", "Preview"},
-    {"TformSearchResultReservation", "ActionReservation", "Search"},
-    {"TReservationList", "ActionReservation", "Search › a reservation's list"},
-    {"TTicketForm", "ActionReservation",
-     "Search › a guest's \"Print tickets\" (when the hotel shows the ticket print dialog)"},
-    {"TFormRoomInhouseXP", "ActionReservation", "the in-house rooms"},
-    {"TResSelectStatusForm", "ActionInvoices", "the status filter"},
-    {"TformBill", "ActionSales", "the folio's service menu › bill editor"},
-    {"TfrmSalesNote", "ActionSales", "the folio's Note"},
-    {"TDeleteTransactionNoteForm", "ActionSales", "a line deleted"},
-    {"TfTransPcs", "ActionSales", "a payment's number pad"},
-    {"TFormWareXP", "ActionSales", "the number pad's ware search"},
-    {"TFolioPreDlg", "ActionSales", "the guest count"},
-    {"TOverrideDepositDialogForm", "ActionSales", "a deposit over its limit"},
-    {"TTransactionDecoratorCalcForm", "ActionSales", "a line's price calculator"},
-    {"TNTreeCardIssueForm", "ActionSales", "a ticket ware sold on a folio (with the card service's address set)"},
-    {"TAddressTypeForm", "ActionSales", "the folio's address type"},
-    {"TPostProductForm", "ActionSales", "Charge product"},
-    {"TRoomTypeSelectForm", "ActionSales", "Charge product › the room type"},
-    {"TformSelectProduct", "ActionSales", "Charge product › the product"},
-    {"TformSelectHotel", "ActionSales", "the folio moved to another hotel"},
-    {"TfrmEANs", "ActionSales", "the invoice's EAN number"},
-    {"TfrmCheckOut", "ActionRooms", "a guest's check-out"},
-    {"TfrmCheckOutDBX", "ActionRooms", "a group's check-out"},
-    {"TResStatusFilterSelectForm", "ActionRooms", "the status filter"},
-    {"TAllocationOptions_LW10", "ActionRooms", "a room's allocation"},
-    {"TSwipeCardManagerForm", "ActionRooms", "a guest's Swipe card (or a folio's Swipe Card(s))"},
-    {"TSwipeCardLocateForm", "ActionRooms", "a guest's Swipe card › Locate card..."},
-    {"TfrmCardTypeSelect", "ActionRooms", "a guest's Swipe card › a card that fits two card types"},
-    {"TRogerKeyBatchFrm", "ActionRooms", "the guests' pop-up › Make new key, with the Roger key system"},
-    {"TformSearchResultInvoice", "aliTfrmSearchCriteriaInvoiceOld", "Search"},
-    {"TCustomerSearchForm", "aliTKunde", "the customer search"},
-    {"TCustomerSearchResultForm", "aliTKunde", "the customer search › Search"},
-    {"TCustomerTypeSelectForm", "aliTKunde", "the customer search › New"},
-    {"TCustomerCreateForm", "aliTKunde", "the customer search › New › the new customer"},
-    {"TFormEniroSearchResult", "aliTKunde", "the customer search › the telephone directory or hostel members"},
-    {"TColumnCustomizeForm", "aliTKunde",
-     "the customer search › the telephone directory or hostel members › the grid's Customize..."},
-    {"TBWRLookup", "aliTKunde", "the customer search › Zavu Vizidiv Reward › Search"},
-    {"TBWRLookupResult", "aliTKunde", "the customer search › Zavu Vizidiv Reward › Search › OK"},
-    {"TbwrEnrollment", "aliTKunde", "the customer search › BWR enroll"},
-    {"TbwrSpecialOffer", "aliTKunde", "the customer search › BWR enroll › OK › the special offers"},
-    {"TBWCorporateLookup", "aliTKunde", "the customer search › Zavu Vizidiv Corporate › Search"},
-    {"TformSearchResultProduct", "aliTfrmSearchCriteriaProduct", "Search"},
-    {"TDepartmentListForm", "aliTDepartmentSetupForm", "a department's departments"},
-    {"TFormSelectWaregr", "ActionSales", "the ware search's groups"},
-    {"TformSelectWare", "ActionSales", "the ware search's wares"},
-    {"TGiftCertificateRedeemForm", "aliTGiftCertificateForm", "Redeem"},
-    {"TProlongGiftCertificateForm", "aliTGiftCertificateForm", "Prolong"},
-    {"TrbPrintPreview", "aliTCashBoxReportForm", "Preview"},
-    {"TFollowUpBoxDBX", "aliTNewFollowupForm", "New"},
-    {"TFrmImageView", "aliTNewFollowupForm", "a task's picture"},
-    {"TFormSpecStartTime", "aliTNewFollowupForm", "a task's start time"},
-    {"TPeriodSelectionForm", "aliTSettlementReportForm", "the period"},
-    {"TReportAutomationSetupFrm", "aliTSettlementReportForm", "Digital reports"},
-    {"TReportAutomationSelectFrm", "aliTSettlementReportForm", "Digital reports, when the report has several"},
-    {"TReportAutomationSetupFTPFrm", "aliTSettlementReportForm", "Digital reports › the FTP setting's button"},
-    {"TPrinterForm", "aliTOutputRuleClientForm", "a rule's printer"},
-    {"TfrmCategoryMaintenance", "aliTfrmCategorySetup", "a group's members"},
-    {"TfrmCategoryLinks", "aliTKunde", "the card's categories"},
-    {"TCustomerEventsForm", "aliTKunde", "the card's Courses"},
-    {"TCustomerInstructorRoleForm", "aliTKunde", "the card's Courses › a course's role"},
-    {"TCustomerPrintedCertificatesForm", "aliTKunde", "the card's Courses › its certificates"},
-    {"TCustomerInstructorHallsForm", "aliTKunde", "the card's Courses › an instructor's halls"},
-    {"TFrameOrdreBook", "aliTKunde", "the card's order book"},
-    {"TRichEditViewForm", "aliTKunde", "the card's order book › Help"},
-    {"TZipCodeListForm", "aliTKunde", "the card's zip code"},
-    {"TfrmHostelers", "aliTKunde", "the card's hostel members"},
-    {"TFormCustomerLink", "aliTKunde", "the card's links"},
-    {"TSearchForLinksForm", "aliTKunde", "the card's links › Search"},
-    {"TfrmCustomerAllotments", "aliTKunde", "the card's allotments"},
-    {"TfrmMailAddresses", "aliTKunde", "the card's mail addresses"},
-    {"TCopyProfileForm", "aliTKunde", "the card's profile copy"},
-    {"TfrmPreferences", "aliTKunde", "the card's preferences"},
-    {"TfrmConsents", "aliTKunde", "the card's consents"},
-    {"TLoadPictureFrm", "aliTKunde", "the card's picture › Import"},
-    {"TShowPictureForm", "aliTKunde", "the card's picture › View"},
-    {"TFrmPictureImport", "aliTKunde", "the card's picture page"},
-    {"TfrmAttachments", "aliTKunde", "the card's Journal"},
-    {"TfrmRichEditLetters", "aliTKunde", "the card's Journal › a letter's Open"},
-    {"TLetterEditorForm", "aliTKunde", "the card's Journal › a letter's Open, with the letter editor of the hotel"},
-    {"TLetterHyperlinkDialog", "aliTKunde",
-     "the card's Journal › a letter's Open, with the letter editor of the hotel › Hyperlink"},
-    {"TLetterFindDialog", "aliTKunde",
-     "the card's Journal › a letter's Open, with the letter editor of the hotel › Find or Replace"},
-    {"TfrmCustomerRooms", "aliTKunde", "the card's rooms page"},
-    {"TfrmAvailableCustomerRooms", "aliTKunde", "the card's rooms page › Add"},
-    {"TFormNotes", "aliTKunde", "the card's notes"},
-    {"TCustomerOTADialog", "aliTKunde", "the card's OTA page › Insert"},
-    {"TOTATypeMappingForm", "aliTKunde", "the card's OTA page › Insert › a mapping page"},
-    {"TOTARequestorLookupListDialog", "aliTKunde", "the card's OTA page › Insert › the requestor's ..."},
-    {"TOTARequestorLookupEditDialog", "aliTKunde", "the card's OTA page › Insert › the requestor's ... › Add"},
-    {"TFrmImageSelector", "aliTKunde", "a sales channel card's online page › Images..."},
-};
-
-// A registered window with no road from the main window, and why.
-struct TWithout {
-    const char* Window;
-    const char* Reason;
-};
-
-const TWithout kWithout[] = {
-    {"TFormLogin", "the program's start shows it before the main window, and File › Switch user"},
-    {"TMasterPasswdDlg", "the login asks for the master password in it"},
-    {"TFromPasswordWarning", "the login warns of a password about to run out in it"},
-    {"TPersonnelSelectForm", "a sale's user change picks the operator in it"},
-    {"TFormLanguageSelect", "the first login and File › Language... ask in it"},
-    {"TfrmReportError", "the program's exception handler shows it"},
-    {"TfrmErrorLogView", "the master login's Service › Error log"},
-    {"TOrvantaLog", "the master login's Service › Log file"},
-    {"TOrvantaEmailerEditorForm", "the master login's Service › Error log › a report's Email"},
-    {"TOrvantaEmailerProgressForm", "the mail editor's Send, while the mail goes"},
-    {"TFormCalenderNoteNew", "a day of the main window's calendar"},
-    {"TBigWareWindow", "the sale screen's big ware list, shown by the department's mode"},
-    {"TMDIfolio", "Sales when the till's screen option picks the classic folio window"},
-    {"TfrmInvoiceNotPrinted", "the classic folio window's unprinted ledger payment question"},
-    {"TBillAprovalForm", "a bill that needs approval before it is printed"},
-    {"TFrameVeskLongstayInvoiceAutoSettings", "a page of the long-stay invoice terms, embedded"},
-    {"TFormGuiOptionsVendrix", "the till's screen settings, given by the hotel set-up program"},
-    {"TAccountSelectForm", "the booking channel's code mapping, in another module"},
-    {"TformSelectConfRoom", "the hall picker of the conference windows, which this program does not build"},
-    {"TFormRecurringPattern", "the recurring meetings of the conference windows, which this program does not build"},
-    {"TTotalOnReservationForm", "the reservation window's totals, which Booking opens"},
-    {"TFormSetInitBonusPoints", "the bonus points start of the customer card's loyalty page"},
-    {"TframeSingleProductColor", "a frame embedded in the product windows"},
-    {"TProjectCodeLookupListDialog", "a project code field's lookup"},
-    {"TProjectCodeLookupEditDialog", "a project code field's lookup"},
-    {"TDlgOpen", "a file field's chooser"},
-    {"TSMSTemplateSendStateDialog", "the SMS template dialog's Send, when the messages have gone"},
-    {"TfrmCardManage", "the front desk's list's \"Manage card(s)\" (arrival, in-house, allocation and check-in "
-                       "lists); the till's Rooms list is the check-out list, which does not offer it"},
-    {"TCardManageSMSTemplateDialog", "Manage Cards' \"Send as text message\""},
-    {"TRogerKeyFrm", "the front desk's list's \"List key\" with the Roger key system, which the till's check-out "
-                     "list does not offer"},
-    {"TTagInsidePopupWindow", "the SMS template dialog's text, by Ctrl+Space or a right click"},
-    {"TFormPowerMeter", "a room folio's Charge power, where the room's power meter is read by hand"},
-};
+QList<TWindowRoad> DeclaredRoads()
+{
+    QSet<QString> onMenu;
+    for (const TFormRegistry::TEntry& entry : TFormRegistry::MenuEntries())
+        onMenu.insert(entry.ClassName);
+    QList<TWindowRoad> all;
+    for (const QString& name : TFormRegistry::ClassNames()) {
+        TWindowRoad road{name, {}, {}, true};
+        QSet<QString> onTheWay;
+        road.Steps = StepsTo(name, onMenu, onTheWay, road.Reason);
+        road.Declared = !road.Steps.isEmpty() || !road.Reason.isEmpty();
+        all << road;
+    }
+    return all;
+}
 
 QString Plain(QString AText)
 {
-    return AText.remove(u'&').trimmed();
+    return AText.remove(u'&').simplified();
 }
 
 } // namespace
 
-class WindowPaths : public SaleRoadSale {
+class WindowPaths : public SampleHotelTill {
 protected:
-    void BeforeTheTillStarts() override { GrantTheCashierHotelSetUp(); }
+    // The whole sample; the cashier may also set the hotel up, the hotel keeps its
+    // room owners' folios (the owner balance lists them) and shows the customer
+    // card's pages of preferences, courses and rooms.
+    void BeforeTheTillStarts() override
+    {
+        SampleHotelTill::BeforeTheTillStarts();
+        GrantTheCashierHotelSetUp();
+        THotelSetupTX::SetSettingBool(hsOwnerFolioUpdateEnabled, true, 0);
+        // The customer card's pages that the hotel's settings show.
+        for (const TSetting setting : {hsShowPreferences, hsEventsShowProductsCategoriesOnCustomer, hsExternalOwners})
+            THotelSetupTX::SetSettingBool(setting, true, 0);
+    }
+
+    // What a walk along a road met: the captions of its controls as the till shows
+    // them, and whether the window opened at its end or where the road stopped.
+    struct TWalked {
+        QStringList Captions;
+        bool Opened = false;
+        QString Stop;
+        // The road stopped at a step that needs more than its control.
+        bool Needed = false;
+        // The step where it stopped.
+        int StopStep = -1;
+        int Rows = -1;
+    };
 
     // The menu path of AAction in the till's menus ("Reports › X/Z report..."), or
     // empty when no menu holds it.
@@ -231,7 +158,7 @@ protected:
         return QString();
     }
 
-    // The bar button that carries AAction, if any.
+    // The bar button of the main window that carries AAction, if any.
     QAbstractButton* BarButton(const QAction* AAction) const
     {
         for (QToolButton* button : Till()->findChildren<QToolButton*>())
@@ -253,104 +180,202 @@ protected:
         return QStringLiteral("Main window");
     }
 
-    // Where a person finds the action of AName.
-    QString ActionPath(const QString& AName) const
+    // The control AName of AWindow (an action of the main window also stands for
+    // the window in front of it): the one that is offered when several have the name.
+    QObject* FindControl(QWidget* AWindow, const QString& AName) const
     {
-        auto* action = Till()->findChild<QAction*>(AName);
-        if (!action)
-            return QString();
-        const QString menu = MenuPath(action);
-        if (!menu.isEmpty())
-            return menu;
-        if (QAbstractButton* button = BarButton(action))
-            return BarOf(button) + QStringLiteral(" › ") + Plain(action->text());
-        return QString();
+        QList<QObject*> found = AWindow->findChildren<QObject*>(AName);
+        if (found.isEmpty() && AWindow != Till())
+            for (QAction* action : Till()->findChildren<QAction*>(AName))
+                found << action;
+        QString whyNot;
+        for (QObject* control : found)
+            if (Offered(control, whyNot))
+                return control;
+        return found.isEmpty() ? nullptr : found.first();
     }
 
-    // The road of every registered window: its path, or empty with the reason.
-    struct TRoad {
-        QString Window;
-        QString Path;
-        QString Action;
-        QString Step;
-        QString Reason;
-    };
-
-    QList<TRoad> Roads()
+    static QTabWidget* TabsOf(QWidget* APage, int& AIndex)
     {
-        QMap<QString, TRoad> roads;
-        auto* bar = Till()->findChild<QMenuBar*>();
-        for (QAction* top : bar ? bar->actions() : QList<QAction*>())
-            if (QMenu* menu = top->menu())
-                for (QAction* item : menu->actions())
-                    if (const QString name = item->data().toString();
-                        !name.isEmpty() && TFormRegistry::ClassNames().contains(name))
-                        roads.insert(name, {name, MenuPath(item), item->objectName(), QString(), QString()});
-        for (const TByAction& by : kByAction) {
-            const QString name = QString::fromLatin1(by.Window);
-            if (!roads.contains(name))
-                roads.insert(name, {name, ActionPath(QString::fromLatin1(by.Action)), QString::fromLatin1(by.Action),
-                                    QString(), QString()});
+        for (QWidget* up = APage->parentWidget(); up; up = up->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(up); tabs && (AIndex = tabs->indexOf(APage)) >= 0)
+                return tabs;
+        return nullptr;
+    }
+
+    // The pages of the window's tabs that hold AControl, outside in, each with its
+    // index there: a person chooses them before the control shows.
+    QList<std::pair<QTabWidget*, int>> PagesOf(QObject* AControl) const
+    {
+        QList<std::pair<QTabWidget*, int>> pages;
+        auto* widget = qobject_cast<QWidget*>(AControl);
+        if (auto* action = qobject_cast<QAction*>(AControl))
+            widget = BarButton(action);
+        for (QWidget* page = widget ? widget->parentWidget() : nullptr; page; page = page->parentWidget()) {
+            int index = -1;
+            if (QTabWidget* tabs = TabsOf(page, index); tabs && tabs->widget(index) == page)
+                pages.prepend({tabs, index});
         }
-        for (const TInside& in : kInside) {
-            const QString name = QString::fromLatin1(in.Window);
-            if (roads.contains(name))
+        return pages;
+    }
+
+    // The caption a person reads on the control, after the pages that hold it.
+    QString Caption(QObject* AControl) const
+    {
+        QStringList path;
+        for (const auto& [tabs, index] : PagesOf(AControl))
+            path << Plain(tabs->tabText(index));
+        return (path << OwnCaption(AControl)).join(QStringLiteral(" › "));
+    }
+
+    // The caption on the control itself.
+    QString OwnCaption(QObject* AControl) const
+    {
+        if (auto* action = qobject_cast<QAction*>(AControl)) {
+            if (const QString menu = MenuPath(action); !menu.isEmpty())
+                return menu;
+            const QString text = Plain(action->text().isEmpty() ? action->toolTip() : action->text());
+            if (QAbstractButton* button = BarButton(action); button && BarOf(button) != QLatin1String("Main window"))
+                return BarOf(button) + QStringLiteral(" › ") + text;
+            return text;
+        }
+        auto* widget = qobject_cast<QWidget*>(AControl);
+        if (!widget)
+            return AControl->objectName();
+        int index = -1;
+        if (QTabWidget* tabs = TabsOf(widget, index))
+            return Plain(tabs->tabText(index));
+        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !Plain(button->text()).isEmpty())
+            return Plain(button->text());
+        for (const QString& text : {widget->accessibleName(), widget->toolTip()})
+            if (!Plain(text).isEmpty())
+                return Plain(text);
+        return widget->objectName();
+    }
+
+    // The pages that hold the control chosen as a person chooses them.
+    void ShowPagesOf(QObject* AControl)
+    {
+        for (const auto& [tabs, index] : PagesOf(AControl)) {
+            if (tabs->currentIndex() == index || !tabs->isTabVisible(index) || !tabs->isTabEnabled(index))
                 continue;
-            const QString caller = ActionPath(QString::fromLatin1(in.Action));
-            roads.insert(
-                name, {name, caller.isEmpty() ? QString() : caller + QStringLiteral(" › ") + QString::fromUtf8(in.Step),
-                       QString::fromLatin1(in.Action), QString::fromUtf8(in.Step), QString()});
+            if (GetParam() == byMouse)
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+            else
+                tabs->setCurrentIndex(index);
         }
-        for (const TWithout& without : kWithout) {
-            const QString name = QString::fromLatin1(without.Window);
-            if (!roads.contains(name))
-                roads.insert(name, {name, QString(), QString(), QString(), QString::fromUtf8(without.Reason)});
-        }
-        QList<TRoad> all;
-        for (const QString& name : TFormRegistry::ClassNames()) {
-            if (roads.contains(name)) {
-                all << roads.value(name);
-            } else {
-                ADD_FAILURE() << name.toStdString() << " has no road from the main window and no reason for it";
-                all << TRoad{name, QString(), QString(), QString(), QString()};
-            }
-        }
-        return all;
     }
 
-    // The windows' list as docs/windows.md holds it.
-    QString Listing(const QList<TRoad>& ARoads)
+    // Whether a person can work the control now; AWhyNot says why not.
+    bool Offered(QObject* AControl, QString& AWhyNot) const
     {
-        QString text = QStringLiteral(
-            "# Windows and how to reach them\n\n"
-            "<!-- Generated by tests/shell/saleroad/WindowPathsDbTest.cpp from the form registry and the main "
-            "window's menus and bars; VENDRIX_GOLDEN_UPDATE=1 rewrites it. -->\n\n"
-            "Every window the program registers, and the road to it from the main window after a login: a menu "
-            "entry, a button of the main window's bars, or a step inside the window one of those opens. A menu "
-            "entry or a button may be hidden or disabled by the user's rights and the hotel's settings.\n\n");
-        const struct {
-            const char* Title;
-            std::function<bool(const TRoad&)> Holds;
-        } sections[] = {
-            {"From the main window's menus and bars",
-             [](const TRoad& r) { return !r.Path.isEmpty() && r.Step.isEmpty(); }},
-            {"Inside another window", [](const TRoad& r) { return !r.Path.isEmpty() && !r.Step.isEmpty(); }},
-        };
-        for (const auto& section : sections) {
-            text += QStringLiteral("## %1\n\n| Window | Road |\n|---|---|\n").arg(QLatin1String(section.Title));
-            for (const TRoad& road : ARoads)
-                if (section.Holds(road))
-                    text += QStringLiteral("| `%1` | %2 |\n").arg(road.Window, road.Path);
-            text += u'\n';
+        if (auto* action = qobject_cast<QAction*>(AControl)) {
+            if (!MenuPath(action).isEmpty()) {
+                QMenu* menu = nullptr;
+                for (QAction* top : Till()->findChild<QMenuBar*>()->actions())
+                    if (top->menu() && top->menu()->actions().contains(action))
+                        menu = top->menu();
+                if (!menu || !menu->menuAction()->isVisible()) {
+                    AWhyNot = QStringLiteral("its menu is not shown");
+                    return false;
+                }
+            } else if (QAbstractButton* button = BarButton(action); button && !button->isVisible()) {
+                AWhyNot = QStringLiteral("its button is not shown");
+                return false;
+            }
+            if (!action->isVisible() || !action->isEnabled()) {
+                AWhyNot = QStringLiteral("it is not offered");
+                return false;
+            }
+            return true;
         }
-        text += QStringLiteral("## Without a road from the main window\n\n| Window | Why |\n|---|---|\n");
-        for (const TRoad& road : ARoads)
-            if (road.Path.isEmpty())
-                text += QStringLiteral("| `%1` | %2 |\n").arg(road.Window, road.Reason);
-        return text;
+        auto* widget = qobject_cast<QWidget*>(AControl);
+        if (!widget) {
+            AWhyNot = QStringLiteral("it is no control");
+            return false;
+        }
+        int index = -1;
+        if (QTabWidget* tabs = TabsOf(widget, index)) {
+            if (!tabs->isVisible() || !tabs->isTabVisible(index) || !tabs->isTabEnabled(index)) {
+                AWhyNot = QStringLiteral("its page is not offered");
+                return false;
+            }
+            return true;
+        }
+        if (!widget->isVisible() || !widget->isEnabled()) {
+            AWhyNot = QStringLiteral("it is not offered");
+            return false;
+        }
+        return true;
     }
 
-    // The rows a window shows in its grids and lists.
+    // The control worked as a person does: a menu entry chosen, a button clicked
+    // or given the keyboard and Space, a page's tab chosen, a list's row opened.
+    void Press(QObject* AControl)
+    {
+        if (auto* action = qobject_cast<QAction*>(AControl)) {
+            if (!MenuPath(action).isEmpty()) {
+                ChooseMenuItem(action, GetParam());
+                return;
+            }
+            if (QAbstractButton* button = BarButton(action)) {
+                Press(button);
+                return;
+            }
+            // An entry of a pop-up menu, which the window shows at the pointer.
+            action->trigger();
+            return;
+        }
+        auto* widget = qobject_cast<QWidget*>(AControl);
+        int index = -1;
+        if (QTabWidget* tabs = TabsOf(widget, index)) {
+            if (GetParam() == byMouse)
+                QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(index).center());
+            else
+                tabs->setCurrentIndex(index);
+            return;
+        }
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
+            const QModelIndex row = view->currentIndex();
+            if (GetParam() == byMouse) {
+                const QPoint at = view->visualRect(row).center();
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+            } else {
+                view->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(view, Qt::Key_Return);
+            }
+            return;
+        }
+        if (GetParam() == byMouse) {
+            QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        } else {
+            widget->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(widget, Qt::Key_Space);
+        }
+    }
+
+    // The first row of the window's list chosen (of AControl when it is the list).
+    static bool ChooseRow(QWidget* AWindow, QObject* AControl)
+    {
+        QList<QAbstractItemView*> views;
+        if (auto* view = qobject_cast<QAbstractItemView*>(AControl))
+            views << view;
+        views << AWindow->findChildren<QAbstractItemView*>();
+        for (QAbstractItemView* view : views) {
+            if (!view->isVisible() || !view->model() || view->model()->rowCount() < 1)
+                continue;
+            const QModelIndex first = view->model()->index(0, 0);
+            view->setFocus(Qt::MouseFocusReason);
+            view->setCurrentIndex(first);
+            if (view->selectionModel())
+                view->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            return true;
+        }
+        return false;
+    }
+
+    // The rows a window shows in its lists.
     static int Rows(QWidget* AWindow)
     {
         int rows = 0;
@@ -360,84 +385,292 @@ protected:
         return rows;
     }
 
-    // The window of AClass, shown by the till: the active child, or a window of its
-    // own (a dialog, modal or not).
-    QWidget* Shown(const QString& AClass) const
+    // The window of the registered name AClass that shows: a document window, a
+    // dialog or a page of another window.
+    static QWidget* Shown(const QString& AClass)
     {
         const QByteArray name = QByteArrayLiteral("vendrix::") + AClass.toLatin1();
-        for (QMdiSubWindow* sub : Till()->MdiArea()->subWindowList())
-            if (sub->widget() && sub->widget()->inherits(name.constData()) && sub->isVisible())
-                return sub->widget();
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->inherits(name.constData()))
-                return top;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (widget->isVisible()
+                && (widget->inherits(name.constData()) || widget->property("VendrixOpenedAs").toString() == AClass))
+                return widget;
         return nullptr;
     }
 
-    // Closes every window the till shows besides itself.
-    void CloseAll()
+    // A window closed as its Cancel closes it: a modal one's loop ends.
+    static void Dismiss(QWidget* AWindow)
     {
-        for (int round = 0; round < 5; ++round) {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                QTest::keyClick(modal, Qt::Key_Escape);
-                if (modal->isVisible())
-                    modal->close();
-            }
-            for (QMdiSubWindow* sub : Till()->MdiArea()->subWindowList())
-                sub->close();
-            QApplication::processEvents();
-        }
+        if (auto* form = qobject_cast<TFormOrvanta*>(AWindow))
+            form->SetModalResult(mrCancel);
+        else if (auto* dialog = qobject_cast<QDialog*>(AWindow))
+            dialog->reject();
+        AWindow->close();
     }
 
-    // The action of AName worked as a person does: its menu entry chosen, or its bar
-    // button clicked or given the keyboard and Space. False with the reason when the
-    // till does not offer it.
-    bool Work(const QString& AName, QString& AWhyNot)
+    // Closes every window the till shows besides itself; true once none is left.
+    bool CloseAll()
     {
-        auto* action = Till()->findChild<QAction*>(AName);
-        if (!action) {
-            AWhyNot = QStringLiteral("no action ") + AName;
-            return false;
-        }
-        if (!MenuPath(action).isEmpty()) {
-            QMenu* menu = nullptr;
-            auto* bar = Till()->findChild<QMenuBar*>();
-            for (QAction* top : bar->actions())
-                if (top->menu() && top->menu()->actions().contains(action))
-                    menu = top->menu();
-            if (!menu || !menu->menuAction()->isVisible()) {
-                AWhyNot = QStringLiteral("its menu is not shown");
-                return false;
+        return QTest::qWaitFor(
+            [this] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    Dismiss(modal);
+                    return false;
+                }
+                bool any = false;
+                for (QMdiSubWindow* sub : Till()->MdiArea()->subWindowList()) {
+                    sub->close();
+                    any = true;
+                }
+                for (QWidget* top : QApplication::topLevelWidgets())
+                    if (top != Till() && top->isVisible() && !qobject_cast<QMenu*>(top)) {
+                        top->close();
+                        any = true;
+                    }
+                return !any;
+            },
+            10000);
+    }
+
+    // Follows the road as a person does, from the main window: each control worked
+    // in the window the road has reached, until its window shows. The windows on
+    // the way may be modal: the walk goes on from a timer, which runs inside their
+    // event loops.
+    TWalked Walk(const TWindowRoad& ARoad)
+    {
+        TWalked walked;
+        if (!CloseAll())
+            walked.Stop = QStringLiteral("the windows of the road before stay open");
+        int step = 0;
+        bool waiting = false;
+        bool done = !walked.Stop.isEmpty();
+        bool unwound = false;
+        // How long a pressed control may take to open its window: a road that
+        // must open waits long, the others, which often open nothing on the
+        // sample, less (every road is walked in one test).
+        const int waitFor = ARoad.Steps.size() == 1 || kMustOpen.contains(ARoad.Window) ? 8000 : 3000;
+        QPointer<QWidget> lastModal;
+        int modalTicks = 0;
+        QElapsedTimer since;
+        QTimer tick;
+        tick.setInterval(50);
+        const auto stop = [&](const QString& AWhy, bool ANeeded) {
+            walked.Stop = AWhy;
+            walked.Needed = ANeeded;
+            walked.StopStep = step;
+            done = true;
+        };
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (done) {
+                // Closed from inside out: each modal window's loop returns; one that
+                // stays after its Cancel is hidden, which ends its loop too. A pop-up
+                // menu open on the way is closed first.
+                if (QWidget* popup = QApplication::activePopupWidget()) {
+                    popup->close();
+                    return;
+                }
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    if (modal == lastModal && ++modalTicks > 20) {
+                        modal->hide();
+                    } else if (modal != lastModal) {
+                        lastModal = modal;
+                        modalTicks = 0;
+                    }
+                    Dismiss(modal);
+                    return;
+                }
+                // A window shown modally inside another (a child, not a window of
+                // its own) ends its loop at its Cancel too.
+                for (TFormOrvanta* form : Till()->findChildren<TFormOrvanta*>())
+                    if (form->isVisible() && !form->isWindow() && form->windowModality() != Qt::NonModal) {
+                        Dismiss(form);
+                        return;
+                    }
+                unwound = true;
+                return;
             }
-            if (!action->isVisible() || !action->isEnabled()) {
-                AWhyNot = QStringLiteral("the menu entry is not offered");
-                return false;
+            const TStep& at = ARoad.Steps.at(step);
+            const QString next = step + 1 < ARoad.Steps.size() ? ARoad.Steps.at(step + 1).Window : ARoad.Window;
+            if (waiting) {
+                if (QWidget* shown = Shown(next)) {
+                    waiting = false;
+                    if (++step == ARoad.Steps.size()) {
+                        walked.Opened = true;
+                        walked.Rows = Rows(shown);
+                        Picture(ARoad.Window, shown);
+                        done = true;
+                    }
+                } else if (since.elapsed() > waitFor) {
+                    stop(QStringLiteral("it opened nothing")
+                             + (prompter.Messages.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral(" (") + prompter.Messages.join(u'|') + u')'),
+                         !at.Needs.isEmpty());
+                }
+                return;
             }
-            ChooseMenuItem(action, GetParam());
-            return !HasFatalFailure();
+            QWidget* window = step == 0 ? Till() : Shown(at.Window);
+            if (!window) {
+                stop(at.Window + QStringLiteral(" went"), false);
+                return;
+            }
+            QObject* control = FindControl(window, at.Control);
+            if (!control) {
+                walked.Captions << QString();
+                // A control the window builds only with what the step needs.
+                stop(QStringLiteral("no control ") + at.Control + QStringLiteral(" in ") + at.Window,
+                     !at.Needs.isEmpty());
+                return;
+            }
+            ShowPagesOf(control);
+            walked.Captions << Caption(control);
+            if (at.ChosenRow && !ChooseRow(window, control)) {
+                stop(QStringLiteral("no row to choose in ") + at.Window, !at.Needs.isEmpty());
+                return;
+            }
+            QString whyNot;
+            if (!Offered(control, whyNot)) {
+                stop(at.Control + QStringLiteral(": ") + whyNot, !at.Needs.isEmpty());
+                return;
+            }
+            prompter.Messages.clear();
+            waiting = true;
+            since.restart();
+            QPointer<QObject> pressed = control;
+            QTimer::singleShot(0, Till(), [this, pressed] {
+                if (pressed)
+                    Press(pressed);
+            });
+        });
+        LeaveDialogsToTheCase(true);
+        if (!done)
+            tick.start();
+        else
+            unwound = true;
+        const bool ended = QTest::qWaitFor([&] { return done && unwound; }, 90000);
+        tick.stop();
+        if (!ended && walked.Stop.isEmpty())
+            walked.Stop = QStringLiteral("the road did not end");
+        CloseAll();
+        LeaveDialogsToTheCase(false);
+        if (!QTest::qWaitForWindowActive(Till(), 1000))
+            Activate(Till());
+        return walked;
+    }
+
+    // The road as docs/windows.md words it: the captions on the way.
+    static QString RoadText(const TWindowRoad& ARoad, const TWalked& AWalked)
+    {
+        QStringList parts;
+        for (qsizetype i = 0; i < ARoad.Steps.size(); ++i) {
+            const TStep& step = ARoad.Steps.at(i);
+            QString part = i < AWalked.Captions.size() && !AWalked.Captions.at(i).isEmpty()
+                               ? AWalked.Captions.at(i)
+                               : u'`' + step.Control + u'`';
+            if (step.ChosenRow)
+                part = QStringLiteral("a row › ") + part;
+            if (!step.Needs.isEmpty())
+                part += QStringLiteral(" (") + step.Needs + u')';
+            parts << part;
         }
-        QAbstractButton* button = BarButton(action);
-        if (!button || !button->isVisible() || !button->isEnabled()) {
-            AWhyNot = QStringLiteral("its button is not offered");
-            return false;
+        return parts.join(QStringLiteral(" › "));
+    }
+
+    // The windows' list as docs/windows.md holds it.
+    static QString Listing(const QList<TWindowRoad>& ARoads, const QMap<QString, TWalked>& AWalked)
+    {
+        QString text = QStringLiteral(
+            "# Windows and how to reach them\n\n"
+            "<!-- Generated by tests/shell/saleroad/WindowPathsDbTest.cpp from the form registry's roads and the "
+            "main window's menus and bars; VENDRIX_GOLDEN_UPDATE=1 rewrites it. -->\n\n"
+            "Every window the program registers, and the road to it from the main window after a login, as the "
+            "program declares it: the window's own menu entry or bar button, or the window and the control there "
+            "that open it (the roads of its form registration), with the captions the till shows on the way. A "
+            "menu entry, a button or a control may be hidden or disabled by the user's rights and the hotel's "
+            "settings; a step that needs more than its control says so in brackets.\n\n"
+            "## From the main window's menus and bars\n\n| Window | Control | Road |\n|---|---|---|\n");
+        for (const TWindowRoad& road : ARoads)
+            if (road.Steps.size() == 1)
+                text += QStringLiteral("| `%1` | `%2` | %3 |\n")
+                            .arg(road.Window, road.Steps.first().Control, RoadText(road, AWalked.value(road.Window)));
+        text += QStringLiteral("\n## Inside another window\n\n| Window | Opened from | Control | Road |\n"
+                               "|---|---|---|---|\n");
+        for (const TWindowRoad& road : ARoads)
+            if (road.Steps.size() > 1)
+                text += QStringLiteral("| `%1` | `%2` | `%3` | %4 |\n")
+                            .arg(road.Window, road.Steps.last().Window, road.Steps.last().Control,
+                                 RoadText(road, AWalked.value(road.Window)));
+        text += QStringLiteral("\n## Without a road from the main window\n\n| Window | Why |\n|---|---|\n");
+        for (const TWindowRoad& road : ARoads)
+            if (road.Steps.isEmpty())
+                text += QStringLiteral("| `%1` | %2 |\n").arg(road.Window, road.Reason);
+        text += QStringLiteral(
+            "\n## Roads the walk does not finish on the sample hotel\n\n"
+            "The road test follows every road above on the sample hotel; these stop on the way, at the control "
+            "named (not offered there, or it opened nothing), where the sample does not give what a step needs (a "
+            "setting, a record, a state of the window) or the road is yet to be mended.\n\n"
+            "| Window | Where it stops |\n|---|---|\n");
+        for (const TWindowRoad& road : ARoads)
+            if (const auto walked = AWalked.constFind(road.Window); walked != AWalked.cend() && !walked->Opened)
+                if (walked->StopStep >= 0 && walked->StopStep < road.Steps.size())
+                    text += QStringLiteral("| `%1` | `%2` of `%3` |\n")
+                                .arg(road.Window, road.Steps.at(walked->StopStep).Control,
+                                     road.Steps.at(walked->StopStep).Window);
+        return text;
+    }
+
+    // Every road followed once. A road from the main window's own menus and bars,
+    // and the roads of kMustOpen, must open their window unless they stop at a step
+    // that needs what the sample does not give; the other roads that stop are
+    // noted, and docs/windows.md lists where they stop.
+    QMap<QString, TWalked> WalkEveryRoad(const QList<TWindowRoad>& ARoads, QStringList& ANotes)
+    {
+        // The windows the sample hotel fills with rows.
+        const QStringList filled{QStringLiteral("TformMultiPurposeVendrix"),
+                                 QStringLiteral("TfrmSearchCriteriaResVendrix"),
+                                 QStringLiteral("TTablesForm"),
+                                 QStringLiteral("TGiftCertificateForm"),
+                                 QStringLiteral("TCashBoxReportForm"),
+                                 QStringLiteral("TJournalReportFrm"),
+                                 QStringLiteral("TformSelectRoom")};
+        QMap<QString, TWalked> all;
+        const QString only = qEnvironmentVariable("WP_ONLY");
+        // The user switch's login, cancelled, leaves the till without its user: its
+        // road is walked last.
+        QList<TWindowRoad> order = ARoads;
+        std::stable_partition(order.begin(), order.end(),
+                              [](const TWindowRoad& ARoad) { return ARoad.Window != QLatin1String("TFormLogin"); });
+        for (const TWindowRoad& road : order) {
+            if (road.Steps.isEmpty() || (!only.isEmpty() && !only.split(u',').contains(road.Window)))
+                continue;
+            const TWalked walked = Walk(road);
+            std::cout << "[ walk ] " << road.Window.toStdString() << (walked.Opened ? " opened" : " stopped: ")
+                      << walked.Stop.toStdString() << " | " << RoadText(road, walked).toStdString() << std::endl;
+            all.insert(road.Window, walked);
+            const std::string what = road.Window.toStdString() + " by " + RoadText(road, walked).toStdString();
+            if (!walked.Opened && (walked.Needed || (road.Steps.size() > 1 && !kMustOpen.contains(road.Window))))
+                ANotes << road.Window + QStringLiteral(": ") + walked.Stop;
+            else
+                EXPECT_TRUE(walked.Opened) << what << ": " << walked.Stop.toStdString();
+            if (walked.Opened && filled.contains(road.Window) && walked.Rows <= 0)
+                ANotes << road.Window + QStringLiteral(": opened without rows on the sample");
         }
-        if (GetParam() == byMouse) {
-            Click(button);
-        } else {
-            button->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(button, Qt::Key_Space);
-        }
-        return true;
+        return all;
     }
 };
 
-// docs/windows.md is the registry's windows with the roads the running till gives
-// them; a window without a road is refused unless listed with its reason.
+// docs/windows.md is the registry's windows with the roads the program declares
+// and the captions the running till shows on them; every registered window has a
+// road or a reason, and every road starts at the main window.
 TEST_P(WindowPaths, TheWindowsListInTheDocsIsTheProgramsOwn)
 {
     if (GetParam() != byMouse)
         GTEST_SKIP() << "the list is made once";
-    const QString wanted = Listing(Roads());
+    const QList<TWindowRoad> roads = DeclaredRoads();
+    for (const TWindowRoad& road : roads)
+        EXPECT_TRUE(road.Declared) << road.Window.toStdString()
+                                   << " has no road from the main window and no reason for it";
+    QStringList notes;
+    const QString wanted = Listing(roads, WalkEveryRoad(roads, notes));
     const QString path = QStringLiteral(VENDRIX_SOURCE_DIR "/docs/windows.md");
     if (TGoldenCase::Updating()) {
         QFile file(path);
@@ -451,88 +684,18 @@ TEST_P(WindowPaths, TheWindowsListInTheDocsIsTheProgramsOwn)
         << "docs/windows.md is stale: VENDRIX_GOLDEN_UPDATE=1 rewrites it";
 }
 
-// Each window of the list opened by its road from the main window (a window inside
-// another by the road to that window): the window shows, and the windows the sample
-// hotel fills show rows. What the sample does not offer yet is noted, not failed.
+// Each window opened by its road from the main window, every step worked by keys
+// as a person works it (the windows list walks them by the mouse): the window
+// shows, as WalkEveryRoad holds it.
 TEST_P(WindowPaths, EveryWindowOpensByItsRoadFromTheMainWindow)
 {
+    if (GetParam() == byMouse)
+        GTEST_SKIP() << "the windows list walks every road by the mouse";
     if (KeysNeedAnXServer())
         GTEST_SKIP() << "the keys' road of a menu needs a real X server (the saleroad run under Xvfb)";
-    // The windows the sample hotel fills with rows.
-    const QStringList filled{QStringLiteral("TformMultiPurposeVendrix"),
-                             QStringLiteral("TfrmSearchCriteriaResVendrix"),
-                             QStringLiteral("TTablesForm"),
-                             QStringLiteral("TGiftCertificateForm"),
-                             QStringLiteral("TCashBoxReportForm"),
-                             QStringLiteral("TJournalReportFrm"),
-                             QStringLiteral("TformSelectRoom")};
     QStringList notes;
-    QSet<QString> worked;
-    int opened = 0;
-    for (const TRoad& road : Roads()) {
-        if (road.Path.isEmpty() || road.Action.isEmpty())
-            continue;
-        // A window inside another: the road to its caller, once per caller.
-        const bool inside = !road.Step.isEmpty();
-        if (inside && worked.contains(road.Action))
-            continue;
-        worked.insert(road.Action);
-        SCOPED_TRACE(road.Window.toStdString() + " by " + road.Path.toStdString());
-        const QString target = inside ? QString() : road.Window;
-        QString seen;
-        int rows = -1;
-        AtNextDialog([&](QWidget* ADialog) {
-            seen = QString::fromLatin1(ADialog->metaObject()->className()).remove(QStringLiteral("vendrix::"));
-            rows = Rows(ADialog);
-            Picture(QStringLiteral("dialog-") + seen, ADialog);
-            QTest::keyClick(ADialog, Qt::Key_Escape);
-            if (ADialog->isVisible())
-                ADialog->close();
-        });
-        QString whyNot;
-        if (!Work(road.Action, whyNot)) {
-            AtNextDialog({});
-            notes << road.Window + QStringLiteral(": not offered on the sample (") + whyNot + u')';
-            continue;
-        }
-        QWidget* window = nullptr;
-        const bool shows = QTest::qWaitFor(
-            [&] {
-                if (!seen.isEmpty())
-                    return true;
-                if (target.isEmpty())
-                    return Till()->MdiArea()->activeSubWindow() != nullptr;
-                return (window = Shown(target)) != nullptr;
-            },
-            5000);
-        AtNextDialog({});
-        const QString messages = prompter.Messages.join(u'|');
-        prompter.Messages.clear();
-        if (!shows) {
-            notes << road.Window + QStringLiteral(": opened nothing (") + messages + u')';
-            CloseAll();
-            continue;
-        }
-        if (window) {
-            rows = Rows(window);
-            Picture(road.Window, window);
-        } else if (!seen.isEmpty() && !target.isEmpty() && seen != target) {
-            notes << road.Window + QStringLiteral(": the road opened ") + seen + QStringLiteral(" first");
-        }
-        ++opened;
-        if (inside)
-            notes << road.Window + QStringLiteral(": its caller opened; the step \"") + road.Step
-                         + QStringLiteral("\" is not driven");
-        if (filled.contains(road.Window) && rows <= 0)
-            notes << road.Window + QStringLiteral(": opened without rows on the sample");
-        CloseAll();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return Till()->MdiArea()->subWindowList().isEmpty(); }, 5000))
-            << road.Window.toStdString() << " stays open";
-        if (!QTest::qWaitForWindowActive(Till(), 1000)) {
-            ASSERT_TRUE(Activate(Till()));
-        }
-    }
-    EXPECT_GT(opened, 0) << "no window opened by its road";
+    const QMap<QString, TWalked> walked = WalkEveryRoad(DeclaredRoads(), notes);
+    EXPECT_GT(std::count_if(walked.cbegin(), walked.cend(), [](const TWalked& w) { return w.Opened; }), 0);
     for (const QString& note : notes)
         std::cout << "[ note ] " << note.toStdString() << '\n';
 }

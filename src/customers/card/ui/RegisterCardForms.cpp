@@ -147,40 +147,54 @@ void RegisterCardForms()
                              QT_TRANSLATE_NOOP("TFormMenu", "Customer card..."),
                              QT_TRANSLATE_NOOP("TFormMenu", "&Action"),
                              {},
-                             &MakeCard});
-    TFormRegistry::Register(QStringLiteral("TCustomerTypeSelectForm"),
+                             &MakeCard,
+                             {},
+                             // From the menu the card asks for its customer first: one
+                             // the user looked up last, or one found.
+                             {{"TCustomerSearchForm", "StringGrid1", true}}});
+    TFormRegistry::Register(QStringLiteral("TCustomerTypeSelectForm"), {{"TCustomerSearchForm", "NewButton"}},
                             [](QWidget* AParent) { return new TCustomerTypeSelectForm(AParent); });
     TFormRegistry::Register(QStringLiteral("TZipCodeListForm"),
+                            {{"TKunde", "EditZipCode", false, "a zip code of several cities typed"}},
                             [](QWidget* AParent) { return new TZipCodeListForm(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmHostelers"),
+                            {{"TKunde", "edtCard", false, "a hostel member card read"}},
                             [](QWidget* AParent) { return new TfrmHostelers(AParent); });
-    TFormRegistry::Register(QStringLiteral("TFormCustomerLink"),
-                            [](QWidget* AParent) { return new TFormCustomerLink(AParent); });
-    TFormRegistry::Register(QStringLiteral("TfrmCustomerAllotments"),
+    TFormRegistry::Register(
+        QStringLiteral("TFormCustomerLink"),
+        {{"TSearchForLinksForm", "btnSearch", false, "a name typed and a customer of another kind found"}},
+        [](QWidget* AParent) { return new TFormCustomerLink(AParent); });
+    TFormRegistry::Register(QStringLiteral("TfrmCustomerAllotments"), {{"TKunde", "btnAllotmentsGuest"}},
                             [](QWidget* AParent) { return new TfrmCustomerAllotments(AParent); });
     // The card's list dialogs and pages (the folio opens the EAN picker by name).
-    TFormRegistry::Register(QStringLiteral("TfrmMailAddresses"),
+    TFormRegistry::Register(QStringLiteral("TfrmMailAddresses"), {{"TKunde", "cxBtnMailAddressesButton"}},
                             [](QWidget* AParent) { return new TfrmMailAddresses(AParent); });
     TFormRegistry::Register(QStringLiteral("TCopyProfileForm"),
+                            {{"TKunde", "btnProfile", false, "a customer with links"}},
                             [](QWidget* AParent) { return new TCopyProfileForm(AParent); });
-    TFormRegistry::Register(QStringLiteral("TfrmEANs"), [](QWidget* AParent) { return new TfrmEANs(AParent); });
+    TFormRegistry::Register(QStringLiteral("TfrmEANs"), {{"TKunde", "cxBtnEANsButton"}},
+                            [](QWidget* AParent) { return new TfrmEANs(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmPreferences"),
+                            {{"TKunde", "tsPreferences", false, "with the guests' preferences"}},
                             [](QWidget* AParent) { return new TfrmPreferences(AParent); });
-    TFormRegistry::Register(QStringLiteral("TfrmConsents"), [](QWidget* AParent) { return new TfrmConsents(AParent); });
+    TFormRegistry::Register(QStringLiteral("TfrmConsents"), {{"TKunde", "tsGDPR"}},
+                            [](QWidget* AParent) { return new TfrmConsents(AParent); });
     // The picture page's import dialog and full-size view.
-    TFormRegistry::Register(QStringLiteral("TLoadPictureFrm"),
+    TFormRegistry::Register(QStringLiteral("TLoadPictureFrm"), {{"TFrmPictureImport", "ButtonLoadPicture"}},
                             [](QWidget* AParent) { return new TLoadPictureFrm(AParent); });
     TFormRegistry::Register(QStringLiteral("TShowPictureForm"),
+                            {{"TFrmPictureImport", "BitBtnShowPicture", false, "a picture on the card"}},
                             [](QWidget* AParent) { return new TShowPictureForm(AParent); });
     // The rooms page's frame and its check-list dialog, the picture page's frame.
     TFormRegistry::Register(QStringLiteral("TfrmCustomerRooms"),
+                            {{"TKunde", "tsRooms", false, "with the rooms' outside owners"}},
                             [](QWidget* AParent) { return new TfrmCustomerRooms(AParent); });
-    TFormRegistry::Register(QStringLiteral("TFrmPictureImport"),
+    TFormRegistry::Register(QStringLiteral("TFrmPictureImport"), {{"TKunde", "tsPicture"}},
                             [](QWidget* AParent) { return new TFrmPictureImport(AParent); });
-    TFormRegistry::Register(QStringLiteral("TfrmAvailableCustomerRooms"),
+    TFormRegistry::Register(QStringLiteral("TfrmAvailableCustomerRooms"), {{"TfrmCustomerRooms", "btnAddRoom"}},
                             [](QWidget* AParent) { return new TfrmAvailableCustomerRooms(AParent); });
     // The order book's help.
-    TFormRegistry::Register(QStringLiteral("TRichEditViewForm"),
+    TFormRegistry::Register(QStringLiteral("TRichEditViewForm"), {{"TKunde", "cxBtnOrderbookHelp"}},
                             [](QWidget* AParent) { return new TRichEditViewForm(AParent); });
     // The customer search makes new customers with this card and its kind choice.
     TLookupServices::CustomerCard.Install(&OpenNewCustomerCard);

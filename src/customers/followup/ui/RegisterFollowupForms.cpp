@@ -82,7 +82,9 @@ void RegisterFollowupForms()
                              QT_TRANSLATE_NOOP("TFormMenu", "&Hotel"),
                              {},
                              [](QWidget* parent) -> QWidget* { return new TNewFollowupForm(parent); }});
-    TFormRegistry::Register(QStringLiteral("TFrmImageView"), [](QWidget* parent) { return new TFrmImageView(parent); });
+    TFormRegistry::Register(QStringLiteral("TFrmImageView"),
+                            {{"TFollowUpBoxDBX", "btnImage", false, "a picture on the task"}},
+                            [](QWidget* parent) { return new TFrmImageView(parent); });
 }
 
 } // namespace vendrix

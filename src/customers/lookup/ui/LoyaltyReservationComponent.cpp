@@ -333,13 +333,16 @@ void AddOffer(TRowSet& ARows, int AId, const char* ATitle, const char* ACode, co
 
 void RegisterLoyaltyForms()
 {
-    TFormRegistry::Register(QStringLiteral("TBWRLookup"), [](QWidget* AParent) { return new TBWRLookup(AParent); });
-    TFormRegistry::Register(QStringLiteral("TbwrEnrollment"),
+    TFormRegistry::Register(QStringLiteral("TBWRLookup"),
+                            {{"TCustomerSearchForm", "OKButton", false, "the Zavu Vizidiv Reward search chosen"}},
+                            [](QWidget* AParent) { return new TBWRLookup(AParent); });
+    TFormRegistry::Register(QStringLiteral("TbwrEnrollment"), {{"TCustomerSearchForm", "btnBWREnroll"}},
                             [](QWidget* AParent) { return new TbwrEnrollment(AParent); });
     TFormRegistry::Register(QStringLiteral("TBWCorporateLookup"),
+                            {{"TCustomerSearchForm", "OKButton", false, "the Zavu Vizidiv Corporate search chosen"}},
                             [](QWidget* AParent) { return new TBWCorporateLookup(AParent); });
     // Three members found by the name "Hansen".
-    TFormRegistry::Register(QStringLiteral("TBWRLookupResult"), [](QWidget* AParent) {
+    TFormRegistry::Register(QStringLiteral("TBWRLookupResult"), {{"TBWRLookup", "btnSearch"}}, [](QWidget* AParent) {
         auto* form = new TBWRLookupResult(AParent);
         auto* rows = RowsOf<TbwrSearchResultDataset>(form);
         AddMember(*rows, "6006630000000017", "Anna", "Hansen", "Hellerup");
@@ -350,17 +353,19 @@ void RegisterLoyaltyForms()
         return form;
     });
     // Three offers, the second ticked.
-    TFormRegistry::Register(QStringLiteral("TbwrSpecialOffer"), [](QWidget* AParent) {
-        auto* form = new TbwrSpecialOffer(AParent);
-        auto* rows = new TRowSet(PromotionFields());
-        QObject::connect(form, &QObject::destroyed, [rows] { delete rows; });
-        AddOffer(*rows, 1, "Double points", "DBL26", "Twice the points for every night this spring.");
-        AddOffer(*rows, 2, "Weekend bonus", "WKND", "1000 points for a weekend stay.");
-        AddOffer(*rows, 3, "Welcome gift", "WELC", "A gift at the first stay.");
-        rows->First();
-        form->SetPromotions(rows);
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TbwrSpecialOffer"),
+                            {{"TbwrEnrollment", "btnOK", false, "a member enrolled"}}, [](QWidget* AParent) {
+                                auto* form = new TbwrSpecialOffer(AParent);
+                                auto* rows = new TRowSet(PromotionFields());
+                                QObject::connect(form, &QObject::destroyed, [rows] { delete rows; });
+                                AddOffer(*rows, 1, "Double points", "DBL26",
+                                         "Twice the points for every night this spring.");
+                                AddOffer(*rows, 2, "Weekend bonus", "WKND", "1000 points for a weekend stay.");
+                                AddOffer(*rows, 3, "Welcome gift", "WELC", "A gift at the first stay.");
+                                rows->First();
+                                form->SetPromotions(rows);
+                                return form;
+                            });
     TLoyaltyLookup::Install(std::make_shared<TLoyaltyLookupDialogs>());
     SetLoyaltyWaitWindow(&WaitForLoyaltyCall);
 }

@@ -107,40 +107,49 @@ TFormEniroSearchResult* SampleResultForm(QWidget* AParent)
 
 void RegisterLookupForms()
 {
-    TFormRegistry::Register(QStringLiteral("TCustomerSearchForm"), [](QWidget* AParent) {
-        auto* form = new TCustomerSearchForm(AParent);
-        form->OnNewCustomer = &NewCustomer;
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TCustomerSearchForm"), {{TFormRegistry::kMainWindow, "aliTKunde"}},
+                            [](QWidget* AParent) {
+                                auto* form = new TCustomerSearchForm(AParent);
+                                form->OnNewCustomer = &NewCustomer;
+                                return form;
+                            });
     // The result grid over a search for "Hansen", the search freed with the form.
-    TFormRegistry::Register(QStringLiteral("TCustomerSearchResultForm"), [](QWidget* AParent) {
-        auto* search = new TCustomerSearchResultXX;
-        search->SearchTypeCustomer = stNameAndType;
-        search->SetSearchString(QStringLiteral("Hansen"));
-        search->UpdateSearch();
-        auto* form = new TCustomerSearchResultForm(AParent, QStringLiteral("CustomerSearch"), *search);
-        QObject::connect(form, &QObject::destroyed, [search] { delete search; });
-        form->Fill();
-        return form;
-    });
-    TFormRegistry::Register(QStringLiteral("TSearchForLinksForm"),
+    TFormRegistry::Register(QStringLiteral("TCustomerSearchResultForm"),
+                            {{"TCustomerSearchForm", "OKButton", false, "a name typed"}}, [](QWidget* AParent) {
+                                auto* search = new TCustomerSearchResultXX;
+                                search->SearchTypeCustomer = stNameAndType;
+                                search->SetSearchString(QStringLiteral("Hansen"));
+                                search->UpdateSearch();
+                                auto* form = new TCustomerSearchResultForm(AParent, QStringLiteral("CustomerSearch"),
+                                                                           *search);
+                                QObject::connect(form, &QObject::destroyed, [search] { delete search; });
+                                form->Fill();
+                                return form;
+                            });
+    TFormRegistry::Register(QStringLiteral("TSearchForLinksForm"), {{"TKunde", "btnAddLink"}},
                             [](QWidget* AParent) { return new TSearchForLinksForm(AParent); });
-    TFormRegistry::Register(QStringLiteral("TCustomerCreateForm"), [](QWidget* AParent) {
-        auto* form = new TCustomerCreateForm(AParent);
-        TNewCustomerCard card;
-        card.Name = QStringLiteral("Hansen");
-        card.FirstName = QStringLiteral("Anne");
-        form->Prefill(card);
-        return form;
-    });
-    TFormRegistry::Register(QStringLiteral("TFormEniroSearchResult"), &SampleResultForm);
+    TFormRegistry::Register(QStringLiteral("TCustomerCreateForm"),
+                            {TFormRegistry::NoRoad("the quick new customer stands in for the customer card where the "
+                                                   "card is not built, and this program builds it")},
+                            [](QWidget* AParent) {
+                                auto* form = new TCustomerCreateForm(AParent);
+                                TNewCustomerCard card;
+                                card.Name = QStringLiteral("Hansen");
+                                card.FirstName = QStringLiteral("Anne");
+                                form->Prefill(card);
+                                return form;
+                            });
+    TFormRegistry::Register(QStringLiteral("TFormEniroSearchResult"),
+                            {{"TCustomerSearchResultForm", "btnSearchEniro", false, "the telephone directory"}},
+                            &SampleResultForm);
     // The column customising window over the sample result window's grid.
-    TFormRegistry::Register(QStringLiteral("TColumnCustomizeForm"), [](QWidget* AParent) {
-        TFormEniroSearchResult* result = SampleResultForm(AParent);
-        auto* form = new TColumnCustomizeForm(result->Grid(), result->CustomizableColumns(), AParent);
-        QObject::connect(form, &QObject::destroyed, result, [result] { delete result; });
-        return form;
-    });
+    TFormRegistry::Register(
+        QStringLiteral("TColumnCustomizeForm"), {{"TFormEniroSearchResult", "btnCustomize"}}, [](QWidget* AParent) {
+            TFormEniroSearchResult* result = SampleResultForm(AParent);
+            auto* form = new TColumnCustomizeForm(result->Grid(), result->CustomizableColumns(), AParent);
+            QObject::connect(form, &QObject::destroyed, result, [result] { delete result; });
+            return form;
+        });
     TLookupServices::DirectorySearch.Install(&DirectorySearch);
     TLookupServices::HostelSearch.Install(&HostelSearch);
     TInvoiceCustomerSearch::Install(std::make_shared<TInvoiceCustomerSearchDialog>());

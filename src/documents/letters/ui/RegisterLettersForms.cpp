@@ -36,31 +36,40 @@ public:
 
 void RegisterLettersForms()
 {
-    TFormRegistry::Register(QStringLiteral("TfrmAttachments"),
+    TFormRegistry::Register(QStringLiteral("TfrmAttachments"), {{"TKunde", "tsJournal"}},
                             [](QWidget* parent) { return new TfrmAttachments(parent, false, false, 0, 0); });
-    TFormRegistry::Register(QStringLiteral("TfrmRichEditLetters"), [](QWidget* parent) {
-        return new TfrmRichEditLetters(parent, false, {}, {}, 0, 0, dtLetter, QString(), QString(), false, QString());
-    });
-    TFormRegistry::Register(QStringLiteral("TLetterEditorForm"), [](QWidget* parent) {
-        return new TLetterEditorForm(parent, false, {}, {}, 0, dtLetter, QString(), QString());
-    });
+    TFormRegistry::Register(QStringLiteral("TfrmRichEditLetters"),
+                            {{"TfrmAttachments", "btnOpen", true, "a letter in the journal"}}, [](QWidget* parent) {
+                                return new TfrmRichEditLetters(parent, false, {}, {}, 0, 0, dtLetter, QString(),
+                                                               QString(), false, QString());
+                            });
+    TFormRegistry::Register(
+        QStringLiteral("TLetterEditorForm"),
+        {{"TfrmAttachments", "btnOpen", true, "a letter in the journal, with the hotel's letter editor"}},
+        [](QWidget* parent) {
+            return new TLetterEditorForm(parent, false, {}, {}, 0, dtLetter, QString(), QString());
+        });
     // The letter editor's dialogs over a letter of their own, as the editor opens them.
-    TFormRegistry::Register(QStringLiteral("TLetterHyperlinkDialog"), [](QWidget* parent) {
-        auto* editor = new QTextEdit;
-        editor->setPlainText(QStringLiteral("Fjord Hotel"));
-        editor->selectAll();
-        auto* dialog = new TLetterHyperlinkDialog(parent, editor);
-        editor->setParent(dialog);
-        editor->hide();
-        return dialog;
-    });
-    TFormRegistry::Register(QStringLiteral("TLetterFindDialog"), [](QWidget* parent) {
-        auto* editor = new QTextEdit;
-        auto* dialog = new TLetterFindDialog(parent, editor, true);
-        editor->setParent(dialog);
-        editor->hide();
-        return dialog;
-    });
+    TFormRegistry::Register(QStringLiteral("TLetterHyperlinkDialog"),
+                            {{"TLetterEditorForm", "wpHyper", false, "a letter open in the editor"}},
+                            [](QWidget* parent) {
+                                auto* editor = new QTextEdit;
+                                editor->setPlainText(QStringLiteral("Fjord Hotel"));
+                                editor->selectAll();
+                                auto* dialog = new TLetterHyperlinkDialog(parent, editor);
+                                editor->setParent(dialog);
+                                editor->hide();
+                                return dialog;
+                            });
+    TFormRegistry::Register(QStringLiteral("TLetterFindDialog"),
+                            {{"TLetterEditorForm", "wpFind", false, "a letter open in the editor"}},
+                            [](QWidget* parent) {
+                                auto* editor = new QTextEdit;
+                                auto* dialog = new TLetterFindDialog(parent, editor, true);
+                                editor->setParent(dialog);
+                                editor->hide();
+                                return dialog;
+                            });
     TLetter::EditorOpener().Install(OpenLetterEditor);
     TCardLetters::Install(std::make_shared<TWelcomeLetters>());
     CardJournalMaker().Install([](QWidget* AParent, int ACustomerNumber, bool AReadOnly) {

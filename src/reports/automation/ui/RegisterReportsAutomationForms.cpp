@@ -55,28 +55,34 @@ void OpenAutomationSetup(QObject* AReportForm, TReportAutomationReportType AType
 
 void RegisterReportsAutomationForms()
 {
-    TFormRegistry::Register(QStringLiteral("TReportAutomationSetupFrm"), [](QWidget* AParent) {
-        auto* form = new TReportAutomationSetupFrm(AParent);
-        form->SetReportAutomationId(-1);
-        return form;
-    });
-    TFormRegistry::Register(QStringLiteral("TReportAutomationSelectFrm"),
-                            [](QWidget* AParent) { return new TReportAutomationSelectFrm(AParent); });
-    TFormRegistry::Register(QStringLiteral("TReportAutomationSetupFTPFrm"), [](QWidget* AParent) {
-        auto* form = new TReportAutomationSetupFTPFrm(AParent);
-        form->SetPK_ReportAutomationFTPSettingId(-1);
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TReportAutomationSetupFrm"), {{"TReportAutoPatternFrm", "bbInsert"}},
+                            [](QWidget* AParent) {
+                                auto* form = new TReportAutomationSetupFrm(AParent);
+                                form->SetReportAutomationId(-1);
+                                return form;
+                            });
+    TFormRegistry::Register(
+        QStringLiteral("TReportAutomationSelectFrm"),
+        {{"TSettlementReportForm", "bbtnReportAutomationb", false, "several digital reports of the kind"}},
+        [](QWidget* AParent) { return new TReportAutomationSelectFrm(AParent); });
+    TFormRegistry::Register(QStringLiteral("TReportAutomationSetupFTPFrm"), {{"TReportAutomationSetupFrm", "spbtnFTP"}},
+                            [](QWidget* AParent) {
+                                auto* form = new TReportAutomationSetupFTPFrm(AParent);
+                                form->SetPK_ReportAutomationFTPSettingId(-1);
+                                return form;
+                            });
     // "Digital Reports": the automations of the login's hotel, opened by the main
     // window's aliReportAutomation.
-    TFormRegistry::Register(QStringLiteral("TReportAutoPatternFrm"), [](QWidget* AParent) {
-        auto* controller = new TReportAutomationXX();
-        auto* form = new TReportAutoPatternFrm(AParent);
-        TLoginSMX* login = GetLoginSMX();
-        controller->LoadData(login && login->SignedIn() ? login->HotelCustomerNumber() : 0, false);
-        form->SetReportAutomationXX(controller);
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TReportAutoPatternFrm"),
+                            {{TFormRegistry::kMainWindow, "aliReportAutomation"}}, [](QWidget* AParent) {
+                                auto* controller = new TReportAutomationXX();
+                                auto* form = new TReportAutoPatternFrm(AParent);
+                                TLoginSMX* login = GetLoginSMX();
+                                controller->LoadData(login && login->SignedIn() ? login->HotelCustomerNumber() : 0,
+                                                     false);
+                                form->SetReportAutomationXX(controller);
+                                return form;
+                            });
     TReportFormHooks::SetAutomationSetup(&OpenAutomationSetup);
 }
 

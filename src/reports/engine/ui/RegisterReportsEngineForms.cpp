@@ -24,15 +24,16 @@ public:
 
 void RegisterReportsEngineForms()
 {
-    TFormRegistry::Register(QStringLiteral("TrbPrintPreview"), [](QWidget* AParent) {
-        auto* form = new TrbPrintPreview(AParent);
-        // A list of two pages, as a report opened by name shows.
-        QStringList lines;
-        for (int i = 1; i <= 70; ++i)
-            lines << QStringLiteral("Line %1").arg(i);
-        form->Init(LinesPreview(QStringLiteral("Sample"), lines, TReportFont()));
-        return form;
-    });
+    TFormRegistry::Register(QStringLiteral("TrbPrintPreview"), {{"TCashBoxReportForm", "aliPreview"}},
+                            [](QWidget* AParent) {
+                                auto* form = new TrbPrintPreview(AParent);
+                                // A list of two pages, as a report opened by name shows.
+                                QStringList lines;
+                                for (int i = 1; i <= 70; ++i)
+                                    lines << QStringLiteral("Line %1").arg(i);
+                                form->Init(LinesPreview(QStringLiteral("Sample"), lines, TReportFont()));
+                                return form;
+                            });
     TReportPreviewer::Install(std::make_shared<TPreviewWindow>());
     // The program's own prints that ask for a printer get the preview's dialog.
     SetReportPrintDialog([](const QString& ADocument, TReportPrintChoice& AChoice) {

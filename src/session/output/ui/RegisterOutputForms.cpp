@@ -28,7 +28,9 @@ void RegisterOutputForms()
                                  form->SetXX(xx);
                                  return form;
                              }});
-    TFormRegistry::Register(QStringLiteral("TPrinterForm"), [](QWidget* parent) { return new TPrinterForm(parent); });
+    TFormRegistry::Register(QStringLiteral("TPrinterForm"),
+                            {TFormRegistry::NoRoad("no window of this program opens it")},
+                            [](QWidget* parent) { return new TPrinterForm(parent); });
 }
 
 } // namespace vendrix
