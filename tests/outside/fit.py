@@ -41,7 +41,8 @@ def roads():
             if line.startswith("## "):
                 section = line[3:].strip()
                 continue
-            m = re.match(r"^\| `(\w+)` \| (.+) \|$", line.strip())
+            # | `window` | `control` | road |: the road is the last column.
+            m = re.match(r"^\| `(\w+)` \| (?:`\w+` \| )?(.+) \|$", line.strip())
             if m and section == "From the main window's menus and bars":
                 found.append((m.group(1), [part.strip() for part in m.group(2).split("›")]))
     return found
@@ -197,6 +198,13 @@ def open_by_road(stage, till, steps):
     its item. False when the sample's cashier has the entry greyed or hidden (the
     user's rights, the hotel's settings)."""
     first, rest = steps[0], steps[1:]
+    # A road of one step is a button of the main window itself (the calendar's Add Note).
+    if not rest:
+        buttons = stage.find_all(first, "push button", within=till)
+        if not buttons or not stage.enabled(buttons[0]):
+            return False
+        stage.press(first, within=till)
+        return True
     if first in ("Top bar", "Button bar"):
         buttons = stage.find_all(rest[0], "push button", within=till)
         if not buttons or not stage.enabled(buttons[0]):
