@@ -32,18 +32,20 @@ double BillsPerSecond(int ATills, QString& AError)
     QTemporaryDir folder;
     const QString connection = QStringLiteral("Provider=sqlite;Database=") + QDir(folder.path()).filePath("till.db");
     QProcess setup;
-    setup.start(QStringLiteral(CHAIN_TILL), {QStringLiteral("setup"), connection});
+    // Each till bills on a cash box of its own, as the chain's tills do.
+    setup.start(QStringLiteral(CHAIN_TILL), {QStringLiteral("setup"), connection, QString::number(ATills)});
     if (!setup.waitForFinished(300000) || setup.exitCode() != 0) {
         AError = QString::fromUtf8(setup.readAllStandardError());
         return 0;
     }
     const QStringList words = QString::fromUtf8(setup.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
     std::vector<TTill> tills(static_cast<size_t>(ATills));
+    int number = 0;
     for (TTill& till : tills) {
         till.Process = std::make_unique<QProcess>();
         till.Process->start(QStringLiteral(CHAIN_TILL),
                             QStringList{QStringLiteral("till"), connection, QString::number(kBillsPerTill)}
-                                + words.mid(0, 6));
+                                + words.mid(0, 6) + QStringList{QString::number(++number)});
     }
     QElapsedTimer clock;
     clock.start();
