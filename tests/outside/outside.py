@@ -308,11 +308,22 @@ class Stage:
         return wait_until("the program vendrix in the accessibility tree", probe, START_BOUND)
 
     def windows(self):
-        app = self.application()
-        return [w for w in (app.getChildAtIndex(i) for i in range(app.childCount)) if w is not None]
+        return [w for w, _ in self.descendants(self.application(), deep=False)]
+
+    @staticmethod
+    def gone(error):
+        """Whether an error of the bus says the node went while it was read (a
+        window closing under the reader): such a node is no longer there."""
+        text = str(error)
+        return "No such object path" in text or "UnknownObject" in text or "ServiceUnknown" in text
 
     def showing(self, acc):
-        states = acc.getState()
+        try:
+            states = acc.getState()
+        except Exception as error:
+            if self.gone(error):
+                return False
+            raise
         return states.contains(self.atspi.STATE_SHOWING)
 
     def window(self, name, role=None, seconds=STEP_BOUND):
@@ -335,14 +346,27 @@ class Stage:
                 return w
         return None
 
-    def descendants(self, acc, depth=0):
-        """Every node below acc, parents first; a node that goes while it is read is left out."""
-        for i in range(acc.childCount):
-            child = acc.getChildAtIndex(i)
+    def descendants(self, acc, depth=0, deep=True):
+        """Every node below acc (its children only unless deep), parents first; a
+        node that goes while it is read is left out."""
+        try:
+            count = acc.childCount
+        except Exception as error:
+            if self.gone(error):
+                return
+            raise
+        for i in range(count):
+            try:
+                child = acc.getChildAtIndex(i)
+            except Exception as error:
+                if self.gone(error):
+                    continue
+                raise
             if child is None:
                 continue
             yield child, depth + 1
-            yield from self.descendants(child, depth + 1)
+            if deep:
+                yield from self.descendants(child, depth + 1)
 
     def find_all(self, name=None, role=None, within=None, showing=True):
         """The controls below within (every window when None) of that role and
@@ -350,10 +374,15 @@ class Stage:
         found = []
         for top in ([within] if within is not None else self.windows()):
             for acc, _ in self.descendants(top):
-                if role is not None and acc.getRoleName() != role:
-                    continue
-                if name is not None and not matches(acc.name, name):
-                    continue
+                try:
+                    if role is not None and acc.getRoleName() != role:
+                        continue
+                    if name is not None and not matches(acc.name, name):
+                        continue
+                except Exception as error:
+                    if self.gone(error):
+                        continue
+                    raise
                 if showing and not self.showing(acc):
                     continue
                 found.append(acc)
