@@ -2980,6 +2980,10 @@ Du skal oprette navnelisten før forudbetaling!</translation>
         <source>The reception note was changed elsewhere while it was shown. Your changes were not saved; open the folio again to see the new note.</source>
         <translation>Receptionsnotatet blev ændret et andet sted, mens det blev vist. Dine ændringer blev ikke gemt; åbn folioen igen for at se det nye notat.</translation>
     </message>
+    <message>
+        <source>Bill %1 is valid and paid, but gift certificate %2 was not printed on printer %3 (%4). The certificate is issued and can be redeemed by its number.</source>
+        <translation>Regning %1 er gyldig og betalt, men gavekort %2 blev ikke udskrevet på printer %3 (%4). Gavekortet er udstedt og kan indløses med sit nummer.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormChange</name>

@@ -2964,6 +2964,10 @@ You have to create the namelist before precharge!</source>
         <source>The reception note was changed elsewhere while it was shown. Your changes were not saved; open the folio again to see the new note.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bill %1 is valid and paid, but gift certificate %2 was not printed on printer %3 (%4). The certificate is issued and can be redeemed by its number.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormChange</name>

@@ -2980,6 +2980,10 @@ Du må opprette navnelisten før forhåndsbelastning!</translation>
         <source>The reception note was changed elsewhere while it was shown. Your changes were not saved; open the folio again to see the new note.</source>
         <translation>Resepsjonsnotatet ble endret et annet sted mens det ble vist. Endringene dine ble ikke lagret; åpne folioen på nytt for å se det nye notatet.</translation>
     </message>
+    <message>
+        <source>Bill %1 is valid and paid, but gift certificate %2 was not printed on printer %3 (%4). The certificate is issued and can be redeemed by its number.</source>
+        <translation>Regning %1 er gyldig og betalt, men gavekort %2 ble ikke skrevet ut på skriver %3 (%4). Gavekortet er utstedt og kan løses inn med nummeret sitt.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormChange</name>

@@ -2980,6 +2980,10 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
         <source>The reception note was changed elsewhere while it was shown. Your changes were not saved; open the folio again to see the new note.</source>
         <translation>Receptionsanteckningen ändrades på ett annat ställe medan den visades. Dina ändringar sparades inte; öppna folion igen för att se den nya anteckningen.</translation>
     </message>
+    <message>
+        <source>Bill %1 is valid and paid, but gift certificate %2 was not printed on printer %3 (%4). The certificate is issued and can be redeemed by its number.</source>
+        <translation>Nota %1 är giltig och betald, men presentkort %2 skrevs inte ut på skrivare %3 (%4). Presentkortet är utfärdat och kan lösas in med sitt nummer.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormChange</name>

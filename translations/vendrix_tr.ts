@@ -2980,6 +2980,10 @@ You have to create the namelist before precharge!</source>
         <source>The reception note was changed elsewhere while it was shown. Your changes were not saved; open the folio again to see the new note.</source>
         <translation>Resepsiyon notu gösterilirken başka bir yerde değiştirildi. Değişiklikleriniz kaydedilmedi; yeni notu görmek için folyoyu yeniden açın.</translation>
     </message>
+    <message>
+        <source>Bill %1 is valid and paid, but gift certificate %2 was not printed on printer %3 (%4). The certificate is issued and can be redeemed by its number.</source>
+        <translation>Fatura %1 geçerli ve ödendi, ancak hediye çeki %2 %3 yazıcısında yazdırılamadı (%4). Hediye çeki düzenlendi ve numarasıyla kullanılabilir.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormChange</name>

@@ -315,6 +315,9 @@ public:
     // unit's registration, cash id and finalisation stored): whatever befalls
     // its print afterwards, it is a sale and is never cancelled as unwritten.
     bool MadeValid = false;
+    // The certificates the receipt made last sold whose print failed while its
+    // bill went out: they stay issued and redeemable, and the user is told.
+    QStringList UnprintedGiftCertificates;
     QString GuestTitle;
     int HotelCustomerNumber();
     bool ReceiptModified();

@@ -67,8 +67,10 @@ bool TReceiptMX::PrintGiftCertificates()
         for (; !wares.Eof(); wares.Next()) {
             if (!OnGenerateLoyaltyCertificate(this))
                 break;
-            if (!PrintReport())
+            if (!PrintReport()) {
                 printed = false;
+                UnprintedGiftCertificates << wares.FieldByName(QStringLiteral("GiftTokenNumber")).toString();
+            }
         }
     } catch (...) {
         restore();
@@ -178,6 +180,7 @@ bool TReceiptMX::GenerateReceiptMx(int ALanguageCountryPk, const TCardTextHook& 
     ResultCode = rcfNone;
     bool approvalAsked = false;
     ApprovalPending = false;
+    UnprintedGiftCertificates.clear();
     const TBillPrintType startType = OutputReceipt().PrintType();
     if (startType == bptStatement || startType == bptPreBill)
         Receipt().Close();
@@ -219,9 +222,14 @@ bool TReceiptMX::GenerateReceiptMx(int ALanguageCountryPk, const TCardTextHook& 
                 result = false;
             printed = true;
         }
-        // A sold certificate that could not be printed leaves the run unprinted.
+        // A sold certificate that could not be printed leaves the run unprinted;
+        // the certificates are named only when the bill itself went out.
+        const bool billOut = result && ResultCode == rcfNone;
+        const qsizetype named = UnprintedGiftCertificates.size();
         if (built && !PrintGiftCertificates())
             result = false;
+        if (!billOut)
+            UnprintedGiftCertificates.resize(named);
         if (!built || !ProceedLoop(approvalAsked, built, prepared, hasControlUnit, printed))
             break;
     } while (true);

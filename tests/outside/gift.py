@@ -1,14 +1,16 @@
 """A gift certificate of the sample hotel as its bar sells and redeems it: sold by
 the payment button "Gift certificate sale" at a value typed on its pad and paid
 in cash, found by Action > Gift Certificate with All, and redeemed as the payment
-of a second sale by its number. The certificate's number, value and balance are
-checked against a recount made here from what was typed and sold."""
+of a second sale by its number; both sales checked out and the till closed by
+Exit. The certificate's number, value and balance are checked against a recount
+made here from what was typed and sold."""
 
 import re
 import time
 
-from bar import log_in, open_sale, price_of, sell
-from outside import amount, money
+from bar import log_in, open_folio, open_sale, price_of, sale_window, sell
+from outside import amount, money, wait_until
+from till import exit_cleanly
 
 
 def certificate_lines(stage, number):
@@ -29,10 +31,20 @@ def pay_on_pad(stage, number, digits=""):
     stage.press("Enter", within=pad)
 
 
+def checked_out(stage, till, sale):
+    """Checkout on the sale shown: the store closes its folio and its window goes."""
+    stage.press("Checkout", within=till)
+    wait_until(f"folio {sale} checked out in the store", lambda: not open_folio(stage, sale))
+    wait_until(f"the window of folio {sale} gone", lambda: not sale_window(stage, till, sale))
+
+
 def gift_certificate(stage):
     with stage.step("PIN login to Bar, No to the cash change"):
         till = log_in(stage)
-    sold_and_redeemed(stage, till)
+    _, second, _, _, _ = sold_and_redeemed(stage, till)
+    with stage.step("Checkout checks the sale paid by the certificate out"):
+        checked_out(stage, till, second)
+    exit_cleanly(stage, till)
 
 
 def sold_and_redeemed(stage, till):
@@ -62,11 +74,15 @@ def sold_and_redeemed(stage, till):
         bill = stage.wait_file("the bill's PDF", r"^Bill_\d+_.*\.pdf$", stage.bills, started - 2)
         text = stage.pdf_text(bill)
         assert re.search(rf"^\s*-1 Gift certificate sale\s+{amount(value)}$", text, re.M), text
-        # The stage has no print server: the till says that the certificate's
-        # printer was not reached, and the bill stands.
+        # The stage has no print server: the till says that the certificate
+        # did not print on its printer and is issued all the same, and the bill
+        # stands.
         told = stage.window(re.compile(rf"Sales \(Folio : {sale}\).*"), "alert")
-        stage.find(re.compile(r".*not printed.*Printer Gift certificates:.*", re.S), "label", within=told)
+        stage.find(re.compile(rf".*gift certificate {number} was not printed on printer Gift certificates.*"
+                              r"can be redeemed.*", re.S), "label", within=told)
         stage.press("OK", within=told)
+    with stage.step("Checkout checks the certificate's sale out"):
+        checked_out(stage, till, sale)
     with stage.step("Action > Gift Certificate lists it with All"):
         stage.press("Action", "menu item", within=till)
         stage.press("Gift Certificate", "menu item")
@@ -74,6 +90,10 @@ def sold_and_redeemed(stage, till):
         stage.press("All", "check box", within=till)
         listed = stage.find(re.compile(r"Gift Certificate - \w+"), "frame", within=till)
         stage.find(number, "table cell", within=listed)
+    with stage.step("the list closed by its Close"):
+        stage.press("Close", within=listed)
+        wait_until("the list gone", lambda: not stage.find_all(re.compile(r"Gift Certificate - \w+"), "frame",
+                                                               within=till))
     coffee = price_of(stage, "Coffee")
     with stage.step("a second sale paid with the certificate by its number"):
         folio, second = open_sale(stage, till)

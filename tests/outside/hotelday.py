@@ -1,16 +1,14 @@
 """The README's whole day at the sample hotel in one road, in its order, on one
 fresh sample hotel: the login with the cash change, bar sales, a drink to a
 room by Transfer, the departing guest's room folio paid in cash, its bill
-approved and checked out, a gift certificate sold and redeemed, a bill's copy,
-today's X and yesterday's Z report, the SAF-T file and a change of shift. At its
-end the store, the files and the program's logs are held to the road's own
-account of what it did: every sale paid, billed once and on the folio it went
-to, no folio closed owing anything, the reports and the SAF-T file as that
-account says.
+approved and checked out, a gift certificate sold, checked out and redeemed, a
+bill's copy, today's X and yesterday's Z report, the SAF-T file, a change of
+shift and the till closed by Exit. At its end the store, the files and the
+program's logs are held to the road's own account of what it did: every sale
+paid, billed once and on the folio it went to, no folio closed owing anything,
+the reports and the SAF-T file as that account says.
 
-Left out of the road, for what the program does not do yet (each where it
-would stand, with why): the certificate's own sale checked out, and closing the
-till by Exit; not yet walked from outside in this road: a table booking posted,
+Not yet walked from outside in this road: a table booking posted,
 sent to the kitchen, split and paid part by part (OutsideTableSplitInThree and
 OutsideTableFolioKitchenCancel walk their parts), and a card payment on the
 terminal vendrix-devicesim plays (the stage starts the program before a case
@@ -55,7 +53,6 @@ class Account:
 
     def __init__(self):
         self.billed = []  # folios paid and billed at the bar's till
-        self.billed_open = []  # folios paid and billed that the road leaves open
         self.moved = []  # folios paid by a transfer to another folio (billed, owing nothing)
         self.wares = []  # (group, ware) of every piece sold and paid at the bar
         self.payments = {}  # the X report's payment name: (count, hundredths)
@@ -172,7 +169,7 @@ def expect_x(stage, text, today, yesterday_sales, account):
     for name, (count, cents) in account.payments.items():
         assert has_line(text, name, printed(cents), count, printed(0), 0, printed(cents), cashier), (name, text)
     assert sum(cents for _, cents in account.payments.values()) == sold, account.payments
-    assert has_line(text, "Cash receipts", len(account.billed) + len(account.billed_open)), text
+    assert has_line(text, "Cash receipts", len(account.billed)), text
     assert has_line(text, "Opening petty cash", printed(account.float)), text
     assert has_line(text, "Receipt copies", len(account.copies), printed(sum(account.copies))), text
     assert has_line(text, "Credit sales", len(account.credit), printed(sum(account.credit))), text
@@ -189,9 +186,6 @@ def end_of_the_day_checks(stage, account):
     with stage.step("every sale paid, billed once, on its folio; no folio closed owing"):
         for folio in account.billed:
             assert not bar.open_folio(stage, folio), f"folio {folio} is still open"
-            assert owed(lines(stage, folio)) == 0, (folio, lines(stage, folio))
-            assert len(receipts_of(stage, folio)) == 1, (folio, receipts_of(stage, folio))
-        for folio in account.billed_open:
             assert owed(lines(stage, folio)) == 0, (folio, lines(stage, folio))
             assert len(receipts_of(stage, folio)) == 1, (folio, receipts_of(stage, folio))
         for folio in account.moved:
@@ -260,10 +254,7 @@ def hotel_day(stage):
     with stage.step("the sale paid by the certificate checked out"):
         check_out_shown(stage, till, redeemed)
     account.billed.append(redeemed)
-    # The certificate's own sale stays open, paid and billed: on a workstation
-    # that cannot print the certificate its bill stands but the folio's bill
-    # action is not ended, and Checkout on it does nothing.
-    account.billed_open.append(certificate_sale)
+    account.billed.append(certificate_sale)
     copied = billcopy.copy_of_a_bill(stage, till)
     with stage.step("the preview closed, the copied sale checked out"):
         preview = stage.find(re.compile(r"Print preview - Bill \d+"), "frame", within=till)
@@ -285,7 +276,5 @@ def hotel_day(stage):
         stage.window("Login")
         till = bar.log_in(stage, expect_confirm=False)
         stage.find("Sales", within=till)
-    # Closing the till (Exit) is left out: with the certificate's sale still
-    # open, though paid and billed, Exit asks "Do you want to remove all
-    # transactions?" of a billed sale instead of ending.
+    entering.exit_cleanly(stage, till)
     end_of_the_day_checks(stage, account)

@@ -103,6 +103,26 @@ def live_lines(stage, folios):
         f" FROM Transactions WHERE FolioNumber IN ({numbers}) ORDER BY TransactionNumber")
 
 
+def ends_asking_nothing(stage, asked):
+    """The program ends with status 0; a question showing meanwhile fails with
+    asked and the question."""
+    def ended():
+        if stage.program_ended():
+            return True
+        if questions_showing(stage):
+            raise AssertionError(asked + REMOVE)
+        return False
+    wait_until("the program's end", ended)
+    assert stage.program.returncode == 0, f"vendrix ended with status {stage.program.returncode}"
+
+
+def exit_cleanly(stage, till):
+    """Exit on the till, with every sale checked out: the program ends asking nothing."""
+    with stage.step("Exit ends the program, asking nothing"):
+        stage.press("Exit", within=till)
+        ends_asking_nothing(stage, "Exit asked: ")
+
+
 def questions_showing(stage):
     """The question windows showing now; none once the program has gone (read
     without waiting for the program, which may be ending)."""
@@ -135,14 +155,7 @@ def close_with_sale(stage):
         stage.type("Shift ends")
         stage.press("Save", within=note)
     with stage.step("the program ends with status 0, asking nothing more"):
-        def ended():
-            if stage.program_ended():
-                return True
-            if questions_showing(stage):
-                raise AssertionError("a second question: " + REMOVE)
-            return False
-        wait_until("the program's end", ended)
-        assert stage.program.returncode == 0, f"vendrix ended with status {stage.program.returncode}"
+        ends_asking_nothing(stage, "a second question: ")
     with stage.step("the sale taken back whole and its folio closed"):
         sold_lines = stage.store.rows(
             f"SELECT PriceOverwrite, Debit FROM Transactions WHERE FolioNumber = {number} AND Payment = 0")

@@ -49,6 +49,10 @@ const char* const kSkippedBill = QT_TRANSLATE_NOOP("vendrix::TFolioXX", "Skipped
 const char* const kValidNotPrinted = QT_TRANSLATE_NOOP(
     "vendrix::TFolioXX",
     "Bill %1 is valid and paid, but it was not printed (%2). Print it again from the invoice list.");
+const char* const kCertificateNotPrinted = QT_TRANSLATE_NOOP(
+    "vendrix::TFolioXX", "Bill %1 is valid and paid, but gift certificate %2 was not printed on "
+                         "printer %3 (%4). The certificate is issued and can be redeemed by its "
+                         "number.");
 
 TLoginSMX* SignedInLogin()
 {
@@ -271,13 +275,19 @@ bool TFolioXX::ReceiptWriteNew(TResultCodeFolio& AResultCode)
         throw;
     }
     // A bill its output made valid is a sale: a print that failed afterwards
-    // leaves it valid and unprinted, and the user is told to print it again.
-    if (!result && passed && WrittenBillValid()) {
+    // leaves it valid and unprinted, and the user is told what did not print.
+    const bool validUnprinted = !result && passed && WrittenBillValid();
+    if (validUnprinted) {
         const TReceiptMX& receipt = *FReceiptMX;
-        ErrorMessage = Text(kValidNotPrinted)
-                           .arg(IntField(FReceiptMX->BillCD(), QStringLiteral("ReceiptNumber")))
-                           .arg(receipt.StatusMsg.isEmpty() ? ResultCodeFolioName(receipt.ResultCode)
-                                                            : receipt.StatusMsg);
+        const int bill = IntField(FReceiptMX->BillCD(), QStringLiteral("ReceiptNumber"));
+        const QString reason = receipt.StatusMsg.isEmpty() ? ResultCodeFolioName(receipt.ResultCode)
+                                                           : receipt.StatusMsg.trimmed();
+        ErrorMessage = receipt.UnprintedGiftCertificates.isEmpty()
+                           ? Text(kValidNotPrinted).arg(bill).arg(reason)
+                           : Text(kCertificateNotPrinted)
+                                 .arg(bill)
+                                 .arg(receipt.UnprintedGiftCertificates.join(QStringLiteral(", ")),
+                                      FReceiptMX->OutputGiftCert().PrinterName(), reason);
         AResultCode = rcfPrintDeviceWindows;
         manager.SetStatusCode(rcfPrintDeviceWindows);
     }
@@ -291,8 +301,9 @@ bool TFolioXX::ReceiptWriteNew(TResultCodeFolio& AResultCode)
         manager.SetFolioActionOngoing(faNone);
     // A bill its output finished at once has no final step to reload the
     // folio's lines: they are reloaded here, each on its bill now, so that a
-    // check-out after it sees them billed.
-    if (result && manager.FolioActionOngoing() == faNone)
+    // check-out after it sees them billed. So are those of a valid bill whose
+    // print failed: they are billed all the same.
+    if ((result || validUnprinted) && manager.FolioActionOngoing() == faNone)
         manager.RefreshTransaction();
     if (!result && reports == 0)
         logLevel = letError;

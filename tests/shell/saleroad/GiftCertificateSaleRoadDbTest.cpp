@@ -6,7 +6,8 @@
 // gift certificate series, stored with the line's value, the type and an expiry
 // twelve months on, that number as the line's note, and its own page printed
 // with the bill. A sale whose certificate cannot be made (a ware without type,
-// no number series) is refused with its reason and posts nothing.
+// no number series) is refused with its reason and posts nothing. A certificate
+// whose printer is missing leaves the sale billed, paid and able to check out.
 
 #include "SampleHotelTill.h"
 
@@ -128,6 +129,16 @@ protected:
         if (!AAmount.isEmpty()) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return padSeen; }, 5000)) << "no pad took the value";
         }
+    }
+
+    // Cash pressed once the sale's end offers it, and what is due paid.
+    void PayInCashOnceOffered(TFolioCommonForm* AFolio)
+    {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return PaymentButton(sample.CashWareNumber) && PaymentButton(sample.CashWareNumber)->isEnabled(); },
+            5000))
+            << "cash is not offered after the sale";
+        PayExactlyInCash(AFolio);
     }
 
     int IssueLines(int AFolio)
@@ -255,11 +266,7 @@ TEST_P(GiftCertificateSale, EachRoadAndAmountSellsANumberedCertificateThatPrints
 
         // Paid in cash: the bill goes out, and the certificate prints on its own
         // page on the certificate printer with it.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return PaymentButton(sample.CashWareNumber) && PaymentButton(sample.CashWareNumber)->isEnabled(); },
-            5000))
-            << "cash is not offered after the sale";
-        PayExactlyInCash(folio);
+        PayInCashOnceOffered(folio);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(QTest::qWaitFor([&] { return NewestBill(number) > 0 && spooler.Jobs.size() > jobs; }, 10000))
             << "no bill or no certificate printed: bill " << NewestBill(number) << ", jobs asked " << spooler.JobsAsked
@@ -327,6 +334,85 @@ TEST_P(GiftCertificateSale, ASaleThatCannotMakeItsCertificateIsRefusedWithItsRea
         EXPECT_EQ(StoredBalance(folio), TCurrency());
         EXPECT_TRUE(ShownNotes(folio).isEmpty()) << "the window shows a line";
     }
+}
+
+// A workstation that has the bills' printers but not the certificates' (as the
+// sample hotel on a desk without its certificate printer): the bill stands and
+// the cashier is told that the certificate did not print; the bill's action
+// ends, so that Checkout checks the paid sale out and Exit then ends the till
+// without asking to remove the lines of a billed sale. The certificate stays
+// issued at its value, so that it can be printed again and redeemed.
+TEST_P(GiftCertificateSale, ACertificateWithoutItsPrinterIsToldAndTheSaleChecksOutAndTheTillEnds)
+{
+    spooler.Installed = {QStringLiteral("cash-drawer")};
+    const QPointer<TFolioCommonForm> folio = OpenSalesFolio();
+    ASSERT_TRUE(folio);
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    Sell(false, stays.GiftSaleWare, QStringLiteral("300"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return IssueLines(number) == 1; }, 10000))
+        << "no certificate was sold: " << prompter.Messages.join(u'|').toStdString() << Lines();
+    const QString certificate = Text(QStringLiteral("SELECT Note FROM Transactions WHERE FolioNumber = %1 AND"
+                                                    " Payment = %2 AND ShowOnBillFlag = 1")
+                                         .arg(number)
+                                         .arg(int(ptGiftCertificateIssue)));
+    ASSERT_FALSE(certificate.isEmpty());
+    const int told = int(prompter.Messages.size());
+    PayInCashOnceOffered(folio);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return NewestBill(number) > 0 && prompter.Messages.size() > told; }, 10000))
+        << "no bill, or nothing told: bill " << NewestBill(number) << ": "
+        << prompter.Messages.join(u'|').toStdString();
+    const int bill = NewestBill(number);
+    EXPECT_TRUE(IsValidBill(bill)) << "the paid bill did not stand";
+    const QString said = prompter.Messages.mid(told).join(u'|');
+    // Told what did not print: the certificate, not the bill, which went out.
+    for (const QString& part :
+         {QStringLiteral("gift certificate %1 was not printed").arg(certificate),
+          QStringLiteral("printer %1").arg(TSampleHotel::GiftCertificatePrinter()), QStringLiteral("can be redeemed")})
+        EXPECT_TRUE(said.contains(part)) << part.toStdString() << " not in: " << said.toStdString();
+    EXPECT_EQ(Bills().size(), 1) << "the bill was not written";
+    for (const auto& job : spooler.Jobs)
+        EXPECT_NE(job.Printer, TSampleHotel::GiftCertificatePrinter());
+    ASSERT_TRUE(folio);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return folio && folio->FolioXX()->FolioMX().FolioAction() == faNone
+                   && folio->FolioXX()->FolioMX().FolioActionOngoing() == faNone;
+        },
+        10000))
+        << "the bill's action does not end: " << int(folio->FolioXX()->FolioMX().FolioAction()) << "/"
+        << int(folio->FolioXX()->FolioMX().FolioActionOngoing());
+    Picture(QStringLiteral("3-not-printed"), folio);
+
+    const int beforeCheckout = int(prompter.Messages.size());
+    Press("ButtonCheckOut", "ActionCheckout");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return Scalar(QStringLiteral("SELECT COUNT(*) FROM Folios WHERE FolioNumber = %1 AND OpenFolio <> 0")
+                              .arg(number))
+                   == 0;
+        },
+        10000))
+        << "Checkout left the paid sale open: " << prompter.Messages.mid(beforeCheckout).join(u'|').toStdString();
+    EXPECT_EQ(NewestBill(number), bill) << "the check-out wrote another bill";
+    EXPECT_TRUE(IsValidBill(bill));
+
+    // Nothing is lost: the certificate is issued at its value under its number.
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM GiftToken WHERE GiftTokenNumber = '%1' AND Status = 1")
+                         .arg(certificate)),
+              1);
+    EXPECT_EQ(TGiftTokenFX::GetGiftTokenAmount(certificate), TCurrency::FromInt(300));
+
+    const int beforeExit = int(prompter.Messages.size());
+    if (GetParam() == byMouse)
+        Click(Till()->findChild<QWidget*>(QStringLiteral("ButtonExit")));
+    else
+        QTest::keyClick(Focused(), Qt::Key_F4, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Till()->isVisible(); }, 10000))
+        << "Exit did not end the till: " << prompter.Messages.mid(beforeExit).join(u'|').toStdString();
+    EXPECT_EQ(prompter.Messages.mid(beforeExit), QStringList{}) << "Exit asked about the billed sale";
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, GiftCertificateSale, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
