@@ -130,12 +130,16 @@ void TReceiptWCX::DoReceiptAprovalStart(TReceiptMX* ASender)
     // The answer reaches the manager only while its run lasts.
     const std::shared_ptr<TReceiptMX*> manager = *FApprovalManager == ASender ? FApprovalManager
                                                                               : std::make_shared<TReceiptMX*>(ASender);
-    // Only Yes approves; No and Extra leave the bill as the output made it.
-    request.OnChoice = [manager](TBillApprovalChoice AChoice) {
-        if (TReceiptMX* mx = *manager)
+    // Only Yes approves; No and Extra leave the bill as the output made it. The
+    // choice reaches only the manager that asked, and only while it lives.
+    request.OnChoice = [manager, asker = ASender, alive = ASender->Lifetime()](TBillApprovalChoice AChoice) {
+        if (TReceiptMX* mx = *manager; mx == asker && !alive.expired())
             mx->DoReceiptAprovalEnd(mx, AChoice == bacYes);
     };
-    TBillApproval::Get()->Ask(std::move(request));
+    std::function<void()> close = TBillApproval::Get()->Ask(std::move(request));
+    // A window that answered at once has nothing left to close.
+    if (ASender->ApprovalPending)
+        ASender->CloseApprovalWindow = std::move(close);
 }
 
 void TReceiptWCX::DoSendEscape(TReceiptMX* ASender)
