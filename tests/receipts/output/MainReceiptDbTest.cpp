@@ -454,8 +454,9 @@ TEST_F(MainReceipt, TheKeyboardIsTheDesktopsOnScreenKeyboardAndOneNotInstalledIs
 }
 
 // A bill's approval whose owner ends it unanswered (its folio goes) has its
-// window closed and ends refused, once; a manager that goes with its window open closes it,
-// and the window's late choice reaches nothing.
+// window closed and ends refused, once; a manager that goes with its window
+// open closes it, and the window's late choice reaches nothing; a controller
+// that goes (the login ends) ends the approvals still open, refused.
 TEST_F(MainReceipt, AnApprovalOutlivedByItsBillsOwnerIsClosedAndItsLateChoiceReachesNothing)
 {
     TOutput output(SoldAndPaidInCash());
@@ -483,6 +484,17 @@ TEST_F(MainReceipt, AnApprovalOutlivedByItsBillsOwnerIsClosedAndItsLateChoiceRea
     EXPECT_EQ(approval->Closed, 2) << "the window of the manager that went stays open";
     approval->Asked[1].OnChoice(bacYes);
     EXPECT_FALSE(reached);
+
+    // The login ends, its controller with it: the approval still open ends refused.
+    auto ending = std::make_unique<TTestWCX>();
+    ended.clear();
+    ending->AssignFolioPrintEvents(output.Manager);
+    output.Manager.ApprovalPending = true;
+    output.Manager.OnReceiptAprovalStart(&output.Manager);
+    ASSERT_EQ(approval->Asked.size(), 3u);
+    ending.reset();
+    EXPECT_EQ(approval->Closed, 3);
+    EXPECT_EQ(ended, std::vector<bool>{false}) << "the login's end left the bill waiting";
 }
 
 } // namespace vendrix
