@@ -16846,6 +16846,10 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
         <source>Page 1</source>
         <translation>Side 1</translation>
     </message>
+    <message>
+        <source>Enlarge the notes</source>
+        <translation>Forstør noterne</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormNotes</name>

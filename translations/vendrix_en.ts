@@ -16740,6 +16740,10 @@ Press Room type name for selecting all rows for this room type</source>
         <source>Page 1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enlarge the notes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormNotes</name>

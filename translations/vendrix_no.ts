@@ -16846,6 +16846,10 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
         <source>Page 1</source>
         <translation>Side 1</translation>
     </message>
+    <message>
+        <source>Enlarge the notes</source>
+        <translation>Forstørr notatene</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormNotes</name>

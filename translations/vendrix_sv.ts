@@ -16846,6 +16846,10 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
         <source>Page 1</source>
         <translation>Sida 1</translation>
     </message>
+    <message>
+        <source>Enlarge the notes</source>
+        <translation>Förstora anteckningarna</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormNotes</name>

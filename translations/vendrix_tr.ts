@@ -16846,6 +16846,10 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
         <source>Page 1</source>
         <translation>Sayfa 1</translation>
     </message>
+    <message>
+        <source>Enlarge the notes</source>
+        <translation>Notları büyüt</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFormNotes</name>

@@ -28,18 +28,20 @@ struct TBillApprovalRequest {
 class IBillApproval {
 public:
     virtual ~IBillApproval() = default;
-    // Shows the question and returns at once.
-    virtual void Ask(TBillApprovalRequest ARequest) = 0;
+    // Shows the question and returns at once what closes the window unanswered
+    // (OnChoice is then never told).
+    virtual std::function<void()> Ask(TBillApprovalRequest ARequest) = 0;
 };
 
 class TNoBillApproval : public IBillApproval {
 public:
     static constexpr const char* kServiceName = "receipts: bill approval window";
     static constexpr const char* kServiceOwner = "receipts";
-    void Ask(TBillApprovalRequest ARequest) override
+    std::function<void()> Ask(TBillApprovalRequest ARequest) override
     {
         if (ARequest.OnChoice)
             ARequest.OnChoice(bacYes);
+        return {};
     }
 };
 

@@ -77,6 +77,9 @@ TReceiptMX::TReceiptMX(TDbState* AState)
 
 TReceiptMX::~TReceiptMX()
 {
+    // An approval window left open would ask for a bill nobody holds.
+    if (ApprovalPending && CloseApprovalWindow)
+        CloseApprovalWindow();
     if (!ReportItemList.isEmpty() && AfterGenerateReceipt) {
         if (FReceipt)
             FReceipt->Close();

@@ -229,6 +229,14 @@ public:
     // The approval window of the bill is open and its choice not made yet: the
     // bill's action goes on until it is.
     bool ApprovalPending = false;
+    // Closes the bill's approval window, still open, without a choice: set by
+    // whoever showed it, dropped once the approval ended.
+    std::function<void()> CloseApprovalWindow;
+    // The bill's owner goes while its approval window is open: the window closes
+    // unanswered and the approval ends refused, as "No" ends it.
+    void EndApprovalUnanswered();
+    // Lives as long as this manager: an approval's choice reaches it only while it does.
+    std::weak_ptr<const void> Lifetime() const { return FLifetime; }
     // Whether the receipt's hotel has a fiscal control unit (set by the owner;
     // none when unset).
     std::function<bool(int AHotelCustomerNumber)> FiscalUnitExists;
@@ -336,6 +344,7 @@ public:
     TReceiptNotifyEvent OnSendEscape;
 
 private:
+    std::shared_ptr<const int> FLifetime = std::make_shared<const int>(0);
     void PrepareInvoiceRow(int ALoginUserId);
     int InsertReceiptRow(TIdentityType AIdentityType, int ALoginDepartmentPk);
     void DrawReceiptNumbers(TIdentityType AIdentityType, int AHotelCustomerNumber, int ALoginDepartmentPk,

@@ -10,6 +10,8 @@
 #include "settings/HotelSetupTX.h"
 #include "wares/WareFX.h"
 
+#include <utility>
+
 namespace vendrix {
 
 namespace {
@@ -85,8 +87,18 @@ void TReceiptMX::DoReceiptAprovalEnd(TReceiptMX* ASender, bool AApproved)
     Tag = 1;
     Approved = AApproved;
     ApprovalPending = false;
+    CloseApprovalWindow = nullptr;
     if (OnReceiptAprovalEnd)
         OnReceiptAprovalEnd(ASender);
+}
+
+void TReceiptMX::EndApprovalUnanswered()
+{
+    if (!ApprovalPending)
+        return;
+    if (const std::function<void()> close = std::exchange(CloseApprovalWindow, nullptr))
+        close();
+    DoReceiptAprovalEnd(this, false);
 }
 
 bool TReceiptMX::StartApproval()

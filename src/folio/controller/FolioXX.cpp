@@ -98,6 +98,14 @@ TFolioXX::TFolioXX() : TBaseXX(false, QStringLiteral("TFolioXX"))
 
 TFolioXX::~TFolioXX()
 {
+    // A bill whose approval window is still open ends refused with its folio,
+    // as "No" ends it: no answer can reach the folio once it is gone.
+    try {
+        if (FReceiptMX)
+            FReceiptMX->EndApprovalUnanswered();
+    } catch (const std::exception& e) {
+        Log().Add(letError, ClassName() + QStringLiteral(".Destroy"), QString::fromUtf8(e.what()));
+    }
     try {
         DropPaymentState(ClassName() + QStringLiteral(".Destroy"), false, false, false);
     } catch (const std::exception& e) {
@@ -339,9 +347,12 @@ bool TFolioXX::CloseXX(QObject* ASender, TResultCodeFolioSet& AResultCodeSet)
     if (action == faExitForced)
         return true;
     // Refused while another action is under way. A payment, a bill or a side
-    // order says so; the other actions keep their own window in front.
-    if (action != faExit && action != faClose && action != faCheckout) {
-        const TFolioAction ongoing = manager.FolioActionOngoing();
+    // order says so; the other actions keep their own window in front. An exit
+    // (to change the reservation) waits too for a payment or a bill under way:
+    // gone, the folio would miss the answer of its bill's approval.
+    const TFolioAction ongoing = manager.FolioActionOngoing();
+    const bool exitWaits = action == faExit && (ongoing == faPayment || ongoing == faBill || ongoing == faBillFinal);
+    if (exitWaits || (action != faExit && action != faClose && action != faCheckout)) {
         if (ongoing == faPayment)
             AResultCodeSet.Include(rcfPaymentOngoing);
         else if (action == faBill || action == faBillFinal || ongoing == faBill || ongoing == faBillFinal)

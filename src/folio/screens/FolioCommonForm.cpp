@@ -797,6 +797,12 @@ bool TFolioCommonForm::FormCloseQuery()
     bool canClose = controller->CloseXX(this, reasons);
     if (!reasons.IsEmpty())
         canClose = ShowResultCodes(this, reasons);
+    // A payment, a bill (its approval window open) or a side order under way
+    // keeps the window: told so, the cashier finishes it first. Closed, the
+    // folio would be gone under the answer still to come.
+    for (const TResultCodeFolio ongoing : {rcfPaymentOngoing, rcfReceiptOngoing, rcfSideorderOngoing})
+        if (reasons.Contains(ongoing))
+            canClose = false;
     TFolioMX& manager = controller->FolioMX();
     if (!canClose && manager.FolioActionOngoing() == faNone)
         manager.SetFolioAction(faNone);

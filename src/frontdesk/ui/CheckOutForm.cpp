@@ -160,6 +160,9 @@ TCheckOutFormBase::TCheckOutFormBase(QWidget* AOwner, TDbState* AXState) : TForm
     FPayDate->setCalendarPopup(true);
     options->addWidget(FLeaveDate, 0, column);
     options->addWidget(FPayDate, 1, column);
+    // Each row's date is read out by the row's caption.
+    leaveLabel->setBuddy(FLeaveDate);
+    payLabel->setBuddy(FPayDate);
     FChargeTables = MakeButton(this, QStringLiteral("spbtnChargeTables"), nullptr);
     options->addWidget(FChargeTables, 0, column + 1);
     FPayAllocated = new QCheckBox(this);
@@ -190,6 +193,7 @@ TCheckOutFormBase::TCheckOutFormBase(QWidget* AOwner, TDbState* AXState) : TForm
     FMemo->installEventFilter(this);
     auto* enlarge = new QPushButton(this);
     enlarge->setObjectName(QStringLiteral("bbEnlargeNote"));
+    notesTitle->setBuddy(FMemo);
     noteRow->addWidget(FMemo, 1);
     noteRow->addWidget(enlarge, 0, Qt::AlignTop);
     layout->addLayout(noteRow);
@@ -287,11 +291,27 @@ void TCheckOutFormBase::Retranslate()
     FChargeTables->setText(tr("Charge tables"));
     FPayAllocated->setText(tr("Pay for allocated type:"));
     FPreChargeMemo->setText(tr("Precharge charge room, hall, ") + QLatin1Char('\n') + tr("daymeeting and extra."));
-    findChild<QPushButton*>(QStringLiteral("bbEnlargeNote"))->setText(QStringLiteral("..."));
+    auto* enlarge = findChild<QPushButton*>(QStringLiteral("bbEnlargeNote"));
+    enlarge->setText(QStringLiteral("..."));
+    enlarge->setAccessibleName(tr("Enlarge the notes"));
+    enlarge->setToolTip(enlarge->accessibleName());
     FContinue->setText(tr("&Continue"));
     FContinue->setToolTip(tr("Check-out the reservation and close form"));
     FCancel->setText(tr("&Cancel"));
     FCancel->setToolTip(tr("Cancel check-out and close form"));
+    // A screen reader names the grids, dates and note as the captions over and
+    // beside them read.
+    const auto caption = [](const QLabel* ALabel) {
+        QString text = ALabel->text().trimmed();
+        if (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+        return text;
+    };
+    FBefore->setAccessibleName(caption(FBeforeTitle));
+    FAfter->setAccessibleName(caption(FAfterTitle));
+    FLeaveDate->setAccessibleName(caption(findChild<QLabel*>(QStringLiteral("lblGuestLeaves"))));
+    FPayDate->setAccessibleName(caption(findChild<QLabel*>(QStringLiteral("lblGuestPays"))));
+    FMemo->setAccessibleName(caption(findChild<QLabel*>(QStringLiteral("lblNotes"))));
     for (QTableWidget* grid : {FBefore, FAfter}) {
         QStringList headers;
         for (const TColumn& c : kColumns)

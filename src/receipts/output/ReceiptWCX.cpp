@@ -64,6 +64,17 @@ TReceiptWCX::~TReceiptWCX()
     for (const std::weak_ptr<TReceiptMX*>& earlier : FEarlierApprovals)
         if (const std::shared_ptr<TReceiptMX*> manager = earlier.lock())
             *manager = nullptr;
+    // The answer of an approval window still open can reach its bill no more:
+    // the bill ends refused, as "No" ends it, and its folio is not left waiting.
+    for (const auto& [alive, manager] : FAsked) {
+        if (alive.expired() || !manager->ApprovalPending)
+            continue;
+        try {
+            manager->EndApprovalUnanswered();
+        } catch (const std::exception& e) {
+            Log().Add(letError, ClassName() + QStringLiteral(".Destroy"), QString::fromUtf8(e.what()));
+        }
+    }
 }
 
 bool TReceiptWCX::FolioPrintCX(TFolioFX& AFolio, TBillPrintType APrintType, TOutputDevice ADevice)
@@ -130,12 +141,18 @@ void TReceiptWCX::DoReceiptAprovalStart(TReceiptMX* ASender)
     // The answer reaches the manager only while its run lasts.
     const std::shared_ptr<TReceiptMX*> manager = *FApprovalManager == ASender ? FApprovalManager
                                                                               : std::make_shared<TReceiptMX*>(ASender);
-    // Only Yes approves; No and Extra leave the bill as the output made it.
-    request.OnChoice = [manager](TBillApprovalChoice AChoice) {
-        if (TReceiptMX* mx = *manager)
+    // Only Yes approves; No and Extra leave the bill as the output made it. The
+    // choice reaches only the manager that asked, and only while it lives.
+    request.OnChoice = [manager, asker = ASender, alive = ASender->Lifetime()](TBillApprovalChoice AChoice) {
+        if (TReceiptMX* mx = *manager; mx == asker && !alive.expired())
             mx->DoReceiptAprovalEnd(mx, AChoice == bacYes);
     };
-    TBillApproval::Get()->Ask(std::move(request));
+    std::erase_if(FAsked, [](const auto& AAsked) { return AAsked.first.expired(); });
+    FAsked.emplace_back(ASender->Lifetime(), ASender);
+    std::function<void()> close = TBillApproval::Get()->Ask(std::move(request));
+    // A window that answered at once has nothing left to close.
+    if (ASender->ApprovalPending)
+        ASender->CloseApprovalWindow = std::move(close);
 }
 
 void TReceiptWCX::DoSendEscape(TReceiptMX* ASender)

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vendrix {
@@ -101,6 +102,9 @@ private:
     // The managers of earlier folios' bills whose approval may still be open: cut
     // off with this controller.
     std::vector<std::weak_ptr<TReceiptMX*>> FEarlierApprovals;
+    // The managers this controller asked an approval for, each with its lifetime:
+    // one still waiting when the controller goes (the login ends) ends refused.
+    std::vector<std::pair<std::weak_ptr<const void>, TReceiptMX*>> FAsked;
 };
 
 } // namespace vendrix

@@ -27,7 +27,7 @@ namespace {
 // active child); it takes that form's caption.
 class TBillApprovalWindow : public IBillApproval {
 public:
-    void Ask(TBillApprovalRequest ARequest) override
+    std::function<void()> Ask(TBillApprovalRequest ARequest) override
     {
         QWidget* owner = QApplication::activeWindow();
         auto* form = new TBillAprovalForm(owner);
@@ -43,6 +43,12 @@ public:
             onChoice(sender == guard->BtnNo() ? bacNo : sender == guard->BtnExtra() ? bacExtra : bacYes);
         };
         form->show();
+        return [guard] {
+            if (!guard)
+                return;
+            guard->Tag = 0;
+            guard->close();
+        };
     }
 };
 

@@ -290,11 +290,16 @@ void TMainForm::BuildFolioActions()
                 + tr("Yes - Folio will be closed, and you are able to change reservation") + QStringLiteral("\r\n")
                 + tr("No - Folio will remains open and you are only able to view reservation"),
             mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, mrYes, 0);
-        if (answer == mrYes) {
+        // A payment or a bill under way (its approval window open) keeps the
+        // folio: its close says so, and the reservation opens to be viewed.
+        if (answer == mrYes && manager.FolioActionOngoing() == faNone) {
             manager.SetFolioAction(faExit);
             controller->LockReservation(false);
             if (auto* close = findChild<QAction*>(QStringLiteral("aliCloseChild")))
                 close->trigger();
+        } else if (answer == mrYes) {
+            if (QMdiSubWindow* sub = MdiArea()->activeSubWindow())
+                sub->close();
         }
         // Viewed or changed, the reservation opens in the front desk.
         TModuleComCL::OpenOtherModule(caOpenReservation, reference, guest, 0, QString(), QString(), QDateTime(),

@@ -40,8 +40,14 @@ namespace {
 // asked and whether a transaction was open then.
 class TFakeApproval : public IBillApproval {
 public:
-    void Ask(TBillApprovalRequest ARequest) override { Asked.push_back(std::move(ARequest)); }
+    std::function<void()> Ask(TBillApprovalRequest ARequest) override
+    {
+        Asked.push_back(std::move(ARequest));
+        return [this] { ++Closed; };
+    }
     std::vector<TBillApprovalRequest> Asked;
+    // How often a window was closed unanswered.
+    int Closed = 0;
 };
 
 class TFakePaymentLinks : public IPaymentLinks {
@@ -445,6 +451,50 @@ TEST_F(MainReceipt, TheKeyboardIsTheDesktopsOnScreenKeyboardAndOneNotInstalledIs
         EXPECT_TRUE(prompter.Messages.first().startsWith(c.Message)) << prompter.Messages.first().toStdString();
         EXPECT_FALSE(prompter.Messages.first().contains(QStringLiteral("osk.exe"), Qt::CaseInsensitive));
     }
+}
+
+// A bill's approval whose owner ends it unanswered (its folio goes) has its
+// window closed and ends refused, once; a manager that goes with its window
+// open closes it, and the window's late choice reaches nothing; a controller
+// that goes (the login ends) ends the approvals still open, refused.
+TEST_F(MainReceipt, AnApprovalOutlivedByItsBillsOwnerIsClosedAndItsLateChoiceReachesNothing)
+{
+    TOutput output(SoldAndPaidInCash());
+    TTestWCX controller;
+    std::vector<bool> ended;
+    output.Manager.OnReceiptAprovalEnd = [&ended](TReceiptMX* sender) { ended.push_back(sender->Approved); };
+    controller.AssignFolioPrintEvents(output.Manager);
+    // As the bill's run asks for the approval.
+    output.Manager.ApprovalPending = true;
+    output.Manager.OnReceiptAprovalStart(&output.Manager);
+    ASSERT_EQ(approval->Asked.size(), 1u);
+    output.Manager.EndApprovalUnanswered();
+    output.Manager.EndApprovalUnanswered();
+    EXPECT_EQ(approval->Closed, 1);
+    EXPECT_EQ(ended, std::vector<bool>{false}) << "refused, once";
+
+    auto gone = std::make_unique<TOutput>(SoldAndPaidInCash());
+    bool reached = false;
+    gone->Manager.OnReceiptAprovalEnd = [&reached](TReceiptMX*) { reached = true; };
+    controller.AssignFolioPrintEvents(gone->Manager);
+    gone->Manager.ApprovalPending = true;
+    gone->Manager.OnReceiptAprovalStart(&gone->Manager);
+    ASSERT_EQ(approval->Asked.size(), 2u);
+    gone.reset();
+    EXPECT_EQ(approval->Closed, 2) << "the window of the manager that went stays open";
+    approval->Asked[1].OnChoice(bacYes);
+    EXPECT_FALSE(reached);
+
+    // The login ends, its controller with it: the approval still open ends refused.
+    auto ending = std::make_unique<TTestWCX>();
+    ended.clear();
+    ending->AssignFolioPrintEvents(output.Manager);
+    output.Manager.ApprovalPending = true;
+    output.Manager.OnReceiptAprovalStart(&output.Manager);
+    ASSERT_EQ(approval->Asked.size(), 3u);
+    ending.reset();
+    EXPECT_EQ(approval->Closed, 3);
+    EXPECT_EQ(ended, std::vector<bool>{false}) << "the login's end left the bill waiting";
 }
 
 } // namespace vendrix

@@ -12,6 +12,7 @@
 
 #include "frontdesk/ui/CheckOutForm.h"
 #include "frontdesk/ui/MultiPurposeForm.h"
+#include "forms/PictureChecks.h"
 #include "rooms/roomtypes/RoomTypeFX.h"
 #include "search/ui/ReservationList.h"
 #include "settings/HotelSetupTX.h"
@@ -19,10 +20,13 @@
 #include "support/RecordingLog.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeView>
+
+#include <malloc.h>
 
 namespace vendrix {
 
@@ -382,20 +386,9 @@ protected:
     // her two nights.
     void RunRoom(TPay APay)
     {
-        auto* list = OpenFromTopBar<TformMultiPurposeVendrix>("ButtonRooms", "Rooms");
-        ASSERT_TRUE(list);
-        QAbstractItemModel* model = list->Grid()->model();
-        const int column = list->ColumnOf(QStringLiteral("LastName"));
-        QModelIndex row;
-        for (int r = 0; r < model->rowCount() && !row.isValid(); ++r)
-            if (model->index(r, column).data().toString() == QLatin1String("Nilsen"))
-                row = model->index(r, column);
-        ASSERT_TRUE(row.isValid()) << "Emma is not in the list of today's departures";
-        TFolioCommonForm* window = OpenRow(list->Grid(), row);
+        TFolioCommonForm* window = OpenEmmasFolio();
         ASSERT_TRUE(window);
         const int folio = window->FolioXX()->FolioMX().FolioId();
-        ASSERT_EQ(folio, stays.DepartingFolio);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->FolioXX()->FolioMX().PendingLockProbes() == 0; }));
         EXPECT_EQ(Owed(folio), qRound64(stays.NightPrice.ToDouble() * 100) * 2) << "her two nights";
         QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
         PayInCash(window, folio, APay);
@@ -424,6 +417,31 @@ protected:
             Scalar(QStringLiteral("SELECT COUNT(*) FROM Folios WHERE FolioNumber = %1 AND OpenFolio <> 0").arg(folio)),
             0)
             << "her folio is still open";
+    }
+
+    // Emma Nilsen's room folio as the cashier opens it from Rooms, its locks
+    // probed.
+    TFolioCommonForm* OpenEmmasFolio()
+    {
+        auto* list = OpenFromTopBar<TformMultiPurposeVendrix>("ButtonRooms", "Rooms");
+        EXPECT_TRUE(list);
+        if (!list)
+            return nullptr;
+        QAbstractItemModel* model = list->Grid()->model();
+        const int column = list->ColumnOf(QStringLiteral("LastName"));
+        QModelIndex row;
+        for (int r = 0; r < model->rowCount() && !row.isValid(); ++r)
+            if (model->index(r, column).data().toString() == QLatin1String("Nilsen"))
+                row = model->index(r, column);
+        EXPECT_TRUE(row.isValid()) << "Emma is not in the list of today's departures";
+        if (!row.isValid())
+            return nullptr;
+        TFolioCommonForm* window = OpenRow(list->Grid(), row);
+        if (!window)
+            return nullptr;
+        EXPECT_EQ(window->FolioXX()->FolioMX().FolioId(), stays.DepartingFolio);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window->FolioXX()->FolioMX().PendingLockProbes() == 0; }));
+        return window;
     }
 
     // Lars Hansen's room folio opened as the cashier finds it: Tab-Rm, his
@@ -510,8 +528,11 @@ TEST_P(ReceiptApproval, LarssEarlyPayOutAfterAnApprovedBillOpensTheCheckOutDialo
     const QString departs = departure();
     EXPECT_GT(departs, THotelSetupTX::SystemDateGet().toString(QStringLiteral("yyyyMMdd"))) << "he departs later";
     QString shown;
+    QStringList unnamed;
     AtNextDialog([&](QWidget* dialog) {
         auto* checkOut = qobject_cast<TfrmCheckOut*>(dialog);
+        // A screen reader names each of its controls.
+        unnamed = PictureChecks::UnnamedControls(dialog);
         shown = checkOut ? checkOut->pnlCaption()->text() + QLatin1Char('|')
                                + checkOut->findChild<QLabel*>(QStringLiteral("LabelCustomerName"))->text()
                          : QString::fromLatin1(dialog->metaObject()->className());
@@ -532,6 +553,8 @@ TEST_P(ReceiptApproval, LarssEarlyPayOutAfterAnApprovedBillOpensTheCheckOutDialo
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty() && !QApplication::activeModalWidget(); }, 10000))
         << "Early-Pay/Out opened nothing: " << prompter.Messages.join(u'|').toStdString();
     EXPECT_EQ(shown, QStringLiteral("Check-Out [%1]|Lars Hansen").arg(stays.InHouse, 6, 10, QLatin1Char('0')));
+    EXPECT_TRUE(unnamed.isEmpty()) << "the check-out dialog's controls a screen reader cannot name: "
+                                   << unnamed.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(Owed(folio), 0) << "the cancelled check-out charged";
     EXPECT_EQ(departure(), departs) << "the cancelled check-out moved his departure";
     QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
@@ -541,6 +564,94 @@ TEST_P(ReceiptApproval, LarssEarlyPayOutAfterAnApprovedBillOpensTheCheckOutDialo
         << "his folio does not close: " << prompter.Messages.join(u'|').toStdString();
     ExpectNoBillLeftRunning(QStringLiteral("his folio's close"));
     ExpectPaidAndBilledEach({folio}, QStringLiteral("his folio's close"));
+}
+
+// The roads by which a cashier may try to take a folio's window away while the
+// approval window of its bill is still open.
+struct TAwayRoad {
+    const char* Name;
+    std::function<void(TMainForm* ATill, QMdiSubWindow* AFrame)> Take;
+};
+
+// While the approval window of her bill is open, her folio's window is taken
+// away by each road in turn: it stays, its bill waiting (the program's close
+// too asks nothing more). Yes then ends the bill on the folio still there, and
+// she is checked out on her one bill. Were the folio to go meanwhile, the
+// approval would end with it and no later answer would reach it.
+TEST_P(ReceiptApproval, EmmasFolioStaysWhileItsBillAwaitsApproval)
+{
+    // What is freed is overwritten at once: an answer given into a folio that
+    // went fails here and now.
+    mallopt(M_PERTURB, 0xa5);
+    const auto unperturbed = qScopeGuard([] { mallopt(M_PERTURB, 0); });
+    TFolioCommonForm* window = OpenEmmasFolio();
+    ASSERT_TRUE(window);
+    const int folio = stays.DepartingFolio;
+    QPointer<QMdiSubWindow> sub = Till()->MdiArea()->activeSubWindow();
+    PayInCash(window, folio, payExact);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return IsValidBill(NewestBill(folio)) && ApprovalWindow(); }, 10000))
+        << "her bill asks for no approval: " << prompter.Messages.join(u'|').toStdString();
+    const int bill = NewestBill(folio);
+    const TAwayRoad roads[] = {
+        {"Close on the bar",
+         [](TMainForm* ATill, QMdiSubWindow*) {
+             if (auto* close = ATill->findChild<QAbstractButton*>(QStringLiteral("bbClose"));
+                 close && close->isEnabled())
+                 close->click();
+         }},
+        {"the close key",
+         [](TMainForm*, QMdiSubWindow* AFrame) { QTest::keySequence(AFrame->widget(), QKeySequence::Close); }},
+        {"Escape", [](TMainForm*, QMdiSubWindow* AFrame) { QTest::keyClick(AFrame->widget(), Qt::Key_Escape); }},
+        {"the frame's close (Alt+F4, the task bar)", [](TMainForm*, QMdiSubWindow* AFrame) { AFrame->close(); }},
+        {"Open Res, Yes",
+         [this](TMainForm* ATill, QMdiSubWindow*) {
+             // "Yes - Folio will be closed, and you are able to change reservation".
+             prompter.Answers = {int(mrYes)};
+             if (auto* openRes = ATill->findChild<QAbstractButton*>(QStringLiteral("dxBarLargeButtonOpenRes"));
+                 openRes && openRes->isEnabled())
+                 openRes->click();
+         }},
+        {"the program's close", [](TMainForm* ATill, QMdiSubWindow*) { ATill->close(); }},
+    };
+    QPointer<TFolioCommonForm> form(window);
+    for (const TAwayRoad& road : roads) {
+        SCOPED_TRACE(road.Name);
+        road.Take(Till(), sub);
+        ASSERT_TRUE(IdlePassesRun()) << "the till stopped";
+        EXPECT_TRUE(form && sub && sub->isVisible()) << "her folio went while its bill awaits approval";
+        if (!form)
+            break;
+        EXPECT_TRUE(ApprovalWindow()) << "the approval window went without an answer";
+        EXPECT_EQ(window->FolioXX()->FolioMX().FolioActionOngoing(), faBill);
+    }
+    // A folio gone meanwhile: its approval window, if still open, answered Yes
+    // reaches nothing that went.
+    if (!form) {
+        if (ApprovalWindow())
+            AnswerApproval(bacYes);
+        ASSERT_TRUE(IdlePassesRun());
+        EXPECT_TRUE(IsValidBill(bill));
+        return;
+    }
+    AnswerApproval(bacYes);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return !window
+               || (window->FolioXX()->FolioMX().FolioActionOngoing() == faNone
+                   && window->FolioXX()->FolioMX().FolioAction() == faNone);
+    })) << "the approved bill does not end";
+    EXPECT_TRUE(IsValidBill(bill));
+    // The asks refused above said so; nothing refuses from here on.
+    prompter.Messages.clear();
+    Press("ButtonCheckOut", "ActionCheckout");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sub || !sub->isVisible(); }))
+        << "her folio is not checked out: " << prompter.Messages.join(u'|').toStdString();
+    EXPECT_FALSE(prompter.Messages.join(u'|').contains(QStringLiteral("receipt write is ongoing")))
+        << prompter.Messages.join(u'|').toStdString();
+    ExpectPaidAndBilledEach({folio}, QStringLiteral("her check-out"));
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Invoice WHERE CancelDate IS NULL")), 1) << "one bill";
 }
 
 TEST_P(ReceiptApproval, TableSalesEndWhateverTheAnswer)
