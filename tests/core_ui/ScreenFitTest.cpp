@@ -36,6 +36,27 @@ QRect Area()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+// A main window of 700 x 500 whose document area of 600 x 400 keeps its windows inside.
+struct TDocumentArea {
+    QWidget Window;
+    QMdiArea* Area = nullptr;
+
+    TDocumentArea()
+    {
+        Area = new QMdiArea(&Window);
+        Window.resize(700, 500);
+        Area->setGeometry(0, 0, 600, 400);
+        TScreenFit::KeepInside(Area);
+    }
+    bool Shown()
+    {
+        Window.show();
+        return WaitFor([this] { return Area->viewport()->width() > 0; });
+    }
+    // The area's visible part, where its windows stand.
+    QRect Room() const { return QRect(QPoint(0, 0), Area->viewport()->size()); }
+};
+
 } // namespace
 
 TEST(ScreenFit, AWindowOpensAndStaysWithinTheScreenUnlessItCannotShrinkOrIsTheMainWindow)
@@ -110,15 +131,11 @@ TEST(ScreenFit, AWindowOpensAndStaysWithinTheScreenUnlessItCannotShrinkOrIsTheMa
 // whose layout cannot shrink so far is as wide as the area at its left edge.
 TEST(ScreenFit, ADocumentWindowOpensWithinTheDocumentAreaWithItsFormInView)
 {
-    QWidget main;
-    main.resize(700, 500);
-    auto* area = new QMdiArea(&main);
-    area->setGeometry(0, 0, 600, 400);
-    TScreenFit::KeepInside(area);
+    TDocumentArea main;
+    QMdiArea* area = main.Area;
     TScreenFit::KeepInside(area); // once is enough
-    main.show();
-    ASSERT_TRUE(WaitFor([&] { return area->viewport()->width() > 0; }));
-    const QRect room(QPoint(0, 0), area->viewport()->size());
+    ASSERT_TRUE(main.Shown());
+    const QRect room = main.Room();
     struct TCase {
         const char* Why;
         QRect Asked;
@@ -161,6 +178,58 @@ TEST(ScreenFit, ADocumentWindowOpensWithinTheDocumentAreaWithItsFormInView)
             EXPECT_EQ(sub->width(), room.width()) << "as wide as the area, never wider";
         }
         sub->close();
+        ASSERT_TRUE(WaitFor([&] { return area->subWindowList().isEmpty(); }));
+    }
+}
+
+// A maximised document window fills the document area exactly, though its form
+// asks a fixed size for a larger screen (the search windows' 1020 x 640): shown
+// maximised itself, or maximised by the area as it opens over a maximised window
+// (a folio, the to-do list).
+TEST(ScreenFit, AMaximisedDocumentWindowFillsTheAreaThoughItsFormAsksMore)
+{
+    TDocumentArea main;
+    QMdiArea* area = main.Area;
+    ASSERT_TRUE(main.Shown());
+    const QRect room = main.Room();
+    const struct {
+        const char* Why;
+        bool OverMaximised;
+    } cases[] = {
+        {"shown maximised itself", false},
+        {"over a maximised window", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        if (c.OverMaximised) {
+            QMdiSubWindow* before = area->addSubWindow(new QLabel(QStringLiteral("before")));
+            before->setAttribute(Qt::WA_DeleteOnClose);
+            before->showMaximized();
+            ASSERT_TRUE(WaitFor([&] { return before->isMaximized() && area->activeSubWindow() == before; }));
+        }
+        auto* form = new QWidget;
+        auto* layout = new QVBoxLayout(form);
+        auto* field = new QLabel(QStringLiteral("field"), form);
+        layout->addWidget(field);
+        form->setFixedSize(1020, 640);
+        QMdiSubWindow* sub = area->addSubWindow(form);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        if (c.OverMaximised)
+            sub->show();
+        else
+            sub->showMaximized();
+        area->setActiveSubWindow(sub);
+        EXPECT_TRUE(WaitFor([&] { return sub->isMaximized() && sub->geometry() == room; }))
+            << (sub->isMaximized() ? "maximised " : "not maximised ") << sub->x() << "," << sub->y() << " "
+            << sub->width() << " x " << sub->height() << " in an area of " << room.width() << " x " << room.height();
+        EXPECT_TRUE(sub->contentsRect().contains(form->geometry()))
+            << "the form " << form->width() << " x " << form->height() << " in a window of "
+            << sub->contentsRect().width() << " x " << sub->contentsRect().height();
+        EXPECT_TRUE(area->viewport()->rect().contains(
+            QRect(area->viewport()->mapFromGlobal(field->mapToGlobal(QPoint(0, 0))), field->size())))
+            << "the field out of view";
+        for (QMdiSubWindow* open : area->subWindowList())
+            open->close();
         ASSERT_TRUE(WaitFor([&] { return area->subWindowList().isEmpty(); }));
     }
 }

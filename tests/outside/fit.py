@@ -19,10 +19,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 WINDOWS = os.path.join(ROOT, "docs", "windows.md")
 
-# The folio's own windows are checked by the sale's cases. The two search windows
-# are not yet laid out for a till's document area: opened from the menus and bars
-# they keep the fixed size of their three columns (a mend of their own).
-LEFT_TO_OTHERS = {"TFolioSaleTableForm", "TfrmSearchCriteriaProduct", "TfrmSearchCriteriaResVendrix"}
+# The folio's own windows are checked by the sale's cases.
+LEFT_TO_OTHERS = {"TFolioSaleTableForm"}
 
 # The controls a person reaches; a table's cells and a combo box's items are the
 # table's and the box's.

@@ -122,11 +122,17 @@ void KeepInside(QMdiArea* AArea)
 void FitInArea(QMdiSubWindow* ASub)
 {
     QMdiArea* area = ASub ? ASub->mdiArea() : nullptr;
-    if (!area || !ASub->isVisible() || ASub->isMaximized() || ASub->isMinimized())
+    if (!area || !ASub->isVisible() || ASub->isMinimized())
         return;
     const QSize room = area->viewport()->size();
+    const QRect filled(QPoint(0, 0), room);
+    // A maximised window is the area's to size: as large as the area, as far as
+    // its smallest size lets it. The area maximises every window it activates
+    // after a maximised one (the folio, the to-do list), so a form with a smallest
+    // size for a larger screen would stand beyond the area with it.
+    const bool maximised = ASub->isMaximized();
     // One made to fill the area (a folio, a report) fills it as it is.
-    if (room.isEmpty() || ASub->geometry() == QRect(QPoint(0, 0), room))
+    if (room.isEmpty() || (!maximised && ASub->geometry() == filled))
         return;
     // A smallest size the form sets itself (a figure for a larger screen) gives
     // way to the area; what its layouts need still holds.
@@ -142,6 +148,17 @@ void FitInArea(QMdiSubWindow* ASub)
     // The frame takes over a form's fixed size as its own smallest one.
     if (ASub->minimumWidth() > room.width() || ASub->minimumHeight() > room.height())
         ASub->setMinimumSize(ASub->minimumSize().boundedTo(room));
+    if (maximised) {
+        // A change of size takes the maximised state away from a window inside
+        // an area: the state goes back on, and the window fills the area again.
+        if (ASub->geometry() != filled) {
+            const Qt::WindowStates state = ASub->windowState();
+            ASub->setGeometry(filled);
+            if (!ASub->isMaximized())
+                ASub->setWindowState(state);
+        }
+        return;
+    }
     const QSize size = ASub->size();
     const QSize fitted = size.expandedTo(ASub->minimumSizeHint()).boundedTo(room).expandedTo(ASub->minimumSize());
     if (fitted != size)

@@ -28,7 +28,8 @@ void Fit(QWidget* AWindow);
 // Fits every document window of AArea within its visible part as it is shown,
 // grows or is moved, and all of them when the area changes size. A window grows to
 // what its layouts need, never beyond the area; one made to fill the area is left
-// to fill it.
+// to fill it, and a maximised one fills it exactly, a smallest size its form sets
+// giving way as for the others.
 void KeepInside(QMdiArea* AArea);
 // Fits ASub within its document area's visible part now.
 void FitInArea(QMdiSubWindow* ASub);
