@@ -306,7 +306,13 @@ void TReceiptMX::PrepareInvoiceRow(int ALoginUserId)
     row.SetCreatedDate(FCreatedDate);
     row.SetFkStaff(ALoginUserId);
     row.SetNote(Folio->Properties().Note());
-    row.SetFkCustomerHotel(Folio->Properties().HotelCustomerNumber());
+    // A bill is always some hotel's: the journal and the tax files select bills by
+    // their hotel. A folio stored without one bills to the hotel of the till that
+    // writes the bill.
+    int hotel = Folio->Properties().HotelCustomerNumber();
+    if (TLoginSMX* login = GetLoginSMX(); hotel <= 0 && login && login->SignedIn())
+        hotel = login->HotelCustomerNumber();
+    row.SetFkCustomerHotel(hotel);
     row.SetFkBillLayout(Folio->Properties().BillTypeNumber());
     row.SetFkCountry(FOutputReceipt->LanguageCountryPk());
     row.SetFkTemplate(FOutputReceipt->TemplateNumber());

@@ -92,6 +92,7 @@ struct TNewBooking {
     int TableType = 0;
     int Chair = 0;
     int Hotel = 0;
+    int HotelCustomer = 0; // the hotel's customer number, which its folios and bills carry
     QString Screen;
     QDateTime Start;
     QDateTime End;
@@ -109,6 +110,8 @@ int WriteBooking(TDbState* AState, const TNewBooking& ABooking)
     main.Properties().SetReservationType(THotelSetupTX::SettingInt(hsDefaultResTypeTables, 0));
     if (ABooking.Hotel >= 0)
         main.Properties().SetHOTELNUMBER(ABooking.Hotel);
+    if (ABooking.HotelCustomer > 0)
+        main.Properties().SetFkCustomerHotel(ABooking.HotelCustomer);
     main.ExecSQL();
 
     TReservationFX head(AState);
@@ -232,6 +235,7 @@ bool TTableBookingMX::CreateReservationAndCheckin(bool ANewRes, int& ARefNumber,
     booking.TableType = ATableTypeNumber;
     booking.Chair = AChairNumber;
     booking.Hotel = AHotelNumber;
+    TCustomerFX::GetCustomerNumberFromHotelNumber(AHotelNumber, booking.HotelCustomer);
     booking.Screen = QString::number(THallFX::GetScrHallNumber(ATableNumber));
     const auto notAvailable = [&] {
         const QLocale locale;

@@ -6,6 +6,7 @@
 
 #include "RestaurantFixture.h"
 #include "core/OrvantaException.h"
+#include "customers/CustomerFX.h"
 #include "restaurant/FolioRestTableChairXtabFX.h"
 #include "restaurant/TableBookingMX.h"
 #include "session/SystemConstants.h"
@@ -126,6 +127,15 @@ TEST_F(TableBookingManager, TableBookingManagerABookingWritesItsRowsChecksInAndM
     EXPECT_EQ(Scalar(QStringLiteral("SELECT ReferenceNumber FROM Folios WHERE FolioNumber = %1").arg(folio)), ref);
     EXPECT_EQ(TFolioRestTableChairXtabFX::GetTableLineNumber(folio), booked.Line);
     EXPECT_EQ(TFolioRestTableChairXtabFX::Exists(nullptr, folio), 1);
+    // The booking and its folio are the hotel's: the folio's bill takes that hotel,
+    // and the journal and tax files select bills by it.
+    int hotel = 0;
+    ASSERT_TRUE(TCustomerFX::GetCustomerNumberFromHotelNumber(1, hotel));
+    ASSERT_GT(hotel, 0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT FkCustomerHotel FROM ReservationMain WHERE REFERENCENUMBER = %1").arg(ref)),
+              hotel);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT HotelCustomerNumber FROM Folios WHERE FolioNumber = %1").arg(folio)),
+              hotel);
 
     // The same table for the same time is taken now.
     const TBooked second = Book(QTime(19, 30), false);
