@@ -2870,6 +2870,10 @@ Du skal oprette navnelisten før forudbetaling!</translation>
         <source>No card terminal is installed here, so the card was not charged. Was it charged on a card terminal of its own? Yes posts it as a manual card payment.</source>
         <translation>Der er ingen kortterminal installeret her, så kortet blev ikke trukket. Blev det trukket på en separat kortterminal? Ja bogfører det som en manuel kortbetaling.</translation>
     </message>
+    <message>
+        <source>The card terminal does not charge %1: the payment is bound to no card type, so the card was not charged. Was it charged on a card terminal of its own? Yes posts it as a manual card payment.</source>
+        <translation>Kortterminalen trækker ikke %1: betalingen er ikke knyttet til nogen korttype, så kortet blev ikke trukket. Blev det trukket på en selvstændig kortterminal? Ja bogfører det som en manuel kortbetaling.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

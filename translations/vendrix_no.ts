@@ -2870,6 +2870,10 @@ Du må opprette navnelisten før forhåndsbelastning!</translation>
         <source>No card terminal is installed here, so the card was not charged. Was it charged on a card terminal of its own? Yes posts it as a manual card payment.</source>
         <translation>Ingen kortterminal er installert her, så kortet ble ikke belastet. Ble det belastet på en egen kortterminal? Ja bokfører det som en manuell kortbetaling.</translation>
     </message>
+    <message>
+        <source>The card terminal does not charge %1: the payment is bound to no card type, so the card was not charged. Was it charged on a card terminal of its own? Yes posts it as a manual card payment.</source>
+        <translation>Kortterminalen belaster ikke %1: betalingen er ikke knyttet til noen korttype, så kortet ble ikke belastet. Ble det belastet på en egen kortterminal? Ja bokfører det som en manuell kortbetaling.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

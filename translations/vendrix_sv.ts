@@ -2870,6 +2870,10 @@ Du måste skapa namnlistan före förhandsdebitering!</translation>
         <source>No card terminal is installed here, so the card was not charged. Was it charged on a card terminal of its own? Yes posts it as a manual card payment.</source>
         <translation>Ingen kortterminal är installerad här, så kortet debiterades inte. Debiterades det på en egen kortterminal? Ja bokför det som en manuell kortbetalning.</translation>
     </message>
+    <message>
+        <source>The card terminal does not charge %1: the payment is bound to no card type, so the card was not charged. Was it charged on a card terminal of its own? Yes posts it as a manual card payment.</source>
+        <translation>Kortterminalen debiterar inte %1: betalningen är inte kopplad till någon korttyp, så kortet debiterades inte. Debiterades det på en egen kortterminal? Ja bokför det som en manuell kortbetalning.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

@@ -2870,6 +2870,10 @@ You have to create the namelist before precharge!</source>
         <source>No card terminal is installed here, so the card was not charged. Was it charged on a card terminal of its own? Yes posts it as a manual card payment.</source>
         <translation>Burada kart terminali kurulu değil, bu yüzden karttan çekim yapılmadı. Kart ayrı bir kart terminalinden mi çekildi? Evet, bunu manuel kart ödemesi olarak kaydeder.</translation>
     </message>
+    <message>
+        <source>The card terminal does not charge %1: the payment is bound to no card type, so the card was not charged. Was it charged on a card terminal of its own? Yes posts it as a manual card payment.</source>
+        <translation>Kart terminali %1 tahsil etmez: ödeme hiçbir kart türüne bağlı değil, bu yüzden karttan tahsilat yapılmadı. Kendi başına bir kart terminalinde tahsil edildi mi? Evet, bunu manuel kart ödemesi olarak kaydeder.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioClientHost</name>

@@ -175,18 +175,23 @@ void TPaymentData::SetSwipedCardCode(const QString& AValue)
     FCardType = manager->Type();
 }
 
+bool TPaymentData::ListedCreditCard(bool ACCI_Active)
+{
+    if (!ACCI_Active)
+        return true;
+    TWareFX& cards = TWareFX::SharedCreditCard();
+    return cards.Find(Ware.WareNumber) && !cards.ActiveDataset().IsNull(QStringLiteral("Payment"));
+}
+
+bool TPaymentData::UnchargeableCreditCard(bool ACCI_Active)
+{
+    return ACCI_Active && Ware.PaymentType == ptCreditCard && TransactionNumber == 0 && !ListedCreditCard(true);
+}
+
 bool TPaymentData::VerifiedCreditCard(bool ACCI_Active)
 {
     const bool creditCardWare = Ware.PaymentType == ptCreditCard;
-    bool result = false;
-    if (creditCardWare) {
-        bool listed = true;
-        if (ACCI_Active) {
-            TWareFX& cards = TWareFX::SharedCreditCard();
-            listed = cards.Find(Ware.WareNumber) && !cards.ActiveDataset().IsNull(QStringLiteral("Payment"));
-        }
-        result = listed && TransactionNumber == 0;
-    }
+    const bool result = creditCardWare && ListedCreditCard(ACCI_Active) && TransactionNumber == 0;
     if (!result && ACCI_Active && creditCardWare && GetGlobalLog())
         Log().Add(letError, QStringLiteral("TPaymentData.VerifiedCreditCard"), QString(),
                   QStringLiteral("Result;FolioId;WareId;WarePaymentType;CciActive"),

@@ -303,15 +303,23 @@ bool TFolioCX::EnterPayment(TPaymentData& AEntry, QObject* AFolioWindow)
     if (result && pad.PaymentType == ptCreditCard && cardActive && !TCreditCardMX::TerminalBased()
         && text.trimmed().compare(AEntry.Ware.Text.trimmed(), Qt::CaseInsensitive) == 0)
         text.clear();
-    // Without a card terminal nothing charged the card: the cashier says whether
-    // a terminal of its own did before it is posted as paid, by hand.
-    if (result && wareType == ptCreditCard && !cardActive && pad.Amount != TCurrency())
+    // Without a card terminal nothing charged the card, and the terminal charges
+    // no card ware that no card type takes: the cashier says whether a terminal of
+    // its own did before it is posted as paid, by hand.
+    if (result && wareType == ptCreditCard && pad.Amount != TCurrency()
+        && (!cardActive || AEntry.UnchargeableCreditCard(true)))
         result = TDialog::MessageDLGCenter(
                      window,
-                     QCoreApplication::translate("vendrix::TFolioCX",
-                                                 "No card terminal is installed here, so the card was not charged."
-                                                 " Was it charged on a card terminal of its own? Yes posts it as a"
-                                                 " manual card payment."),
+                     !cardActive ? QCoreApplication::translate(
+                         "vendrix::TFolioCX", "No card terminal is installed here, so the card was not charged."
+                                              " Was it charged on a card terminal of its own? Yes posts it as a"
+                                              " manual card payment.")
+                                 : QCoreApplication::translate(
+                                       "vendrix::TFolioCX",
+                                       "The card terminal does not charge %1: the payment is bound to no card type,"
+                                       " so the card was not charged. Was it charged on a card terminal of its own?"
+                                       " Yes posts it as a manual card payment.")
+                                       .arg(AEntry.Ware.Text),
                      mtConfirmation, TMsgDlgButtons{mbYes, mbNo})
                  == mrYes;
     AEntry.FinalPrepare(TCurrency::FromInt(pad.Pieces), pad.Amount, text);

@@ -478,29 +478,37 @@ TEST_F(PaymentPad, PaymentEntryChangeIsShownForTheFolio)
     EXPECT_EQ(Host->Changes.front().second, Money(5));
 }
 
-// With no card terminal nothing charged the card: it is posted, by hand, only
-// when the cashier says a terminal of its own charged it; one question each.
-TEST_F(PaymentPad, ACardWithoutATerminalIsPostedOnlyWhenTheCashierSaysItWasChargedByHand)
+// With no card terminal nothing charged the card, nor does a terminal charge a
+// card payment bound to no card type (ware 900 is bound to none): it is posted,
+// by hand, only when the cashier says a terminal of its own charged it; one
+// question each.
+TEST_F(PaymentPad, ACardNoTerminalChargedIsPostedOnlyWhenTheCashierSaysItWasChargedByHand)
 {
-    CardInterface(false);
-    const QString question = QStringLiteral(
-        "No card terminal is installed here, so the card was not charged. Was it charged on a card terminal of its"
-        " own? Yes posts it as a manual card payment.");
-    for (const auto& [answer, posted] : {std::pair{int(mrYes), true}, std::pair{int(mrNo), false}}) {
-        SCOPED_TRACE(posted ? "charged by hand" : "not charged");
-        Prompter.Messages.clear();
-        Prompter.Answer = answer;
-        TPaymentData entry = Entry(ptCreditCard, Money(80));
-        Client->DoNumberPad(&entry);
-        EXPECT_EQ(Prompter.Messages, QStringList{question});
-        EXPECT_EQ(entry.PaymentDataResult, posted);
+    const struct {
+        const char* Why;
+        bool Interface;
+        QString Question;
+    } cases[] = {
+        {"no card terminal", false,
+         QStringLiteral("No card terminal is installed here, so the card was not charged. Was it charged on a card"
+                        " terminal of its own? Yes posts it as a manual card payment.")},
+        {"a terminal, but the payment is bound to no card type", true,
+         QStringLiteral("The card terminal does not charge Payment: the payment is bound to no card type, so the card"
+                        " was not charged. Was it charged on a card terminal of its own? Yes posts it as a manual"
+                        " card payment.")},
+    };
+    for (const auto& c : cases) {
+        CardInterface(c.Interface);
+        for (const auto& [answer, posted] : {std::pair{int(mrYes), true}, std::pair{int(mrNo), false}}) {
+            SCOPED_TRACE(std::string(c.Why) + (posted ? ", charged by hand" : ", not charged"));
+            Prompter.Messages.clear();
+            Prompter.Answer = answer;
+            TPaymentData entry = Entry(ptCreditCard, Money(80));
+            Client->DoNumberPad(&entry);
+            EXPECT_EQ(Prompter.Messages, QStringList{c.Question});
+            EXPECT_EQ(entry.PaymentDataResult, posted);
+        }
     }
-    // A terminal charges the card itself: nothing is asked.
-    CardInterface(true);
-    Prompter.Messages.clear();
-    TPaymentData charged = Entry(ptCreditCard, Money(80));
-    Client->DoNumberPad(&charged);
-    EXPECT_FALSE(Prompter.Messages.contains(question));
 }
 
 // The change is counted out as the pad closes, before the bill and the drawer,
