@@ -176,10 +176,19 @@ def table_split_in_three(stage):
         number = int(re.search(r"(\d+) \(Tbl/", window.name).group(1))
         for count, ware in enumerate(["Coffee", "Tea"]):
             bar.sell(stage, till, number, "Hot drinks", ware, count)
-        sold = bar.price_of(stage, "Coffee") + bar.price_of(stage, "Tea")
+    split_in_three_and_paid(stage, till, table, window, number)
+
+
+def split_in_three_and_paid(stage, till, table, window, number):
+    """The table's sale of a coffee and a tea (its window and folio shown) split
+    in three by the coffee, each part paid in cash and billed, and every part
+    checked out: the parts' folios, their bills and what each part paid, in
+    hundredths."""
+    sold = bar.price_of(stage, "Coffee") + bar.price_of(stage, "Tea")
     with stage.step("Split amount of the coffee into two more folios"):
         folios = bar.split_coffee_in_three(stage, till, window, number)
-        assert sum(owed(stage, f) for f in folios) == sold, [owed(stage, f) for f in folios]
+        dues = [owed(stage, f) for f in folios]
+        assert sum(dues) == sold, dues
     # The hotel asks for the approval of a table's bills; the parts split off
     # belong to no table reservation and are billed as sales.
     bills = []
@@ -207,3 +216,4 @@ def table_split_in_three(stage):
         for folio, bill in zip(folios, bills):
             assert valid_bills(stage, folio) == [bill], (folio, valid_bills(stage, folio))
             assert owed(stage, folio) == 0 and unbilled_lines(stage, folio) == 0, folio
+    return folios, bills, dues

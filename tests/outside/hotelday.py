@@ -2,19 +2,21 @@
 fresh sample hotel: the login with the cash change, bar sales, a drink to a
 room by Transfer, the departing guest's room folio paid in cash, its bill
 approved and checked out, a gift certificate sold, checked out and redeemed, a
-bill's copy, today's X and yesterday's Z report, the SAF-T file, a change of
-shift and the till closed by Exit. At its end the store, the files and the
+bill's copy, a sale paid by card on the terminal vendrix-devicesim plays,
+today's X and yesterday's Z report, the SAF-T file, a change of shift and the
+till closed by Exit. At its end the store, the files and the
 program's logs are held to the road's own account of what it did: every sale
 paid, billed once and on the folio it went to, no folio closed owing anything,
 the reports and the SAF-T file as that account says.
 
-Not yet walked from outside in this road: a table booking posted,
-sent to the kitchen, split and paid part by part (OutsideTableSplitInThree and
-OutsideTableFolioKitchenCancel walk their parts), and a card payment on the
-terminal vendrix-devicesim plays (the stage starts the program before a case
-could name a device in the data folder's settings)."""
+Not yet walked from outside in this road: a table booking posted, sent to the
+kitchen, split and paid part by part (OutsideTableSplitInThree and
+OutsideTableFolioKitchenCancel walk their parts): the bill of the table's own
+folio is stored without its hotel, and the SAF-T file this road holds to every
+bill of the day leaves it out."""
 
 import glob
+import json
 import os
 import re
 import subprocess
@@ -28,7 +30,7 @@ import gift
 import hotel_lists
 import room
 import till as entering
-from outside import money, wait_until
+from outside import before_start, money, wait_until
 
 TESTS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SCHEMA = os.path.join(TESTS, "data", "schemas", "saft-cash-register-no",
@@ -207,6 +209,64 @@ def end_of_the_day_checks(stage, account):
         assert not errors, "\n".join(errors)
 
 
+def card_terminal(stage):
+    """Before the program starts, as the administrator's guide sets the till up
+    with devices: vendrix-devicesim plays the card terminal on a port the system
+    gives it, the data folder's settings name it, the hotel's card interface is
+    set and the card payment is bound to the card type the terminal reads."""
+    stage.devices = os.path.join(stage.artifacts, "devices.json")
+    address = stage.start_process("vendrix-devicesim", [os.environ["VENDRIX_OUTSIDE_DEVICESIM"], "--state",
+                                                        stage.devices, "--tcp"])
+    assert re.fullmatch(r"tcp://127\.0\.0\.1:\d+", address), address
+    stage.settings_file(["[Devices]", f"CardTerminal=simulator {address}"])
+    card = stage.store.value("SELECT WareNumber FROM Ware WHERE WareName = 'Card'")
+    stage.store.execute("INSERT INTO CreditCardType (CreditCardTypeID, Number, Text) VALUES (1, 3, 'VISA')")
+    stage.store.execute(f"INSERT INTO CreditCardTypeWareXTab (CreditCardTypeID, WareNumber) VALUES (1, {card})")
+    stage.store.execute("INSERT INTO HotelSetup (HotelSetUpNumber, SearchKey, KeyValue)"
+                        " SELECT MAX(HotelSetUpNumber) + 1, 'CreditCardInterFace', '1' FROM HotelSetup")
+
+
+def terminal_charges(stage):
+    """What the simulated terminal charged, as its state file keeps it."""
+    try:
+        with open(stage.devices, encoding="utf-8") as f:
+            return json.load(f).get("cardTerminal", {}).get("charges", [])
+    except (FileNotFoundError, json.JSONDecodeError):  # not written yet, or being written
+        return []
+
+
+def card_sale(stage, till, account):
+    """A coffee paid by Card: the terminal charges what is due, the card's line
+    and the bill land in the store, Checkout checks the sale out."""
+    sold = [("Hot drinks", "Coffee")]
+    due = sum(bar.price_of(stage, ware) for _, ware in sold)
+    with stage.step("a sale of a coffee, Card and Enter on its pad"):
+        _, number = bar.open_sale(stage, till)
+        for count, (group, ware) in enumerate(sold):
+            bar.sell(stage, till, number, group, ware, count)
+        stage.press("Card", within=till)
+        pad = stage.window(re.compile(rf"\s*Folio No : {number}"))
+        stage.press("Enter", within=pad)
+    with stage.step("the terminal charged what is due, the card's line and the bill in the store"):
+        # The terminal counts in ten-thousandths.
+        charge, = wait_until("the terminal's charge", lambda: [
+            c for c in terminal_charges(stage) if c.get("hotRefId") == f"F{number}" and c.get("status") == "checkedOut"])
+        assert charge["amount"] == due * 100 and not charge["credit"], (charge, due)
+        paid = stage.wait_row("the card's line on the folio",
+                              f"SELECT T.PriceOverwrite, T.TextOverwrite FROM Transactions T JOIN Ware W"
+                              f" ON W.WareNumber = T.WareNumber WHERE T.FolioNumber = {number} AND W.WareName = 'Card'"
+                              " AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0")
+        assert [money(p) for p, _ in paid] == [due], paid
+        assert "457100******0001" in paid[0][1] and "4571000000000001" not in paid[0][1], paid
+        billcopy.bill_file(stage, number)
+    with stage.step("Checkout checks the card's sale out"):
+        check_out_shown(stage, till, number)
+    account.billed.append(number)
+    account.wares += sold
+    pay(account, "Card", due)
+
+
+@before_start(card_terminal)
 def hotel_day(stage):
     account = Account()
     with stage.step("PIN login, Yes to the cash change, the float typed on the pad"):
@@ -268,6 +328,7 @@ def hotel_day(stage):
     copy = sum(bar.price_of(stage, ware) for _, ware in pair)
     pay(account, "Cash", copy)
     account.copies.append(copy)
+    card_sale(stage, till, account)
     endofday.x_and_z(stage, till, lambda text, today, yesterday_sales: expect_x(
         stage, text, today, yesterday_sales, account))
     journal_file(stage, till, account)

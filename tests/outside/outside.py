@@ -120,6 +120,25 @@ class Store:
         rows = self.rows(sql)
         return rows[0][0] if rows else None
 
+    def execute(self, sql):
+        """Runs a statement that changes the store (before the program starts:
+        as an administrator sets the hotel up)."""
+        if self.engine == "sqlite":
+            db = sqlite3.connect(self.sqlite_file, timeout=10)
+            try:
+                if self.sqlite_ext:
+                    db.enable_load_extension(True)
+                    db.load_extension(self.sqlite_ext)
+                db.execute(sql)
+                db.commit()
+            finally:
+                db.close()
+            return
+        out = subprocess.run(["psql", "-X", "-q", "-v", "ON_ERROR_STOP=1", self.pg_conninfo, "-c", sql],
+                             capture_output=True, text=True, timeout=60)
+        if out.returncode != 0:
+            raise RuntimeError(f"psql: {out.stderr.strip()}")
+
 
 def money(text):
     """A stored or printed amount as hundredths (an int), so that sums are exact."""
@@ -140,6 +159,20 @@ def amount(cents):
     sign = "-" if cents < 0 else ""
     cents = abs(cents)
     return f"{sign}{cents // 100}.{cents % 100:02d}"
+
+
+def before_start(prepare):
+    """Declares what a case does to the data folder and the store after the
+    sample hotel is written and before the program starts (its devices named in
+    the settings, the hotel's set-up changed, a server of its own started with
+    stage.start_process): prepare(stage) runs then, as a step of its own.
+
+        @before_start(devices_set_up)
+        def hotel_day(stage): ..."""
+    def declare(case):
+        case.before_start = prepare
+        return case
+    return declare
 
 
 # ---------------------------------------------------------------------------
@@ -258,6 +291,32 @@ class Stage:
         self.program = subprocess.Popen([os.environ["VENDRIX_OUTSIDE_EXE"]], env=env, cwd=self.folder,
                                         stdout=open(self.program_log, "w"), stderr=subprocess.STDOUT)
         self.processes.append(("vendrix", self.program))
+
+    def start_process(self, name, argv):
+        """A process of the case's own (a simulator of a device, a server),
+        ended with the stage, after the program; the first line of its output
+        (its output goes to <name>.log among the case's files) once it is there."""
+        path = os.path.join(self.artifacts, name + ".log")
+        process = subprocess.Popen(argv, stdout=open(path, "w"), stderr=subprocess.STDOUT)
+        self.processes.append((name, process))
+
+        def first_line():
+            if process.poll() is not None:
+                raise StepFailed(f"{name} ended with status {process.returncode}: {path}")
+            with open(path, encoding="utf-8", errors="replace") as f:
+                line = f.readline()
+            return line.strip() if line.endswith("\n") else None
+        return wait_until(f"the first line of {name}", first_line)
+
+    def settings_file(self, lines):
+        """Adds lines to the data folder's settings file UserID.sys. A folder
+        without one runs on its embedded database: the file made for it (for its
+        owner only) names that database, which a settings file must name."""
+        path = os.path.join(self.folder, "UserID.sys")
+        if not os.path.exists(path):
+            lines = ["[Database]", "Provider=sqlite", "DatabaseName=vendrix.db", *lines]
+        with open(os.open(path, os.O_WRONLY | os.O_CREAT | os.O_APPEND, 0o600), "a") as f:
+            f.write("\n".join(lines) + "\n")
 
     def program_ended(self):
         return self.program is not None and self.program.poll() is not None
@@ -683,6 +742,10 @@ def run_inside(case_name, spec):
             stage.start_display()
         with stage.step("the sample hotel"):
             stage.write_sample()
+        prepare = getattr(case, "before_start", None)
+        if prepare is not None:
+            with stage.step("the case's set-up before the program starts"):
+                prepare(stage)
         with stage.step("the program's start"):
             stage.start_program()
             stage.application()
