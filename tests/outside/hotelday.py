@@ -2,18 +2,13 @@
 fresh sample hotel: the login with the cash change, bar sales, a drink to a
 room by Transfer, the departing guest's room folio paid in cash, its bill
 approved and checked out, a gift certificate sold, checked out and redeemed, a
-bill's copy, a sale paid by card on the terminal vendrix-devicesim plays,
-today's X and yesterday's Z report, the SAF-T file, a change of shift and the
-till closed by Exit. At its end the store, the files and the
-program's logs are held to the road's own account of what it did: every sale
-paid, billed once and on the folio it went to, no folio closed owing anything,
-the reports and the SAF-T file as that account says.
-
-Not yet walked from outside in this road: a table booking posted, sent to the
-kitchen, split and paid part by part (OutsideTableSplitInThree and
-OutsideTableFolioKitchenCancel walk their parts): the bill of the table's own
-folio is stored without its hotel, and the SAF-T file this road holds to every
-bill of the day leaves it out."""
+bill's copy, a sale paid by card on the terminal vendrix-devicesim plays, a
+table's sale posted, its kitchen order begun, the sale split and paid part by
+part, today's X and yesterday's Z report, the SAF-T file, a change of shift and
+the till closed by Exit. At its end the store, the files and the program's logs
+are held to the road's own account of what it did: every sale paid, billed once
+and on the folio it went to, no folio closed owing anything, the reports and the
+SAF-T file as that account says."""
 
 import glob
 import json
@@ -29,6 +24,7 @@ import endofday
 import gift
 import hotel_lists
 import room
+import tables
 import till as entering
 from outside import before_start, money, wait_until
 
@@ -79,12 +75,15 @@ TRANSFER = "5"
 def owed(rows):
     """What the folio's lines leave owing, in hundredths: a ware's line and a
     transfer's add their pieces times their price on a debit and take them off
-    otherwise; any other payment's line takes them off (a certificate sold, -1
-    piece, adds)."""
+    on a credit (a part split off to another folio is a credit of -1 piece);
+    any other payment's line takes them off (a certificate sold, -1 piece,
+    adds)."""
     total = 0
     for _, pieces, price, debit, payment in rows:
-        cents = int(pieces) * money(price)
-        total += -cents if payment not in ("0", TRANSFER) else (cents if debit != "0" else -cents)
+        if payment not in ("0", TRANSFER):
+            total -= int(pieces) * money(price)
+        else:
+            total += (1 if debit != "0" else -1) * abs(int(pieces)) * money(price)
     return total
 
 
@@ -266,6 +265,26 @@ def card_sale(stage, till, account):
     pay(account, "Card", due)
 
 
+def table_split_and_paid(stage, till, account):
+    """Table 2 opened from the tables overview, a coffee and a tea posted to it,
+    its kitchen order begun and cancelled, the sale split in three by the
+    coffee and each part paid in cash, billed and checked out."""
+    sold = [("Hot drinks", "Coffee"), ("Hot drinks", "Tea")]
+    with stage.step("Tables › table 2: its folio in front with its bars"):
+        number = tables.folio_number(tables.open_table_2(stage, till))
+    with stage.step("a coffee and a tea on table 2"):
+        for count, (group, ware) in enumerate(sold):
+            bar.sell(stage, till, number, group, ware, count)
+    window = tables.kitchen_cancelled(stage, till, number)
+    folios, _, dues = checkout.split_in_three_and_paid(stage, till, 2, window, number)
+    with stage.step("the table's windows gone"):
+        wait_until("the table's sale windows gone", lambda: not stage.find_all(tables.TABLE, "frame", within=till))
+    account.billed += folios
+    account.wares += sold
+    for due in dues:
+        pay(account, "Cash", due)
+
+
 @before_start(card_terminal)
 def hotel_day(stage):
     account = Account()
@@ -329,6 +348,7 @@ def hotel_day(stage):
     pay(account, "Cash", copy)
     account.copies.append(copy)
     card_sale(stage, till, account)
+    table_split_and_paid(stage, till, account)
     endofday.x_and_z(stage, till, lambda text, today, yesterday_sales: expect_x(
         stage, text, today, yesterday_sales, account))
     journal_file(stage, till, account)

@@ -292,14 +292,19 @@ TEST_F(PaymentPad, NumberPadWithoutFolioWindowFinishesTheEntryWithItsOwnValues)
 TEST_F(PaymentPad, PaymentEntryDebitOnACardNeedsItsSetting)
 {
     CardInterface(true);
+    // Ware 900 is bound to no card type: the cashier says a terminal of its own
+    // took the refund, once the setting lets it through.
+    Prompter.Answer = mrYes;
     for (const bool allowed : {false, true}) {
         SCOPED_TRACE(allowed ? "debit allowed" : "debit restricted");
+        Prompter.Messages.clear();
         ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsDebitCreditCard, allowed, HotelCustomer()));
         Controller->FolioMX().SetStatusCode(rcfNone);
         TPaymentData entry = Entry(ptCreditCard, Money(-100));
         Client->DoNumberPad(&entry);
         EXPECT_EQ(entry.PaymentDataResult, allowed);
         EXPECT_EQ(Controller->FolioMX().StatusCode(), allowed ? rcfNone : rcfPaymentCCIDebitRestricted);
+        EXPECT_EQ(Prompter.Messages.size(), allowed ? 1 : 0) << "a restricted debit asks nothing";
     }
 }
 
