@@ -183,9 +183,9 @@ bool TPaymentData::ListedCreditCard(bool ACCI_Active)
     return cards.Find(Ware.WareNumber) && !cards.ActiveDataset().IsNull(QStringLiteral("Payment"));
 }
 
-bool TPaymentData::UnchargeableCreditCard(bool ACCI_Active)
+bool TPaymentData::UnchargeableCreditCard()
 {
-    return ACCI_Active && Ware.PaymentType == ptCreditCard && TransactionNumber == 0 && !ListedCreditCard(true);
+    return Ware.PaymentType == ptCreditCard && TransactionNumber == 0 && !ListedCreditCard(true);
 }
 
 bool TPaymentData::VerifiedCreditCard(bool ACCI_Active)

@@ -113,10 +113,10 @@ public:
     // payment. A refused credit-card ware under card integration is logged. Ends a
     // refund in progress.
     bool VerifiedCreditCard(bool ACCI_Active);
-    // Whether this is a new credit-card payment under card integration whose ware
-    // the credit-card list does not hold: the terminal cannot charge it, and a
+    // Whether this is a new credit-card payment whose ware the credit-card list
+    // does not hold: under card integration the terminal cannot charge it, and a
     // plain card line for it would show money taken that nothing took.
-    bool UnchargeableCreditCard(bool ACCI_Active);
+    bool UnchargeableCreditCard();
 
 private:
     bool ListedCreditCard(bool ACCI_Active);

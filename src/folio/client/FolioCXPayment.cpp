@@ -307,7 +307,7 @@ bool TFolioCX::EnterPayment(TPaymentData& AEntry, QObject* AFolioWindow)
     // no card ware that no card type takes: the cashier says whether a terminal of
     // its own did before it is posted as paid, by hand.
     if (result && wareType == ptCreditCard && pad.Amount != TCurrency()
-        && (!cardActive || AEntry.UnchargeableCreditCard(true)))
+        && (!cardActive || AEntry.UnchargeableCreditCard()))
         result = TDialog::MessageDLGCenter(
                      window,
                      !cardActive ? QCoreApplication::translate(
