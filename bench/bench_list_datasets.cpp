@@ -61,7 +61,9 @@
 #include "schema/defs/ReservationAddressDef.h"
 #include "schema/defs/ReservationAddressXTabDef.h"
 #include "schema/defs/ReservationMainDef.h"
+#include "schema/defs/OnlinePaymentDef.h"
 #include "schema/defs/ReservationNotesDef.h"
+#include "schema/defs/ReservationOnlinePaymentXtabDef.h"
 #include "schema/defs/ReservationRoomLineXTabDef.h"
 #include "schema/defs/ReservationRoomlineDef.h"
 #include "schema/defs/ReservationsDef.h"
@@ -109,6 +111,8 @@ void Fill()
                           &c.ReservationAddress(),
                           &c.ReservationAddressXTab(),
                           &c.ReservationNotes(),
+                          &c.ReservationOnlinePaymentXtab(),
+                          &c.OnlinePayment(),
                           &c.Rooms(),
                           &c.RoomTypes(),
                           &c.Products(),
