@@ -890,11 +890,16 @@ void TMemQueryTable::ReadDataRooms()
     const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
     const auto date = [&](const char* AName) { return StoredDate(Staged(AName).toString().trimmed()); };
     const auto made = [&](int ADay) {
-        return FRowsMade.contains({{number("ReferenceNumber"), number("GuestNumber")}, {ADay, number("LineNumber")}});
+        const TRoomRowInputs& in = RoomRowInputs();
+        return FRowsMade.contains({{in.Reference, in.Guest}, {ADay, in.Line}});
     };
     int row = 0;
     FTemplateRow = -1;
+    FInputsRow = -1;
     FStagedRow = 0;
+    FRoomDays.clear();
+    for (QDate day = from; day <= to.addDays(1); day = day.addDays(1))
+        FRoomDays.emplace_back(day.toString(QStringLiteral("yyyyMMdd")));
     for (staged.First(); !staged.Eof(); staged.Next(), ++FStagedRow) {
         if (QueryType != qtInHouse) {
             // Arrival and departure lists have one day: the rows carry the day after the from date.
@@ -1258,18 +1263,40 @@ void TMemQueryTable::Put(const char* AName, const QVariant& AValue)
         SetFieldValue(index, AValue);
 }
 
+const TMemQueryTable::TRoomRowInputs& TMemQueryTable::RoomRowInputs()
+{
+    if (FInputsRow == FStagedRow)
+        return FInputs;
+    const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
+    const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
+    TRoomRowInputs& in = FInputs;
+    in.Guest = number("GuestNumber");
+    const bool head = in.Guest <= 0;
+    in.Line = number("LineNumber");
+    in.Rooms = number("SpecNumberOfRooms");
+    in.Reference = number("ReferenceNumber");
+    in.OwnerProduct = !FOwnerProducts.isEmpty()
+                      && FOwnerProducts.contains(number(head ? "SpecProductNumber" : "ProductNumber"));
+    in.DayroomArrival = StoredDate(text(head ? "ArrivalDate" : "SpecArrivalDate"));
+    in.DayroomDeparture = StoredDate(text(head ? "DepartureDate" : "SpecDepartureDate"));
+    in.DayroomDepartureTime = text(head ? "DepartureTime" : "SpecDepartureTime");
+    FInputsRow = FStagedRow;
+    return in;
+}
+
 void TMemQueryTable::AddRoomListRow(int ADayIndex)
 {
     const auto text = [&](const char* AName) { return Staged(AName).toString().trimmed(); };
     const auto number = [&](const char* AName) { return Staged(AName).toInt(); };
     const auto set = [&](const char* AName, const QVariant& AValue) { Put(AName, AValue); };
-    const int guest = number("GuestNumber");
+    const TRoomRowInputs& in = RoomRowInputs();
+    const int guest = in.Guest;
     const bool head = guest <= 0;
-    const int line = number("LineNumber");
-    const int rooms = number("SpecNumberOfRooms");
-    const int reference = number("ReferenceNumber");
+    const int line = in.Line;
+    const int rooms = in.Rooms;
+    const int reference = in.Reference;
     // A stay booked on an owner product is left out.
-    if (!FOwnerProducts.isEmpty() && FOwnerProducts.contains(number(head ? "SpecProductNumber" : "ProductNumber")))
+    if (in.OwnerProduct)
         return;
     // An in-house list not per day has one row per reservation row and line.
     FRowsMade.insert({{reference, guest}, {QueryType == qtInHouse && !PagePerDay ? 0 : ADayIndex, line}});
@@ -1310,12 +1337,13 @@ void TMemQueryTable::AddRoomListRow(int ADayIndex)
     // A room line's rooms count once on the day.
     set("NumberOfRooms", FCountedLines.contains({ADayIndex, line}) ? 0 : rooms);
     FCountedLines.insert({ADayIndex, line});
-    set("DateStamp", FromDate.date().addDays(ADayIndex).toString(QStringLiteral("yyyyMMdd")));
+    set("DateStamp", size_t(ADayIndex) < FRoomDays.size()
+                         ? FRoomDays[size_t(ADayIndex)]
+                         : QVariant(FromDate.date().addDays(ADayIndex).toString(QStringLiteral("yyyyMMdd"))));
     // A day room: left on its day after the day-room time, before the system date.
-    const QDate dayOut = StoredDate(text(head ? "ArrivalDate" : "SpecArrivalDate")).addDays(ADayIndex);
-    set("Dayroom", dayOut.isValid() && dayOut == StoredDate(text(head ? "DepartureDate" : "SpecDepartureDate"))
-                       && dayOut < FSystemDate
-                       && FDayRoomLaterThanText < text(head ? "DepartureTime" : "SpecDepartureTime"));
+    const QDate dayOut = in.DayroomArrival.addDays(ADayIndex);
+    set("Dayroom", dayOut.isValid() && dayOut == in.DayroomDeparture && dayOut < FSystemDate
+                       && FDayRoomLaterThanText < in.DayroomDepartureTime);
     SetDayProduct(FLastDates.first.date());
     // A person paying for nobody keeps no price at all.
     if (ShowPrices && (head || !PaysForNobody()))

@@ -319,6 +319,19 @@ private:
     bool FTemplateWanted = false;
     // DateStamp and WeekNumber of each day of a hall list from its from date.
     std::vector<std::pair<QVariant, QVariant>> FHallDays;
+    // What a room row takes from its staged row whatever its day, read once for
+    // the staged row FInputsRow: a month's list makes a row a day of each.
+    struct TRoomRowInputs {
+        int Guest = 0, Line = 0, Rooms = 0, Reference = 0;
+        bool OwnerProduct = false;
+        QDate DayroomArrival, DayroomDeparture;
+        QString DayroomDepartureTime;
+    };
+    TRoomRowInputs FInputs;
+    int FInputsRow = -1;
+    // DateStamp of each day of a room list from its from date.
+    std::vector<QVariant> FRoomDays;
+    const TRoomRowInputs& RoomRowInputs();
 };
 
 } // namespace vendrix
