@@ -6,6 +6,7 @@
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
+#include "reservations/procedures/MISBookedFigures.h"
 
 #include <QStringList>
 #include <functional>
@@ -78,7 +79,8 @@ QString GroupTurnoverFrom(const QString& AGroups, const QString& AHint, bool AIn
                           " WHERE MISTableView.DateStamp >= :AFromDay AND MISTableView.DateStamp <= :AToDay"
                           " AND COALESCE(MISTableView.HotelCustomerNumber, -1) = :AHotel")
                .arg(AHint, AGroups.isEmpty() ? QStringLiteral("NULL") : AGroups)
-           + ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision);
+           + ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision)
+           + NotWaitingListSQL(QStringLiteral("MISTableView"));
 }
 
 } // namespace
@@ -167,10 +169,10 @@ TCurrency TMISTableFX::GetLogiTurnover(const QString& ARoomTypeNumberCSV, const 
     return ReadAmount(
         QStringLiteral("/*TMISTableFX.GetLogiTurnover*/SELECT %1 + %2 AS Turnover FROM MISTableView"
                        " WHERE DateStamp BETWEEN :AFromDay AND :AToDay AND COALESCE(HotelCustomerNumber, -1) = :AHotel"
-                       " AND RoomTypeNumber IN (%3) AND ValueType = 1")
+                       " AND RoomTypeNumber IN (%3) AND ValueType = 1%4")
             .arg(QStringLiteral("COALESCE(%1, 0)").arg(dialect.MoneySumSQL(QStringLiteral("ActualPriceInclPackage"))),
                  QStringLiteral("COALESCE(%1, 0)").arg(dialect.MoneySumSQL(QStringLiteral("BookedPriceInclPackage"))),
-                 types),
+                 types, NotWaitingListSQL(QStringLiteral("MISTableView"))),
         [&](TSqlParams& AParams) {
             AParams.Set(QStringLiteral("AFromDay"), Day(AFromDate));
             AParams.Set(QStringLiteral("AToDay"), Day(AToDate));
@@ -277,6 +279,7 @@ void TMISTableFX::SelectForRevParReport(const QString& ATurnoverGroupCSV, const 
            + OptionalInSQL(QStringLiteral("COALESCE(MISTableView.HotelCustomerNumber, -1)"),
                            Checked(AHotelCustomerNumberCSV, method))
            + ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision)
+           + NotWaitingListSQL(QStringLiteral("MISTableView"))
            + QStringLiteral(" GROUP BY MISTableView.HotelCustomerNumber, Customer.HotelNumber,"
                             " MISTableView.DateStamp ORDER BY MISTableView.HotelCustomerNumber,"
                             " MISTableView.DateStamp"));
@@ -298,7 +301,7 @@ void TMISTableFX::SelectForHallPaxReport(const QDate& AFromDate, const QDate& AT
            + OptionalInSQL(QStringLiteral("HotelCustomerNumber"), Checked(AHotelCustomerNumberCSV, method))
            + InSQL(QStringLiteral("ValueType"), ValueTypeList(AValueTypeSet))
            + InSQL(QStringLiteral("RoomTypeNumber"), Checked(AHallTypeCSV, method))
-           + QStringLiteral(" GROUP BY %1, %2").arg(month, day));
+           + NotWaitingListSQL(QStringLiteral("MISTableView")) + QStringLiteral(" GROUP BY %1, %2").arg(month, day));
     SetPeriod(AFromDate, AToDate);
 }
 
@@ -330,6 +333,7 @@ void TMISTableFX::SelectForPriceYourRoomReport(const QDate& AStartDate, const QD
                           " AND MISTableView.DateStamp BETWEEN :AFromDay AND :AToDay")
            + OwnerSQL(QStringLiteral("MISTableView.OwnerReservation"), AOwnerReservationState)
            + ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision)
+           + NotWaitingListSQL(QStringLiteral("MISTableView"))
            + QStringLiteral(" GROUP BY MISTableView.DateStamp, %1 ORDER BY MISTableView.DateStamp, %1").arg(group);
     Custom(sql);
     SetPeriod(AStartDate, AEndDate);
