@@ -264,25 +264,27 @@ void TMISTableFX::SelectForHorestaSum(const QString& ATurnoverGroupCSV, int AHot
 void TMISTableFX::SelectForRevParReport(const QString& ATurnoverGroupCSV, const QString& AHotelCustomerNumberCSV,
                                         const QDate& AFromDate, const QDate& AToDate, bool AIncludeProvision)
 {
+    // The price with its package holds the package already: adding the package
+    // alone again would count it twice.
     const QString method = QStringLiteral("SelectForRevParReport");
     const QString groups = Checked(ATurnoverGroupCSV, method);
     const QString hint = GetTableHintSQL();
-    Custom(QStringLiteral("/*TMISTableFX.SelectForRevParReport*/SELECT Customer.HotelNumber, "
-                          "MISTableView.HotelCustomerNumber, MISTableView.DateStamp,"
-                          " SUM(MISTableView.ActualPriceInclPackageExVat) + SUM(MISTableView.ActualOnlyPackageExVat) +"
-                          " SUM(MISTableView.BookedPriceInclPackageExVat) + SUM(MISTableView.BookedOnlyPackageExVat)"
-                          " AS Turnover FROM MISTableView%1 INNER JOIN Accounts%1 ON MISTableView.AccountNumber ="
-                          " Accounts.AccountNumber AND Accounts.TurnOverGroupNumber IN (%2)"
-                          " INNER JOIN Customer%1 ON Customer.CustomerNumber = MISTableView.HotelCustomerNumber"
-                          " WHERE MISTableView.DateStamp >= :AFromDay AND MISTableView.DateStamp <= :AToDay")
-               .arg(hint, groups.isEmpty() ? QStringLiteral("NULL") : groups)
-           + OptionalInSQL(QStringLiteral("COALESCE(MISTableView.HotelCustomerNumber, -1)"),
-                           Checked(AHotelCustomerNumberCSV, method))
-           + ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision)
-           + NotWaitingListSQL(QStringLiteral("MISTableView"))
-           + QStringLiteral(" GROUP BY MISTableView.HotelCustomerNumber, Customer.HotelNumber,"
-                            " MISTableView.DateStamp ORDER BY MISTableView.HotelCustomerNumber,"
-                            " MISTableView.DateStamp"));
+    Custom(
+        QStringLiteral("/*TMISTableFX.SelectForRevParReport*/SELECT Customer.HotelNumber, "
+                       "MISTableView.HotelCustomerNumber, MISTableView.DateStamp,"
+                       " SUM(MISTableView.ActualPriceInclPackageExVat) + SUM(MISTableView.BookedPriceInclPackageExVat)"
+                       " AS Turnover FROM MISTableView%1 INNER JOIN Accounts%1 ON MISTableView.AccountNumber ="
+                       " Accounts.AccountNumber AND Accounts.TurnOverGroupNumber IN (%2)"
+                       " INNER JOIN Customer%1 ON Customer.CustomerNumber = MISTableView.HotelCustomerNumber"
+                       " WHERE MISTableView.DateStamp >= :AFromDay AND MISTableView.DateStamp <= :AToDay")
+            .arg(hint, groups.isEmpty() ? QStringLiteral("NULL") : groups)
+        + OptionalInSQL(QStringLiteral("COALESCE(MISTableView.HotelCustomerNumber, -1)"),
+                        Checked(AHotelCustomerNumberCSV, method))
+        + ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision)
+        + NotWaitingListSQL(QStringLiteral("MISTableView"))
+        + QStringLiteral(" GROUP BY MISTableView.HotelCustomerNumber, Customer.HotelNumber,"
+                         " MISTableView.DateStamp ORDER BY MISTableView.HotelCustomerNumber,"
+                         " MISTableView.DateStamp"));
     SetPeriod(AFromDate, AToDate);
 }
 
@@ -573,9 +575,13 @@ void TMISTableFX::SelectForProductTurnoverReport(const TProductTurnoverArgs& AAr
            + sum("ActualChildren1", "BookedChildren1") + QStringLiteral(" AS Children1, ")
            + sum("ActualChildren2", "BookedChildren2") + QStringLiteral(" AS Children2, ")
            + sum("ActualNumberOfRooms", "BookedNumberOfRooms") + QStringLiteral(" AS Rooms,");
-    // From the hotel's system date on a day is booked; before it, posted.
-    const QString booked = AArgs.InclVat ? QStringLiteral("MISTable.BookedPrice")
-                                         : QStringLiteral("MISTable.BookedPrice - MISTable.BookedVatOfPrice");
+    // From the hotel's system date on a day is booked; before it, posted. A booked
+    // night's package share stands on package rows of the product, so the booked
+    // price takes it back as the posted one takes the package sum.
+    const QString booked = AArgs.InclVat ? QStringLiteral("MISTable.BookedPrice + COALESCE(MISTable.BookedPackage, 0)")
+                                         : QStringLiteral("MISTable.BookedPrice - MISTable.BookedVatOfPrice +"
+                                                          " COALESCE(MISTable.BookedPackage, 0) -"
+                                                          " COALESCE(MISTable.BookedVatOfPackage, 0)");
     const QString actual = AArgs.InclVat
                                ? QStringLiteral("MISTable.ActualPrice + COALESCE(MISTablePackSum.PackageSum, 0)")
                                : QStringLiteral("MISTable.ActualPrice + COALESCE(MISTablePackSum.PackageSum, 0) -"

@@ -967,6 +967,31 @@ TEST_F(MisQueriesDb, GenerateTurnoverMISSplitsABookedNightsPackageShareOffOntoIt
                                                                                                 : 40.0);
     }
     EXPECT_EQ(nights, 5);
+    // The product turnover takes a booked night whole, its package share with it.
+    for (bool inclVat : {true, false}) {
+        TMISTableFX::TProductTurnoverArgs args;
+        args.FromDate = QDate(2024, 1, 5);
+        args.ToDate = QDate(2024, 1, 7);
+        args.ValueTypeSet = {mvtRooms};
+        args.InclVat = inclVat;
+        args.ProductNumberCSV = QStringLiteral("7");
+        args.PerArrivalDate = true;
+        args.IncludeAllFolios = true;
+        TMISTableFX turnover;
+        turnover.SelectForProductTurnoverReport(args);
+        turnover.Open();
+        QStringList days;
+        for (turnover.First(); !turnover.Eof(); turnover.Next())
+            days << turnover.GetAsString(QStringLiteral("DateStamp")).trimmed() + QLatin1Char('=')
+                        + QString::number(turnover.GetAsFloat(QStringLiteral("Price")), 'f', 2);
+        days.sort();
+        const double stayVat = inclVat ? 0 : VatOf(160, 25) + VatOf(30, 12) + VatOf(10, 12);
+        const QStringList expectedDays = {
+            QStringLiteral("20240105=%1").arg(200 - (inclVat ? 0 : VatOf(140, 25) + VatOf(60, 12)), 0, 'f', 2),
+            QStringLiteral("20240106=%1").arg(200 - stayVat, 0, 'f', 2),
+            QStringLiteral("20240107=%1").arg(200 - stayVat, 0, 'f', 2)};
+        EXPECT_EQ(days.join(QLatin1Char(' ')), expectedDays.join(QLatin1Char(' '))) << inclVat;
+    }
 }
 
 // A waiting-list booking is written with its status, but holds no room and sells
@@ -1020,7 +1045,11 @@ TEST_F(MisQueriesDb, AWaitingListBookingIsWrittenUnderItsStatusAndLeftOutOfTheSo
     EXPECT_NEAR(confirmed.Food, food, 0.00001);
     EXPECT_DOUBLE_EQ(confirmed.HorestaRooms, 3.0);
     EXPECT_NEAR(confirmed.HorestaTurnover, rooms + food, 0.00001);
-    EXPECT_EQ(confirmed.RevPar.size(), 3);
+    // RevPAR per day: the night with its package, without VAT, the package once.
+    const double stay = exVat(200 - 40, 25) + exVat(30, 12) + exVat(10, 12);
+    EXPECT_EQ(confirmed.RevPar.join(QLatin1Char(' ')), QStringLiteral("20240105=%1 20240106=%2 20240107=%2")
+                                                           .arg(exVat(200 - 60, 25) + exVat(60, 12), 0, 'f', 2)
+                                                           .arg(stay, 0, 'f', 2));
     EXPECT_EQ(confirmed.SoldRooms.join(QLatin1Char(' ')), QStringLiteral("20240105=1 20240106=1 20240107=1"));
 
     // 401: two nights of 250.00 on the waiting list, with a sale on its folio.
