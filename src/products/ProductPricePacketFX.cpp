@@ -57,9 +57,10 @@ TProductPricePacketFX::TProductPricePacketFX(TDbState* AState)
 {
 }
 
-int TProductPricePacketFX::GetPacketNumberByType(TPacketType APacketType, int AProductNumber, const QDate& ADate)
+int TProductPricePacketFX::GetPacketNumberByType(TPacketType APacketType, int AProductNumber, const QDate& ADate,
+                                                 TDbState* AState)
 {
-    TBaseQuery query(TXState::GetDefaultState());
+    TBaseQuery query(AState ? AState : TXState::GetDefaultState());
     OpenForDay(query, kOnePart, AProductNumber, ADate);
     query.CommandParams().Set(QStringLiteral("pType"), int(APacketType));
     query.Open();

@@ -18,8 +18,10 @@ class TProductPricePacketFX : public TBaseProductPricePacketFX {
 public:
     explicit TProductPricePacketFX(TDbState* AState = nullptr);
 
-    // The packet of that part of the stay on the day; 0 when none.
-    static int GetPacketNumberByType(TPacketType APacketType, int AProductNumber, const QDate& ADate);
+    // The packet of that part of the stay on the day; 0 when none. Read on AState
+    // (the default state when none).
+    static int GetPacketNumberByType(TPacketType APacketType, int AProductNumber, const QDate& ADate,
+                                     TDbState* AState = nullptr);
     // The three packets of the day in one read; each 0 when that part has none.
     // Always true.
     static bool GetPacketNumberByType(int AProductNumber, const QDate& ADate, int& APackageNumberArrival,

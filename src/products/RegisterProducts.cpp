@@ -9,6 +9,7 @@
 #include "products/ProductExtendedFX.h"
 #include "products/ProductMX.h"
 #include "products/colours/ColorMX.h"
+#include "products/procedures/BookedPackageShares.h"
 #include "products/procedures/CapacityProcedures.h"
 #include "products/procedures/DifferentialProcedures.h"
 #include "products/procedures/MaintenanceProcedures.h"
@@ -127,6 +128,7 @@ void RegisterProducts()
     TPointOfSaleLookup::SetLivePointsProvider(&TPointOfSalesFX::LivePoints);
     TDayColourService::Install(std::make_shared<TProductDayColours>());
     TRatePricing::Install(std::make_shared<TProductRatePricing>());
+    BookedFigures().Install(&ProductBookedFigures);
     TFolioXX::InstallDayProductDepartureCharge([](TFolioMX& AFolio) {
         return TPostProductFX::NeedDayProductDepartureCharge(AFolio.LoadedReferenceNumber(),
                                                              AFolio.LoadedGuestNumber());

@@ -6,6 +6,7 @@
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
+#include "reservations/procedures/MISBookedFigures.h"
 
 #include <QStringList>
 #include <functional>
@@ -78,7 +79,8 @@ QString GroupTurnoverFrom(const QString& AGroups, const QString& AHint, bool AIn
                           " WHERE MISTableView.DateStamp >= :AFromDay AND MISTableView.DateStamp <= :AToDay"
                           " AND COALESCE(MISTableView.HotelCustomerNumber, -1) = :AHotel")
                .arg(AHint, AGroups.isEmpty() ? QStringLiteral("NULL") : AGroups)
-           + ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision);
+           + ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision)
+           + NotWaitingListSQL(QStringLiteral("MISTableView"));
 }
 
 } // namespace
@@ -167,10 +169,10 @@ TCurrency TMISTableFX::GetLogiTurnover(const QString& ARoomTypeNumberCSV, const 
     return ReadAmount(
         QStringLiteral("/*TMISTableFX.GetLogiTurnover*/SELECT %1 + %2 AS Turnover FROM MISTableView"
                        " WHERE DateStamp BETWEEN :AFromDay AND :AToDay AND COALESCE(HotelCustomerNumber, -1) = :AHotel"
-                       " AND RoomTypeNumber IN (%3) AND ValueType = 1")
+                       " AND RoomTypeNumber IN (%3) AND ValueType = 1%4")
             .arg(QStringLiteral("COALESCE(%1, 0)").arg(dialect.MoneySumSQL(QStringLiteral("ActualPriceInclPackage"))),
                  QStringLiteral("COALESCE(%1, 0)").arg(dialect.MoneySumSQL(QStringLiteral("BookedPriceInclPackage"))),
-                 types),
+                 types, NotWaitingListSQL(QStringLiteral("MISTableView"))),
         [&](TSqlParams& AParams) {
             AParams.Set(QStringLiteral("AFromDay"), Day(AFromDate));
             AParams.Set(QStringLiteral("AToDay"), Day(AToDate));
@@ -262,24 +264,27 @@ void TMISTableFX::SelectForHorestaSum(const QString& ATurnoverGroupCSV, int AHot
 void TMISTableFX::SelectForRevParReport(const QString& ATurnoverGroupCSV, const QString& AHotelCustomerNumberCSV,
                                         const QDate& AFromDate, const QDate& AToDate, bool AIncludeProvision)
 {
+    // The price with its package holds the package already: adding the package
+    // alone again would count it twice.
     const QString method = QStringLiteral("SelectForRevParReport");
     const QString groups = Checked(ATurnoverGroupCSV, method);
     const QString hint = GetTableHintSQL();
-    Custom(QStringLiteral("/*TMISTableFX.SelectForRevParReport*/SELECT Customer.HotelNumber, "
-                          "MISTableView.HotelCustomerNumber, MISTableView.DateStamp,"
-                          " SUM(MISTableView.ActualPriceInclPackageExVat) + SUM(MISTableView.ActualOnlyPackageExVat) +"
-                          " SUM(MISTableView.BookedPriceInclPackageExVat) + SUM(MISTableView.BookedOnlyPackageExVat)"
-                          " AS Turnover FROM MISTableView%1 INNER JOIN Accounts%1 ON MISTableView.AccountNumber ="
-                          " Accounts.AccountNumber AND Accounts.TurnOverGroupNumber IN (%2)"
-                          " INNER JOIN Customer%1 ON Customer.CustomerNumber = MISTableView.HotelCustomerNumber"
-                          " WHERE MISTableView.DateStamp >= :AFromDay AND MISTableView.DateStamp <= :AToDay")
-               .arg(hint, groups.isEmpty() ? QStringLiteral("NULL") : groups)
-           + OptionalInSQL(QStringLiteral("COALESCE(MISTableView.HotelCustomerNumber, -1)"),
-                           Checked(AHotelCustomerNumberCSV, method))
-           + ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision)
-           + QStringLiteral(" GROUP BY MISTableView.HotelCustomerNumber, Customer.HotelNumber,"
-                            " MISTableView.DateStamp ORDER BY MISTableView.HotelCustomerNumber,"
-                            " MISTableView.DateStamp"));
+    Custom(
+        QStringLiteral("/*TMISTableFX.SelectForRevParReport*/SELECT Customer.HotelNumber, "
+                       "MISTableView.HotelCustomerNumber, MISTableView.DateStamp,"
+                       " SUM(MISTableView.ActualPriceInclPackageExVat) + SUM(MISTableView.BookedPriceInclPackageExVat)"
+                       " AS Turnover FROM MISTableView%1 INNER JOIN Accounts%1 ON MISTableView.AccountNumber ="
+                       " Accounts.AccountNumber AND Accounts.TurnOverGroupNumber IN (%2)"
+                       " INNER JOIN Customer%1 ON Customer.CustomerNumber = MISTableView.HotelCustomerNumber"
+                       " WHERE MISTableView.DateStamp >= :AFromDay AND MISTableView.DateStamp <= :AToDay")
+            .arg(hint, groups.isEmpty() ? QStringLiteral("NULL") : groups)
+        + OptionalInSQL(QStringLiteral("COALESCE(MISTableView.HotelCustomerNumber, -1)"),
+                        Checked(AHotelCustomerNumberCSV, method))
+        + ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision)
+        + NotWaitingListSQL(QStringLiteral("MISTableView"))
+        + QStringLiteral(" GROUP BY MISTableView.HotelCustomerNumber, Customer.HotelNumber,"
+                         " MISTableView.DateStamp ORDER BY MISTableView.HotelCustomerNumber,"
+                         " MISTableView.DateStamp"));
     SetPeriod(AFromDate, AToDate);
 }
 
@@ -298,7 +303,7 @@ void TMISTableFX::SelectForHallPaxReport(const QDate& AFromDate, const QDate& AT
            + OptionalInSQL(QStringLiteral("HotelCustomerNumber"), Checked(AHotelCustomerNumberCSV, method))
            + InSQL(QStringLiteral("ValueType"), ValueTypeList(AValueTypeSet))
            + InSQL(QStringLiteral("RoomTypeNumber"), Checked(AHallTypeCSV, method))
-           + QStringLiteral(" GROUP BY %1, %2").arg(month, day));
+           + NotWaitingListSQL(QStringLiteral("MISTableView")) + QStringLiteral(" GROUP BY %1, %2").arg(month, day));
     SetPeriod(AFromDate, AToDate);
 }
 
@@ -330,6 +335,7 @@ void TMISTableFX::SelectForPriceYourRoomReport(const QDate& AStartDate, const QD
                           " AND MISTableView.DateStamp BETWEEN :AFromDay AND :AToDay")
            + OwnerSQL(QStringLiteral("MISTableView.OwnerReservation"), AOwnerReservationState)
            + ProvisionSQL(QStringLiteral("MISTableView.WareType"), AIncludeProvision)
+           + NotWaitingListSQL(QStringLiteral("MISTableView"))
            + QStringLiteral(" GROUP BY MISTableView.DateStamp, %1 ORDER BY MISTableView.DateStamp, %1").arg(group);
     Custom(sql);
     SetPeriod(AStartDate, AEndDate);
@@ -569,9 +575,13 @@ void TMISTableFX::SelectForProductTurnoverReport(const TProductTurnoverArgs& AAr
            + sum("ActualChildren1", "BookedChildren1") + QStringLiteral(" AS Children1, ")
            + sum("ActualChildren2", "BookedChildren2") + QStringLiteral(" AS Children2, ")
            + sum("ActualNumberOfRooms", "BookedNumberOfRooms") + QStringLiteral(" AS Rooms,");
-    // From the hotel's system date on a day is booked; before it, posted.
-    const QString booked = AArgs.InclVat ? QStringLiteral("MISTable.BookedPrice")
-                                         : QStringLiteral("MISTable.BookedPrice - MISTable.BookedVatOfPrice");
+    // From the hotel's system date on a day is booked; before it, posted. A booked
+    // night's package share stands on package rows of the product, so the booked
+    // price takes it back as the posted one takes the package sum.
+    const QString booked = AArgs.InclVat ? QStringLiteral("MISTable.BookedPrice + COALESCE(MISTable.BookedPackage, 0)")
+                                         : QStringLiteral("MISTable.BookedPrice - MISTable.BookedVatOfPrice +"
+                                                          " COALESCE(MISTable.BookedPackage, 0) -"
+                                                          " COALESCE(MISTable.BookedVatOfPackage, 0)");
     const QString actual = AArgs.InclVat
                                ? QStringLiteral("MISTable.ActualPrice + COALESCE(MISTablePackSum.PackageSum, 0)")
                                : QStringLiteral("MISTable.ActualPrice + COALESCE(MISTablePackSum.PackageSum, 0) -"

@@ -9,8 +9,11 @@
 // it enters a statement, and a list a statement needs is never written as an
 // empty IN list (the selection then has no rows); provisions (ware kinds 10-18)
 // are left out unless asked for; owner reservations are left out (rorExcluded),
-// alone (rorOnly) or among the others (rorIncluded). The selections set the
-// statement only; OpenBetweenDates opens itself.
+// alone (rorOnly) or among the others (rorIncluded). The sums of turnover, rooms
+// and persons (accommodation, turnover groups, Horesta, RevPAR, hall persons,
+// price your room) leave out what is booked on the waiting list; the rows of the
+// period, the cross table and the product turnover keep it under its status. The
+// selections set the statement only; OpenBetweenDates opens itself.
 
 #include "reports/MISReportTL.h"
 #include "schema/fx/BaseMISTableFX.h"

@@ -11,7 +11,10 @@
 #include "schema/defs/FollowUpDef.h"
 #include "schema/defs/FoliosDef.h"
 #include "schema/defs/MISTableDef.h"
+#include "schema/defs/PacketDef.h"
+#include "schema/defs/PacketItem_NewDef.h"
 #include "schema/defs/PensionTypesDef.h"
+#include "schema/defs/ProductPricePacketDef.h"
 #include "schema/defs/ProductWareXtabDef.h"
 #include "schema/defs/ProductsDef.h"
 #include "schema/defs/ReservationAddressDef.h"
@@ -78,11 +81,27 @@ protected:
     {
         TSettingsTest::SetUp();
         const TOrvantaDef& c = OrvantaDef();
-        for (const TTableDef* def : std::initializer_list<const TTableDef*>{
-                 &c.MISTable(), &c.Accounts(), &c.Reservations(), &c.ReservationAddressXTab(), &c.ReservationAddress(),
-                 &c.FollowUp(), &c.ReservationFollowUpXTab(), &c.Products(), &c.PensionTypes(),
-                 &c.ReservationRoomLineXTab(), &c.ReservationRoomline(), &c.Transactions(), &c.Folios(), &c.Ware(),
-                 &c.Waregroups(), &c.ReservationMain(), &c.ProductWareXtab(), &c.Rooms()})
+        for (const TTableDef* def : std::initializer_list<const TTableDef*>{&c.MISTable(),
+                                                                            &c.Accounts(),
+                                                                            &c.Reservations(),
+                                                                            &c.ReservationAddressXTab(),
+                                                                            &c.ReservationAddress(),
+                                                                            &c.FollowUp(),
+                                                                            &c.ReservationFollowUpXTab(),
+                                                                            &c.Products(),
+                                                                            &c.PensionTypes(),
+                                                                            &c.ReservationRoomLineXTab(),
+                                                                            &c.ReservationRoomline(),
+                                                                            &c.Transactions(),
+                                                                            &c.Folios(),
+                                                                            &c.Ware(),
+                                                                            &c.Waregroups(),
+                                                                            &c.ReservationMain(),
+                                                                            &c.ProductWareXtab(),
+                                                                            &c.Rooms(),
+                                                                            &c.Packet(),
+                                                                            &c.PacketItem_New(),
+                                                                            &c.ProductPricePacket()})
             db.CreateTable(*def);
         TXStateGuard work(QStringLiteral("MisQueriesDb.Objects"));
         if (TTestDatabase::UsePostgres())
@@ -169,6 +188,98 @@ protected:
         }
         return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     }
+
+    // A stay of product 7 for each status: its nights' price, persons and
+    // arrival, all in hotel 10 with one room of type 5.
+    struct TBookedStay {
+        int Reference, Status;
+        const char* Arrival;
+        const char* Departure;
+        double Total;
+        int Adults;
+    };
+
+    // The system date 20240105 and the products the stays book; Generate()
+    // writes the figures of the 5th to the 7th. Product 7 is sold with ware 1
+    // (lodging, 25 % VAT); its arrival packet 40 holds a dinner (ware 3, 30.00), its
+    // stay packet 41 a breakfast (ware 2, 15.00) and a coffee (ware 2, 5.00), its
+    // departure packet 42 a breakfast; wares 2 and 3 sell on food (12 % VAT). A
+    // stay without a packet for its product (8) keeps its whole price.
+    void SeedProducts()
+    {
+        ASSERT_TRUE(THotelSetupTX::SetSettingFloat(hsVATValue1, 25, 10));
+        ASSERT_TRUE(THotelSetupTX::SetSettingFloat(hsVATValue2, 12, 10));
+        db.Exec("DELETE FROM System");
+        db.Exec("INSERT INTO System (Number, SystemDate) VALUES (1, '20240105')");
+        db.Exec("INSERT INTO Accounts (AccountNumber, AccountText, TurnOverGroupNumber, VatAccountNumber,"
+                " VATValueNumber) VALUES (3010, 'Lodging', 1, 2700, 1), (3110, 'Food', 2, 2700, 2),"
+                " (2700, 'VAT', 0, 0, 0)");
+        db.Exec("INSERT INTO WareGroups (WareGroupNumber, Text, Payment, SortNumber) VALUES (1, 'Rooms', 0, 1)");
+        db.Exec("INSERT INTO Ware (WareNumber, WareName, WareGroupNumber, Type, Arrangement, Payment, SortNumber,"
+                " ResultAccountNumber) VALUES (1, 'Night', 1, 0, 0, 0, 1, 3010), (2, 'Breakfast', 1, 0, 0, 0, 2, 3110),"
+                " (3, 'Dinner', 1, 0, 0, 0, 3, 3110)");
+        db.Exec("INSERT INTO ProductWareXtab (ProductNumber, WareNumber) VALUES (7, 1), (8, 1)");
+        db.Exec("INSERT INTO Packet (PacketNumber, Text) VALUES (40, 'Arrival'), (41, 'Stay'), (42, 'Departure')");
+        db.Exec("INSERT INTO PacketItem_New (PacketItemNumber, PacketNumber, WareNumber, PriceOverwrite, SortNumber)"
+                " VALUES (1, 40, 3, 30, 1), (2, 41, 2, 15, 1), (3, 41, 2, 5, 2), (4, 42, 2, 15, 1)");
+        for (const auto& [packet, type] : {std::pair{40, 0}, std::pair{41, 1}, std::pair{42, 2}})
+            db.Exec("INSERT INTO ProductPricePacket (FK_PacketNumber, FK_ProductNumber, PacketType, StartDate,"
+                    " EndDate) VALUES (:p, 7, :t, :s, :e)",
+                    P({{"p", packet},
+                       {"t", type},
+                       {"s", QDateTime(QDate(2024, 1, 1), QTime(0, 0))},
+                       {"e", QDateTime(QDate(2024, 12, 31), QTime(0, 0))}}));
+    }
+
+    // The stays, each with its room line and folio; those of APostedOnFolioOf
+    // with a sale posted on the folio: 40.00 of breakfast on the 5th.
+    void AddStays(const QList<TBookedStay>& AStays, const QList<int>& APostedOnFolioOf = {})
+    {
+        for (const TBookedStay& r : AStays) {
+            const int line = r.Reference - 320;
+            db.Exec("INSERT INTO ReservationMain (ReferenceNumber, ReservationType, HOTELNUMBER, FkCustomerHotel)"
+                    " VALUES (:r, 0, 1, 10)",
+                    P({{"r", r.Reference}}));
+            db.Exec("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, ArrivalDate, DepartureDate,"
+                    " ProductNumber, TotalPrice, Adults, MARKETSEGMENT, POINTOFSALE) VALUES (:r, 1, :s, :a, :d, :p,"
+                    " :t, :ad, 3, 4)",
+                    P({{"r", r.Reference},
+                       {"s", r.Status},
+                       {"a", r.Arrival},
+                       {"d", r.Departure},
+                       {"p", r.Reference == 403 ? 8 : 7},
+                       {"t", r.Total},
+                       {"ad", r.Adults}}));
+            db.Exec("INSERT INTO ReservationRoomline (LINENUMBER, BookedTypeNumber, NumberOfRooms, ArrivalDate,"
+                    " DepartureDate) VALUES (:l, 5, 1, :a, :d)",
+                    P({{"l", line}, {"a", r.Arrival}, {"d", r.Departure}}));
+            db.Exec("INSERT INTO ReservationRoomLineXTab (ReferenceNumber, GuestNumber, LINENUMBER) VALUES (:r, 1,"
+                    " :l)",
+                    P({{"r", r.Reference}, {"l", line}}));
+            db.Exec("INSERT INTO Folios (FolioNumber, ReferenceNumber, GuestNumber, HotelCustomerNumber) VALUES (:f,"
+                    " :r, 1, 10)",
+                    P({{"f", line}, {"r", r.Reference}}));
+            if (APostedOnFolioOf.contains(r.Reference))
+                db.Exec(
+                    "INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit, FK_DepartmentNumber,"
+                    " FolioNumber, GlobalTransactionNumber, MovedDeleted, OriginalGlobalTransactionNumber, Payment,"
+                    " Pieces, PriceOverwrite, RealDateTimeforTransaction, ShowOnBillFlag, TextOverwrite,"
+                    " UserIDNumber, WareNumber, HotelCustomerNumber) VALUES (3110, 1, :d, 1, 1, :f, :f, 0, :f, 0,"
+                    " 1, 40, :d, 1, 'Breakfast', 7, 2, 10)",
+                    P({{"d", db.Dialect().DateTimeParam(QDate(2024, 1, 5).startOfDay().addSecs(3600 * 9))},
+                       {"f", line}}));
+        }
+    }
+
+    static void Generate()
+    {
+        TXStateGuard work(QStringLiteral("MisQueriesDb.GenerateBookedPackages"));
+        ASSERT_TRUE(TMISTableFX::GenerateTurnoverMIS(work.State(), false, false, 0, QDate(2024, 1, 5), false, false,
+                                                     QDate(2024, 1, 7)));
+        work.Commit();
+    }
+
+    static double VatOf(double AGross, double ARate) { return std::round(AGross * ARate / (100 + ARate) * 100) / 100; }
 
     const QDate from{2024, 3, 1};
     const QDate to{2024, 3, 4};
@@ -786,6 +897,189 @@ TEST_F(MisQueriesDb, GenerateTurnoverMISMarksAnOwnersStayInHisOwnRoom)
             EXPECT_EQ(q.value(0).toInt(), 1) << r.Why << " " << figure;
             EXPECT_EQ(q.value(1).toInt(), r.Owner ? 1 : 0) << r.Why << " " << figure;
         }
+}
+
+// A booked night's package share: the packet its product names for that part of
+// the stay, one piece of each item per person, on a package row of the item's
+// ware and account; the night row keeps the rest. Recounted from the seeded
+// prices, persons and rates.
+TEST_F(MisQueriesDb, GenerateTurnoverMISSplitsABookedNightsPackageShareOffOntoItsItemsWares)
+{
+    SeedProducts();
+    // 400: three nights of 200.00 for two; 403: two nights of product 8, which has
+    // no packet, for 150.00 each.
+    AddStays({{400, rsConfirmed, "20240105", "20240108", 600, 2}, {403, rsConfirmed, "20240105", "20240107", 300, 1}});
+    Generate();
+    const auto row = [](const char* ADay, int ARef, int AWare, int AAccount, double APrice, double APriceRate,
+                        double APackage, double APackageRate, int ARooms, int AAdults) {
+        return QStringList{QLatin1String(ADay),
+                           QString::number(ARef),
+                           QString::number(AWare),
+                           QString::number(AAccount),
+                           QString::number(APrice, 'f', 2),
+                           QString::number(VatOf(APrice, APriceRate), 'f', 2),
+                           QString::number(APackage, 'f', 2),
+                           QString::number(VatOf(APackage, APackageRate), 'f', 2),
+                           QString::number(ARooms),
+                           QString::number(AAdults)}
+            .join(QLatin1Char(' '));
+    };
+    // The arrival night carries the dinner, the others the breakfast and the
+    // coffee; the departure packet is no night's.
+    const QStringList expected = {
+        row("20240105", 400, 0, 3010, 200 - 2 * 30, 25, 0, 0, 1, 2),
+        row("20240105", 400, 3, 3110, 0, 0, 2 * 30, 12, 0, 0),
+        row("20240105", 403, 0, 3010, 150, 25, 0, 0, 1, 1),
+        row("20240106", 400, 0, 3010, 200 - 2 * (15 + 5), 25, 0, 0, 1, 2),
+        row("20240106", 400, 2, 3110, 0, 0, 2 * 5, 12, 0, 0),
+        row("20240106", 400, 2, 3110, 0, 0, 2 * 15, 12, 0, 0),
+        row("20240106", 403, 0, 3010, 150, 25, 0, 0, 1, 1),
+        row("20240107", 400, 0, 3010, 200 - 2 * (15 + 5), 25, 0, 0, 1, 2),
+        row("20240107", 400, 2, 3110, 0, 0, 2 * 5, 12, 0, 0),
+        row("20240107", 400, 2, 3110, 0, 0, 2 * 15, 12, 0, 0),
+    };
+    QStringList found;
+    QSqlQuery q = db.Exec("SELECT DateStamp, ReferenceNumber, COALESCE(WareNumber, 0), AccountNumber, BookedPrice,"
+                          " BookedVatOfPrice, BookedPackage, BookedVatOfPackage, BookedNumberOfRooms, BookedAdult,"
+                          " IsPackage, ProductNumber, ValueType, RoomTypeNumber FROM MISTable"
+                          " ORDER BY DateStamp, ReferenceNumber, IsPackage, BookedPackage");
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < 10; ++i)
+            cells << (i >= 4 && i <= 7 ? QString::number(q.value(i).toDouble(), 'f', 2)
+                                       : q.value(i).toString().trimmed());
+        found << cells.join(QLatin1Char(' '));
+        EXPECT_EQ(q.value(10).toInt() == 1, q.value(2).toInt() > 0) << found.last().toStdString();
+        EXPECT_EQ(q.value(11).toInt(), q.value(1).toInt() == 403 ? 8 : 7);
+        EXPECT_EQ(q.value(12).toInt(), 1);
+        EXPECT_EQ(q.value(13).toInt(), 5);
+    }
+    EXPECT_EQ(found.join(QLatin1Char('\n')), expected.join(QLatin1Char('\n')));
+    // Each night with its package is what it is sold at.
+    q = db.Exec("SELECT DateStamp, ReferenceNumber, SUM(BookedPriceInclPackage), SUM(BookedOnlyPackage) FROM"
+                " MISTableView GROUP BY DateStamp, ReferenceNumber ORDER BY DateStamp, ReferenceNumber");
+    int nights = 0;
+    while (q.next()) {
+        ++nights;
+        EXPECT_DOUBLE_EQ(q.value(2).toDouble(), q.value(1).toInt() == 400 ? 200.0 : 150.0);
+        EXPECT_DOUBLE_EQ(q.value(3).toDouble(), q.value(1).toInt() == 403                       ? 0.0
+                                                : q.value(0).toString().trimmed() == "20240105" ? 60.0
+                                                                                                : 40.0);
+    }
+    EXPECT_EQ(nights, 5);
+    // The product turnover takes a booked night whole, its package share with it.
+    for (bool inclVat : {true, false}) {
+        TMISTableFX::TProductTurnoverArgs args;
+        args.FromDate = QDate(2024, 1, 5);
+        args.ToDate = QDate(2024, 1, 7);
+        args.ValueTypeSet = {mvtRooms};
+        args.InclVat = inclVat;
+        args.ProductNumberCSV = QStringLiteral("7");
+        args.PerArrivalDate = true;
+        args.IncludeAllFolios = true;
+        TMISTableFX turnover;
+        turnover.SelectForProductTurnoverReport(args);
+        turnover.Open();
+        QStringList days;
+        for (turnover.First(); !turnover.Eof(); turnover.Next())
+            days << turnover.GetAsString(QStringLiteral("DateStamp")).trimmed() + QLatin1Char('=')
+                        + QString::number(turnover.GetAsFloat(QStringLiteral("Price")), 'f', 2);
+        days.sort();
+        const double stayVat = inclVat ? 0 : VatOf(160, 25) + VatOf(30, 12) + VatOf(10, 12);
+        const QStringList expectedDays = {
+            QStringLiteral("20240105=%1").arg(200 - (inclVat ? 0 : VatOf(140, 25) + VatOf(60, 12)), 0, 'f', 2),
+            QStringLiteral("20240106=%1").arg(200 - stayVat, 0, 'f', 2),
+            QStringLiteral("20240107=%1").arg(200 - stayVat, 0, 'f', 2)};
+        EXPECT_EQ(days.join(QLatin1Char(' ')), expectedDays.join(QLatin1Char(' '))) << inclVat;
+    }
+}
+
+// A waiting-list booking is written with its status, but holds no room and sells
+// nothing: the accommodation, turnover-group, Horesta and RevPAR sums and the sold
+// rooms are those of the confirmed stay alone, recounted from what it booked; a
+// sale posted on the waiting guest's folio counts.
+TEST_F(MisQueriesDb, AWaitingListBookingIsWrittenUnderItsStatusAndLeftOutOfTheSoldSums)
+{
+    SeedProducts();
+    const QDate first(2024, 1, 5), last(2024, 1, 7);
+    struct TFigures {
+        double Logi = 0, Rooms = 0, Food = 0, HorestaRooms = 0, HorestaTurnover = 0;
+        QStringList RevPar, SoldRooms;
+    };
+    const auto figures = [&] {
+        TFigures f;
+        f.Logi = TMISTableFX::GetLogiTurnover(QStringLiteral("5"), first, last, 10).ToDouble();
+        f.Rooms = TMISTableFX::GetTurnoverGroupTurnover(QStringLiteral("1"), 10, first, last, false).ToDouble();
+        f.Food = TMISTableFX::GetTurnoverGroupTurnover(QStringLiteral("2"), 10, first, last, false).ToDouble();
+        TMISTableFX horesta;
+        horesta.SelectForHorestaSum(QStringLiteral("1,2"), 10, first, last, false);
+        horesta.Open();
+        f.HorestaRooms = horesta.GetAsFloat(QStringLiteral("NoOfRooms"));
+        f.HorestaTurnover = horesta.GetAsFloat(QStringLiteral("Turnover"));
+        TMISTableFX revpar;
+        revpar.SelectForRevParReport(QStringLiteral("1,2"), QStringLiteral("10"), first, last, false);
+        revpar.Open();
+        for (revpar.First(); !revpar.Eof(); revpar.Next())
+            f.RevPar << revpar.GetAsString(QStringLiteral("DateStamp")) + QLatin1Char('=')
+                            + QString::number(revpar.GetAsFloat(QStringLiteral("Turnover")), 'f', 2);
+        TMISTableFX sold;
+        sold.SelectSoldRoom(QStringLiteral("1"), first, last, false);
+        sold.Open();
+        for (sold.First(); !sold.Eof(); sold.Next())
+            f.SoldRooms << sold.GetAsString(QStringLiteral("DateStamp")) + QLatin1Char('=')
+                               + sold.GetAsString(QStringLiteral("RoomsSold"));
+        return f;
+    };
+
+    // 400: three confirmed nights of 200.00 for two.
+    AddStays({{400, rsConfirmed, "20240105", "20240108", 600, 2}});
+    Generate();
+    const TFigures confirmed = figures();
+    // The recount of what 400 booked: per night the lodging part at 25 % and the
+    // packet's food at 12 %.
+    const auto exVat = [](double AGross, double ARate) { return AGross - VatOf(AGross, ARate); };
+    const double rooms = exVat(200 - 60, 25) + 2 * exVat(200 - 40, 25);
+    const double food = exVat(60, 12) + 2 * (exVat(30, 12) + exVat(10, 12));
+    EXPECT_DOUBLE_EQ(confirmed.Logi, 600.0);
+    EXPECT_NEAR(confirmed.Rooms, rooms, 0.00001);
+    EXPECT_NEAR(confirmed.Food, food, 0.00001);
+    EXPECT_DOUBLE_EQ(confirmed.HorestaRooms, 3.0);
+    EXPECT_NEAR(confirmed.HorestaTurnover, rooms + food, 0.00001);
+    // RevPAR per day: the night with its package, without VAT, the package once.
+    const double stay = exVat(200 - 40, 25) + exVat(30, 12) + exVat(10, 12);
+    EXPECT_EQ(confirmed.RevPar.join(QLatin1Char(' ')), QStringLiteral("20240105=%1 20240106=%2 20240107=%2")
+                                                           .arg(exVat(200 - 60, 25) + exVat(60, 12), 0, 'f', 2)
+                                                           .arg(stay, 0, 'f', 2));
+    EXPECT_EQ(confirmed.SoldRooms.join(QLatin1Char(' ')), QStringLiteral("20240105=1 20240106=1 20240107=1"));
+
+    // 401: two nights of 250.00 on the waiting list, with a sale on its folio.
+    AddStays({{401, rsWaitinglist, "20240105", "20240107", 500, 1}}, {401});
+    Generate();
+    QSqlQuery q = db.Exec("SELECT COUNT(*), MIN(ReservationStatus), MAX(ReservationStatus),"
+                          " SUM(BookedPriceInclPackage), SUM(BookedNumberOfRooms), SUM(ActualPriceInclPackage)"
+                          " FROM MISTableView WHERE ReferenceNumber = 401");
+    ASSERT_TRUE(q.next());
+    // Two nights, the arrival's dinner, the stay night's breakfast and coffee, and
+    // the posted sale.
+    EXPECT_EQ(q.value(0).toInt(), 2 + 1 + 2 + 1);
+    EXPECT_EQ(q.value(1).toInt(), int(rsWaitinglist));
+    EXPECT_EQ(q.value(2).toInt(), int(rsWaitinglist));
+    EXPECT_DOUBLE_EQ(q.value(3).toDouble(), 500.0);
+    EXPECT_EQ(q.value(4).toInt(), 2);
+    EXPECT_DOUBLE_EQ(q.value(5).toDouble(), 40.0);
+
+    const TFigures withWaiting = figures();
+    EXPECT_DOUBLE_EQ(withWaiting.Logi, confirmed.Logi);
+    EXPECT_NEAR(withWaiting.Rooms, confirmed.Rooms, 0.00001);
+    // The posted breakfast has no VAT line, so all of it is turnover.
+    EXPECT_NEAR(withWaiting.Food, food + 40, 0.00001);
+    EXPECT_DOUBLE_EQ(withWaiting.HorestaRooms, confirmed.HorestaRooms);
+    EXPECT_NEAR(withWaiting.HorestaTurnover, rooms + food + 40, 0.00001);
+    QStringList revpar = confirmed.RevPar;
+    const double day5 = revpar.at(0).section(QLatin1Char('='), 1).toDouble() + 40;
+    revpar[0] = QStringLiteral("20240105=%1").arg(day5, 0, 'f', 2);
+    EXPECT_EQ(withWaiting.RevPar.join(QLatin1Char(' ')), revpar.join(QLatin1Char(' ')));
+    EXPECT_EQ(withWaiting.SoldRooms.join(QLatin1Char(' ')), confirmed.SoldRooms.join(QLatin1Char(' ')));
 }
 
 } // namespace vendrix

@@ -45,9 +45,7 @@ int GetHalls(TDbState& AState, TProcParams& AParams)
         const TCurrency price = Money(q.FieldValue(1));
         const TCurrency total = Money(q.FieldValue(2));
         const TCurrency rate = rates.Rate(q.FieldValue(3).toInt(), hotelCustomer);
-        const auto vat = [&rate](TCurrency AGross) {
-            return rate == TCurrency() ? TCurrency() : SplitGross2(AGross, rate).VAT;
-        };
+        const auto vat = [&rate](TCurrency AGross) { return VatOfGross(AGross, rate); };
         out.LoadRow({q.FieldValue(0).toInt(), QVariant::fromValue(price), QVariant::fromValue(total),
                      QVariant::fromValue(rate), QVariant::fromValue(vat(price)), QVariant::fromValue(vat(total))});
     }

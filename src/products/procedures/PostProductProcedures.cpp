@@ -136,6 +136,22 @@ struct TLineToPost {
     QString Text;
 };
 
+} // namespace
+
+std::vector<TPacketItem> PacketItemsOf(TDbState& AState, int APacket)
+{
+    std::vector<TPacketItem> items;
+    TBaseQuery rows(&AState);
+    rows.SetCommand(kItems);
+    rows.CommandParams().Set(QStringLiteral("pPacket"), APacket);
+    for (rows.Open(); !rows.Eof(); rows.Next())
+        items.push_back({rows.FieldValue(0).toInt(), TCurrency::VarToCurrencyDef(rows.FieldValue(1), {}),
+                         rows.FieldValue(2).toString().trimmed()});
+    return items;
+}
+
+namespace {
+
 int PostProduct(TDbState& AState, TProcParams& AParams)
 {
     const int pieces = IntParam(AParams, QStringLiteral("Pieces"));
@@ -190,14 +206,13 @@ int PostProduct(TDbState& AState, TProcParams& AParams)
     for (int package : packages) {
         if (package <= 0)
             continue;
-        auto rows = model.Read(kItems, QStringLiteral("pPacket"), package);
-        for (; !rows->Eof(); rows->Next()) {
+        for (const TPacketItem& item : PacketItemsOf(AState, package)) {
             TLineToPost line;
-            line.Ware = rows->FieldValue(0).toInt();
+            line.Ware = item.Ware;
             line.Package = package;
             line.Pieces = pieces * persons;
-            line.Gross = TCurrency::VarToCurrencyDef(rows->FieldValue(1), {}) * line.Pieces;
-            line.Text = rows->FieldValue(2).toString().trimmed();
+            line.Gross = item.Price * line.Pieces;
+            line.Text = item.Text;
             items = items + line.Gross;
             lines.push_back(line);
         }

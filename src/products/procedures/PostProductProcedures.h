@@ -55,9 +55,26 @@
 //     departure add-on other than 0), and no live shown line of that product
 //     with that service day is on the guest's folios; else 0.
 
+#include "core/Currency.h"
+
+#include <QString>
+#include <vector>
+
 namespace vendrix {
 
+class TDbState;
 struct TSqlFunction;
+
+// An item of a packet (PacketItem_New) as a charge takes it: the ware it sells,
+// its price for one piece and its text (TextOverwrite).
+struct TPacketItem {
+    int Ware = 0;
+    TCurrency Price;
+    QString Text;
+};
+
+// The items of the packet, by SortNumber, read on the state.
+std::vector<TPacketItem> PacketItemsOf(TDbState& AState, int APacket);
 
 void RegisterPostProductProcedures();
 const TSqlFunction& NeedDayProductDepartureChargeFunction();

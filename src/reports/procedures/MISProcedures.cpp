@@ -52,7 +52,9 @@ TSqlParams Days(const TProcParams& AParams, const char* AFrom, const char* ATo, 
     return days;
 }
 
-const QString kNoProvision = QStringLiteral(" AND COALESCE(M.WareType, 0) NOT IN (10,11,12,13,14,15,16,17,18)");
+// The rows the sold figures count: no provision, nothing booked on the waiting list.
+const QString kSoldRows = QStringLiteral(" AND COALESCE(M.WareType, 0) NOT IN (10,11,12,13,14,15,16,17,18)")
+                          + NotWaitingListSQL(QStringLiteral("M"));
 
 // The rows of a select as the procedure's result, with the columns named.
 std::shared_ptr<TRowSet> Rows(TDbState& AState, const QString& ASql, const TSqlParams& AParams,
@@ -217,12 +219,14 @@ int GenerateTurnoverMIS(TDbState& AState, TProcParams& AParams)
         TBaseQuery insert(&AState);
         insert.SetCommand(QStringLiteral(
             "/*GenerateTurnoverMIS.Booked*/INSERT INTO MISTable (DateStamp, HotelCustomerNumber, ReferenceNumber,"
-            " GuestNumber, ProductNumber, ValueType, IsPackage, SegmentNumber, PointOfSaleNumber, RoomTypeNumber,"
+            " GuestNumber, ProductNumber, WareNumber, AccountNumber, ValueType, IsPackage, SegmentNumber,"
+            " PointOfSaleNumber, RoomTypeNumber,"
             " ReservationStatus, OwnerReservation, CorrectionDeleted, CorrectionMoved, ReadOnly, ActualWareCount,"
             " ActualPrice, ActualVatOfPrice, ActualPackage, ActualVatOfPackage, ActualNumberOfRooms, ActualAdult,"
             " ActualChildren1, ActualChildren2, BookedWareCount, BookedPrice, BookedVatOfPrice, BookedPackage,"
             " BookedVatOfPackage, BookedNumberOfRooms, BookedAdult, BookedChildren1, BookedChildren2)"
-            " VALUES (:ADay, :AHotel, :ARef, :AGuest, :AProduct, :AValueType, 0, :ASegment, :APointOfSale,"
+            " VALUES (:ADay, :AHotel, :ARef, :AGuest, :AProduct, :AWare, :AAccount, :AValueType, :APackageRow,"
+            " :ASegment, :APointOfSale,"
             " :ARoomType, :AStatus, :AOwner, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, :APrice, :AVat, :APackage,"
             " :APackageVat, :ARooms, :AAdult, :AChildren1, :AChildren2)"));
         TSqlParams& p = insert.CommandParams();
@@ -231,7 +235,10 @@ int GenerateTurnoverMIS(TDbState& AState, TProcParams& AParams)
         p.Set(QStringLiteral("ARef"), row.ReferenceNumber);
         p.Set(QStringLiteral("AGuest"), row.GuestNumber);
         p.Set(QStringLiteral("AProduct"), row.ProductNumber);
+        p.Set(QStringLiteral("AWare"), row.WareNumber > 0 ? QVariant(row.WareNumber) : QVariant());
+        p.Set(QStringLiteral("AAccount"), row.AccountNumber > 0 ? QVariant(row.AccountNumber) : QVariant());
         p.Set(QStringLiteral("AValueType"), row.ValueType);
+        p.Set(QStringLiteral("APackageRow"), row.IsPackage ? 1 : 0);
         p.Set(QStringLiteral("ASegment"), row.SegmentNumber);
         p.Set(QStringLiteral("APointOfSale"), row.PointOfSaleNumber);
         p.Set(QStringLiteral("ARoomType"), row.RoomTypeNumber);
@@ -264,7 +271,7 @@ int Revenue(TDbState& AState, TProcParams& AParams)
                 .arg(d.MoneySumSQL(QStringLiteral("CASE WHEN M.ValueType = 1 THEN %1 ELSE 0 END").arg(kRevenue)),
                      d.MoneySumSQL(QStringLiteral("CASE WHEN M.ValueType = 1 THEN 0 ELSE %1 END").arg(kRevenue)),
                      d.MoneySumSQL(kRevenue))
-            + OptionalIn(QStringLiteral("C.HotelNumber"), List(AParams, "AHotelNumberStr", "Revenue")) + kNoProvision
+            + OptionalIn(QStringLiteral("C.HotelNumber"), List(AParams, "AHotelNumberStr", "Revenue")) + kSoldRows
             + QStringLiteral(" GROUP BY C.HotelNumber, M.DateStamp ORDER BY C.HotelNumber, M.DateStamp"),
         p,
         {Whole("HotelNumber"), Text("DateStamp", 8), Money("RoomRevenue"), Money("OtherRevenue"),
@@ -282,7 +289,7 @@ int SoldRoom(TDbState& AState, TProcParams& AParams)
                        " %3 AS RoomRevenue FROM MISTableView M INNER JOIN Customer C ON C.CustomerNumber ="
                        " M.HotelCustomerNumber WHERE M.ValueType = 1 AND M.DateStamp BETWEEN :AStartDay AND :AEndDay")
                 .arg(kRooms, kPersons, d.MoneySumSQL(kRevenue))
-            + OptionalIn(QStringLiteral("C.HotelNumber"), List(AParams, "AHotelNumberStr", "SoldRoom")) + kNoProvision
+            + OptionalIn(QStringLiteral("C.HotelNumber"), List(AParams, "AHotelNumberStr", "SoldRoom")) + kSoldRows
             + QStringLiteral(" GROUP BY C.HotelNumber, M.DateStamp ORDER BY C.HotelNumber, M.DateStamp"),
         p, {Whole("HotelNumber"), Text("DateStamp", 8), Whole("RoomsSold"), Whole("Persons"), Money("RoomRevenue")});
     if (!AParams.ParamByName(QStringLiteral("AAsHQPlus")).AsBoolean()) {
@@ -320,7 +327,7 @@ int MISBookedPerDay(TDbState& AState, TProcParams& AParams)
                 .arg(d.MoneySumSQL(QStringLiteral("COALESCE(M.BookedPriceInclPackage, 0)")))
             + OptionalIn(QStringLiteral("M.HotelCustomerNumber"),
                          List(AParams, "AHotelCustomerNumberCSV", "MISBookedPerDay"))
-            + kNoProvision
+            + kSoldRows
             + QStringLiteral(
                 " GROUP BY M.HotelCustomerNumber, M.DateStamp ORDER BY M.HotelCustomerNumber, M.DateStamp"),
         p,
@@ -342,7 +349,7 @@ int OTAInsight(TDbState& AState, TProcParams& AParams)
             + OptionalIn(QStringLiteral("C.HotelNumber"), List(AParams, "AHotelNumberCSV", "OTAInsight"))
             + OptionalIn(QStringLiteral("M.HotelCustomerNumber"),
                          List(AParams, "AHotelCustomerNumberCSV", "OTAInsight"))
-            + kNoProvision
+            + kSoldRows
             + QStringLiteral(" GROUP BY C.HotelNumber, M.DateStamp, M.RoomTypeNumber ORDER BY C.HotelNumber,"
                              " M.DateStamp, M.RoomTypeNumber"),
         p, {Whole("HotelNumber"), Text("DateStamp", 8), Whole("RoomTypeNumber"), Whole("RoomsSold"), Money("Revenue")});
@@ -359,7 +366,7 @@ int OrderBookSaleReport(TDbState& AState, TProcParams& AParams)
         QStringLiteral("/*OrderBookSaleReport*/SELECT SUBSTR(M.DateStamp, 1, 6) AS Month, SUM(%1) AS Rooms,"
                        " SUM(%2) AS Persons, %3 AS Revenue FROM MISTableView M")
                 .arg(kRooms, kPersons, AState.Dialect().MoneySumSQL(kRevenue))
-            + kFromSystemDate + kNoProvision
+            + kFromSystemDate + kSoldRows
             + QStringLiteral(" GROUP BY SUBSTR(M.DateStamp, 1, 6) ORDER BY SUBSTR(M.DateStamp, 1, 6)"),
         {}, {Text("Month", 6), Whole("Rooms"), Whole("Persons"), Money("Revenue")});
     return 0;
@@ -384,7 +391,7 @@ int OrderBookByAddress(TDbState& AState, TProcParams& AParams, bool ACompany)
                 .arg(ACompany ? QStringLiteral("Company") : QStringLiteral("Contact"), name, kRooms, kPersons,
                      AState.Dialect().MoneySumSQL(kRevenue), guest)
                 .arg(ACompany ? 2 : 1)
-            + kFromSystemDate + kNoProvision
+            + kFromSystemDate + kSoldRows
             + QStringLiteral(" GROUP BY COALESCE(A.LINK, 0), %1 ORDER BY %1, COALESCE(A.LINK, 0)").arg(name),
         {},
         {Whole(ACompany ? "CompanyNumber" : "ContactNumber"), Text(ACompany ? "CompanyName" : "ContactName", 100),

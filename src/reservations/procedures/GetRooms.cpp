@@ -68,7 +68,7 @@ int GetRooms(TDbState& AState, TProcParams& AParams)
         // the part of the line's total that a posting books as VAT.
         const TCurrency total = Money(q.FieldValue(7));
         const TCurrency rate = rates.Rate(q.FieldValue(8).toInt(), hotelCustomer);
-        const TCurrency vat = rate == TCurrency() ? TCurrency() : SplitGross2(total, rate).VAT;
+        const TCurrency vat = VatOfGross(total, rate);
         out.LoadRow({q.FieldValue(0).toInt(), q.FieldValue(1).toInt(), q.FieldValue(2).toString(), nights,
                      q.FieldValue(5).toInt(), QVariant::fromValue(Money(q.FieldValue(6))), QVariant::fromValue(total),
                      QVariant::fromValue(rate), QVariant::fromValue(vat)});

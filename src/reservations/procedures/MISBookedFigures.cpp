@@ -25,7 +25,8 @@ const QString kStays =
                    " COALESCE(R.MARKETSEGMENT, 0), COALESCE(R.POINTOFSALE, 0), COALESCE(M.HOTELNUMBER, 0),"
                    " COALESCE(M.FkCustomerHotel, 0), %1 FROM Reservations R INNER JOIN ReservationMain M"
                    " ON M.ReferenceNumber = R.ReferenceNumber WHERE R.Status IN (:AConfirmed, :AProvisional,"
-                   " :AGuaranteed, :ATentative, :AInhouse) AND R.ArrivalDate <= :AToDay AND R.DepartureDate > :AFromDay"
+                   " :AGuaranteed, :AWaitinglist, :ATentative, :AInhouse) AND R.ArrivalDate <= :AToDay AND "
+                   "R.DepartureDate > :AFromDay"
                    " ORDER BY R.ReferenceNumber, R.GuestNumber")
         .arg(QStringLiteral("R.ArrivalDate, R.DepartureDate, R.Day2, R.Day3, R.Day4, R.ProductNumber,"
                             " R.ProductNumber2, R.ProductNumber3, R.ProductNumber4, R.TotalPrice1, R.TotalPrice2,"
@@ -73,6 +74,7 @@ QList<TMISBookedRow> ReservationBookedFigures(TDbState* AState, const QDate& AFr
     p.Set(QStringLiteral("AConfirmed"), int(rsConfirmed));
     p.Set(QStringLiteral("AProvisional"), int(rsProvisional));
     p.Set(QStringLiteral("AGuaranteed"), int(rsGuaranteed));
+    p.Set(QStringLiteral("AWaitinglist"), int(rsWaitinglist));
     p.Set(QStringLiteral("ATentative"), int(rsTentative));
     p.Set(QStringLiteral("AInhouse"), int(rsInhouse));
     p.Set(QStringLiteral("AFromDay"), from.toString(QStringLiteral("yyyyMMdd")));
@@ -96,6 +98,7 @@ QList<TMISBookedRow> ReservationBookedFigures(TDbState* AState, const QDate& AFr
         base.OwnerReservation = stays.FieldValue(kOwnerColumn).toInt() == 1;
         if (base.HotelCustomerNumber <= 0)
             TCustomerFX::GetCustomerNumberFromHotelNumber(hotel, base.HotelCustomerNumber);
+        base.Arrival = StayDateOf(stays.FieldValue(kStayColumn));
         std::vector<TStayNight> nights = StayNightsOf(stays, kStayColumn);
         std::erase_if(nights, [&](const TStayNight& ANight) { return ANight.Day < from || ANight.Day > AToDate; });
         if (nights.empty())
@@ -118,9 +121,9 @@ QList<TMISBookedRow> ReservationBookedFigures(TDbState* AState, const QDate& AFr
             TMISBookedRow row = base;
             row.Day = night.Day;
             row.ProductNumber = night.Product;
+            row.AccountNumber = rates.Account(night.Product);
             row.Price = night.Price;
-            const TCurrency rate = rates.Rate(night.Product, base.HotelCustomerNumber);
-            row.VatOfPrice = rate == TCurrency() ? TCurrency() : SplitGross2(night.Price, rate).VAT;
+            row.VatOfPrice = VatOfGross(night.Price, rates.Rate(night.Product, base.HotelCustomerNumber));
             for (const TRoomLine& line : lines)
                 if (line.Arrival <= night.Day && night.Day < line.Departure)
                     row.Rooms += line.Rooms;
@@ -140,6 +143,13 @@ QString OwnerStaySQL(const QString& AReferenceNumber, const QString& AGuestNumbe
                           " WHERE OAX.REFERENCENUMBER = %1 AND OAX.GUESTNUMBER = %2 AND OAX.AddressTypeNumber = 1"
                           " AND COALESCE(OA.LINK, 0) > 0 AND OA.LINK = ORM.CustomerNumber) THEN 1 ELSE 0 END")
         .arg(AReferenceNumber, AGuestNumber);
+}
+
+QString NotWaitingListSQL(const QString& AAlias)
+{
+    return QStringLiteral(" AND (COALESCE(%1.ReservationStatus, -1) <> %2 OR %1.FolioNumber IS NOT NULL)")
+        .arg(AAlias)
+        .arg(int(rsWaitinglist));
 }
 
 void InstallMISBookedFigures()

@@ -32,21 +32,54 @@ int ReservationHotelCustomer(TDbState& AState, int AReferenceNumber)
     return customer;
 }
 
-TCurrency TProductVatRates::Rate(int AProduct, int AHotelCustomer)
+int TProductVatRates::ProductWare(int AProduct)
 {
     if (AProduct <= 0)
-        return TCurrency();
-    const auto key = std::make_pair(AProduct, AHotelCustomer);
-    if (const auto found = FRates.constFind(key); found != FRates.constEnd())
+        return 0;
+    if (const auto found = FWares.constFind(AProduct); found != FWares.constEnd())
         return *found;
     const int ware = Scalar(FState, kWare, Params(QStringLiteral("pProduct"), AProduct)).toInt();
-    TCurrency rate;
-    if (ware > 0) {
-        const TWare w = FModel.Ware(ware);
-        rate = SaleVatRate(FModel.Account(w.ResultAccount, w), AHotelCustomer);
+    FWares.insert(AProduct, ware);
+    return ware;
+}
+
+const TAccount& TProductVatRates::AccountOf(int AWare)
+{
+    auto found = FAccounts.find(AWare);
+    if (found == FAccounts.end()) {
+        const TWare w = FModel.Ware(AWare);
+        found = FAccounts.insert(AWare, FModel.Account(w.ResultAccount, w));
     }
+    return *found;
+}
+
+TCurrency TProductVatRates::Rate(int AProduct, int AHotelCustomer)
+{
+    const int ware = ProductWare(AProduct);
+    return ware > 0 ? WareRate(ware, AHotelCustomer) : TCurrency();
+}
+
+int TProductVatRates::Account(int AProduct)
+{
+    const int ware = ProductWare(AProduct);
+    return ware > 0 ? WareAccount(ware) : 0;
+}
+
+TCurrency TProductVatRates::WareRate(int AWare, int AHotelCustomer)
+{
+    if (AWare <= 0)
+        return TCurrency();
+    const auto key = std::make_pair(AWare, AHotelCustomer);
+    if (const auto found = FRates.constFind(key); found != FRates.constEnd())
+        return *found;
+    const TCurrency rate = SaleVatRate(AccountOf(AWare), AHotelCustomer);
     FRates.insert(key, rate);
     return rate;
+}
+
+int TProductVatRates::WareAccount(int AWare)
+{
+    return AWare > 0 ? AccountOf(AWare).Number : 0;
 }
 
 } // namespace vendrix
