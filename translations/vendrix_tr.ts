@@ -18605,6 +18605,14 @@ Eklemek istediğinizden emin misiniz?</translation>
         <source>Include debt collections</source>
         <translation>Tahsilat takibindekileri dahil et</translation>
     </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Faturalar</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Ödemeler</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TAutoDepositImport</name>
@@ -25980,6 +25988,14 @@ Oluşturmak istediğiniz raporları Çalıştır sütununda işaretleyerek seçi
     <message>
         <source>The cards are read only: %1 works on these reservations.</source>
         <translation>Kartlar salt okunur: %1 bu rezervasyonlar üzerinde çalışıyor.</translation>
+    </message>
+    <message>
+        <source>Guests&apos; cards</source>
+        <translation>Misafirlerin kartları</translation>
+    </message>
+    <message>
+        <source>Card details</source>
+        <translation>Kart ayrıntıları</translation>
     </message>
 </context>
 <context>
