@@ -23414,6 +23414,10 @@ Indtast en anden mailadresse&#xd;
         <source>Not known</source>
         <translation>Ukendt</translation>
     </message>
+    <message>
+        <source>Whether all of your SMS&apos;s were sent is not known: the gateway did not answer for some of them.</source>
+        <translation>Det vides ikke, om alle dine SMS&apos;er er sendt: gatewayen svarede ikke for nogle af dem.</translation>
+    </message>
 </context>
 <context>
     <name>TSMSTemplateDialog</name>

@@ -23271,6 +23271,10 @@ Please enter another mail address&#xd;
         <source>Not known</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Whether all of your SMS&apos;s were sent is not known: the gateway did not answer for some of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TSMSTemplateDialog</name>

@@ -23414,6 +23414,10 @@ Skriv inn en annen e-postadresse&#xd;
         <source>Not known</source>
         <translation>Ukjent</translation>
     </message>
+    <message>
+        <source>Whether all of your SMS&apos;s were sent is not known: the gateway did not answer for some of them.</source>
+        <translation>Det er ikke kjent om alle SMS-ene dine er sendt: gatewayen svarte ikke for noen av dem.</translation>
+    </message>
 </context>
 <context>
     <name>TSMSTemplateDialog</name>

@@ -23414,6 +23414,10 @@ Ange en annan e-postadress&#xd;
         <source>Not known</source>
         <translation>Okänt</translation>
     </message>
+    <message>
+        <source>Whether all of your SMS&apos;s were sent is not known: the gateway did not answer for some of them.</source>
+        <translation>Det är inte känt om alla dina SMS har skickats: gatewayen svarade inte för några av dem.</translation>
+    </message>
 </context>
 <context>
     <name>TSMSTemplateDialog</name>

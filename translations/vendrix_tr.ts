@@ -23414,6 +23414,10 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <source>Not known</source>
         <translation>Bilinmiyor</translation>
     </message>
+    <message>
+        <source>Whether all of your SMS&apos;s were sent is not known: the gateway did not answer for some of them.</source>
+        <translation>Tüm SMS&apos;lerinizin gönderilip gönderilmediği bilinmiyor: ağ geçidi bazıları için yanıt vermedi.</translation>
+    </message>
 </context>
 <context>
     <name>TSMSTemplateDialog</name>

@@ -26,11 +26,14 @@ GATEWAY = "LINK Mobility Copycat API (DK)"
 GATEWAY_PATH = "/linkdk/"
 TEMPLATE = "Card codes"
 TEXT = "Dear [GFN], your card is ready at the reception"
+# A text the gateway answers only after the program gave up waiting (its first
+# word picks that reply): whether it went is not known.
+UNANSWERED = "Slow [GFN], the spa opens at 10"
 # The two guests chosen in the Rooms list, by their last names.
 CHOSEN = ("Hansen", "Nilsen")
 RECEPTION, GROUP_SEND = 1, 35  # the module and its function: text messages to a group
 READ_WRITE = 1
-SENT = 0
+SENT, OUTCOME_UNKNOWN = 0, -5
 
 
 def road(window):
@@ -218,8 +221,29 @@ def roads(stage):
                         for _, _, first, mobile in chosen.values())
         assert sent == wanted, (sent, wanted)
     with stage.step("the store: one message sent to each guest"):
-        for reference, guest, first, mobile in chosen.values():
-            stage.wait_row(f"the message to {first} sent",
-                           f"SELECT State FROM SMSLog WHERE FK_ReferenceNumber = {reference}"
-                           f" AND Text = '{TEXT.replace('[GFN]', first)}'",
-                           lambda rows: [s for (s,) in rows] == [str(SENT)])
+        for reference, _, first, _ in chosen.values():
+            logged(stage, reference, TEXT.replace("[GFN]", first), SENT)
+    with stage.step("Close; a text the gateway does not answer in time: the send state says it is not known"):
+        stage.press("Close", within=state)
+        stage.no_window("SMS Send state")
+        stage.type(UNANSWERED, into=stage.find("Text", "text", within=dialog))
+        stage.shows_text(dialog, re.escape(UNANSWERED.replace("[GFN]", first_name)))
+        stage.press("Send Text Message", within=dialog)
+        confirm = stage.window("SMS Templates", role="alert")
+        stage.press("Yes", within=confirm)
+        state = stage.window("SMS Send state", seconds=60)
+        stage.find("Whether all of your SMS's were sent is not known: the gateway did not answer for some of them.",
+                   "label", within=state)
+    with stage.step("the gateway got both; the store holds them as not known, neither sent nor failed"):
+        wait_until("four requests at the gateway", lambda: len(requests(stage)) >= 4)
+        late = sorted(dict(r["params"])["message"] for r in requests(stage)[2:])
+        assert late == sorted(UNANSWERED.replace("[GFN]", first) for _, _, first, _ in chosen.values()), late
+        for reference, _, first, _ in chosen.values():
+            logged(stage, reference, UNANSWERED.replace("[GFN]", first), OUTCOME_UNKNOWN)
+
+
+def logged(stage, reference, text, state):
+    """The SMS log holds the one message of that text to the reservation, in that state."""
+    stage.wait_row(f"the message {text!r} logged in the state {state}",
+                   f"SELECT State FROM SMSLog WHERE FK_ReferenceNumber = {reference} AND Text = '{text}'",
+                   lambda rows: [s for (s,) in rows] == [str(state)])
