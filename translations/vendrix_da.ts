@@ -18605,6 +18605,14 @@ Er du sikker på, at du vil tage den med?</translation>
         <source>Include debt collections</source>
         <translation>Medtag inkasso</translation>
     </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturaer</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Betalinger</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TAutoDepositImport</name>
@@ -23406,6 +23414,10 @@ Indtast en anden mailadresse&#xd;
         <source>Not known</source>
         <translation>Ukendt</translation>
     </message>
+    <message>
+        <source>Whether all of your SMS&apos;s were sent is not known: the gateway did not answer for some of them.</source>
+        <translation>Det vides ikke, om alle dine SMS&apos;er er sendt: gatewayen svarede ikke for nogle af dem.</translation>
+    </message>
 </context>
 <context>
     <name>TSMSTemplateDialog</name>
@@ -25980,6 +25992,14 @@ Vælg de rapporter, du vil danne, ved at markere dem i kolonnen Kør</translatio
     <message>
         <source>The cards are read only: %1 works on these reservations.</source>
         <translation>Kortene er skrivebeskyttede: %1 arbejder med disse reservationer.</translation>
+    </message>
+    <message>
+        <source>Guests&apos; cards</source>
+        <translation>Gæsternes kort</translation>
+    </message>
+    <message>
+        <source>Card details</source>
+        <translation>Kortoplysninger</translation>
     </message>
 </context>
 <context>

@@ -18496,6 +18496,14 @@ Are you sure you wish to include it?</source>
         <source>Include debt collections</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Invoices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TAutoDepositImport</name>
@@ -23263,6 +23271,10 @@ Please enter another mail address&#xd;
         <source>Not known</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Whether all of your SMS&apos;s were sent is not known: the gateway did not answer for some of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TSMSTemplateDialog</name>
@@ -25812,6 +25824,14 @@ Please select the reports you want to generate by mark in column Run</source>
     </message>
     <message>
         <source>The cards are read only: %1 works on these reservations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guests&apos; cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card details</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

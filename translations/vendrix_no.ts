@@ -18605,6 +18605,14 @@ Er du sikker på at du vil ta den med?</translation>
         <source>Include debt collections</source>
         <translation>Ta med inkasso</translation>
     </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturaer</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Betalinger</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TAutoDepositImport</name>
@@ -23406,6 +23414,10 @@ Skriv inn en annen e-postadresse&#xd;
         <source>Not known</source>
         <translation>Ukjent</translation>
     </message>
+    <message>
+        <source>Whether all of your SMS&apos;s were sent is not known: the gateway did not answer for some of them.</source>
+        <translation>Det er ikke kjent om alle SMS-ene dine er sendt: gatewayen svarte ikke for noen av dem.</translation>
+    </message>
 </context>
 <context>
     <name>TSMSTemplateDialog</name>
@@ -25980,6 +25992,14 @@ Velg rapportene du vil lage, ved å merke dem i kolonnen Kjør</translation>
     <message>
         <source>The cards are read only: %1 works on these reservations.</source>
         <translation>Kortene er skrivebeskyttet: %1 arbeider med disse reservasjonene.</translation>
+    </message>
+    <message>
+        <source>Guests&apos; cards</source>
+        <translation>Gjestenes kort</translation>
+    </message>
+    <message>
+        <source>Card details</source>
+        <translation>Kortopplysninger</translation>
     </message>
 </context>
 <context>

@@ -18605,6 +18605,14 @@ Are you sure you wish to include it?</source>
         <source>Include debt collections</source>
         <translation>Ta med inkasso</translation>
     </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Fakturor</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Betalningar</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TAutoDepositImport</name>
@@ -23406,6 +23414,10 @@ Ange en annan e-postadress&#xd;
         <source>Not known</source>
         <translation>Okänt</translation>
     </message>
+    <message>
+        <source>Whether all of your SMS&apos;s were sent is not known: the gateway did not answer for some of them.</source>
+        <translation>Det är inte känt om alla dina SMS har skickats: gatewayen svarade inte för några av dem.</translation>
+    </message>
 </context>
 <context>
     <name>TSMSTemplateDialog</name>
@@ -25980,6 +25992,14 @@ Välj de rapporter du vill skapa genom att markera dem i kolumnen Kör</translat
     <message>
         <source>The cards are read only: %1 works on these reservations.</source>
         <translation>Korten är skrivskyddade: %1 arbetar med dessa bokningar.</translation>
+    </message>
+    <message>
+        <source>Guests&apos; cards</source>
+        <translation>Gästernas kort</translation>
+    </message>
+    <message>
+        <source>Card details</source>
+        <translation>Kortuppgifter</translation>
     </message>
 </context>
 <context>

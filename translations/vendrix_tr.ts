@@ -18605,6 +18605,14 @@ Eklemek istediğinizden emin misiniz?</translation>
         <source>Include debt collections</source>
         <translation>Tahsilat takibindekileri dahil et</translation>
     </message>
+    <message>
+        <source>Invoices</source>
+        <translation>Faturalar</translation>
+    </message>
+    <message>
+        <source>Payments</source>
+        <translation>Ödemeler</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TAutoDepositImport</name>
@@ -23406,6 +23414,10 @@ Lütfen başka bir e-posta adresi girin&#xd;
         <source>Not known</source>
         <translation>Bilinmiyor</translation>
     </message>
+    <message>
+        <source>Whether all of your SMS&apos;s were sent is not known: the gateway did not answer for some of them.</source>
+        <translation>Tüm SMS&apos;lerinizin gönderilip gönderilmediği bilinmiyor: ağ geçidi bazıları için yanıt vermedi.</translation>
+    </message>
 </context>
 <context>
     <name>TSMSTemplateDialog</name>
@@ -25980,6 +25992,14 @@ Oluşturmak istediğiniz raporları Çalıştır sütununda işaretleyerek seçi
     <message>
         <source>The cards are read only: %1 works on these reservations.</source>
         <translation>Kartlar salt okunur: %1 bu rezervasyonlar üzerinde çalışıyor.</translation>
+    </message>
+    <message>
+        <source>Guests&apos; cards</source>
+        <translation>Misafirlerin kartları</translation>
+    </message>
+    <message>
+        <source>Card details</source>
+        <translation>Kart ayrıntıları</translation>
     </message>
 </context>
 <context>

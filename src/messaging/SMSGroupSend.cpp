@@ -60,6 +60,10 @@ QString TSMSGroupSend::StateText(TSMSMultipleSendState AState)
         return StateTr(QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "All of your SMS's has been sent."));
     case smssAllBad:
         return StateTr(QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog", "None of your SMS's has been sent."));
+    case smssOutcomeUnknown:
+        return StateTr(QT_TRANSLATE_NOOP("TSMSTemplateSendStateDialog",
+                                         "Whether all of your SMS's were sent is not known: the gateway did not answer "
+                                         "for some of them."));
     case smssSomeBad:
         break;
     }

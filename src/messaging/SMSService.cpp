@@ -279,6 +279,7 @@ TSMSMultipleSendState TCustomSMSServiceMX::Send(TCustomSMSTagResolverResults& AR
 {
     bool anySent = false;
     bool anyFailed = false;
+    bool anyUnknown = false;
     // An item without a reservation goes out as the caller set the provider, never
     // under the guest of the item before it.
     const int callerReference = ReferenceNumber;
@@ -291,8 +292,10 @@ TSMSMultipleSendState TCustomSMSServiceMX::Send(TCustomSMSTagResolverResults& AR
         if (Send(item.CountryCode, item.PhoneNumber, item.Text)) {
             anySent = true;
         } else {
-            item.States.Include(FResult.LogState == slsOutcomeUnknown ? strisOutcomeUnknown : strisSendError);
-            anyFailed = true;
+            const bool unknown = FResult.LogState == slsOutcomeUnknown;
+            item.States.Include(unknown ? strisOutcomeUnknown : strisSendError);
+            anyUnknown = anyUnknown || unknown;
+            anyFailed = anyFailed || !unknown;
         }
         if (item.ReferenceNumber > 0) {
             try {
@@ -304,6 +307,10 @@ TSMSMultipleSendState TCustomSMSServiceMX::Send(TCustomSMSTagResolverResults& AR
         if (AProgress)
             AProgress(i + 1, AResolverResults.Count());
     }
+    // A message the gateway did not answer for may have gone: the list is then
+    // neither all sent nor wholly failed.
+    if (anyUnknown)
+        return smssOutcomeUnknown;
     if (!anySent)
         return smssAllBad;
     return anyFailed ? smssSomeBad : smssAllOK;

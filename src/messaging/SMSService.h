@@ -38,7 +38,9 @@ enum TSMSServiceRequiredInfo {
 };
 using TSMSServiceRequiredInfos = TEnumSet<TSMSServiceRequiredInfo>;
 
-enum TSMSMultipleSendState { smssAllOK, smssAllBad, smssSomeBad };
+// smssOutcomeUnknown: the gateway did not answer for a message of the list, so
+// whether that one went is not known; it is told as neither sent nor failed.
+enum TSMSMultipleSendState { smssAllOK, smssAllBad, smssSomeBad, smssOutcomeUnknown };
 
 // The states a log row records.
 enum TSMSLogState : qint8 {

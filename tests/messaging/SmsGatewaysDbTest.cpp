@@ -14,6 +14,7 @@
 #include "support/SmsGatewaySim.h"
 #include "core/TextCipher.h"
 #include "messaging/RegisterMessaging.h"
+#include "messaging/SMSGroupSend.h"
 #include "messaging/SMSLogFX.h"
 #include "messaging/SMSProviders.h"
 #include "numbers/IdentityFX.h"
@@ -553,6 +554,37 @@ TEST_F(SmsGatewaysTimeOut, AnAnswerThatDoesNotComeLeavesTheOutcomeUnknown)
         EXPECT_TRUE(send.Message.contains(QStringLiteral("not known"))) << send.Message.toStdString();
         ExpectNoSecret(send);
     }
+}
+
+TEST_F(SmsGatewaysTimeOut, AListWithAMessageTheGatewayDidNotAnswerForIsNeitherAllSentNorFailed)
+{
+    // "slow" is answered after the send gave up: that message may have gone.
+    Set(hsInterface_ShortMessageServices_RemoteHost, FSlow.TlsBase());
+    const struct {
+        std::vector<const char*> Texts;
+        TSMSMultipleSendState State;
+    } cases[] = {{{"ok one", "ok two"}, smssAllOK},
+                 {{"ok one", "fail two"}, smssSomeBad},
+                 {{"fail one", "fail two"}, smssAllBad},
+                 {{"ok one", "slow two"}, smssOutcomeUnknown},
+                 {{"fail one", "slow two"}, smssOutcomeUnknown},
+                 {{"slow one"}, smssOutcomeUnknown}};
+    TSMSServiceFactory factory(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Texts.back());
+        TCustomSMSTagResolverResults list;
+        for (const char* text : c.Texts)
+            list.Add(QStringLiteral("+45"), QStringLiteral("12345678"), QString::fromLatin1(text), {});
+        EXPECT_EQ(factory.Service().Send(list), c.State);
+        for (int i = 0; i < list.Count(); ++i) {
+            const QString word = list.Items(i).Text.section(u' ', 0, 0);
+            EXPECT_EQ(list.Items(i).States.Contains(strisOutcomeUnknown), word == QStringLiteral("slow"));
+            EXPECT_EQ(list.Items(i).States.Contains(strisSendError), word == QStringLiteral("fail"));
+        }
+    }
+    EXPECT_EQ(TSMSGroupSend::StateText(smssOutcomeUnknown),
+              QStringLiteral("Whether all of your SMS's were sent is not known: the gateway did not answer for some "
+                             "of them."));
 }
 
 TEST_F(SmsGatewaysTimeOut, AConnectionThatDoesNotStandIsAFailedSend)

@@ -292,12 +292,15 @@ class Stage:
                                         stdout=open(self.program_log, "w"), stderr=subprocess.STDOUT)
         self.processes.append(("vendrix", self.program))
 
-    def start_process(self, name, argv):
+    def start_process(self, name, argv, keep_input=False):
         """A process of the case's own (a simulator of a device, a server),
         ended with the stage, after the program; the first line of its output
-        (its output goes to <name>.log among the case's files) once it is there."""
+        (its output goes to <name>.log among the case's files) once it is there.
+        With keep_input its standard input is a pipe kept open until it ends,
+        for a server that runs until its input closes."""
         path = os.path.join(self.artifacts, name + ".log")
-        process = subprocess.Popen(argv, stdout=open(path, "w"), stderr=subprocess.STDOUT)
+        process = subprocess.Popen(argv, stdout=open(path, "w"), stderr=subprocess.STDOUT,
+                                   stdin=subprocess.PIPE if keep_input else None)
         self.processes.append((name, process))
 
         def first_line():

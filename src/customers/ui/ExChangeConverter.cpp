@@ -31,9 +31,12 @@ namespace vendrix {
 TCurrency TExChange::Rate(int AKind) const
 {
     switch (AKind) {
-    case 1: return CurrencySettlement;
-    case 2: return CurrencyProduct;
-    default: return CurrencyExchange;
+    case 1:
+        return CurrencySettlement;
+    case 2:
+        return CurrencyProduct;
+    default:
+        return CurrencyExchange;
     }
 }
 
@@ -215,14 +218,16 @@ void TFormExchangeConverter::BuildControls()
     FlagFrom = flag("FlagFrom");
     FlagTo = flag("FlagTo");
     const QList<QPair<QString, QWidget*>> captions = {{tr(" Amount"), RCADigitalAmount},
-                                                     {tr(" From "), cbFromCurrency},
-                                                     {tr(" To"), cbToCurrency},
-                                                     {tr(" Result"), RCADigitalResult}};
+                                                      {tr(" From "), cbFromCurrency},
+                                                      {tr(" To"), cbToCurrency},
+                                                      {tr(" Result"), RCADigitalResult}};
     const QList<QLabel*> markers = {ImageAmount, ImageFromCurrency, ImageToCurrency, ImageResult};
     for (int row = 0; row < 4; ++row) {
         auto* caption = new QLabel(captions[row].first, this);
         caption->setProperty("EnterType", row + 1);
         captions[row].second->setProperty("EnterType", row + 1);
+        // A screen reader names the currency boxes by their captions.
+        caption->setBuddy(captions[row].second);
         rows->addWidget(markers[row], row, 0);
         rows->addWidget(caption, row, 1);
         rows->addWidget(captions[row].second, row, 2);
@@ -308,9 +313,8 @@ void TFormExchangeConverter::BuildControls()
     pmSortName->setCheckable(true);
     PopupMenu->addSeparator();
     PopupMenu->addAction(tr("Save To currency"), this, [this] { pmSaveToCurrencyClick(); });
-    connect(Image500Euro, &QPushButton::clicked, this, [this] {
-        PopupMenu->popup(Image500Euro->mapToGlobal(QPoint(-5, -24)));
-    });
+    connect(Image500Euro, &QPushButton::clicked, this,
+            [this] { PopupMenu->popup(Image500Euro->mapToGlobal(QPoint(-5, -24))); });
 
     connect(cbFromCurrency, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
@@ -383,9 +387,15 @@ void TFormExchangeConverter::SetEnterType(TExChangeEnterType AValue)
 {
     FEnterType = AValue;
     switch (AValue) {
-    case ectFromCurrency: cbFromCurrency->setFocus(); break;
-    case ectToCurrency: cbToCurrency->setFocus(); break;
-    default: setFocus(); break;
+    case ectFromCurrency:
+        cbFromCurrency->setFocus();
+        break;
+    case ectToCurrency:
+        cbToCurrency->setFocus();
+        break;
+    default:
+        setFocus();
+        break;
     }
     ImageAmount->setVisible(AValue == ectAmount);
     ImageFromCurrency->setVisible(AValue == ectFromCurrency);
@@ -519,8 +529,7 @@ void TFormExchangeConverter::Calculate()
 
 void TFormExchangeConverter::Warn(const QString& ACountryName)
 {
-    TDialog::MessageDLGCenter(this, tr("Exchange rate is zero for ") + ACountryName, mtWarning,
-                              TMsgDlgButtons{mbOK});
+    TDialog::MessageDLGCenter(this, tr("Exchange rate is zero for ") + ACountryName, mtWarning, TMsgDlgButtons{mbOK});
 }
 
 void TFormExchangeConverter::sbtnProcentClick(int ATag)
@@ -603,8 +612,9 @@ bool TFormExchangeConverter::eventFilter(QObject* AWatched, QEvent* AEvent)
     if (AEvent->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(AEvent);
         auto* widget = qobject_cast<QWidget*>(AWatched);
-        if (mouse->button() == Qt::RightButton && widget && (qobject_cast<QPushButton*>(widget) || qobject_cast<QLabel*>(widget) ||
-                                                      qobject_cast<TRCADigital*>(widget))) {
+        if (mouse->button() == Qt::RightButton && widget
+            && (qobject_cast<QPushButton*>(widget) || qobject_cast<QLabel*>(widget)
+                || qobject_cast<TRCADigital*>(widget))) {
             PopupMenu->popup(mouse->globalPosition().toPoint());
             return true;
         }
@@ -628,24 +638,49 @@ bool TFormExchangeConverter::eventFilter(QObject* AWatched, QEvent* AEvent)
     if (mods == Qt::ControlModifier) {
         SetEnterType(ectResult);
         switch (k) {
-        case Qt::Key_C: pmSortCodeOrNameClick(0); break;
-        case Qt::Key_D: pmDefaultCountrySetupClick(); break;
-        case Qt::Key_N: pmSortCodeOrNameClick(1); break;
-        case Qt::Key_X: pmSwapCountriesClick(); break;
-        default: break;
+        case Qt::Key_C:
+            pmSortCodeOrNameClick(0);
+            break;
+        case Qt::Key_D:
+            pmDefaultCountrySetupClick();
+            break;
+        case Qt::Key_N:
+            pmSortCodeOrNameClick(1);
+            break;
+        case Qt::Key_X:
+            pmSwapCountriesClick();
+            break;
+        default:
+            break;
         }
         return true;
     }
     if (mods == Qt::AltModifier) {
         switch (k) {
-        case Qt::Key_A: SetEnterType(ectAmount); break;
-        case Qt::Key_F: SetEnterType(ectFromCurrency); break;
-        case Qt::Key_T: SetEnterType(ectToCurrency); break;
-        case Qt::Key_R: SetEnterType(ectResult); break;
-        case Qt::Key_E: sbtnProcentClick(0); break;
-        case Qt::Key_S: sbtnProcentClick(1); break;
-        case Qt::Key_P: if (sbtnProduct->isVisible()) sbtnProcentClick(2); break;
-        default: break;
+        case Qt::Key_A:
+            SetEnterType(ectAmount);
+            break;
+        case Qt::Key_F:
+            SetEnterType(ectFromCurrency);
+            break;
+        case Qt::Key_T:
+            SetEnterType(ectToCurrency);
+            break;
+        case Qt::Key_R:
+            SetEnterType(ectResult);
+            break;
+        case Qt::Key_E:
+            sbtnProcentClick(0);
+            break;
+        case Qt::Key_S:
+            sbtnProcentClick(1);
+            break;
+        case Qt::Key_P:
+            if (sbtnProduct->isVisible())
+                sbtnProcentClick(2);
+            break;
+        default:
+            break;
         }
         return true;
     }
@@ -655,22 +690,34 @@ bool TFormExchangeConverter::eventFilter(QObject* AWatched, QEvent* AEvent)
         if (typing)
             sbbackClick();
         return true;
-    case Qt::Key_Delete: sbClearClick(); return true;
-    case Qt::Key_Up: MoveEnterType(-1); return true;
-    case Qt::Key_Down: MoveEnterType(1); return true;
-    case Qt::Key_Tab: MoveEnterType(1); return true;
-    case Qt::Key_Backtab: MoveEnterType(-1); return true;
+    case Qt::Key_Delete:
+        sbClearClick();
+        return true;
+    case Qt::Key_Up:
+        MoveEnterType(-1);
+        return true;
+    case Qt::Key_Down:
+        MoveEnterType(1);
+        return true;
+    case Qt::Key_Tab:
+        MoveEnterType(1);
+        return true;
+    case Qt::Key_Backtab:
+        MoveEnterType(-1);
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         SetEnterType(ectResult);
         Calculate();
         return true;
-    case Qt::Key_Escape: return false;
+    case Qt::Key_Escape:
+        return false;
     case Qt::Key_Comma:
     case Qt::Key_Period:
         sbDecSepClick();
         return true;
-    default: break;
+    default:
+        break;
     }
     if (k >= Qt::Key_0 && k <= Qt::Key_9) {
         NumberClick(k - Qt::Key_0);

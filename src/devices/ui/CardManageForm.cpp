@@ -167,6 +167,9 @@ bool TfrmCardManage::MasterLogin() const
 void TfrmCardManage::Retranslate()
 {
     setWindowTitle(tr("Manage Cards"));
+    // A screen reader names the grid by this alone.
+    cxCardManage->setAccessibleName(tr("Guests' cards"));
+    sgCardDetails->setAccessibleName(tr("Card details"));
     lblTitle->setText(windowTitle());
     gbOptions->setTitle(tr(" Options "));
     cbMultipleCards->setText(tr("Multiple cards possible"));

@@ -161,10 +161,15 @@ TSMSTemplateDialog::TSMSTemplateDialog(QWidget* AOwner) : TFormOrvanta(AOwner)
     gridButtons->addWidget(InsertButton);
 
     auto* textColumn = new QVBoxLayout;
-    textColumn->addWidget(label("TextLabel"));
+    // The captions above the text and the preview name them for a screen reader.
+    QLabel* textLabel = label("TextLabel");
+    textLabel->setBuddy(TemplateMemo);
+    textColumn->addWidget(textLabel);
     textColumn->addWidget(TemplateMemo, 2);
     textColumn->addWidget(LengthLabel);
-    textColumn->addWidget(label("PreviewLabel"));
+    QLabel* previewLabel = label("PreviewLabel");
+    previewLabel->setBuddy(PreviewText);
+    textColumn->addWidget(previewLabel);
     textColumn->addWidget(PreviewText, 1);
     auto* tagColumn = new QVBoxLayout;
     tagColumn->addWidget(label("TagsLabel"));
@@ -761,6 +766,8 @@ void TSMSTemplateDialog::Retranslate()
     for (const auto& l : labels)
         if (auto* label = findChild<QLabel*>(QLatin1String(l.Name)))
             label->setText(l.Text);
+    // A screen reader names a grid by this alone.
+    TemplateGrid->setAccessibleName(tr("Templates"));
     ViewButton->setText(FOnlyActive ? tr("View all") : tr("View only active"));
     InsertButton->setText(tr("&Insert"));
     OKButton->setText(tr("Save/Close"));

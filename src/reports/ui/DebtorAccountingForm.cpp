@@ -536,6 +536,9 @@ void TDebtorAccounting::ApplyLanguage()
     spbtnAll->setText(tr("All"));
     bbReminder->setText(tr("Reminder"));
     cbIncludeDebtCollections->setText(tr("Include debt collections"));
+    // A screen reader names a grid by this alone.
+    FInvoices->setAccessibleName(tr("Invoices"));
+    FPayments->setAccessibleName(tr("Payments"));
     if (FInvoiceModel) {
         SetupGridColumns();
         ShowSums();
