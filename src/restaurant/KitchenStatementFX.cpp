@@ -55,7 +55,7 @@ const QString kPrintStatementOnly = QStringLiteral(
     " FROM KitchenStatement KS INNER JOIN Folios F ON F.FolioNumber = KS.FolioNumber"
     " LEFT JOIN FolioRestResTableChairsXTab FRTCX ON FRTCX.FolioNumber = F.FolioNumber"
     " LEFT JOIN ConferenceRooms Hall ON Hall.ConferenceRoomNumber = FRTCX.TableNumber"
-    " AND Hall.ChairNumber = FRTCX.ChairNumber"
+    " AND COALESCE(Hall.ChairNumber, 0) = COALESCE(FRTCX.ChairNumber, 0)"
     " LEFT JOIN Reservations RR ON RR.ReferenceNumber = F.ReferenceNumber AND RR.GuestNumber = F.GuestNumber"
     " WHERE KS.KitchenStatementNumber = :Statement");
 const QString kContent = QStringLiteral(

@@ -3,8 +3,8 @@ fresh sample hotel: the login with the cash change, bar sales, a drink to a
 room by Transfer, the departing guest's room folio paid in cash, its bill
 approved and checked out, a gift certificate sold, checked out and redeemed, a
 bill's copy, a sale paid by card on the terminal vendrix-devicesim plays, a
-table's sale posted, its kitchen order begun, the sale split and paid part by
-part, today's X and yesterday's Z report, the SAF-T file, a change of shift and
+table's sale posted, its order sent to the kitchen, the sale split and paid
+part by part, today's X and yesterday's Z report, the SAF-T file, a change of shift and
 the till closed by Exit. At its end the store, the files and the program's logs
 are held to the road's own account of what it did: every sale paid, billed once
 and on the folio it went to, no folio closed owing anything, the reports and the
@@ -265,27 +265,101 @@ def card_sale(stage, till, account):
     pay(account, "Card", due)
 
 
+def kitchen_printer(stage):
+    """Before the program starts, as the administrator sets a kitchen printer
+    up: the printer (its path "Screen": the till shows the order), a printer
+    type of the kitchen's kind, the till's rule that names the printer for it,
+    and the hot drinks the table orders printed on it."""
+    stage.store.execute("INSERT INTO Printers (Name, FullPath, Location) VALUES ('Kitchen', 'Screen', 'Bar')")
+    printer = stage.store.value("SELECT PrinterNumber FROM Printers WHERE Name = 'Kitchen'")
+    stage.store.execute(f"INSERT INTO PrinterTypes (Name, PrinterTypeNumber, CashNoOfCopies) VALUES ('Kitchen', {KITCHEN},"
+                        " 1)")
+    kind = stage.store.value(f"SELECT PkPrinterType FROM PrinterTypes WHERE PrinterTypeNumber = {KITCHEN}")
+    stage.store.execute("INSERT INTO PrinterSetupXTab (TerminalNumber, PrinterTypeNumber, OutputDevice, PrinterNumber,"
+                        f" Name, SortNumber) SELECT TerminalNumber, {kind}, {PRINTER}, {printer}, 'Kitchen', 6"
+                        " FROM PrinterSetupXTab WHERE Name = 'Bills as PDF'")
+    stage.store.execute(f"INSERT INTO WarePrinterXtab (PrinterNumber, WareNumber) SELECT {printer}, WareNumber"
+                        " FROM Ware WHERE WareName IN ('Coffee', 'Tea')")
+
+
+# The kitchen's kind of printer type, and a rule's device that is a printer.
+KITCHEN = 4
+PRINTER = 3
+
+
+def day_set_up(stage):
+    card_terminal(stage)
+    kitchen_printer(stage)
+
+
+def kitchen_lines(stage, number):
+    """The folio's lines the kitchen has, each with its order and whether it is
+    printed: (text, order, changed, printed)."""
+    return stage.store.rows(
+        "SELECT T.TextOverwrite, S.KitchenStatementNumber, S.Changed, K.Printed FROM TransactionKitchenStatementXTab S"
+        " JOIN Transactions T ON T.TransactionNumber = S.TransactionNumber LEFT JOIN KitchenStatement K"
+        f" ON K.KitchenStatementNumber = S.KitchenStatementNumber WHERE T.FolioNumber = {number}"
+        " ORDER BY T.TransactionNumber")
+
+
+def kitchen_printed(stage, till, number, sold):
+    """Kitchen shows the table's lines not yet sent; Print sends them: the
+    kitchen printer (the till's screen) prints the order of the table with each
+    line posted, the store marks the lines and their order printed, and the
+    table's folio comes back in front."""
+    with stage.step("Kitchen: the lines posted to the table, not yet sent"):
+        assert not kitchen_lines(stage, number), kitchen_lines(stage, number)
+        stage.press("Kitchen", within=till)
+        kitchen = stage.find(f"Kitchen content from folio {number}", "frame", within=till)
+        bar.named_all(stage, kitchen)
+        for _, ware in sold:
+            stage.shows_text(kitchen, rf"^{re.escape(ware)}$")
+    with stage.step("Print: the kitchen's order of table 2 with every line posted"):
+        stage.press("Print", within=kitchen)
+        order = stage.window("Kitchen order")
+        memo = stage.find(None, "text", within=order)
+        text = wait_until("the order's lines", lambda: stage.text_of(memo))
+        rows = wait_until("the lines and their order marked printed in the store", lambda: (
+            lambda rows: rows if len(rows) == len(sold) and all(
+                changed == "0" and printed for _, _, changed, printed in rows) else None)(kitchen_lines(stage, number)))
+        statements = {statement for _, statement, _, _ in rows}
+        assert len(statements) == 1, rows
+        printed = [line.strip() for line in text.splitlines()]
+        assert printed[0] == "Table no. 2", text
+        assert re.match(rf"Order {statements.pop()}\s+\d\d\.\d\d\.\d{{4}} \d\d:\d\d$", printed[1]), text
+        assert sorted(line for line in printed if " x " in line) == sorted(f"1 x {ware}" for _, ware in sold), text
+        assert sorted(t for t, _, _, _ in rows) == sorted(ware for _, ware in sold), rows
+    with stage.step("the order closed: the table's folio in front again, with the keyboard and its bars"):
+        stage.press("Close", within=order)
+        stage.no_window("Kitchen order")
+        return tables.worked_in_front(stage, till, tables.TABLE)
+
+
 def table_split_and_paid(stage, till, account):
     """Table 2 opened from the tables overview, a coffee and a tea posted to it,
-    its kitchen order begun and cancelled, the sale split in three by the
-    coffee and each part paid in cash, billed and checked out."""
+    its order sent to the kitchen, the sale split in three by the coffee and
+    each part paid in cash, billed and checked out: nothing goes to the kitchen
+    again."""
     sold = [("Hot drinks", "Coffee"), ("Hot drinks", "Tea")]
     with stage.step("Tables › table 2: its folio in front with its bars"):
         number = tables.folio_number(tables.open_table_2(stage, till))
     with stage.step("a coffee and a tea on table 2"):
         for count, (group, ware) in enumerate(sold):
             bar.sell(stage, till, number, group, ware, count)
-    window = tables.kitchen_cancelled(stage, till, number)
+    window = kitchen_printed(stage, till, number, sold)
+    orders = stage.store.value("SELECT COUNT(*) FROM KitchenStatement")
     folios, _, dues = checkout.split_in_three_and_paid(stage, till, 2, window, number)
-    with stage.step("the table's windows gone"):
+    with stage.step("the table's windows gone, no second order to the kitchen"):
         wait_until("the table's sale windows gone", lambda: not stage.find_all(tables.TABLE, "frame", within=till))
+        assert stage.store.value("SELECT COUNT(*) FROM KitchenStatement") == orders
+        assert not any(w.name == "Kitchen order" and stage.showing(w) for w in stage.windows())
     account.billed += folios
     account.wares += sold
     for due in dues:
         pay(account, "Cash", due)
 
 
-@before_start(card_terminal)
+@before_start(day_set_up)
 def hotel_day(stage):
     account = Account()
     with stage.step("PIN login, Yes to the cash change, the float typed on the pad"):

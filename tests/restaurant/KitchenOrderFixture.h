@@ -64,11 +64,11 @@ protected:
             else
                 db.CreateTable(*def);
         }
-        db.Exec("INSERT INTO PrinterTypes (PrinterTypeNumber, Name) VALUES (4, 'Kitchen')");
+        db.Exec("INSERT INTO PrinterTypes (PkPrinterType, PrinterTypeNumber, Name) VALUES (7, 4, 'Kitchen')");
         db.Exec("INSERT INTO Printers (PrinterNumber, Name, FullPath) VALUES (31, 'Kitchen', 'kitchen1'),"
                 " (32, 'Bar', 'bar1')");
         db.Exec("INSERT INTO PrinterSetupXTab (PrinterNumber, PrinterTypeNumber, TerminalNumber) VALUES"
-                " (31, 4, 1), (32, 4, 1)");
+                " (31, 7, 1), (32, 7, 1)");
         db.Exec("INSERT INTO WarePrinterXtab (PrinterNumber, WareNumber) VALUES (31, 21), (32, 22)");
         TPrinterFX::SharedKitchen().Close();
         TPrinterFX::SharedKitchen().Open();

@@ -175,6 +175,7 @@ bool TFolioXX::RefreshData()
             return result;
         }
         result = FFolioMX->RefreshData();
+        FLockAwaited = !result && FFolioMX->FolioId() > 0 && FFolioMX->PendingLockProbes() > 0;
         DoAfterRefreshData(*FFolioMX);
     } catch (const std::exception& e) {
         Log().Add(letError, ClassName() + QStringLiteral(".RefreshData Exception"), QString::fromUtf8(e.what()));

@@ -516,6 +516,9 @@ private:
     TYesNo FInfoEnabled = ynUndefined;
     bool FInfoVisible = false;
     bool FAddressTransformed = false;
+    // The load found the folio's lock still being probed: the folio becomes
+    // editable once the probe reports it free and held.
+    bool FLockAwaited = false;
     // ---- Receipt writing (FolioXXReceipt.cpp)
     // Cancels the number of the bill this controller wrote last, in one unit of
     // work; a bill its output made valid is never cancelled here.

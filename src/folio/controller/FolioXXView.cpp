@@ -228,6 +228,12 @@ void TFolioXX::DoReservationLockOnOpen(TFolioMX* ASender)
         return;
     }
     FInfoEnabled = ynUndefined;
+    // A folio loaded while its lock was probed was read only until now: held,
+    // its changes (a kitchen order among them) are saved again.
+    if (FLockAwaited && !FFolioMX->FolioLocked()) {
+        FLockAwaited = false;
+        SetEditable(true);
+    }
     if (OnMessage)
         OnMessage(this, vmFolioLock, QString());
     // The panel is read only whatever the window shows.

@@ -56,14 +56,15 @@ QString OutputColumnsSQL()
     return values.join(QStringLiteral(", "));
 }
 
-// Where a line's printer, folio and table or reservation come from.
+// Where a line's printer, folio and table or reservation come from. A table
+// without chairs stores no chair number, its folio's link 0.
 const QString kLinePlaces = QStringLiteral(
     " INNER JOIN Ware W ON W.WareNumber = T.WareNumber"
     " INNER JOIN WarePrinterXtab WPX ON WPX.WareNumber = W.WareNumber"
     " INNER JOIN Folios F ON F.FolioNumber = T.FolioNumber"
     " LEFT JOIN FolioRestResTableChairsXTab FRTCX ON FRTCX.FolioNumber = F.FolioNumber"
     " LEFT JOIN ConferenceRooms Hall ON Hall.ConferenceRoomNumber = FRTCX.TableNumber"
-    " AND Hall.ChairNumber = FRTCX.ChairNumber"
+    " AND COALESCE(Hall.ChairNumber, 0) = COALESCE(FRTCX.ChairNumber, 0)"
     " LEFT JOIN Reservations RR ON RR.ReferenceNumber = F.ReferenceNumber"
     " AND RR.GuestNumber = F.GuestNumber");
 

@@ -1,6 +1,7 @@
 #include "session/output/PrinterFX.h"
 
 #include "core/Dialog.h"
+#include "core/DomainCheck.h"
 #include "core/Log.h"
 #include "core/platform/PrintSpooler.h"
 #include "data/sets/SharedQuery.h"
@@ -74,8 +75,9 @@ void TPrinterFX::SelectKitchen()
     SelectSQL().Add(QStringLiteral("INNER JOIN PrinterSetupXTab") + hint
                     + QStringLiteral(" ON Printers.PrinterNumber=PrinterSetupXTab.PrinterNumber INNER JOIN"));
     SelectSQL().Add(QStringLiteral("PrinterTypes") + hint
-                    + QStringLiteral(" ON PrinterSetupXTab.PrinterTypeNumber=PrinterTypes.PrinterTypeNumber"));
-    WhereSQL().Add(QStringLiteral("AND (PrinterTypes.PrinterTypeNumber=%1)").arg(int(4)));
+                    + QStringLiteral(" ON PrinterSetupXTab.PrinterTypeNumber=PrinterTypes.PkPrinterType"));
+    // A rule names its printer type by the type's key; the kitchen is the type's kind.
+    WhereSQL().Add(QStringLiteral("AND (PrinterTypes.PrinterTypeNumber=%1)").arg(int(dtKitchen)));
 }
 
 void TPrinterFX::SelectSetup(const QString& ATerminalName)

@@ -325,9 +325,9 @@ TEST_F(MainReceipt, AKitchenWithOnePrinterUsesItWithoutAskingAndTheScreenNeedsNo
         else
             db.CreateTable(*def);
     }
-    db.Exec("INSERT INTO PrinterTypes (PrinterTypeNumber, Name) VALUES (4, 'Kitchen')");
+    db.Exec("INSERT INTO PrinterTypes (PkPrinterType, PrinterTypeNumber, Name) VALUES (7, 4, 'Kitchen')");
     db.Exec("INSERT INTO Printers (PrinterNumber, Name, FullPath) VALUES (31, 'Pass', 'Screen')");
-    db.Exec("INSERT INTO PrinterSetupXTab (PrinterNumber, PrinterTypeNumber, TerminalNumber) VALUES (31, 4, 1)");
+    db.Exec("INSERT INTO PrinterSetupXTab (PrinterNumber, PrinterTypeNumber, TerminalNumber) VALUES (31, 7, 1)");
     TPrinterFX& printers = TPrinterFX::SharedKitchen();
     printers.Close();
     printers.Open();
@@ -347,7 +347,7 @@ TEST_F(MainReceipt, AKitchenWithOnePrinterUsesItWithoutAskingAndTheScreenNeedsNo
 
     // A second kitchen printer: the picker chooses.
     db.Exec("INSERT INTO Printers (PrinterNumber, Name, FullPath) VALUES (32, 'Bar', 'Bar printer')");
-    db.Exec("INSERT INTO PrinterSetupXTab (PrinterNumber, PrinterTypeNumber, TerminalNumber) VALUES (32, 4, 1)");
+    db.Exec("INSERT INTO PrinterSetupXTab (PrinterNumber, PrinterTypeNumber, TerminalNumber) VALUES (32, 7, 1)");
     printers.Close();
     printers.Open();
     TPrintingKitchen other;

@@ -77,6 +77,27 @@ TEST_F(PrinterFX, KitchenAndTerminalPrinterLists)
     EXPECT_EQ(TPrinterFX::SharedKitchen().RecordCount(), 1);
 }
 
+// A rule names its printer type by the type's key, which is not always its
+// kind: the kitchen's printers are those of every type of the kitchen kind, and
+// no rule of a type whose key happens to equal the kitchen's kind.
+TEST_F(PrinterFX, TheKitchenPrintersAreTheRulesOfTheKitchenTypesByTheirKeys)
+{
+    // The kitchen type's key becomes 41, and 4 the key of the tickets' type.
+    db.Exec("UPDATE PrinterTypes SET PkPrinterType = 41 WHERE PkPrinterType = 4");
+    db.Exec("UPDATE PrinterSetupXTab SET PrinterTypeNumber = 41 WHERE PrinterTypeNumber = 4");
+    db.Exec("INSERT INTO PrinterTypes (PkPrinterType, PrinterTypeNumber, Name) VALUES (4, 19, 'Ticket')");
+    db.Exec("INSERT INTO Printers (PrinterNumber, Name, FullPath) VALUES (4, 'Tickets', 'Tickets')");
+    for (const char* rule : {"2, 30, 5, 'Kitchen bar', 3, 3", "1, 4, 6, 'Tickets', 4, 3"})
+        db.Exec(QStringLiteral("INSERT INTO PrinterSetupXTab (TerminalNumber, PrinterTypeNumber, SortNumber, Name,"
+                               " PrinterNumber, OutputDevice) VALUES (%1)")
+                    .arg(QLatin1String(rule)));
+    TPrinterFX kitchen;
+    kitchen.SelectKitchen();
+    kitchen.Open();
+    EXPECT_EQ(Numbers(kitchen, "PrinterNumber"), (std::set<int>{1, 3}))
+        << "the kitchen types 41 and 30; not the tickets' type 4";
+}
+
 TEST_F(PrinterFX, PrinterTypeKeysAndCopyCounts)
 {
     TPrinterTypeFX closed;
@@ -99,13 +120,13 @@ TEST_F(PrinterFX, PrinterTypeKeysAndCopyCounts)
         bool LedgerVoucher, Fiscal;
         int Copies;
     } cases[] = {
-        {dtKitchen, false, true, 2},  // the kitchen takes the cash count also for a fiscal payment
-        {dtKitchen, true, false, 2},  // and also for a ledger voucher
-        {dtInvoice, true, true, 2},   // a ledger voucher takes its own count
-        {dtInvoice, false, true, 1},  // a fiscal payment prints once
-        {dtSale, false, false, 0},    // a cash count below 1 prints nothing
-        {dtSale, false, true, 1},
-        {dtTicket, false, false, 0},  // no type of that kind
+        {dtKitchen, false, true, 2}, // the kitchen takes the cash count also for a fiscal payment
+        {dtKitchen, true, false, 2}, // and also for a ledger voucher
+        {dtInvoice, true, true, 2},  // a ledger voucher takes its own count
+        {dtInvoice, false, true, 1}, // a fiscal payment prints once
+        {dtSale, false, false, 0},   // a cash count below 1 prints nothing
+        {dtSale, false, true, 1},    // and once for a fiscal payment
+        {dtTicket, false, false, 0}, // no type of that kind
     };
     for (const Case& c : cases)
         EXPECT_EQ(types.GetCopyCount(c.Kind, c.LedgerVoucher, c.Fiscal), c.Copies)
@@ -141,9 +162,8 @@ TEST_F(PrinterFX, RulesAreCopiedToATerminalOnceAndDifferingNamesAreSeen)
 
     TPrinterSetupFX same;
     same.Client().Open();
-    same.Client().SetFilter([&](const QVariantList& v) {
-        return v[same.Client().FieldIndex("Name")].toString() == "Kitchen";
-    });
+    same.Client().SetFilter(
+        [&](const QVariantList& v) { return v[same.Client().FieldIndex("Name")].toString() == "Kitchen"; });
     same.Client().SetFiltered(true);
     EXPECT_FALSE(same.DiffNameInList("Name"));
 }

@@ -7,12 +7,14 @@
 
 #include "frontdesk/ui/MultiPurposeForm.h"
 #include "restaurant/ui/TablesForm.h"
+#include "session/output/OutputKinds.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTreeView>
@@ -194,6 +196,83 @@ TEST_P(FolioWindowFront, WhatATableFolioOpensLeavesThatFolioInFrontWithItsBarsHo
     }
     Picture(QStringLiteral("folio-in-front"));
 }
+
+// The sample with a kitchen printer as the administrator sets one up: the
+// printer "Screen" (the till shows the order), a printer type of the kitchen's
+// kind, the till's rule naming the printer for it, and the hot drinks made on it.
+class KitchenFromTheTopBar : public FolioWindowFront {
+protected:
+    void BeforeTheTillStarts() override
+    {
+        FolioWindowFront::BeforeTheTillStarts();
+        db.Exec("INSERT INTO Printers (Name, FullPath, Location) VALUES ('Kitchen', 'Screen', 'Bar')");
+        const int printer = Scalar(QStringLiteral("SELECT PrinterNumber FROM Printers WHERE Name = 'Kitchen'"));
+        db.Exec(QStringLiteral("INSERT INTO PrinterTypes (Name, PrinterTypeNumber, CashNoOfCopies) VALUES ('Kitchen',"
+                               " %1, 1)")
+                    .arg(int(dtKitchen)));
+        const int type = Scalar(
+            QStringLiteral("SELECT PkPrinterType FROM PrinterTypes WHERE PrinterTypeNumber = %1").arg(dtKitchen));
+        db.Exec(QStringLiteral("INSERT INTO PrinterSetupXTab (TerminalNumber, PrinterTypeNumber, OutputDevice,"
+                               " PrinterNumber, Name, SortNumber) SELECT TerminalNumber, %1, %2, %3, 'Kitchen', 6"
+                               " FROM PrinterSetupXTab WHERE Name = 'Bills as PDF'")
+                    .arg(type)
+                    .arg(int(pdPrinter))
+                    .arg(printer));
+        db.Exec(QStringLiteral("INSERT INTO WarePrinterXtab (PrinterNumber, WareNumber) SELECT %1, WareNumber FROM Ware"
+                               " WHERE WareName IN ('Coffee', 'Tea')")
+                    .arg(printer));
+    }
+};
+
+// Kitchen on the top bar with table 2's coffee not yet sent, and Print: the
+// order shows on the kitchen printer, the store has the line's order, printed.
+TEST_P(KitchenFromTheTopBar, PrintSendsTheTablesLineToTheKitchenPrinter)
+{
+    QPointer<TFolioCommonForm> folio = OpenTable2();
+    ASSERT_TRUE(folio);
+    // As a waiter's next touch comes: once the folio's lock is settled.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folio && folio->FolioXX()->FolioMX().PendingLockProbes() == 0; }));
+    ASSERT_FALSE(WareButtons().isEmpty()) << "the first ware group shows no ware";
+    PressWare(0);
+    ASSERT_FALSE(HasFatalFailure());
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WareLines(number) == 1; })) << "the ware posted no line";
+    Press("ButtonKitchen", "ActionKitchen");
+    ASSERT_FALSE(HasFatalFailure());
+    QPointer<QWidget> kitchen;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QMdiSubWindow* sub = Till()->MdiArea()->activeSubWindow();
+        if (sub && sub->widget() && QByteArray(sub->widget()->metaObject()->className()).endsWith("TKitchenForm"))
+            kitchen = sub->widget();
+        return !kitchen.isNull();
+    })) << "Kitchen opened no kitchen order "
+        << prompter.Messages.join(u'|').toStdString();
+    auto* print = kitchen->findChild<QAbstractButton*>(QStringLiteral("BtnSend"));
+    ASSERT_TRUE(print && print->isEnabled());
+    Click(print);
+    QPlainTextEdit* order = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowTitle() == QLatin1String("Kitchen order"))
+                order = top->findChild<QPlainTextEdit*>();
+        return order != nullptr;
+    })) << "no order shown "
+        << folio->FolioXX()->ErrorMessage.toStdString() << " " << prompter.Messages.join(u'|').toStdString();
+    if (order) {
+        const QStringList lines = order->toPlainText().split(u'\n');
+        EXPECT_EQ(lines.value(0), QStringLiteral("Table no. 2")) << "the kitchen knows the table";
+        EXPECT_TRUE(lines.contains(QStringLiteral("1 x Coffee"))) << order->toPlainText().toStdString();
+    }
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM TransactionKitchenStatementXTab X INNER JOIN Transactions T"
+                                    " ON T.TransactionNumber = X.TransactionNumber INNER JOIN KitchenStatement K"
+                                    " ON K.KitchenStatementNumber = X.KitchenStatementNumber WHERE T.FolioNumber = %1"
+                                    " AND X.Changed = 0 AND K.Printed IS NOT NULL")
+                         .arg(number)),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SaleRoad, KitchenFromTheTopBar, ::testing::Values(TSaleRoad::byMouse),
+                         [](const ::testing::TestParamInfo<TSaleRoad::TBy>&) { return std::string("ByMouse"); });
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, FolioWindowFront, ::testing::Values(TSaleRoad::byMouse),
                          [](const ::testing::TestParamInfo<TSaleRoad::TBy>&) { return std::string("ByMouse"); });
