@@ -17,6 +17,7 @@ namespace {
 // What a title bar takes besides the title: the icon, the buttons, the margins.
 constexpr int kTitleBarRoom = 160;
 const char* const kCaption = "vendrixCaption";
+const char* const kNamed = "vendrixCaptionName";
 
 // The lines of AText, broken at blanks, each at most ARoom wide where a word allows.
 QString Wrapped(const QFontMetrics& AMetrics, const QString& AText, int ARoom)
@@ -25,7 +26,7 @@ QString Wrapped(const QFontMetrics& AMetrics, const QString& AText, int ARoom)
     QString line;
     for (const QString& word : AText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && AMetrics.horizontalAdvance(longer) > ARoom) {
+        if (!line.isEmpty() && AMetrics.size(Qt::TextShowMnemonic, longer).width() > ARoom) {
             lines << line;
             line = word;
         } else
@@ -56,11 +57,16 @@ void Rewrap(QAbstractButton* AButton)
     const int mark = MarkWidth(AButton);
     int longest = 0;
     for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        longest = std::max(longest, metrics.horizontalAdvance(word));
+        longest = std::max(longest, metrics.size(Qt::TextShowMnemonic, word).width());
     AButton->setMinimumWidth(std::max(1, longest + mark));
     const QString text = Wrapped(metrics, caption, AButton->width() - mark);
     AButton->setProperty(kWrapped, text);
-    AButton->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    // A name the window gave the button stays; the one given here follows the caption.
+    const QString name = QString(caption).remove(QLatin1Char('&'));
+    if (AButton->accessibleName().isEmpty() || AButton->accessibleName() == AButton->property(kNamed).toString()) {
+        AButton->setAccessibleName(name);
+        AButton->setProperty(kNamed, name);
+    }
     if (AButton->text() != text)
         AButton->setText(text);
 }
