@@ -21,6 +21,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
@@ -29,6 +30,8 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QPointer>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QHeaderView>
 #include <QRegularExpression>
@@ -495,9 +498,13 @@ protected:
         FormRegistry::SetUp();
         ASSERT_TRUE(home.isValid());
         TLocalization::SetSetup({QString(), home.filePath(QStringLiteral("Languages")), QStringLiteral("vendrix")});
+        // The program's name, which the main window gives the title bars.
+        programName = QGuiApplication::applicationDisplayName();
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Vendrix"));
     }
     void TearDown() override
     {
+        QGuiApplication::setApplicationDisplayName(programName);
         TLocalization::LanguageChange(TLocalization::LanguageEnglish);
         TLocalization::SetSetup({});
         FormRegistry::TearDown();
@@ -525,6 +532,7 @@ protected:
     }
 
     QTemporaryDir home;
+    QString programName;
 };
 
 } // namespace
@@ -588,18 +596,24 @@ TEST_F(LanguageCompleteForms, EveryFormSpeaksEachLanguageAndFollowsALiveSwitchTh
 // and in each language, stands within the screen's work area and shows every text
 // whole: what a window's layout asks for beyond the screen is given up by the
 // window, not by the screen's edge.
-class PictureChecksScreen : public LanguageCompleteForms {};
+class PictureChecksScreen : public LanguageCompleteForms {
+protected:
+    static std::vector<std::pair<const char*, int>> EnglishAndEachLanguage()
+    {
+        std::vector<std::pair<const char*, int>> languages{{"English", TLocalization::LanguageEnglish}};
+        for (const TLanguage& language : Languages())
+            languages.emplace_back(language.Name, language.Id);
+        return languages;
+    }
+};
 
 TEST_F(PictureChecksScreen, EveryWindowFitsTheScreenAndShowsNoCutTextInEachLanguage)
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_TRUE(screen);
     ASSERT_EQ(screen->availableGeometry().size(), QSize(1024, 768)) << "the design screen (DesignScreen.json)";
-    std::vector<std::pair<const char*, int>> languages{{"English", TLocalization::LanguageEnglish}};
-    for (const TLanguage& language : Languages())
-        languages.emplace_back(language.Name, language.Id);
     const QStringList names = TFormRegistry::ClassNames();
-    for (const auto& [language, id] : languages) {
+    for (const auto& [language, id] : EnglishAndEachLanguage()) {
         SCOPED_TRACE(language);
         ASSERT_EQ(TLocalization::LanguageChange(id), TLocalization::lcDone);
         for (const QString& name : names) {
@@ -614,6 +628,52 @@ TEST_F(PictureChecksScreen, EveryWindowFitsTheScreenAndShowsNoCutTextInEachLangu
             EXPECT_EQ(Listed(PictureChecks::CutOffTexts(window)), "");
             window->close();
         }
+    }
+}
+
+// How much of AWidget's width a person sees: what each part it stands in shows
+// of it, up to a part that scrolls sideways to it.
+static int ShownWidth(const QWidget* AWidget)
+{
+    QRect shown = AWidget->rect();
+    for (const QWidget* w = AWidget; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        shown.translate(w->pos());
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+            area && area->viewport() == parent && area->horizontalScrollBar()->isVisible())
+            return shown.width();
+        // Across: a part cut in height shows its content by scrolling down.
+        shown &= QRect(0, shown.y(), parent->width(), shown.height());
+    }
+    return std::max(0, shown.width());
+}
+
+// The electronic journal at the smallest size it lets itself be made, in English
+// and in each language: the caption of every check box and radio button is whole
+// beside its mark (its narrow display panel wraps "Just Save to XML file" rather
+// than cut it).
+TEST_F(PictureChecksScreen, TheJournalsCheckBoxCaptionsAreWholeInItsSmallestWindowInEachLanguage)
+{
+    for (const auto& [language, id] : EnglishAndEachLanguage()) {
+        SCOPED_TRACE(language);
+        ASSERT_EQ(TLocalization::LanguageChange(id), TLocalization::lcDone);
+        const std::unique_ptr<TOpenForm> journal = Shown(QStringLiteral("TJournalReportFrm"));
+        ASSERT_TRUE(journal);
+        QWidget* window = journal->get();
+        window->resize(window->minimumSize().expandedTo(window->minimumSizeHint()).expandedTo(QSize(1, 600)));
+        QApplication::processEvents();
+        QStringList cut;
+        for (QAbstractButton* box : window->findChildren<QAbstractButton*>()) {
+            if ((!qobject_cast<QCheckBox*>(box) && !qobject_cast<QRadioButton*>(box)) || !box->isVisible()
+                || box->text().trimmed().isEmpty())
+                continue;
+            const int shown = ShownWidth(box);
+            if (box->sizeHint().width() > shown)
+                cut << PictureChecks::PathOf(box, window) + QStringLiteral(": \"") + box->text()
+                           + QStringLiteral("\" needs %1 px of %2").arg(box->sizeHint().width()).arg(shown);
+        }
+        EXPECT_EQ(Listed(cut), "");
+        window->close();
     }
 }
 

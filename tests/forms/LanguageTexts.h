@@ -168,22 +168,25 @@ inline QStringList Differences(const TTexts& AExpected, const TTexts& AActual)
 
 using PictureChecks::TooWideForButton;
 
-// A dialog whose title its title bar cuts: the title in the bar's bold font and
-// the room of the bar's icon and buttons are wider than the dialog. Empty when
-// the title fits.
+// A dialog whose title its title bar cuts: the title as the bar shows it (the
+// platform adds " — " and the program's name, the main window's "Vendrix", to a
+// title that does not end with it) in the bar's bold font, and the room of the
+// bar's icon and buttons, are wider than the dialog. Empty when the title fits.
 inline QString TitleCutOff(QWidget* AWindow)
 {
     constexpr int titleBarRoom = 120;
     if (!qobject_cast<QDialog*>(AWindow) || AWindow->windowTitle().isEmpty())
         return {};
+    const QString program = QStringLiteral("Vendrix");
+    QString shown = AWindow->windowTitle();
+    if (!shown.endsWith(program))
+        shown += QStringLiteral(" \u2014 ") + program;
     QFont font = AWindow->font();
     font.setBold(true);
-    const int needed = QFontMetrics(font).horizontalAdvance(AWindow->windowTitle()) + titleBarRoom;
-    return needed > AWindow->width() ? QStringLiteral("\"%1\" needs %2 px of %3")
-                                           .arg(AWindow->windowTitle())
-                                           .arg(needed)
-                                           .arg(AWindow->width())
-                                     : QString();
+    const int needed = QFontMetrics(font).horizontalAdvance(shown) + titleBarRoom;
+    return needed > AWindow->width()
+               ? QStringLiteral("\"%1\" needs %2 px of %3").arg(shown).arg(needed).arg(AWindow->width())
+               : QString();
 }
 
 } // namespace LanguageTexts

@@ -235,9 +235,13 @@ inline QStringList CutOffTexts(QWidget* AWindow)
         }
     }
     for (QAbstractButton* button : AWindow->findChildren<QAbstractButton*>()) {
-        if (button->icon().isNull() && !qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button))
-            check(button, button->text(), 0);
-        else if (!button->text().isEmpty() && button->isVisible()) {
+        if (button->icon().isNull() && !qobject_cast<QPushButton*>(button) && !qobject_cast<QToolButton*>(button)) {
+            // A check box or a radio button draws its mark and a gap before its text.
+            QString text = button->text();
+            text.remove(QLatin1Char('&'));
+            check(button, button->text(),
+                  std::max(0, button->sizeHint().width() - button->fontMetrics().horizontalAdvance(text)));
+        } else if (!button->text().isEmpty() && button->isVisible()) {
             // A button the window's edge or the screen's cuts.
             const QRect shown = ShownPart(button);
             if (shown.width() < button->width() || shown.height() < button->height())

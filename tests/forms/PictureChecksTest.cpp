@@ -1,15 +1,18 @@
 // The picture checks count a word-wrapped text whose lines do not fit its label's
 // height, or that its window's edge cuts, as cut off; a wrapped text given its
-// lines' height is whole. A screen reader's check finds the shown controls named
-// by nothing (a caption, a buddy label or a name of their own), and a window it
-// does not name by its caption.
+// lines' height is whole; a check box's text that its mark pushes out is cut. A
+// screen reader's check finds the shown controls named by nothing (a caption, a
+// buddy label or a name of their own), and a window it does not name by its
+// caption.
 
 #include "PictureChecks.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -42,6 +45,39 @@ TEST(PictureChecks, AWrappedTextIsCutWhereItsLabelOrItsWindowHasNoRoomForItsLine
         const int lines = label->heightForWidth(110);
         ASSERT_GT(lines, label->fontMetrics().height()) << "the note takes more than one line at this width";
         label->setGeometry(5, 5, 110, c.LabelHeight == 0 ? lines : label->fontMetrics().height());
+        window.show();
+        QApplication::processEvents();
+        const QStringList found = PictureChecks::CutOffTexts(&window);
+        EXPECT_EQ(!found.isEmpty(), c.Cut) << found.join(u'|').toStdString();
+    }
+}
+
+// A check box or a radio button as wide as its text alone shows the text cut:
+// its mark and the gap after it take their room first.
+TEST(PictureChecks, ACheckBoxOrRadioButtonIsCutWhenItsMarkLeavesTooLittleRoomForItsText)
+{
+    const QString text = QStringLiteral("Just Save to XML file");
+    struct TCase {
+        const char* Name;
+        bool Radio;
+        int Width; // 0: the text's width alone, -1: the width the button asks for
+        bool Cut;
+    };
+    const TCase cases[] = {
+        {"a check box as wide as it asks", false, -1, false},
+        {"a check box as wide as its text", false, 0, true},
+        {"a radio button as wide as it asks", true, -1, false},
+        {"a radio button as wide as its text", true, 0, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QWidget window;
+        window.setFixedSize(400, 60);
+        QAbstractButton* button = c.Radio ? static_cast<QAbstractButton*>(new QRadioButton(text, &window))
+                                          : new QCheckBox(text, &window);
+        button->setObjectName(QStringLiteral("cbXmlFile"));
+        const int width = c.Width < 0 ? button->sizeHint().width() : button->fontMetrics().horizontalAdvance(text);
+        button->setGeometry(5, 5, width, button->sizeHint().height());
         window.show();
         QApplication::processEvents();
         const QStringList found = PictureChecks::CutOffTexts(&window);

@@ -11,8 +11,10 @@ import os
 import re
 import subprocess
 
-from bar import log_in
-from outside import Timeout, wait_until
+from bar import log_in, sell
+from hotelday import card_terminal
+from outside import Timeout, before_start, wait_until
+from tables import folio_number, open_table_2
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The checkout: this folder is its tests/outside.
@@ -196,12 +198,25 @@ def open_by_road(stage, till, steps):
     its item. False when the sample's cashier has the entry greyed or hidden (the
     user's rights, the hotel's settings)."""
     first, rest = steps[0], steps[1:]
-    # A road of one step is a button of the main window itself (the calendar's Add Note).
+    # A road of one step is the main window's own: a button, or an entry of the
+    # calendar's menu (its Add Note), which a right click on the calendar opens.
     if not rest:
         buttons = stage.find_all(first, "push button", within=till)
-        if not buttons or not stage.enabled(buttons[0]):
+        if buttons:
+            if not stage.enabled(buttons[0]):
+                return False
+            stage.press(first, within=till)
+            return True
+        calendars = stage.find_all("Calendar", "table", within=till)
+        if not calendars:
             return False
-        stage.press(first, within=till)
+        stage.click(calendars[0], button=3)
+        item = wait_until(f"the calendar's menu with {first!r}", lambda: next(
+            (i for i in stage.find_all(first, "menu item") if i.parent is not None), None))
+        if not stage.enabled(item):
+            stage.key("Escape")
+            return False
+        stage.click(item)
         return True
     if first in ("Top bar", "Button bar"):
         buttons = stage.find_all(rest[0], "push button", within=till)
@@ -235,8 +250,8 @@ def new_window(stage, till, before_docs, before_tops):
 
 
 def close_window(stage, till, window, is_document, before_docs, before_tops):
-    """Closes it as a person does (its Close or Cancel, else the close key), and any
-    question the close asks with No."""
+    """Closes it as a person does (its Close or Cancel, else its OK, else the close
+    key), and any question the close asks with No."""
     key = (window.getRoleName(), window.name)
     title = window.name
     gone = (lambda: title not in {a.name for a in document_windows(stage, till)}) if is_document else \
@@ -244,8 +259,9 @@ def close_window(stage, till, window, is_document, before_docs, before_tops):
     for attempt in range(4):
         if gone():
             break
-        buttons = [b for b in stage.find_all(re.compile(r"(?i)&?(Close|Cancel)"), "push button", within=window)
-                   if stage.enabled(b)]
+        # A window without a Close or Cancel closes with its OK (the output rules' set-up).
+        buttons = [b for pattern in (r"(?i)&?(Close|Cancel)", r"&?OK")
+                   for b in stage.find_all(re.compile(pattern), "push button", within=window) if stage.enabled(b)]
         if attempt == 0 and buttons:
             stage.click(buttons[0])
         elif is_document:
@@ -276,17 +292,26 @@ def question(stage, before_tops):
     return None
 
 
-def windows_fit(stage):
-    with stage.step("PIN login to Bar, No to the cash change"):
-        till = log_in(stage)
+def check_windows(stage, till, wanted=None, before=None):
+    """Opens each window of the roads (those named in wanted, when given) by its
+    road, checks it and closes it again; before maps a window to what its road
+    needs done first (a sale on a folio for the kitchen). The problems found, the
+    windows checked and those the user could not open."""
     screen = screen_work_area()
     problems = []
     checked = []
     unreachable = []
-    for name, steps in roads():
-        if name in LEFT_TO_OTHERS:
-            continue
+    listed = [(name, steps) for name, steps in roads() if name not in LEFT_TO_OTHERS
+              and (wanted is None or name in wanted)]
+    # A window whose road needs something done first comes last, so that what was
+    # done stands behind no other window.
+    listed.sort(key=lambda road: road[0] in (before or {}))
+    for name, steps in listed:
+        # A road's step says in brackets what it needs besides its control.
+        steps = [re.sub(r"\s*\(.*\)$", "", step) for step in steps]
         road = " › ".join(steps)
+        if before and name in before:
+            before[name](stage, till)
         with stage.step(f"{name} by {road}"):
             calendar = calendar_column(stage, till)
             before_docs = {a.name for a in document_windows(stage, till)}
@@ -303,7 +328,7 @@ def windows_fit(stage):
                 asked = (window.getRoleName(), window.name)
                 yes = [b for b in stage.find_all(re.compile(r"&?Yes"), "push button", within=window)]
                 if not yes:
-                    # A refusal (the cashier's rights): its OK, and the window is not open to her.
+                    # A refusal (the user's rights): its OK, and the window is not open to her.
                     unreachable.append(f"{name} ({road})")
                     stage.press(re.compile(r"&?OK"), within=window)
                     wait_until("the refusal closed", lambda: asked not in {
@@ -326,8 +351,68 @@ def windows_fit(stage):
             checked.append(name)
             print(f"  {label}: {rect}, {'in the document area' if is_document else 'a window of its own'}")
             close_window(stage, till, window, is_document, before_docs, before_tops)
+    return problems, checked, unreachable
+
+
+def report(stage, problems, checked, unreachable, whose):
     with stage.step("every window and its controls inside the area it opens in"):
         with open(os.path.join(stage.artifacts, "fit.txt"), "w") as f:
-            f.write("checked: " + ", ".join(checked) + "\nnot open to the cashier: " + ", ".join(unreachable)
+            f.write("checked: " + ", ".join(checked) + f"\nnot open to {whose}: " + ", ".join(unreachable)
                     + "\n" + "\n".join(problems) + "\n")
         assert not problems, "\n".join(problems)
+
+
+def windows_fit(stage):
+    with stage.step("PIN login to Bar, No to the cash change"):
+        till = log_in(stage)
+    report(stage, *check_windows(stage, till), "the cashier")
+
+
+# The windows the sample's cashier cannot open: the set-up (the hotel set-up
+# right), and what waits for a setting, the hotel's data or a sale.
+NEED_MORE = {"TAcccountsReceivableReportForm", "TChannelRestrictionForm", "TDebtorAccounting",
+             "TDepartmentSetupForm", "TFormExchangeConverter", "TGiftCertificateTypeFormUnit",
+             "TKitchenForm", "TOutputRuleClientForm", "TOwnerBalanceReportForm", "TTellerReport",
+             "TTurnoverPerTimeIntervalFrm"}
+
+
+def setting(stage, key, value):
+    """A hotel setting as the set-up stores it: one row of its search key."""
+    stage.store.execute(f"DELETE FROM HotelSetup WHERE SearchKey = '{key}'")
+    stage.store.execute("INSERT INTO HotelSetup (HotelSetUpNumber, SearchKey, KeyValue)"
+                        f" SELECT MAX(HotelSetUpNumber) + 1, '{key}', '{value}' FROM HotelSetup")
+
+
+def rights_and_settings(stage):
+    """Before the program starts, as the administrator sets the hotel up for its
+    head cashier: the cashier gets the hotel set-up right; the hotel turns on the
+    accounts receivable, the owners' folios, the exchange button, the card
+    terminal's interface (vendrix-devicesim plays the terminal) and gets the
+    time intervals its turnover is counted in."""
+    card_terminal(stage)
+    user = stage.store.value(f"SELECT UserIDNumber FROM Personel WHERE UserIDCode = '{stage.sample['user']}'")
+    stage.store.execute(f"UPDATE PersonelAccess SET Access = 1 WHERE UserIdNumber = {user}"
+                        " AND AreaNumber = 10 AND AreaFunctionNumber = 4")
+    for key in ("EnableAccountsReceivable", "OwnerFolioUpdateEnabled", "ShowExchangeBtnInTopbar"):
+        setting(stage, key, "1")
+    for sort, (start, end) in enumerate((("06:00:00", "11:00:00"), ("11:00:00", "17:00:00"),
+                                         ("17:00:00", "23:59:00"))):
+        stage.store.execute(f"INSERT INTO TimeInterval (FromTime, ToTime, SortNumber) VALUES ('{start}', '{end}', {sort})")
+
+
+def a_table_with_a_drink(stage, till):
+    """Table 2's folio with a drink on it: a folio that sends to the kitchen."""
+    with stage.step("Tables › table 2, a drink on its folio"):
+        number = folio_number(open_table_2(stage, till))
+        sell(stage, till, number, "Cold drinks", "Soda", 0)
+        wait_until("the kitchen's button enabled", lambda: next(
+            (b for b in stage.find_all("Kitchen", "push button", within=till) if stage.enabled(b)), None))
+
+
+@before_start(rights_and_settings)
+def windows_fit_with_rights(stage):
+    with stage.step("PIN login to Bar, No to the cash change"):
+        till = log_in(stage)
+    problems, checked, unreachable = check_windows(stage, till, NEED_MORE, {"TKitchenForm": a_table_with_a_drink})
+    problems += [f"{road}: not open with the hotel set-up right and the settings" for road in unreachable]
+    report(stage, problems, checked, unreachable, "the head cashier")

@@ -2,6 +2,7 @@
 
 #include "core/Dialog.h"
 #include "core/Log.h"
+#include "core/ui/TitleFit.h"
 #include "data/XState.h"
 #include "devices/cards/CardRegisterFX.h"
 #include "devices/cards/CardTemplateFX.h"
@@ -175,6 +176,7 @@ TSwipeCardManagerForm::TSwipeCardManagerForm(QWidget* AOwner) : TSwipeCardCustom
 {
     setObjectName(QStringLiteral("SwipeCardManagerForm"));
     setWindowTitle(tr("Swipe Card Manager"));
+    FitTitle(this);
     SetFormType(scftInformation);
     OwnerGroup = new QGroupBox(tr("Reservations:"), FormGroup);
     OwnerGroup->setObjectName(QStringLiteral("OwnerGroup"));
@@ -543,6 +545,7 @@ TSwipeCardLocateForm::TSwipeCardLocateForm(QWidget* AOwner) : TSwipeCardCustomFo
 {
     setObjectName(QStringLiteral("SwipeCardLocateForm"));
     setWindowTitle(tr("Card locater"));
+    FitTitle(this);
     SetFormType(scftInformation);
     SetHeader(tr("Locate cards"), tr("Locate a card by swiping it in the reader."));
     auto* body = new QWidget(FormGroup);
@@ -657,7 +660,7 @@ TfrmCardTypeSelect::TfrmCardTypeSelect(QWidget* AOwner, TCardTypeSet APossibleCa
     layout->addWidget(OKButton, 0, Qt::AlignRight);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     // Room for the title in every language.
-    setMinimumWidth(280);
+    FitTitle(this);
 }
 
 TCardType TfrmCardTypeSelect::SelectedCardType() const

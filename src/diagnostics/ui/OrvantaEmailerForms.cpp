@@ -1,5 +1,7 @@
 #include "diagnostics/ui/OrvantaEmailerForms.h"
 
+#include "core/ui/TitleFit.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -41,6 +43,7 @@ TOrvantaEmailerEditorForm::TOrvantaEmailerEditorForm(QWidget* AParent) : QDialog
 {
     setObjectName(QStringLiteral("OrvantaEmailerEditorForm"));
     setWindowTitle(tr("Orvanta Email Editor"));
+    FitTitle(this);
     FMailFrom = new QLineEdit(this);
     FMailFrom->setObjectName(QStringLiteral("MailFromEdit"));
     FRecipients = new QPlainTextEdit(this);

@@ -2,6 +2,7 @@
 
 #include "core/Dialog.h"
 #include "core/OrvantaException.h"
+#include "core/ui/TitleFit.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
@@ -18,6 +19,7 @@ TFromPasswordWarning::TFromPasswordWarning(QWidget* AOwner) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("FromPasswordWarning"));
     setWindowTitle(tr("Change password"));
+    FitTitle(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     FMinimumLength = THotelSetupTX::SettingInt(hsMinimumPasswordLength, 0);
     auto* layout = new QVBoxLayout(this);
@@ -74,6 +76,7 @@ void TFromPasswordWarning::changeEvent(QEvent* AEvent)
 void TFromPasswordWarning::SetFirstPassword(bool AValue)
 {
     setWindowTitle(AValue ? tr("First password") : tr("Change password"));
+    FitTitle(this);
     Label1->setText(AValue ? tr("You have no password yet. Choose the password you will log in with.")
                            : tr("Change password."));
     Label1->setWordWrap(AValue);

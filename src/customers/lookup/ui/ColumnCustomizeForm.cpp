@@ -1,5 +1,7 @@
 #include "customers/lookup/ui/ColumnCustomizeForm.h"
 
+#include "core/ui/TitleFit.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -15,6 +17,7 @@ TColumnCustomizeForm::TColumnCustomizeForm(QTableView* AGrid, const QList<int>& 
 {
     setObjectName(QStringLiteral("ColumnCustomizeForm"));
     setWindowTitle(tr("Customize columns"));
+    FitTitle(this);
     auto* hint = new QLabel(tr("Tick the columns to show:"), this);
     FColumns = new QListWidget(this);
     FColumns->setObjectName(QStringLiteral("lbColumns"));
