@@ -171,10 +171,11 @@ public:
             return;
         }
         const QString name = (AName.startsWith(QLatin1Char(':')) ? AName.mid(1) : AName).toLower();
+        // A name the statement does not use is passed over, as the driver does:
+        // the statements a query composes are bound from all its values.
         const auto at = FNames.constFind(name);
-        if (at == FNames.cend())
-            throw std::runtime_error(("no parameter " + AName).toStdString());
-        FValues[size_t(*at)] = AValue;
+        if (at != FNames.cend())
+            FValues[size_t(*at)] = AValue;
     }
 
     void exec()
@@ -221,6 +222,12 @@ public:
         if (!FClient.Server())
             return FQuery.record().count();
         return FResult ? PQnfields(FResult.get()) : 0;
+    }
+    QString columnName(int AColumn) const
+    {
+        if (!FClient.Server())
+            return FQuery.record().fieldName(AColumn);
+        return FResult ? QString::fromUtf8(PQfname(FResult.get(), AColumn)) : QString();
     }
     int indexOf(const QString& AColumn) const
     {

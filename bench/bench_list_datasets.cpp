@@ -266,10 +266,8 @@ struct TRawList {
 void PrepareRaw(TRawList& ARaw, TBaseQuery& AStatement)
 {
     ARaw.Statement = std::make_unique<TRawStatement>(ARaw.Client, AStatement.Command());
-    // The values the statement refers to: the criteria set some for other lists.
     for (const auto& [name, value] : AStatement.CommandParams())
-        if (SqlUsesParam(AStatement.Command(), name))
-            ARaw.Statement->bindValue(QLatin1Char(':') + name, value);
+        ARaw.Statement->bindValue(QLatin1Char(':') + name, value);
 }
 
 // Runs it and reads every column of every row into memory; stops the run for
