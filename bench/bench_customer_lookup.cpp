@@ -110,9 +110,11 @@ void RawCustomerLookupGrid(benchmark::State& ABench)
         for (const auto& [name, value] : searches[next++ % searches.size()])
             q.bindValue(QLatin1Char(':') + name, value);
         Run(q);
+        // The column found once a search, as a grid's field is.
+        const int lastName = q.indexOf(QStringLiteral("LastName"));
         int found = 0;
         while (q.next()) {
-            benchmark::DoNotOptimize(q.value(q.indexOf(QStringLiteral("LastName"))).toString());
+            benchmark::DoNotOptimize(q.value(lastName).toString());
             ++found;
         }
         if (found != kShared)
