@@ -14,9 +14,11 @@
 #include "data/BytesStatement.h"
 #include "data/SqlParams.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
 #include <atomic>
@@ -85,6 +87,11 @@ public:
         const bool commits = FCommitOwed;
         if (commits)
             message += ";COMMIT";
+        // A query of the driver's on the connection still reading its rows one
+        // by one is done with, as the program's own next statement does with it.
+        if (PQtransactionStatus(FConn) == PQTRANS_ACTIVE)
+            while (PGresult* rest = PQgetResult(FConn))
+                PQclear(rest);
         if (!PQsendQuery(FConn, message.constData()))
             throw std::runtime_error(PQerrorMessage(FConn));
         // The answers: BEGIN's, the statement's, COMMIT's.
@@ -122,20 +129,36 @@ private:
     bool FInTransaction = false;
 };
 
+// How often a raw statement's text runs: Kept, on every run of a row; Once, a
+// text made for one run only (its values written into it), which on a server
+// goes as it stands in one message, as making it a statement of the session
+// would cost a round trip more and leave the statement behind.
+enum class TRawUse { Kept, Once };
+
 // A raw statement prepared once: on a server a statement of the session run by
 // name with its values as literals, elsewhere a statement prepared through the
 // driver. Its :names are bound as a QSqlQuery's are.
 class TRawStatement {
 public:
-    TRawStatement(TRawClient& AClient, const QString& ASql) : FClient(AClient), FQuery(AClient.Database())
+    TRawStatement(TRawClient& AClient, const QString& ASql, TRawUse AUse = TRawUse::Kept)
+        : FClient(AClient), FQuery(AClient.Database())
     {
         if (!FClient.Server()) {
             Prepare(FQuery, ASql);
             return;
         }
+        if (AUse == TRawUse::Once) {
+            FText = ASql.toUtf8();
+            return;
+        }
         FName = FClient.NextName();
-        const QString positional = PositionalSQL(ASql, FNames);
-        FValues.resize(size_t(FNames.size()));
+        QStringList names;
+        const QString positional = PositionalSQL(ASql, names);
+        // By name, not by a walk over the names: a many-row insert binds
+        // hundreds of values on each run.
+        for (qsizetype at = 0; at < names.size(); ++at)
+            FNames.insert(names[at].toLower(), int(at));
+        FValues.resize(size_t(names.size()));
         FClient.Send("PREPARE " + FName + " AS " + positional.toUtf8(), nullptr);
     }
     TRawStatement(const TRawStatement&) = delete;
@@ -147,13 +170,12 @@ public:
             FQuery.bindValue(AName, AValue);
             return;
         }
-        const QString name = AName.startsWith(QLatin1Char(':')) ? AName.mid(1) : AName;
-        for (qsizetype at = 0; at < FNames.size(); ++at)
-            if (FNames[at].compare(name, Qt::CaseInsensitive) == 0) {
-                FValues[size_t(at)] = AValue;
-                return;
-            }
-        throw std::runtime_error(("no parameter " + AName).toStdString());
+        const QString name = (AName.startsWith(QLatin1Char(':')) ? AName.mid(1) : AName).toLower();
+        // A name the statement does not use is passed over, as the driver does:
+        // the statements a query composes are bound from all its values.
+        const auto at = FNames.constFind(name);
+        if (at != FNames.cend())
+            FValues[size_t(*at)] = AValue;
     }
 
     void exec()
@@ -161,6 +183,10 @@ public:
         FRow = -1;
         if (!FClient.Server()) {
             Run(FQuery);
+            return;
+        }
+        if (FName.isEmpty()) {
+            FClient.Send(FText, &FResult);
             return;
         }
         QByteArray statement = "EXECUTE " + FName;
@@ -189,6 +215,35 @@ public:
         return QString::fromUtf8(PQgetvalue(FResult.get(), FRow, AColumn));
     }
 
+    // The columns of the rows the last run read, and a column's place by its
+    // name (on a server as it folds an unquoted name), for rows read whole.
+    int columns() const
+    {
+        if (!FClient.Server())
+            return FQuery.record().count();
+        return FResult ? PQnfields(FResult.get()) : 0;
+    }
+    QString columnName(int AColumn) const
+    {
+        if (!FClient.Server())
+            return FQuery.record().fieldName(AColumn);
+        return FResult ? QString::fromUtf8(PQfname(FResult.get(), AColumn)) : QString();
+    }
+    int indexOf(const QString& AColumn) const
+    {
+        if (!FClient.Server())
+            return FQuery.record().indexOf(AColumn);
+        return FResult ? PQfnumber(FResult.get(), AColumn.toUtf8().constData()) : -1;
+    }
+
+    // The rows the last run wrote.
+    int numRowsAffected() const
+    {
+        if (!FClient.Server())
+            return FQuery.numRowsAffected();
+        return FResult ? QByteArray(PQcmdTuples(FResult.get())).toInt() : -1;
+    }
+
     void finish()
     {
         if (!FClient.Server())
@@ -213,7 +268,9 @@ private:
     TRawClient& FClient;
     QSqlQuery FQuery;
     QByteArray FName;
-    QStringList FNames;
+    QByteArray FText;           // of a statement run once
+    QHash<QString, int> FNames; // lower case, without the colon
+
     std::vector<QVariant> FValues;
     std::unique_ptr<PGresult, void (*)(PGresult*)> FResult{nullptr, PQclear};
     int FRow = -1;

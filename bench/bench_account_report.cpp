@@ -3,8 +3,8 @@
 //   AccountReportDay: TAccountFX::SelectForAccountReport of the day over every
 //   kind of account, opened and read to its end (a new query each iteration, as
 //   a report form makes it).
-//   RawAccountReportDay: the same statement, prepared once through the driver,
-//   run and read with the same parameters.
+//   RawAccountReportDay: the same statement, prepared once on the program's
+//   client path (BenchRawClient.h), run and read with the same parameters.
 //
 // The argument is the number of lines stored: the day always has 1000 of them,
 // the others lie on the 400 days before it. The day's report must not grow with
@@ -15,6 +15,7 @@
 // are written by set statements in one unit of work.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "folio/RegisterFolio.h"
@@ -27,8 +28,6 @@
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -143,15 +142,15 @@ void RawAccountReportDay(benchmark::State& ABench)
     TAccountFX report(TXState::GetDefaultState());
     report.SelectForAccountReport(DayArgs());
     report.CreateSQL();
-    QSqlQuery q(TXState::GetDefaultState()->Database());
-    Prepare(q, report.SQLText());
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement q(client, report.SQLText());
     const TSqlParams params = report.BoundParams();
     for (auto _ : ABench) {
         for (const auto& [name, value] : params)
             q.bindValue(QLatin1Char(':') + name, value);
         Run(q);
         int rows = 0;
-        const int columns = q.record().count();
+        const int columns = q.columns();
         while (q.next()) {
             for (int c = 0; c < columns; ++c)
                 benchmark::DoNotOptimize(q.value(c));

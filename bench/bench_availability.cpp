@@ -6,7 +6,8 @@
 //   opened and every row read (the procedure GetVacantRooms, which reads the
 //   database's per-night count of the lines)
 //   RawVacantRooms/<rooms>/<lines>/<days>: one grouped statement over the lines
-//   and a calendar giving the same vacant rooms, prepared once through the driver
+//   and a calendar giving the same vacant rooms, prepared once on the program's
+//   client path (BenchRawClient.h)
 //   Component/<rooms>/<lines>/<days>: TAvailabilityComponent::CalculateAvailability
 //   per day with the percentages of all units, rooms and beds (the vacant rooms
 //   read and counted three times in memory)
@@ -18,6 +19,7 @@
 // schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "data/sets/BasicClient.h"
@@ -32,7 +34,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -177,8 +178,8 @@ void RawVacantRooms(benchmark::State& ABench)
     QString days;
     for (int day = 0; day < size.Days; ++day)
         days += kPeriodStart.addDays(day).toString(QStringLiteral("yyyyMMdd"));
-    QSqlQuery q(TXState::GetDefaultState()->Database());
-    Prepare(q, QString::fromLatin1(kRawSql));
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement q(client, QString::fromLatin1(kRawSql));
     qint64 total = 0;
     for (auto _ : ABench) {
         q.bindValue(QStringLiteral(":Days"), days);

@@ -5,12 +5,14 @@
 //   ":PkInvoice" 0, opened and read, while Transactions holds about N lines
 //   (postings of the same shape in folios of 20 postings, as bench_posting
 //   writes them; every other shown line of them is on its folio's bill)
-//   RawProductSpec/N: the same statement prepared once through the driver
+//   RawProductSpec/N: the same statement prepared once on the program's client
+//   path (BenchRawClient.h)
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchRegister.h"
 #include "BenchSchema.h"
 #include "data/SqlDialect.h"
@@ -27,7 +29,6 @@
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -51,11 +52,12 @@ void InitDatabase()
     TXStateGuard work(QStringLiteral("Bench.BillSpec"));
     TDbState* s = work.State();
     const TOrvantaDef& c = OrvantaDef();
-    CreateBenchTables(s, {&c.Transactions(), &c.Ware(), &c.Waregroups(), &c.Accounts(), &c.Invoice(),
-                          &c.InvoiceTransactionXTab()});
+    CreateBenchTables(
+        s, {&c.Transactions(), &c.Ware(), &c.Waregroups(), &c.Accounts(), &c.Invoice(), &c.InvoiceTransactionXTab()});
     RunBenchMigration(s, QStringLiteral("POSTING_MONEY_AND_INDEXES"));
-    s->Execute("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText, Balance)"
-               " VALUES (1000, 5, 0, 0, 'Debtor', 2), (2000, 3, 2600, 1, 'Revenue', 1), (2600, 2, 0, 0, 'VAT', 2)");
+    s->Execute(
+        "INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText, Balance)"
+        " VALUES (1000, 5, 0, 0, 'Debtor', 2), (2000, 3, 2600, 1, 'Revenue', 1), (2600, 2, 0, 0, 'VAT', 2)");
     s->Execute("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (1, 7, 1, 'Rooms')");
     s->Execute("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName, SortNumber,"
                " Arrangement) VALUES (1, 1, 0, 2000, 'Room', 1, 0)");
@@ -78,24 +80,25 @@ void GrowTo(int ALines)
     // Account, debit, amount, shown.
     for (const auto& [account, debit, amount, shown] :
          {std::tuple{1000, 1, "250", 1}, std::tuple{2000, 0, "200", 0}, std::tuple{2600, 0, "50", 0}}) {
-        s->Execute(QStringLiteral(
-                       "/*Bench.BillSpec.Grow*/WITH RECURSIVE P(G) AS (SELECT %1 UNION ALL SELECT G + 1 FROM P WHERE G < %2)"
-                       " INSERT INTO Transactions (GlobalTransactionNumber, OriginalGlobalTransactionNumber, FolioNumber,"
-                       " GuestNumber, HotelCustomerNumber, WareNumber, AccountNumber, Debit, PriceOverwrite, Pieces,"
-                       " Payment, TextOverwrite, ShowOnBillFlag, MovedDeleted, DateStamp, OriginalDate,"
-                       " RealDateTimeforTransaction, UserIDNumber, FK_DepartmentNumber, VATValue, CurrencyNumber,"
-                       " PAXadult, PAXchild1, PAXchild2, ProductWareLinkNumber, AutoReceivedPayment, ChargedWithCard)"
-                       " SELECT G, G, CASE WHEN G <= %3 THEN %4 ELSE 1 + (G + %3 - 1) / %3 END, 0, 1000, 1, %5, %6, %7,"
-                       " 1, 0, 'Room', %8, 0, %9, %9, %9, 0, 0, 25, 0, 0, 0, 0, 1 + G % 4, 0, 0 FROM P")
-                       .arg(postings + 1)
-                       .arg(wanted)
-                       .arg(kFolioPostings)
-                       .arg(kFolio)
-                       .arg(account)
-                       .arg(debit)
-                       .arg(QLatin1String(amount))
-                       .arg(shown)
-                       .arg(when));
+        s->Execute(
+            QStringLiteral(
+                "/*Bench.BillSpec.Grow*/WITH RECURSIVE P(G) AS (SELECT %1 UNION ALL SELECT G + 1 FROM P WHERE G < %2)"
+                " INSERT INTO Transactions (GlobalTransactionNumber, OriginalGlobalTransactionNumber, FolioNumber,"
+                " GuestNumber, HotelCustomerNumber, WareNumber, AccountNumber, Debit, PriceOverwrite, Pieces,"
+                " Payment, TextOverwrite, ShowOnBillFlag, MovedDeleted, DateStamp, OriginalDate,"
+                " RealDateTimeforTransaction, UserIDNumber, FK_DepartmentNumber, VATValue, CurrencyNumber,"
+                " PAXadult, PAXchild1, PAXchild2, ProductWareLinkNumber, AutoReceivedPayment, ChargedWithCard)"
+                " SELECT G, G, CASE WHEN G <= %3 THEN %4 ELSE 1 + (G + %3 - 1) / %3 END, 0, 1000, 1, %5, %6, %7,"
+                " 1, 0, 'Room', %8, 0, %9, %9, %9, 0, 0, 25, 0, 0, 0, 0, 1 + G % 4, 0, 0 FROM P")
+                .arg(postings + 1)
+                .arg(wanted)
+                .arg(kFolioPostings)
+                .arg(kFolio)
+                .arg(account)
+                .arg(debit)
+                .arg(QLatin1String(amount))
+                .arg(shown)
+                .arg(when));
     }
     // Every other shown line of the other folios is on the folio's bill, whose
     // key is the folio's number.
@@ -106,11 +109,12 @@ void GrowTo(int ALines)
                               " AND FolioNumber NOT IN (SELECT PkInvoice FROM Invoice)")
                    .arg(kFolio)
                    .arg(postings));
-    s->Execute(QStringLiteral("/*Bench.BillSpec.Grow*/INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction)"
-                              " SELECT FolioNumber, TransactionNumber FROM Transactions WHERE ShowOnBillFlag = 1"
-                              " AND FolioNumber <> %1 AND GlobalTransactionNumber > %2 AND GlobalTransactionNumber % 2 = 0")
-                   .arg(kFolio)
-                   .arg(postings));
+    s->Execute(
+        QStringLiteral("/*Bench.BillSpec.Grow*/INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction)"
+                       " SELECT FolioNumber, TransactionNumber FROM Transactions WHERE ShowOnBillFlag = 1"
+                       " AND FolioNumber <> %1 AND GlobalTransactionNumber > %2 AND GlobalTransactionNumber % 2 = 0")
+            .arg(kFolio)
+            .arg(postings));
     postings = wanted;
     s->Execute(s->Dialect().AnalyzeSQL());
     work.Commit();
@@ -142,8 +146,8 @@ void RawProductSpec(benchmark::State& ABench)
     TTransactionFX composer(TXState::GetDefaultState());
     composer.SelectForBillSpecProduct(false);
     composer.CreateSQL();
-    QSqlQuery q(TXState::GetDefaultState()->Database());
-    Prepare(q, composer.SQLText());
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement q(client, composer.SQLText());
     for (auto _ : ABench) {
         q.bindValue(QStringLiteral(":FolioNumber"), kFolio);
         q.bindValue(QStringLiteral(":PkInvoice"), 0);

@@ -2,7 +2,7 @@
 // indexed select by card string.
 //
 //   RawCardFind/100000: the card's key by its card string, the newest first,
-//   prepared once through the driver
+//   prepared once on the program's client path (BenchRawClient.h)
 //   CardFind/100000: the swipe's template found among the hotel's active
 //   templates (its card number read) and its card looked up in the register
 //   CardFindOverRaw/100000: the two in turns in one run; the counter Ratio is the
@@ -13,6 +13,7 @@
 // names in the pool's form; the schema is made there by the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchRegister.h"
 #include "data/DbState.h"
 #include "data/XState.h"
@@ -23,7 +24,6 @@
 #include "settings/RegisterSettings.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <stdexcept>
 
@@ -98,10 +98,11 @@ void FindCard(const QString& ASwipe)
     benchmark::DoNotOptimize(card);
 }
 
-void RawFind(QSqlQuery& AQ, const QString& ASwipe)
+void RawFind(TRawStatement& AQ, const QString& ASwipe)
 {
     AQ.bindValue(QStringLiteral(":s"), ASwipe);
-    if (!AQ.exec() || !AQ.next())
+    Run(AQ);
+    if (!AQ.next())
         throw std::runtime_error("the raw select found no card");
     benchmark::DoNotOptimize(AQ.value(0).toInt());
     AQ.finish();
@@ -110,8 +111,8 @@ void RawFind(QSqlQuery& AQ, const QString& ASwipe)
 void RawCardFind(benchmark::State& ABench)
 {
     InitDatabase();
-    QSqlQuery q(TXState::GetDefaultState()->Database());
-    Prepare(q, kRawFind);
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement q(client, kRawFind);
     for (auto _ : ABench)
         RawFind(q, NextSwipe());
 }
@@ -126,8 +127,8 @@ void CardFind(benchmark::State& ABench)
 void CardFindOverRaw(benchmark::State& ABench)
 {
     InitDatabase();
-    QSqlQuery q(TXState::GetDefaultState()->Database());
-    Prepare(q, kRawFind);
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement q(client, kRawFind);
     QString swipe;
     Alternate(ABench, {[&] { RawFind(q, swipe); }, [&] { swipe = NextSwipe(); }},
               {[&] { FindCard(swipe); }, [&] { swipe = NextSwipe(); }});

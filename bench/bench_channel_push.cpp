@@ -8,14 +8,15 @@
 //   availability-status messages of the channel's account in the outbox
 //   RawChannelPushYear: the same restriction rows (by the same inserts of up to
 //   100 rows) and outbox rows (header, delta, detail and send state of both
-//   messages) by plain statements prepared once through the driver, in one
-//   transaction
+//   messages) by plain statements prepared once on the program's client path
+//   (BenchRawClient.h), in one transaction
 //
 // The rows are removed between runs, outside the timing. SQLite in a temporary
 // folder, or the PostgreSQL database that VENDRIX_BENCH_PG names in the pool's
 // form; the schema is made there by the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "channel/accounts/CustomerOTAFX.h"
 #include "channel/accounts/RateLevelChannelFX.h"
 #include "channel/link/OTAOutboxSender.h"
@@ -29,7 +30,6 @@
 #include "settings/RegisterSettings.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -133,42 +133,45 @@ void RawChannelPushYear(benchmark::State& ABench)
     TDbState* raw = TXState::Get(QStringLiteral("Bench.ChannelPush.Raw"), nullptr, false);
     QSqlDatabase db = raw->Database();
     const TSqlDialect& dialect = raw->Dialect();
+    TRawClient client(db);
     QList<int> links;
     {
-        QSqlQuery q(db);
-        Prepare(q, QStringLiteral("SELECT Id FROM RateLevelRoomTypeXtab WHERE FKRateLevelId = 1 ORDER BY Id"));
+        TRawStatement q(client,
+                        QStringLiteral("SELECT Id FROM RateLevelRoomTypeXtab WHERE FKRateLevelId = 1 ORDER BY Id"));
         Run(q);
         while (q.next())
             links << q.value(0).toInt();
     }
-    QSqlQuery row(db), main(db), delta(db), inv(db), avail(db), state(db), last(db);
     // The same multi-row inserts: full ones, then the rest.
     const int perInsert = TRateLevelRoomTypeRestrictionXTabFX::kRowsPerInsert;
     const int total = static_cast<int>(links.size()) * kDays;
-    QSqlQuery rest(db);
-    Prepare(row, TRateLevelRoomTypeRestrictionXTabFX::InsertRowsSQL(perInsert));
+    TRawStatement row(client, TRateLevelRoomTypeRestrictionXTabFX::InsertRowsSQL(perInsert));
+    std::unique_ptr<TRawStatement> rest;
     if (total % perInsert != 0)
-        Prepare(rest, TRateLevelRoomTypeRestrictionXTabFX::InsertRowsSQL(total % perInsert));
-    Prepare(main, QStringLiteral("INSERT INTO OTAPostMain (DateStamp, EchoToken, HotelCode, RootType)"
-                                 " VALUES (:d, :e, 'DK-ODE', :t)"));
-    Prepare(last, QStringLiteral("SELECT MAX(Id) FROM OTAPostMain"));
-    Prepare(delta, QStringLiteral("INSERT INTO OTAPostDelta (FK_OTAPostMainId, FromDate, ToDate) VALUES (:m, :f, :t)"));
-    Prepare(inv, QStringLiteral("INSERT INTO OTAPostHotelInvCountNotif (FK_OTAPostMainId, Specified, IsGroup,"
-                                " GroupAction, Batch) VALUES (:m, 1, 0, 0, 0)"));
-    Prepare(avail, QStringLiteral("INSERT INTO OTAPostHotelAvailNotif (FK_OTAPostMainId, Specified, Batch)"
-                                  " VALUES (:m, 1, 0)"));
-    Prepare(state, QStringLiteral("INSERT INTO OTAPostSendState (FK_OTAPostMainId, State, Tries, NextTryAt)"
-                                  " VALUES (:m, 0, 0, :n)"));
+        rest = std::make_unique<TRawStatement>(client,
+                                               TRateLevelRoomTypeRestrictionXTabFX::InsertRowsSQL(total % perInsert));
+    TRawStatement main(client, QStringLiteral("INSERT INTO OTAPostMain (DateStamp, EchoToken, HotelCode, RootType)"
+                                              " VALUES (:d, :e, 'DK-ODE', :t)"));
+    TRawStatement last(client, QStringLiteral("SELECT MAX(Id) FROM OTAPostMain"));
+    TRawStatement delta(client, QStringLiteral("INSERT INTO OTAPostDelta (FK_OTAPostMainId, FromDate, ToDate)"
+                                               " VALUES (:m, :f, :t)"));
+    TRawStatement inv(client, QStringLiteral("INSERT INTO OTAPostHotelInvCountNotif (FK_OTAPostMainId, Specified,"
+                                             " IsGroup, GroupAction, Batch) VALUES (:m, 1, 0, 0, 0)"));
+    TRawStatement avail(client, QStringLiteral("INSERT INTO OTAPostHotelAvailNotif (FK_OTAPostMainId, Specified, Batch)"
+                                               " VALUES (:m, 1, 0)"));
+    TRawStatement state(client,
+                        QStringLiteral("INSERT INTO OTAPostSendState (FK_OTAPostMainId, State, Tries, NextTryAt)"
+                                       " VALUES (:m, 0, 0, :n)"));
     QList<QVariant> days;
     for (int d = 0; d < kDays; ++d)
         days << dialect.DateParam(kFirst.addDays(d));
     for (auto _ : ABench) {
         Clear(ABench);
-        db.transaction();
+        client.Begin();
         int i = 0;
         for (int link : links)
             for (const QVariant& day : days) {
-                QSqlQuery& q = total - (i - i % perInsert) >= perInsert ? row : rest;
+                TRawStatement& q = total - (i - i % perInsert) >= perInsert ? row : *rest;
                 const QString n = QString::number(i % perInsert);
                 q.bindValue(QStringLiteral(":L") + n, link);
                 q.bindValue(QStringLiteral(":R") + n, gClosed);
@@ -179,7 +182,7 @@ void RawChannelPushYear(benchmark::State& ABench)
                 if (++i % perInsert == 0 || i == total)
                     Run(q);
             }
-        for (QSqlQuery* detail : {&inv, &avail}) {
+        for (TRawStatement* detail : {&inv, &avail}) {
             main.bindValue(QStringLiteral(":d"), dialect.DateParam(QDate::currentDate()));
             main.bindValue(QStringLiteral(":e"), QStringLiteral("raw"));
             main.bindValue(QStringLiteral(":t"), detail == &inv ? 27 : 3);
@@ -196,12 +199,16 @@ void RawChannelPushYear(benchmark::State& ABench)
             Run(*detail);
             state.bindValue(QStringLiteral(":m"), id);
             state.bindValue(QStringLiteral(":n"), dialect.DateParam(QDate::currentDate()));
+            // The transaction's COMMIT goes with its last statement.
+            if (detail == &avail)
+                client.CommitWithNext();
             Run(state);
         }
-        db.commit();
+        client.Commit();
     }
-    for (QSqlQuery* q : {&row, &rest, &main, &delta, &inv, &avail, &state, &last})
-        q->finish();
+    for (TRawStatement* q : {&row, rest.get(), &main, &delta, &inv, &avail, &state, &last})
+        if (q)
+            q->finish();
     TXState::Drop(raw, false);
 }
 

@@ -1,13 +1,15 @@
 // Cost of one customer search as the search dialog runs it, at 10^3 and 10^5
 // customers: the result grid's search by a last name that 50 customers begin
 // with, its rows copied into the grid's list and sorted, against the same
-// statement prepared once through the driver (Raw…), re-bound for every search
+// statement prepared once on the program's client path (Raw…, BenchRawClient.h),
+// re-bound for every search
 // and its rows read.
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the schema is made there by the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "customers/search/CustomerSearchFX.h"
 #include "customers/RegisterCustomers.h"
 #include "customers/lookup/CustomerSearchResultXX.h"
@@ -19,7 +21,6 @@
 #include "settings/RegisterSettings.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -96,8 +97,8 @@ void RawCustomerLookupGrid(benchmark::State& ABench)
     columns.IncludeNotes = false;
     columns.IncludeSalesman = false;
     const TCustomerSearchSQL sql = TCustomerSearch::QueryStatement(criteria, columns);
-    QSqlQuery q(TXState::GetDefaultState()->Database());
-    Prepare(q, sql.Text());
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement q(client, sql.Text());
     std::vector<TSqlParams> searches;
     for (int i = 0; i < 1024; ++i) {
         TCustomerSearchQueryCriteria next = criteria;
@@ -109,9 +110,11 @@ void RawCustomerLookupGrid(benchmark::State& ABench)
         for (const auto& [name, value] : searches[next++ % searches.size()])
             q.bindValue(QLatin1Char(':') + name, value);
         Run(q);
+        // The column found once a search, as a grid's field is.
+        const int lastName = q.indexOf(QStringLiteral("LastName"));
         int found = 0;
         while (q.next()) {
-            benchmark::DoNotOptimize(q.value(QStringLiteral("LastName")).toString());
+            benchmark::DoNotOptimize(q.value(lastName).toString());
             ++found;
         }
         if (found != kShared)

@@ -5,13 +5,14 @@
 //   for 365 days of a hotel (a row stored every second day, each with its yield
 //   filter), all rows read
 //   RawDayColoursYear: the stored rows of the same year with their filters' colour
-//   by a plain statement prepared once through the driver, on the program's read
-//   connection
+//   by a plain statement prepared once on the program's client path
+//   (BenchRawClient.h), on the program's read connection
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchSchema.h"
 #include "channel/restrictions/RoomBookingStatusYieldFX.h"
 #include "data/XState.h"
@@ -22,7 +23,6 @@
 #include "settings/RegisterSettings.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -81,14 +81,14 @@ void DayColoursYearOverRaw(benchmark::State& ABench)
 void RawDayColoursYear(benchmark::State& ABench)
 {
     Fill();
-    QSqlDatabase db = TXState::GetDefaultState()->Database();
+    TRawClient db(TXState::GetDefaultState()->Database());
     const TSqlDialect& dialect = TXState::GetDefaultState()->Dialect();
-    QSqlQuery q(db);
-    Prepare(q, QStringLiteral("SELECT SY.DateStamp, SY.ActivityNote, SY.DayColor, SY.HotelNumber, SY.IsClosed,"
-                              " SY.OnlineYieldFilter, SY.OnlineYieldFilterHall, SY.SalesNote, SY.TableBookingNote,"
-                              " SY.YieldFilter, Y.FilterColorID FROM RoomBookingStatusYield SY LEFT OUTER JOIN Yield Y"
-                              " ON Y.YieldNumber = SY.YieldFilter WHERE SY.HotelNumber = :h AND SY.DateStamp >= :f"
-                              " AND SY.DateStamp < :t ORDER BY SY.DateStamp"));
+    TRawStatement q(
+        db, QStringLiteral("SELECT SY.DateStamp, SY.ActivityNote, SY.DayColor, SY.HotelNumber, SY.IsClosed,"
+                           " SY.OnlineYieldFilter, SY.OnlineYieldFilterHall, SY.SalesNote, SY.TableBookingNote,"
+                           " SY.YieldFilter, Y.FilterColorID FROM RoomBookingStatusYield SY LEFT OUTER JOIN Yield Y"
+                           " ON Y.YieldNumber = SY.YieldFilter WHERE SY.HotelNumber = :h AND SY.DateStamp >= :f"
+                           " AND SY.DateStamp < :t ORDER BY SY.DateStamp"));
     for (auto _ : ABench) {
         q.bindValue(QStringLiteral(":h"), 2);
         q.bindValue(QStringLiteral(":f"), dialect.DateParam(kFirst));

@@ -8,14 +8,15 @@
 //   billed, every tenth sent to the kitchen, every 25th a part of a split and
 //   every 50th moved in; the other folios, of 34 postings each, are alike and
 //   have every other shown line on their bill.
-//   RawOpenFolio/N: the five statements of it prepared once through the driver,
-//   run and read
+//   RawOpenFolio/N: the five statements of it prepared once on the program's
+//   client path (BenchRawClient.h), run and read
 //
 // The database is made by the schema code, as vendrix --create-database makes
 // it: SQLite in a temporary folder, or the PostgreSQL database that
 // VENDRIX_BENCH_PG names in the pool's form.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchRegister.h"
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
@@ -61,15 +62,18 @@ void InitDatabase()
     TDatabaseSchema::Update();
     TXStateGuard work(QStringLiteral("Bench.FolioContent"));
     TDbState* s = work.State();
-    Exec(s, QStringLiteral("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber,"
-                           " AccountText, Balance) VALUES (1000, 5, 0, 0, 'Debtor', 2), (2000, 3, 2600, 1, 'Revenue', 1),"
-                           " (2600, 2, 0, 0, 'VAT', 2)"));
-    Exec(s, QStringLiteral("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (1, 0, 1, 'Drinks'),"
-                           " (2, 0, 2, 'Menus')"));
+    Exec(s,
+         QStringLiteral("INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber,"
+                        " AccountText, Balance) VALUES (1000, 5, 0, 0, 'Debtor', 2), (2000, 3, 2600, 1, 'Revenue', 1),"
+                        " (2600, 2, 0, 0, 'VAT', 2)"));
+    Exec(s, QStringLiteral(
+                "INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (1, 0, 1, 'Drinks'),"
+                " (2, 0, 2, 'Menus')"));
     // Ware 2 is a menu of which ware 3 is a part.
-    Exec(s, QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName,"
-                           " SortNumber, Arrangement) VALUES (1, 1, 0, 2000, 'Beer', 1, 0), (2, 2, 0, 2000, 'Menu', 2, 0),"
-                           " (3, 2, 0, 2000, 'Starter', 3, 0)"));
+    Exec(s,
+         QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName,"
+                        " SortNumber, Arrangement) VALUES (1, 1, 0, 2000, 'Beer', 1, 0), (2, 2, 0, 2000, 'Menu', 2, 0),"
+                        " (3, 2, 0, 2000, 'Starter', 3, 0)"));
     Exec(s, QStringLiteral("INSERT INTO MenuWareXtab (MenuNumber, WareNumber) VALUES (2, 3)"));
     work.Commit();
 }
@@ -110,8 +114,8 @@ void GrowTo(int ALines)
                     .arg(QLatin1String(amount))
                     .arg(shown));
     }
-    const QString newShown = QStringLiteral(" FROM Transactions WHERE ShowOnBillFlag = 1 AND GlobalTransactionNumber > %1")
-                                 .arg(postings);
+    const QString newShown =
+        QStringLiteral(" FROM Transactions WHERE ShowOnBillFlag = 1 AND GlobalTransactionNumber > %1").arg(postings);
     // One bill per folio, keyed by the folio's number: every tenth shown line of
     // folio 1 and every other of the other folios is on it.
     Exec(s, QStringLiteral("INSERT INTO Invoice (PkInvoice, BillNumber, CreatedDate, FkCustomerHotel, FkDepartment,"
@@ -176,13 +180,12 @@ void RawOpenFolio(benchmark::State& ABench)
     GrowTo(static_cast<int>(ABench.range(0)));
     TFolioTransactionFX composer(TXState::GetDefaultState());
     composer.SelectFolio(false);
-    QSqlDatabase db = TXState::GetDefaultState()->Database();
-    std::vector<std::unique_ptr<QSqlQuery>> statements;
+    TRawClient client(TXState::GetDefaultState()->Database());
+    std::vector<std::unique_ptr<TRawStatement>> statements;
     for (TTransactionFX* q : {static_cast<TTransactionFX*>(&composer), &composer.Split(), &composer.Product(),
                               &composer.Menu(), &composer.Info()}) {
         q->CreateSQL();
-        statements.push_back(std::make_unique<QSqlQuery>(db));
-        Prepare(*statements.back(), q->SQLText());
+        statements.push_back(std::make_unique<TRawStatement>(client, q->SQLText()));
     }
     for (auto _ : ABench) {
         int lines = 0;
@@ -218,7 +221,8 @@ int main(int argc, char** argv)
     // The fastest repetition: the one least disturbed by other work on the machine.
     const auto fastest = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
     for (const int lines : {10000, 1000000}) {
-        RegisterBySize("RawOpenFolio", RawOpenFolio, lines, 10, benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
+        RegisterBySize("RawOpenFolio", RawOpenFolio, lines, 10, benchmark::kMicrosecond)
+            ->ComputeStatistics("min", fastest);
         RegisterBySize("OpenFolio", OpenFolio, lines, 10, benchmark::kMicrosecond)->ComputeStatistics("min", fastest);
     }
     return RunBenchmarks(argc, argv);

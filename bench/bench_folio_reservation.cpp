@@ -7,12 +7,14 @@
 //   opened and read, among <rows> stored reservation rows (a head and a person
 //   in house per reservation, both on one room booking line)
 //   RawFolioReservationOpen/<rows>: the same rows by plain statements prepared
-//   once through the driver, on the program's read connection
+//   once on the program's client path (BenchRawClient.h), on the program's read
+//   connection
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchSchema.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
@@ -31,7 +33,6 @@
 #include "settings/RegisterSettings.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -134,33 +135,30 @@ void RawFolioReservationOpen(benchmark::State& ABench)
     const int rows = static_cast<int>(ABench.range(0));
     Fill(rows);
     // On the connection the program reads on, outside a unit of work as its reads are.
-    QSqlDatabase db = TXState::GetDefaultState()->Database();
-    QSqlQuery read(db);
-    Prepare(read, QStringLiteral(
-                      "SELECT R.ReferenceNumber, R.GuestNumber, R.Status, R.CREDITMAX, R.VOUCHER, R.DepartureDate,"
-                      " M.HOTELNUMBER, M.FkCustomerHotel, (SELECT COUNT(*) FROM ReservationRoomLineXTab X"
-                      " WHERE X.ReferenceNumber = R.ReferenceNumber AND X.GuestNumber = R.GuestNumber),"
-                      " (SELECT MAX(L.DepartureDate) FROM ReservationRoomline L INNER JOIN ReservationRoomLineXTab X"
-                      " ON X.LINENUMBER = L.LINENUMBER WHERE X.ReferenceNumber = R.ReferenceNumber"
-                      " AND X.GuestNumber = R.GuestNumber)"
-                      " FROM Reservations R INNER JOIN ReservationMain M ON M.REFERENCENUMBER = R.ReferenceNumber"
-                      " WHERE R.ReferenceNumber = :r AND R.GuestNumber = 0"));
-    QSqlQuery group(db);
-    Prepare(group, QStringLiteral("SELECT COUNT(*) FROM Reservations WHERE ReferenceNumber = :r"
-                                  " AND COALESCE(ArrivalDate, '') <> ''"));
-    QSqlQuery persons(db);
-    Prepare(persons, QStringLiteral("SELECT (SELECT COUNT(*) FROM ReservationRoomLineXTab X"
-                                    " WHERE X.ReferenceNumber = :r AND X.GuestNumber > 0),"
-                                    " (SELECT COUNT(*) FROM Reservations P WHERE P.ReferenceNumber = :r"
-                                    " AND P.GuestNumber > 0 AND P.Status < 6)"));
-    QSqlQuery edit(db);
-    Prepare(edit, QStringLiteral("SELECT METHODOFPAYMENT, VOUCHER, CREDITMAX, ReferenceNumber, GuestNumber"
-                                 " FROM Reservations WHERE ReferenceNumber = :r AND GuestNumber = 0"));
+    TRawClient db(TXState::GetDefaultState()->Database());
+    TRawStatement read(
+        db,
+        QStringLiteral("SELECT R.ReferenceNumber, R.GuestNumber, R.Status, R.CREDITMAX, R.VOUCHER, R.DepartureDate,"
+                       " M.HOTELNUMBER, M.FkCustomerHotel, (SELECT COUNT(*) FROM ReservationRoomLineXTab X"
+                       " WHERE X.ReferenceNumber = R.ReferenceNumber AND X.GuestNumber = R.GuestNumber),"
+                       " (SELECT MAX(L.DepartureDate) FROM ReservationRoomline L INNER JOIN ReservationRoomLineXTab X"
+                       " ON X.LINENUMBER = L.LINENUMBER WHERE X.ReferenceNumber = R.ReferenceNumber"
+                       " AND X.GuestNumber = R.GuestNumber)"
+                       " FROM Reservations R INNER JOIN ReservationMain M ON M.REFERENCENUMBER = R.ReferenceNumber"
+                       " WHERE R.ReferenceNumber = :r AND R.GuestNumber = 0"));
+    TRawStatement group(db, QStringLiteral("SELECT COUNT(*) FROM Reservations WHERE ReferenceNumber = :r"
+                                           " AND COALESCE(ArrivalDate, '') <> ''"));
+    TRawStatement persons(db, QStringLiteral("SELECT (SELECT COUNT(*) FROM ReservationRoomLineXTab X"
+                                             " WHERE X.ReferenceNumber = :r AND X.GuestNumber > 0),"
+                                             " (SELECT COUNT(*) FROM Reservations P WHERE P.ReferenceNumber = :r"
+                                             " AND P.GuestNumber > 0 AND P.Status < 6)"));
+    TRawStatement edit(db, QStringLiteral("SELECT METHODOFPAYMENT, VOUCHER, CREDITMAX, ReferenceNumber, GuestNumber"
+                                          " FROM Reservations WHERE ReferenceNumber = :r AND GuestNumber = 0"));
     int run = 0;
     for (auto _ : ABench) {
         const int reference = ReservationOf(rows, run++);
         int n = 0;
-        for (QSqlQuery* q : {&read, &group, &persons, &edit}) {
+        for (TRawStatement* q : {&read, &group, &persons, &edit}) {
             q->bindValue(QStringLiteral(":r"), reference);
             Run(*q);
             while (q->next())
@@ -169,7 +167,7 @@ void RawFolioReservationOpen(benchmark::State& ABench)
         if (n != 4)
             throw std::runtime_error("the raw reads found no single row each");
     }
-    for (QSqlQuery* q : {&read, &group, &persons, &edit})
+    for (TRawStatement* q : {&read, &group, &persons, &edit})
         q->finish();
 }
 

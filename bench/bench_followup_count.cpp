@@ -6,12 +6,14 @@
 //   on and up to the day) among <rows> follow-ups, each linked to one of
 //   <rows>/10^4 users, the counted user's 10^4 all open, due over 100 days
 //   RawTodoCount/<rows>: the same two counts by plain statements prepared once
-//   through the driver, on the program's read connection
+//   on the program's client path (BenchRawClient.h), on the program's read
+//   connection
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchSchema.h"
 #include "customers/followup/FollowUpFX.h"
 #include "data/XState.h"
@@ -23,7 +25,6 @@
 #include "settings/RegisterSettings.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -100,13 +101,12 @@ void TodoCount(benchmark::State& ABench)
 void RawTodoCount(benchmark::State& ABench)
 {
     Fill(static_cast<int>(ABench.range(0)));
-    QSqlDatabase db = TXState::GetDefaultState()->Database();
+    TRawClient db(TXState::GetDefaultState()->Database());
     const TSqlDialect& dialect = TXState::GetDefaultState()->Dialect();
-    QSqlQuery count(db);
-    Prepare(count, QStringLiteral("SELECT COUNT(*) FROM PersonalFollowUpXTab PF WHERE PF.UserIDNumber = :u"
-                                  " AND (SELECT 1 FROM FollowUp F WHERE F.FollowUpNumber = PF.FollowUpNumber"
-                                  " AND F.State NOT IN (3, 4, 5) AND F.Type IN (1, 3, 4, 13)"
-                                  " AND F.Date >= :f AND F.Date < :t) = 1"));
+    TRawStatement count(db, QStringLiteral("SELECT COUNT(*) FROM PersonalFollowUpXTab PF WHERE PF.UserIDNumber = :u"
+                                           " AND (SELECT 1 FROM FollowUp F WHERE F.FollowUpNumber = PF.FollowUpNumber"
+                                           " AND F.State NOT IN (3, 4, 5) AND F.Type IN (1, 3, 4, 13)"
+                                           " AND F.Date >= :f AND F.Date < :t) = 1"));
     int run = 0;
     for (auto _ : ABench) {
         const QDate day = DayOf(run++);

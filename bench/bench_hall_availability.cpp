@@ -3,7 +3,8 @@
 //
 //   HallMonth/<lines>: THallLineFX::IsConferenceRoomAvailable for every hall and
 //   every day of March 2028 from 10:00 to 12:00 (3,000 checks)
-//   RawHallMonth/<lines>: the same statement, prepared once through the driver,
+//   RawHallMonth/<lines>: the same statement, prepared once on the program's
+//   client path (BenchRawClient.h),
 //   for the same 3,000 spans, with the same answer per check
 //
 // The lines spread evenly over the halls and over the three years that end with
@@ -15,6 +16,7 @@
 // form; the schema is made there by the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "conference/halls/HallLineFX.h"
 #include "conference/halls/HallOverlap.h"
 #include "data/DbState.h"
@@ -26,7 +28,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -130,8 +131,8 @@ const QString kRawSql = QStringLiteral(
 void RawHallMonth(benchmark::State& ABench)
 {
     InitDatabase(static_cast<int>(ABench.range(0)));
-    QSqlQuery q(TXState::GetDefaultState()->Database());
-    Prepare(q, kRawSql);
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement q(client, kRawSql);
     qint64 free = 0;
     for (auto _ : ABench)
         for (int hall = 1; hall <= kHalls; ++hall)

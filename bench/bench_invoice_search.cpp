@@ -5,13 +5,14 @@
 //   for one bill number, with the bill, invoice and balance columns, opened and
 //   read, among <lines> stored lines (four per folio, one bill per folio)
 //   RawSearchByBill/<lines>: the bill's folio found by a plain statement prepared
-//   once through the driver (bill, its lines, their folio), run alone as the
-//   search is
+//   once on the program's client path (BenchRawClient.h: bill, its lines, their
+//   folio), run alone as the search is
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchSchema.h"
 #include "data/XState.h"
 #include "folio/store/FolioFX.h"
@@ -33,7 +34,6 @@
 #include "settings/RegisterSettings.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -139,11 +139,11 @@ void RawSearchByBill(benchmark::State& ABench)
     // On the connection the search reads on and, as the search's, each run a
     // read of its own: inside a unit held open for all runs, SQLite would take
     // its read lock once for them all.
-    QSqlQuery q(TXState::GetDefaultState()->Database());
-    Prepare(q, QStringLiteral("SELECT DISTINCT T.FolioNumber, V.BillNumber, V.InvoiceNumber FROM Invoice V"
-                              " INNER JOIN InvoiceTransactionXTab X ON X.FkInvoice = V.PkInvoice"
-                              " INNER JOIN Transactions T ON T.TransactionNumber = X.FkTransaction"
-                              " WHERE V.BillNumber = :b"));
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement q(client, QStringLiteral("SELECT DISTINCT T.FolioNumber, V.BillNumber, V.InvoiceNumber FROM Invoice V"
+                                           " INNER JOIN InvoiceTransactionXTab X ON X.FkInvoice = V.PkInvoice"
+                                           " INNER JOIN Transactions T ON T.TransactionNumber = X.FkTransaction"
+                                           " WHERE V.BillNumber = :b"));
     int run = 0;
     for (auto _ : ABench) {
         q.bindValue(QStringLiteral(":b"), BillOf(lines, run++));

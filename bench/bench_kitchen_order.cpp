@@ -5,14 +5,16 @@
 //   and the 20 line links written in one unit of work, the print rows prepared
 //   (GetKitchen4Output) with their printers collected, handed to a print handler
 //   that takes every job, and the lines marked printed in a unit of their own
-//   RawKitchenOrder20: the run's statements prepared once through the driver:
-//   the content read, one statement insert and 20 link inserts, the print rows
-//   read, 20 line marks and the statement's print time
+//   RawKitchenOrder20: the run's statements prepared once on the program's
+//   client path (BenchRawClient.h): the content read, one statement insert and
+//   20 link inserts in one transaction, the print rows read, 20 line marks and
+//   the statement's print time in another
 //
 // Between runs the folio's statement and links are removed (not timed). SQLite in
 // a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG names.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "data/XState.h"
@@ -29,7 +31,6 @@
 #include "settings/RegisterSettings.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -123,10 +124,20 @@ void RawKitchenOrder20(benchmark::State& ABench)
 {
     InitDatabase();
     TDbState* reader = TXState::GetDefaultState();
-    QSqlQuery content(reader->Database());
-    Prepare(content, TKitchenStatementContentFX::ContentStatement());
-    QSqlQuery output(reader->Database());
-    Prepare(output, KitchenOutputStatement(QString()));
+    TRawClient read(reader->Database());
+    TRawStatement content(read, TKitchenStatementContentFX::ContentStatement());
+    TRawStatement output(read, KitchenOutputStatement(QString()));
+    // The writes on a connection of their own, as a unit of work's.
+    TDbState* writer = TXState::Get(QStringLiteral("Bench.RawKitchenOrder"), nullptr, false);
+    TRawClient write(writer->Database());
+    TRawStatement statement(write, QStringLiteral("INSERT INTO KitchenStatement (FolioNumber, KitchenNoteNumber, Note)"
+                                                  " VALUES (:Folio, 0, '') RETURNING KitchenStatementNumber"));
+    TRawStatement link(write, QStringLiteral("INSERT INTO TransactionKitchenStatementXTab (TransactionNumber,"
+                                             " KitchenStatementNumber, Note, Changed) VALUES (:T, :S, '', NULL)"));
+    TRawStatement line(
+        write, QStringLiteral("UPDATE TransactionKitchenStatementXTab SET Changed = 0 WHERE TransactionNumber = :T"));
+    TRawStatement stamp(write,
+                        QStringLiteral("UPDATE KitchenStatement SET Printed = :P WHERE KitchenStatementNumber = :S"));
     int printed = 0;
     for (auto _ : ABench) {
         ABench.PauseTiming();
@@ -141,25 +152,22 @@ void RawKitchenOrder20(benchmark::State& ABench)
         while (content.next())
             transactions << content.value(0).toInt();
         content.finish();
-        {
-            TXStateGuard unit(QStringLiteral("Bench.RawKitchenOrder.Save"));
-            QSqlQuery statement(unit.State()->Database());
-            Prepare(statement,
-                    QStringLiteral("INSERT INTO KitchenStatement (FolioNumber, KitchenNoteNumber, Note) VALUES (:Folio,"
-                                   " 0, '')"));
-            statement.bindValue(QStringLiteral(":Folio"), kFolio);
-            Run(statement);
-            const int number = statement.lastInsertId().toInt();
-            QSqlQuery link(unit.State()->Database());
-            Prepare(link, QStringLiteral("INSERT INTO TransactionKitchenStatementXTab (TransactionNumber,"
-                                         " KitchenStatementNumber, Note, Changed) VALUES (:T, :S, '', NULL)"));
-            for (const int transaction : transactions) {
-                link.bindValue(QStringLiteral(":T"), transaction);
-                link.bindValue(QStringLiteral(":S"), number);
-                Run(link);
-            }
-            unit.Commit();
+        write.Begin();
+        statement.bindValue(QStringLiteral(":Folio"), kFolio);
+        Run(statement);
+        if (!statement.next())
+            throw std::runtime_error("the raw kitchen statement gave no number");
+        const int number = statement.value(0).toInt();
+        statement.finish();
+        for (qsizetype i = 0; i < transactions.size(); ++i) {
+            link.bindValue(QStringLiteral(":T"), transactions[i]);
+            link.bindValue(QStringLiteral(":S"), number);
+            // The transaction's COMMIT goes with its last statement.
+            if (i + 1 == transactions.size())
+                write.CommitWithNext();
+            Run(link);
         }
+        write.Commit();
         output.bindValue(QStringLiteral(":Folio"), kFolio);
         Run(output);
         QList<int> lines;
@@ -171,21 +179,20 @@ void RawKitchenOrder20(benchmark::State& ABench)
             lines << output.value(KitchenOutputColumns().indexOf(QStringLiteral("TransactionNumber"))).toInt();
         }
         output.finish();
-        TXStateGuard mark(QStringLiteral("Bench.RawKitchenOrder.Mark"));
-        QSqlQuery line(mark.State()->Database());
-        Prepare(line,
-                QStringLiteral("UPDATE TransactionKitchenStatementXTab SET Changed = 0 WHERE TransactionNumber = :T"));
+        write.Begin();
         for (const int transaction : lines) {
             line.bindValue(QStringLiteral(":T"), transaction);
             Run(line);
         }
-        QSqlQuery stamp(mark.State()->Database());
-        Prepare(stamp, QStringLiteral("UPDATE KitchenStatement SET Printed = :P WHERE KitchenStatementNumber = :S"));
-        stamp.bindValue(QStringLiteral(":P"), mark.State()->Dialect().DateTimeParam(QDateTime::currentDateTime()));
+        stamp.bindValue(QStringLiteral(":P"), writer->Dialect().DateTimeParam(QDateTime::currentDateTime()));
         stamp.bindValue(QStringLiteral(":S"), statementNumber);
+        write.CommitWithNext();
         Run(stamp);
-        mark.Commit();
+        write.Commit();
     }
+    for (TRawStatement* q : {&content, &output, &statement, &link, &line, &stamp})
+        q->finish();
+    TXState::Drop(writer, false);
     ABench.counters["rows"] = printed;
 }
 

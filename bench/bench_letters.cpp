@@ -11,15 +11,17 @@
 //   filled from a reservation of 50 hall lines (five halls, a meeting product), 50
 //   room lines (two room types, mostly two equal lines a type and price: 26 groups) and 50
 //   arrangement lines, against the same statements (composed by the same query
-//   classes, prepared once through the driver) run and read into rows: the hall
-//   lines, each hall line's sub-types, the participants, the grouped and the single
-//   room lines, each group's room lines and its first room's sub-types, and the
-//   arrangement lines. "Ratio" is the sections' time over the raw statements'.
+//   classes, prepared once on the program's client path, BenchRawClient.h) run and
+//   read into rows: the hall lines, each hall line's sub-types, the participants,
+//   the grouped and the single room lines, each group's room lines and its first
+//   room's sub-types, and the arrangement lines. "Ratio" is the sections' time
+//   over the raw statements'.
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the schema is made there by the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchRegister.h"
 #include "conference/RegisterConference.h"
 #include "conference/arrangements/ArrangementLineFX.h"
@@ -40,8 +42,6 @@
 #include "wares/RegisterWares.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -192,17 +192,16 @@ void InitDatabase()
 
 // One statement composed by its query class, prepared once, and run with its
 // parameters; its rows are read into memory.
-class TRawStatement {
+class TRawSection {
 public:
     template <class TQuery, class TSetup>
-    static std::unique_ptr<TRawStatement> Of(TSetup ASetup)
+    static std::unique_ptr<TRawSection> Of(TRawClient& AClient, TSetup ASetup)
     {
         TQuery q;
         ASetup(q);
         q.CreateSQL();
-        auto out = std::make_unique<TRawStatement>();
-        out->FQuery = std::make_unique<QSqlQuery>(TXState::GetDefaultState()->Database());
-        Prepare(*out->FQuery, q.SQLText());
+        auto out = std::make_unique<TRawSection>();
+        out->FQuery = std::make_unique<TRawStatement>(AClient, q.SQLText());
         out->FParams = q.BoundParams();
         return out;
     }
@@ -213,8 +212,10 @@ public:
             FQuery->bindValue(QLatin1Char(':') + name, value);
         vendrix::Run(*FQuery);
         FRows.clear();
-        FRecord = FQuery->record();
-        const int columns = FRecord.count();
+        const int columns = FQuery->columns();
+        FColumns.clear();
+        for (int c = 0; c < columns; ++c)
+            FColumns << FQuery->columnName(c);
         while (FQuery->next()) {
             QVariantList row;
             row.reserve(columns);
@@ -227,51 +228,58 @@ public:
     }
 
     // The column's index in the rows of the last run.
-    int Column(const QString& AName) const { return FRecord.indexOf(AName); }
+    int Column(const QString& AName) const
+    {
+        for (qsizetype c = 0; c < FColumns.size(); ++c)
+            if (FColumns[c].compare(AName, Qt::CaseInsensitive) == 0)
+                return int(c);
+        return -1;
+    }
 
 private:
-    std::unique_ptr<QSqlQuery> FQuery;
+    std::unique_ptr<TRawStatement> FQuery;
     TSqlParams FParams;
-    QSqlRecord FRecord;
+    QStringList FColumns;
     std::vector<QVariantList> FRows;
 };
 
 // The raw statements of the three sections.
 struct TRawSections {
-    std::unique_ptr<TRawStatement> Halls;
-    std::map<int, std::unique_ptr<TRawStatement>> HallSubTypes; // by hall
-    std::unique_ptr<TRawStatement> Participants;
-    std::unique_ptr<TRawStatement> Groups;
-    std::unique_ptr<TRawStatement> Singles;
-    std::map<int, std::unique_ptr<TRawStatement>> RoomLines;    // by booked type
-    std::map<int, std::unique_ptr<TRawStatement>> RoomSubTypes; // by room
-    std::unique_ptr<TRawStatement> Arrangements;
+    TRawClient Client{TXState::GetDefaultState()->Database()};
+    std::unique_ptr<TRawSection> Halls;
+    std::map<int, std::unique_ptr<TRawSection>> HallSubTypes; // by hall
+    std::unique_ptr<TRawSection> Participants;
+    std::unique_ptr<TRawSection> Groups;
+    std::unique_ptr<TRawSection> Singles;
+    std::map<int, std::unique_ptr<TRawSection>> RoomLines;    // by booked type
+    std::map<int, std::unique_ptr<TRawSection>> RoomSubTypes; // by room
+    std::unique_ptr<TRawSection> Arrangements;
 
     TRawSections()
     {
-        Halls = TRawStatement::Of<THallLineFX>([](THallLineFX& q) {
+        Halls = TRawSection::Of<THallLineFX>(Client, [](THallLineFX& q) {
             q.SelectLetterExtended(0, false, false);
             q.Properties().SetReferenceNumber(kReference);
             q.Properties().SetGuestNo(0);
         });
         for (int hall = 1; hall <= kHalls; ++hall)
-            HallSubTypes[hall] = TRawStatement::Of<THallSubTypeXtabFX>(
-                [hall](THallSubTypeXtabFX& q) { q.OpenWithHallNumber(hall); });
-        Participants = TRawStatement::Of<TReservationMeetingXTabFX>([](TReservationMeetingXTabFX& q) {
+            HallSubTypes[hall] = TRawSection::Of<THallSubTypeXtabFX>(
+                Client, [hall](THallSubTypeXtabFX& q) { q.OpenWithHallNumber(hall); });
+        Participants = TRawSection::Of<TReservationMeetingXTabFX>(Client, [](TReservationMeetingXTabFX& q) {
             TNLCriteria criteria;
             criteria.NLCReferenceNumber = kReference;
             q.SelectForHallNameList(criteria);
         });
-        Groups = TRawStatement::Of<TRoomLinesFX>([](TRoomLinesFX& q) { q.SelectJoined(kReference, 0, false); });
-        Singles = TRawStatement::Of<TRoomLinesFX>([](TRoomLinesFX& q) { q.SelectForProduct(kReference, 0); });
+        Groups = TRawSection::Of<TRoomLinesFX>(Client, [](TRoomLinesFX& q) { q.SelectJoined(kReference, 0, false); });
+        Singles = TRawSection::Of<TRoomLinesFX>(Client, [](TRoomLinesFX& q) { q.SelectForProduct(kReference, 0); });
         for (int type = 1; type <= 2; ++type)
-            RoomLines[type] = TRawStatement::Of<TRoomLineFX>(
-                [type](TRoomLineFX& q) { q.SelectLetterExtended(kReference, 0, 0, type); });
+            RoomLines[type] = TRawSection::Of<TRoomLineFX>(
+                Client, [type](TRoomLineFX& q) { q.SelectLetterExtended(kReference, 0, 0, type); });
         for (int room = 1; room <= kLines; ++room)
-            RoomSubTypes[room] = TRawStatement::Of<TRoomSubTypeXTabFX>(
-                [room](TRoomSubTypeXTabFX& q) { q.SelectForLetter(room, 0); });
-        Arrangements = TRawStatement::Of<TArrangementLineFX>(
-            [](TArrangementLineFX& q) { q.SelectLetterExtended(1, kReference, 0, 0); });
+            RoomSubTypes[room] = TRawSection::Of<TRoomSubTypeXTabFX>(
+                Client, [room](TRoomSubTypeXTabFX& q) { q.SelectForLetter(room, 0); });
+        Arrangements = TRawSection::Of<TArrangementLineFX>(
+            Client, [](TArrangementLineFX& q) { q.SelectLetterExtended(1, kReference, 0, 0); });
     }
 
     // The rows read: hall lines, room groups and arrangement lines.
@@ -287,7 +295,7 @@ struct TRawSections {
         Singles->Run();
         const int typeColumn = Groups->Column(QStringLiteral("BookedTypeNumber"));
         for (const QVariantList& group : groups) {
-            TRawStatement& lines = *RoomLines.at(group.value(typeColumn).toInt());
+            TRawSection& lines = *RoomLines.at(group.value(typeColumn).toInt());
             const auto& rooms = lines.Run();
             if (!rooms.empty())
                 RoomSubTypes.at(rooms.front().value(lines.Column(QStringLiteral("RoomNumber"))).toInt())->Run();

@@ -17,6 +17,7 @@
 // names in the pool's form; the tables are made there through the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchRegister.h"
 #include "BenchSchema.h"
 #include "app/CompositionRoot.h"
@@ -77,7 +78,6 @@
 
 #include <QCoreApplication>
 #include <malloc.h>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <benchmark/benchmark.h>
 
@@ -256,27 +256,33 @@ void Fill()
         throw std::runtime_error("the bench user could not sign in");
 }
 
-// The raw row: the statement prepared once on the program's read connection with
-// its values bound.
-void PrepareRaw(QSqlQuery& ARaw, TBaseQuery& AStatement)
+// The raw row: the statement prepared once on the program's read connection, on
+// its client path (BenchRawClient.h), with its values bound.
+struct TRawList {
+    TRawClient Client{TXState::GetDefaultState()->Database()};
+    std::unique_ptr<TRawStatement> Statement;
+};
+
+void PrepareRaw(TRawList& ARaw, TBaseQuery& AStatement)
 {
-    Prepare(ARaw, AStatement.Command());
+    ARaw.Statement = std::make_unique<TRawStatement>(ARaw.Client, AStatement.Command());
     for (const auto& [name, value] : AStatement.CommandParams())
-        ARaw.bindValue(QLatin1Char(':') + name, value);
+        ARaw.Statement->bindValue(QLatin1Char(':') + name, value);
 }
 
 // Runs it and reads every column of every row into memory; stops the run for
 // another number of rows than ARows.
-void ReadRaw(QSqlQuery& ARaw, std::vector<QVariantList>& ARowsRead, size_t ARows)
+void ReadRaw(TRawList& ARaw, std::vector<QVariantList>& ARowsRead, size_t ARows)
 {
+    TRawStatement& raw = *ARaw.Statement;
     ARowsRead.clear();
-    Run(ARaw);
-    const int columns = ARaw.record().count();
-    while (ARaw.next()) {
+    Run(raw);
+    const int columns = raw.columns();
+    while (raw.next()) {
         QVariantList row;
         row.reserve(columns);
         for (int i = 0; i < columns; ++i)
-            row << ARaw.value(i);
+            row << raw.value(i);
         ARowsRead.push_back(std::move(row));
     }
     if (ARowsRead.size() != ARows)
@@ -285,12 +291,12 @@ void ReadRaw(QSqlQuery& ARaw, std::vector<QVariantList>& ARowsRead, size_t ARows
 
 // The raw rows copied into a row of their own, with its day, for each day of
 // the period from arrival to the day before departure (with ADepartureDay to it).
-void CopyPerDay(const QSqlQuery& ARaw, const std::vector<QVariantList>& ARows, std::vector<QVariantList>& ADays,
+void CopyPerDay(const TRawList& ARaw, const std::vector<QVariantList>& ARows, std::vector<QVariantList>& ADays,
                 const QDate& AFrom, const QDate& ATo, bool ADepartureDay)
 {
     ADays.clear();
-    const int arrival = ARaw.record().indexOf(QStringLiteral("ArrivalDate"));
-    const int departure = ARaw.record().indexOf(QStringLiteral("DepartureDate"));
+    const int arrival = ARaw.Statement->indexOf(QStringLiteral("ArrivalDate"));
+    const int departure = ARaw.Statement->indexOf(QStringLiteral("DepartureDate"));
     for (const QVariantList& row : ARows) {
         const QDate a = QDate::fromString(row[arrival].toString(), QStringLiteral("yyyyMMdd"));
         const QDate d = QDate::fromString(row[departure].toString(), QStringLiteral("yyyyMMdd"));
@@ -315,7 +321,7 @@ void NameList200VsRaw(benchmark::State& ABench)
     criteria.Statuses = {-1, 0, 1, 2, 3, 4, 5, 6};
     criteria.IncludeNotes = true;
     statement.InitializeQuery(criteria);
-    QSqlQuery raw(TXState::GetDefaultState()->Database());
+    TRawList raw;
     PrepareRaw(raw, statement);
     std::vector<QVariantList> rows;
     const TBenchSide rawSide{[&] { ReadRaw(raw, rows, kPersons + 1); }, {}};
@@ -331,7 +337,7 @@ void NameList200VsRaw(benchmark::State& ABench)
     // The statements one list sends.
     ABench.counters["Statements"] = double(TBaseQuery::StatementsRunOnThisThread() - before)
                                     / double(std::max<qint64>(ABench.iterations(), 1));
-    raw.finish();
+    raw.Statement->finish();
 }
 
 void ArrangementList2000VsRaw(benchmark::State& ABench)
@@ -354,7 +360,7 @@ void ArrangementList2000VsRaw(benchmark::State& ABench)
     criteria.IncludeNotes = true;
     TArrangementQueryFX statement;
     statement.CreateQuery(criteria, false);
-    QSqlQuery raw(TXState::GetDefaultState()->Database());
+    TRawList raw;
     PrepareRaw(raw, statement);
     std::vector<QVariantList> rows;
     const TBenchSide rawSide{[&] { ReadRaw(raw, rows, kArrangementLines); }, {}};
@@ -367,7 +373,7 @@ void ArrangementList2000VsRaw(benchmark::State& ABench)
                           },
                           {}};
     Alternate(ABench, rawSide, ours);
-    raw.finish();
+    raw.Statement->finish();
 }
 
 void InHouse31Days300RoomsVsRaw(benchmark::State& ABench)
@@ -395,7 +401,7 @@ void InHouse31Days300RoomsVsRaw(benchmark::State& ABench)
     criteria.Types = {-1, 0};
     TMemQueryTableFX statement;
     statement.InitializeQueryRooms(criteria);
-    QSqlQuery raw(TXState::GetDefaultState()->Database());
+    TRawList raw;
     PrepareRaw(raw, statement);
     std::vector<QVariantList> rows, days;
     const TBenchSide rawSide{[&] {
@@ -429,7 +435,7 @@ void InHouse31Days300RoomsVsRaw(benchmark::State& ABench)
         list.DoIt();
         ABench.counters["MemoryRatio"] = double(mallinfo2().uordblks - beforeList) / double(rawBytes);
     }
-    raw.finish();
+    raw.Statement->finish();
 }
 
 void HallInHouse31DaysVsRaw(benchmark::State& ABench)
@@ -446,7 +452,7 @@ void HallInHouse31DaysVsRaw(benchmark::State& ABench)
     criteria.HotelNumbers = {1};
     TMemQueryTableFX statement;
     statement.InitializeQueryHalls(criteria);
-    QSqlQuery raw(TXState::GetDefaultState()->Database());
+    TRawList raw;
     PrepareRaw(raw, statement);
     std::vector<QVariantList> rows, days;
     const TBenchSide rawSide{[&] {
@@ -472,7 +478,7 @@ void HallInHouse31DaysVsRaw(benchmark::State& ABench)
                           },
                           {}};
     Alternate(ABench, rawSide, ours);
-    raw.finish();
+    raw.Statement->finish();
 }
 
 [[maybe_unused]] const bool kPairs = [] {

@@ -8,12 +8,14 @@
 //   of work that is committed
 //   RawMadeOrderBook/<lines>: the same reads (billed lines with their nets, the
 //   reservation guests) and the same delete and inserts by plain statements
-//   prepared once through the driver, summed the same way
+//   prepared once on the program's client path (BenchRawClient.h), summed the
+//   same way, in one transaction
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchSchema.h"
 #include "customers/orderbook/CustomerOrderBookFX.h"
 #include "customers/procedures/OrderBookProcedures.h"
@@ -148,12 +150,12 @@ void RawMadeOrderBook(benchmark::State& ABench)
     Fill(static_cast<int>(ABench.range(0)));
     // One connection for the prepared statements, a unit of work per rebuild.
     TXStateGuard work(QStringLiteral("Bench.RawMadeOrderBook"), false, false);
-    QSqlDatabase db = work.State()->Database();
+    TRawClient db(work.State()->Database());
     // The customer's addresses, then its lines by their numbers.
-    QSqlQuery address(db);
-    Prepare(address, QStringLiteral("SELECT AddressNumber FROM ReservationAddress WHERE LINK = :c AND LINK > 0 UNION"
-                                    " SELECT AddressNumber FROM ReservationAddress WHERE"
-                                    " ContactpersonCustomerNumber = :c AND ContactpersonCustomerNumber > 0"));
+    TRawStatement address(
+        db, QStringLiteral("SELECT AddressNumber FROM ReservationAddress WHERE LINK = :c AND LINK > 0 UNION"
+                           " SELECT AddressNumber FROM ReservationAddress WHERE"
+                           " ContactpersonCustomerNumber = :c AND ContactpersonCustomerNumber > 0"));
     address.bindValue(QStringLiteral(":c"), kCustomer);
     Run(address);
     QStringList numbers;
@@ -161,40 +163,38 @@ void RawMadeOrderBook(benchmark::State& ABench)
         numbers << address.value(0).toString();
     address.finish();
     const QString addresses = numbers.join(QLatin1Char(','));
-    QSqlQuery lines(db);
-    Prepare(lines, QStringLiteral("SELECT * FROM (SELECT F.HotelCustomerNumber, F.ReferenceNumber, F.GuestNumber,"
-                                  " T.FolioNumber, (SELECT MIN(I.PkInvoice) FROM InvoiceTransactionXTab X INNER JOIN"
-                                  " Invoice I ON I.PkInvoice = X.FkInvoice WHERE X.FkTransaction = T.TransactionNumber"
-                                  " AND I.ReceiptType > 0 AND I.CancelDate IS NULL) AS Bill, WG.Payment, WG.WareType,"
-                                  " (SELECT SUM(P.PriceOverwrite * (CASE WHEN P.Debit = 1 THEN -1 ELSE 1 END))"
-                                  " FROM Transactions P INNER JOIN Accounts PA ON PA.AccountNumber = P.AccountNumber"
-                                  " WHERE P.MovedDeleted = 0 AND PA.Balance = 1 AND PA.AccountType NOT IN (5, 6)"
-                                  " AND P.GlobalTransactionNumber = T.GlobalTransactionNumber AND P.FolioNumber ="
-                                  " T.FolioNumber) AS Net, T.TransactionNumber"
-                                  " FROM ReservationAddress RA INNER JOIN Folios F ON F.ReservationAddressNumber ="
-                                  " RA.AddressNumber INNER JOIN Transactions T ON T.FolioNumber = F.FolioNumber"
-                                  " INNER JOIN Ware W ON W.WareNumber = T.WareNumber INNER JOIN Waregroups WG ON"
-                                  " WG.WareGroupNumber = W.WareGroupNumber"
-                                  " WHERE RA.AddressNumber IN (%1)"
-                                  " AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.Payment = 0) L"
-                                  " WHERE L.Bill IS NOT NULL")
-                       .arg(addresses));
-    QSqlQuery remove(db);
-    Prepare(remove, QStringLiteral("DELETE FROM CustomerOrdreBook WHERE (CustomerNumber = :c OR"
-                                   " ContactpersonCustomerNumber = :c) AND ReadOnly = 0 AND Correction = 0"));
-    QSqlQuery guest(db);
-    Prepare(guest, QStringLiteral("SELECT Status, MARKETSEGMENT, Adults + Children1 + Children2, ArrivalDate"
-                                  " FROM Reservations WHERE ReferenceNumber = :r AND GuestNumber = :g"));
-    QSqlQuery insert(db);
-    Prepare(insert, QStringLiteral("INSERT INTO CustomerOrdreBook (CustomerNumber, ContactpersonCustomerNumber,"
-                                   " HotelCustomerNumber, ReferenceNumber, GuestNumber, FolioNumber, InvoiceNumber,"
-                                   " WarePayment, WareType, DateForValue, ReservationStatus, SegmentNumber, Correction,"
-                                   " ReadOnly, TurnOverRooms, TurnOverRestaurant, TurnOverOther, NumberOfNightRooms,"
-                                   " NumberOfPaxRooms, NumberOfStaysRooms) VALUES (:c, 0, :h, :r, :g, :f, :b, :wp,"
-                                   " :wt, '20260517', :s, :seg, 0, 0, :rooms, :rest, :other, :n, :pax, :stay)"));
+    TRawStatement lines(
+        db, QStringLiteral("SELECT * FROM (SELECT F.HotelCustomerNumber, F.ReferenceNumber, F.GuestNumber,"
+                           " T.FolioNumber, (SELECT MIN(I.PkInvoice) FROM InvoiceTransactionXTab X INNER JOIN"
+                           " Invoice I ON I.PkInvoice = X.FkInvoice WHERE X.FkTransaction = T.TransactionNumber"
+                           " AND I.ReceiptType > 0 AND I.CancelDate IS NULL) AS Bill, WG.Payment, WG.WareType,"
+                           " (SELECT SUM(P.PriceOverwrite * (CASE WHEN P.Debit = 1 THEN -1 ELSE 1 END))"
+                           " FROM Transactions P INNER JOIN Accounts PA ON PA.AccountNumber = P.AccountNumber"
+                           " WHERE P.MovedDeleted = 0 AND PA.Balance = 1 AND PA.AccountType NOT IN (5, 6)"
+                           " AND P.GlobalTransactionNumber = T.GlobalTransactionNumber AND P.FolioNumber ="
+                           " T.FolioNumber) AS Net, T.TransactionNumber"
+                           " FROM ReservationAddress RA INNER JOIN Folios F ON F.ReservationAddressNumber ="
+                           " RA.AddressNumber INNER JOIN Transactions T ON T.FolioNumber = F.FolioNumber"
+                           " INNER JOIN Ware W ON W.WareNumber = T.WareNumber INNER JOIN Waregroups WG ON"
+                           " WG.WareGroupNumber = W.WareGroupNumber"
+                           " WHERE RA.AddressNumber IN (%1)"
+                           " AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0 AND T.Payment = 0) L"
+                           " WHERE L.Bill IS NOT NULL")
+                .arg(addresses));
+    TRawStatement remove(db, QStringLiteral("DELETE FROM CustomerOrdreBook WHERE (CustomerNumber = :c OR"
+                                            " ContactpersonCustomerNumber = :c) AND ReadOnly = 0 AND Correction = 0"));
+    TRawStatement guest(db, QStringLiteral("SELECT Status, MARKETSEGMENT, Adults + Children1 + Children2, ArrivalDate"
+                                           " FROM Reservations WHERE ReferenceNumber = :r AND GuestNumber = :g"));
+    TRawStatement insert(
+        db, QStringLiteral("INSERT INTO CustomerOrdreBook (CustomerNumber, ContactpersonCustomerNumber,"
+                           " HotelCustomerNumber, ReferenceNumber, GuestNumber, FolioNumber, InvoiceNumber,"
+                           " WarePayment, WareType, DateForValue, ReservationStatus, SegmentNumber, Correction,"
+                           " ReadOnly, TurnOverRooms, TurnOverRestaurant, TurnOverOther, NumberOfNightRooms,"
+                           " NumberOfPaxRooms, NumberOfStaysRooms) VALUES (:c, 0, :h, :r, :g, :f, :b, :wp,"
+                           " :wt, '20260517', :s, :seg, 0, 0, :rooms, :rest, :other, :n, :pax, :stay)"));
     using TKey = std::tuple<int, int, int, int, int, int, int>;
     for (auto _ : ABench) {
-        work.State()->StartTransaction(QStringLiteral("Bench.RawMadeOrderBook"));
+        db.Begin();
         Run(address);
         while (address.next())
             benchmark::DoNotOptimize(address.value(0).toInt());
@@ -231,9 +231,12 @@ void RawMadeOrderBook(benchmark::State& ABench)
             insert.bindValue(QStringLiteral(":pax"), rooms && found ? guest.value(2).toInt() : 0);
             insert.bindValue(QStringLiteral(":stay"), rooms && found ? 1 : 0);
             guest.finish();
+            // The transaction's COMMIT goes with its last statement.
+            if (&key == &rows.rbegin()->first)
+                db.CommitWithNext();
             Run(insert);
         }
-        work.State()->Commit();
+        db.Commit();
     }
     lines.finish();
     if (RowsMade(work.State()) != kRowsMade)

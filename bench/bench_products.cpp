@@ -5,14 +5,16 @@
 //   adults over the 365 nights of 2025 (the procedure ProductPrices)
 //   DayPrices/365: the day prices of the same stay from the procedure
 //   ProductPricesDayRange
-//   RawPriceLookup/365: the same 365 rows through one statement prepared once
-//   through the driver, the two adults' price and add-ons summed here
+//   RawPriceLookup/365: the same 365 rows through one statement prepared once on
+//   the program's client path (BenchRawClient.h), the two adults' price and
+//   add-ons summed here
 //   PriceLookup/365/small: PriceLookup/365 on the small grid
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the schema is made there by the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "data/DbState.h"
 #include "data/XState.h"
 #include "data/sets/StoredProc.h"
@@ -24,7 +26,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -133,8 +134,8 @@ const char* const kRawSql = "SELECT AdultPrice2, AdultArrivalAddon2, AdultStayAd
 void RawPriceLookup(benchmark::State& ABench)
 {
     InitGrid(static_cast<int>(ABench.range(0)));
-    QSqlQuery q(TXState::GetDefaultState()->Database());
-    Prepare(q, QString::fromLatin1(kRawSql));
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement q(client, QString::fromLatin1(kRawSql));
     const QString first = kFirstDay.toString(QStringLiteral("yyyyMMdd"));
     const QString end = kFirstDay.addDays(kDays).toString(QStringLiteral("yyyyMMdd"));
     double total = 0;

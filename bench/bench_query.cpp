@@ -1,14 +1,14 @@
 // Reading one row by its key through the business-object query, against the same
-// statement prepared once outside the loop on a raw connection of the engine, on
-// tables of 10^3 and 10^6 rows. VENDRIX_BENCH_PG ("Provider=postgres;HostName=…;
-// Database=…") runs it on PostgreSQL.
+// statement prepared once outside the loop on the program's client path
+// (BenchRawClient.h), on tables of 10^3 and 10^6 rows. VENDRIX_BENCH_PG
+// ("Provider=postgres;HostName=…;Database=…") runs it on PostgreSQL.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "data/DbState.h"
 #include "data/sets/ExtQuery.h"
 #include "data/XState.h"
 
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -70,16 +70,12 @@ void RawPreparedOnceByKey(benchmark::State& AState)
 {
     const int n = static_cast<int>(AState.range(0));
     const TTableDef& def = RowsDef(n);
-    QSqlQuery q(TXState::GetDefaultState()->Database());
-    q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT * FROM %1 WHERE Id = :pId").arg(def.TableName))) {
-        AState.SkipWithError("prepare failed");
-        return;
-    }
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement q(client, QStringLiteral("SELECT * FROM %1 WHERE Id = :pId").arg(def.TableName));
     qint64 i = 0;
     for (auto _ : AState) {
         q.bindValue(QStringLiteral(":pId"), KeyOf(++i, n));
-        q.exec();
+        Run(q);
         q.next();
         benchmark::DoNotOptimize(q.value(1).toString());
         q.finish();

@@ -7,8 +7,8 @@
 //   cancelled until it is finalised, so the folio's lines stay free and every
 //   iteration bills the same folio again (the bill is removed, untimed, after
 //   each iteration).
-//   RawReceipt20: the same statements prepared once through the driver, in one
-//   transaction per iteration.
+//   RawReceipt20: the same statements prepared once on the program's client path
+//   (BenchRawClient.h), in one transaction per iteration.
 //
 // The argument is the number of bills stored beside the folio (each a sale on a
 // folio of its own, billed): making a bill must not grow with the bills a hotel
@@ -25,6 +25,7 @@
 // names in the pool's form; the database is made by the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchRegister.h"
 #include "data/DbState.h"
 #include "data/SqlDialect.h"
@@ -223,32 +224,32 @@ private:
     TReceiptMX FManager;
 };
 
-// The same bill's statements prepared once through the driver, in one
-// transaction per bill.
+// The folio store's statement as the till's read sends it.
+QString StoreSQL(void (*ASelect)(TTransactionFX&))
+{
+    TTransactionFX query(TXState::GetDefaultState());
+    ASelect(query);
+    query.CreateSQL();
+    return query.SQLText();
+}
+
+// The same bill's statements prepared once on the program's client path
+// (BenchRawClient.h), in one transaction per bill.
 class TRawReceipt {
 public:
     TRawReceipt()
-        : FPaymentTypes(TXState::GetDefaultState()->Database()), FLines(TXState::GetDefaultState()->Database()),
-          FWrite(TXState::Get(QStringLiteral("Bench.RawReceipt"), nullptr, false)), FDb(FWrite->Database()), FDraw(FDb),
-          FInvoice(FDb), FLink(FDb), FTax(FDb)
-    {
-        TTransactionFX payments(TXState::GetDefaultState());
-        payments.SelectPaymentTypes();
-        payments.CreateSQL();
-        TTransactionFX content(TXState::GetDefaultState());
-        content.SelectForReceiptContent(false);
-        content.CreateSQL();
-        Prepare(FPaymentTypes, payments.SQLText());
-        Prepare(FLines, content.SQLText());
-        Prepare(FDraw, QStringLiteral("UPDATE IdentityInvoice SET IdentityField = IdentityField + 1 WHERE DBTableName ="
-                                      " 'BILLIDENTITY' AND HotelCustomerNumber = -1 AND FkDepartment = -1"
-                                      " RETURNING IdentityField"));
-        Prepare(FInvoice,
-                QStringLiteral("INSERT INTO Invoice (CreatedDate, FkStaff, Note, FkCustomerHotel, FkBillLayout,"
-                               " FkCountry, FkTemplate, FkDepartment, BillNumber, ReceiptNumber, ReceiptType,"
-                               " CancelDate) VALUES (:Created, 1, '', 1000, 0, 0, 0, 0, :Bill, :Bill, 1,"
-                               " :Created) RETURNING PkInvoice"));
-        Prepare(FLink,
+        : FRead(TXState::GetDefaultState()->Database()),
+          FPaymentTypes(FRead, StoreSQL([](TTransactionFX& AQuery) { AQuery.SelectPaymentTypes(); })),
+          FLines(FRead, StoreSQL([](TTransactionFX& AQuery) { AQuery.SelectForReceiptContent(false); })),
+          FWrite(TXState::Get(QStringLiteral("Bench.RawReceipt"), nullptr, false)), FDb(FWrite->Database()),
+          FDraw(FDb, QStringLiteral("UPDATE IdentityInvoice SET IdentityField = IdentityField + 1 WHERE DBTableName ="
+                                    " 'BILLIDENTITY' AND HotelCustomerNumber = -1 AND FkDepartment = -1"
+                                    " RETURNING IdentityField")),
+          FInvoice(FDb, QStringLiteral("INSERT INTO Invoice (CreatedDate, FkStaff, Note, FkCustomerHotel, FkBillLayout,"
+                                       " FkCountry, FkTemplate, FkDepartment, BillNumber, ReceiptNumber, ReceiptType,"
+                                       " CancelDate) VALUES (:Created, 1, '', 1000, 0, 0, 0, 0, :Bill, :Bill, 1,"
+                                       " :Created) RETURNING PkInvoice")),
+          FLink(FDb,
                 QStringLiteral(
                     "INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction)"
                     " SELECT CAST(:PkInvoice AS INTEGER), T.TransactionNumber FROM Transactions T"
@@ -257,10 +258,11 @@ public:
                     " INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice"
                     " WHERE ITX.FkTransaction = T.TransactionNumber AND I.CancelDate IS NULL AND I.ReceiptType <> 0)"
                     " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab OWN"
-                    " WHERE OWN.FkTransaction = T.TransactionNumber AND OWN.FkInvoice = :PkInvoice)"));
-        Prepare(FTax, TTransactionFX::TaxSpecReceiptSQL(FWrite->Dialect(), QStringLiteral(":FolioNumber"),
-                                                        QStringLiteral(":PkInvoice"), true)
-                          + QStringLiteral(" ORDER BY Tax, TaxPercent"));
+                    " WHERE OWN.FkTransaction = T.TransactionNumber AND OWN.FkInvoice = :PkInvoice)")),
+          FTax(FDb, TTransactionFX::TaxSpecReceiptSQL(FWrite->Dialect(), QStringLiteral(":FolioNumber"),
+                                                      QStringLiteral(":PkInvoice"), true)
+                        + QStringLiteral(" ORDER BY Tax, TaxPercent"))
+    {
     }
     ~TRawReceipt() { TXState::Drop(FWrite, false); }
     TRawReceipt(const TRawReceipt&) = delete;
@@ -286,8 +288,7 @@ public:
         if (shown != kPostings)
             throw std::runtime_error("the raw receipt content gave another number of lines");
 
-        if (!FDb.transaction())
-            throw std::runtime_error("no transaction");
+        FDb.Begin();
         vendrix::Run(FDraw);
         FDraw.next();
         const int bill = FDraw.value(0).toInt();
@@ -301,11 +302,15 @@ public:
         FInvoice.finish();
         FLink.bindValue(QStringLiteral(":PkInvoice"), key);
         FLink.bindValue(QStringLiteral(":PkFolio"), kFolio);
+        // The transaction's COMMIT goes with its last statement.
+        if (!AWithTax)
+            FDb.CommitWithNext();
         vendrix::Run(FLink);
         if (FLink.numRowsAffected() < kPostings)
             throw std::runtime_error("the raw receipt linked too few lines");
         if (AWithTax) {
             FTax.bindValue(QStringLiteral(":PkInvoice"), key);
+            FDb.CommitWithNext();
             vendrix::Run(FTax);
             int rows = 0;
             while (FTax.next())
@@ -314,19 +319,19 @@ public:
             if (rows == 0)
                 throw std::runtime_error("the raw bill has no VAT summary");
         }
-        if (!FDb.commit())
-            throw std::runtime_error("no commit");
+        FDb.Commit();
     }
 
 private:
-    QSqlQuery FPaymentTypes;
-    QSqlQuery FLines;
+    TRawClient FRead;
+    TRawStatement FPaymentTypes;
+    TRawStatement FLines;
     TDbState* FWrite;
-    QSqlDatabase FDb;
-    QSqlQuery FDraw;
-    QSqlQuery FInvoice;
-    QSqlQuery FLink;
-    QSqlQuery FTax;
+    TRawClient FDb;
+    TRawStatement FDraw;
+    TRawStatement FInvoice;
+    TRawStatement FLink;
+    TRawStatement FTax;
 };
 
 void MakeReceipt20(benchmark::State& ABench)

@@ -6,17 +6,17 @@
 //   guest's name columns shown) on the search list's query, opened and read,
 //   among <rows> stored reservation rows
 //   RawSearchByReference/<rows>: the same key range and result columns (lines,
-//   guest addresses, product, locks) by a plain statement prepared once through
-//   the driver, every value read
+//   guest addresses, product, locks) by a plain statement prepared once on the
+//   program's client path (BenchRawClient.h), every value read
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
 
+#include "BenchRawClient.h"
 #include "BenchReservationSearch.h"
 #include "reservations/ReservationFX.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -72,32 +72,32 @@ void RawSearchByReference(benchmark::State& ABench)
     const int rows = static_cast<int>(ABench.range(0));
     Fill(rows);
     TXStateGuard work(QStringLiteral("Bench.RawReservationSearch"));
-    QSqlDatabase db = work.State()->Database();
-    QSqlQuery q(db);
-    Prepare(q, QStringLiteral(
-                   "SELECT R.ReferenceNumber, R.GuestNumber, R.AltResNo, R.Status, R.MARKETSEGMENT, R.POINTOFSALE,"
-                   " R.GUESTTYPE, R.PURPOSECODE, RL.RoomNumber, RL.NumberOfRooms, RL.LINENUMBER,"
-                   " CASE WHEN R.GuestNumber = 0 AND RL.LINENUMBER IS NOT NULL THEN RL.Adults ELSE R.Adults END,"
-                   " CASE WHEN R.GuestNumber = 0 AND RL.LINENUMBER IS NOT NULL THEN RL.Children1 ELSE R.Children1 END,"
-                   " CASE WHEN R.GuestNumber = 0 AND RL.LINENUMBER IS NOT NULL THEN RL.Children2 ELSE R.Children2 END,"
-                   " CASE WHEN R.GuestNumber = 0 AND RL.LINENUMBER IS NOT NULL THEN RL.ArrivalDate || ' ' ||"
-                   " RL.ArrivalTime ELSE R.ArrivalDate || ' ' || R.ArrivalTime END,"
-                   " CASE WHEN R.GuestNumber = 0 AND RL.LINENUMBER IS NOT NULL THEN RL.DepartureDate || ' ' ||"
-                   " RL.DepartureTime ELSE R.DepartureDate || ' ' || R.DepartureTime END,"
-                   " COALESCE(P1.ProductName, ''), RM.AllotmentNumber, RM.CancellationNumber, RA.LASTNAME,"
-                   " RA.FIRSTNAME, RA.PHONE, RA.DoAnonymize, RA.AddressAnonymized, RA.AddressNumber, RA.LINK,"
-                   " R.ReservationCreateDate, (SELECT COUNT(*) FROM LockedReservations LR WHERE LR.ReferenceNumber ="
-                   " R.ReferenceNumber AND LR.GuestNumber = R.GuestNumber)"
-                   " FROM Reservations R INNER JOIN ReservationMain RM ON RM.REFERENCENUMBER = R.ReferenceNumber"
-                   " AND RM.REFERENCENUMBER BETWEEN :c AND :d"
-                   " LEFT OUTER JOIN ReservationRoomLineXTab RLX ON RLX.ReferenceNumber = R.ReferenceNumber"
-                   " AND RLX.GuestNumber = R.GuestNumber"
-                   " LEFT OUTER JOIN ReservationRoomline RL ON RL.LINENUMBER = RLX.LINENUMBER"
-                   " LEFT OUTER JOIN Products P1 ON P1.ProductNumber = R.ProductNumber"
-                   " LEFT OUTER JOIN ReservationAddressXTab RAX ON RAX.REFERENCENUMBER = R.ReferenceNumber"
-                   " AND RAX.GUESTNUMBER = R.GuestNumber AND RAX.AddressTypeNumber = 1"
-                   " LEFT OUTER JOIN ReservationAddress RA ON RA.AddressNumber = RAX.ADDRESSNUMBER"
-                   " WHERE R.ReferenceNumber BETWEEN :a AND :b ORDER BY R.ReferenceNumber DESC, R.GuestNumber"));
+    TRawClient db(work.State()->Database());
+    TRawStatement q(
+        db, QStringLiteral(
+                "SELECT R.ReferenceNumber, R.GuestNumber, R.AltResNo, R.Status, R.MARKETSEGMENT, R.POINTOFSALE,"
+                " R.GUESTTYPE, R.PURPOSECODE, RL.RoomNumber, RL.NumberOfRooms, RL.LINENUMBER,"
+                " CASE WHEN R.GuestNumber = 0 AND RL.LINENUMBER IS NOT NULL THEN RL.Adults ELSE R.Adults END,"
+                " CASE WHEN R.GuestNumber = 0 AND RL.LINENUMBER IS NOT NULL THEN RL.Children1 ELSE R.Children1 END,"
+                " CASE WHEN R.GuestNumber = 0 AND RL.LINENUMBER IS NOT NULL THEN RL.Children2 ELSE R.Children2 END,"
+                " CASE WHEN R.GuestNumber = 0 AND RL.LINENUMBER IS NOT NULL THEN RL.ArrivalDate || ' ' ||"
+                " RL.ArrivalTime ELSE R.ArrivalDate || ' ' || R.ArrivalTime END,"
+                " CASE WHEN R.GuestNumber = 0 AND RL.LINENUMBER IS NOT NULL THEN RL.DepartureDate || ' ' ||"
+                " RL.DepartureTime ELSE R.DepartureDate || ' ' || R.DepartureTime END,"
+                " COALESCE(P1.ProductName, ''), RM.AllotmentNumber, RM.CancellationNumber, RA.LASTNAME,"
+                " RA.FIRSTNAME, RA.PHONE, RA.DoAnonymize, RA.AddressAnonymized, RA.AddressNumber, RA.LINK,"
+                " R.ReservationCreateDate, (SELECT COUNT(*) FROM LockedReservations LR WHERE LR.ReferenceNumber ="
+                " R.ReferenceNumber AND LR.GuestNumber = R.GuestNumber)"
+                " FROM Reservations R INNER JOIN ReservationMain RM ON RM.REFERENCENUMBER = R.ReferenceNumber"
+                " AND RM.REFERENCENUMBER BETWEEN :c AND :d"
+                " LEFT OUTER JOIN ReservationRoomLineXTab RLX ON RLX.ReferenceNumber = R.ReferenceNumber"
+                " AND RLX.GuestNumber = R.GuestNumber"
+                " LEFT OUTER JOIN ReservationRoomline RL ON RL.LINENUMBER = RLX.LINENUMBER"
+                " LEFT OUTER JOIN Products P1 ON P1.ProductNumber = R.ProductNumber"
+                " LEFT OUTER JOIN ReservationAddressXTab RAX ON RAX.REFERENCENUMBER = R.ReferenceNumber"
+                " AND RAX.GUESTNUMBER = R.GuestNumber AND RAX.AddressTypeNumber = 1"
+                " LEFT OUTER JOIN ReservationAddress RA ON RA.AddressNumber = RAX.ADDRESSNUMBER"
+                " WHERE R.ReferenceNumber BETWEEN :a AND :b ORDER BY R.ReferenceNumber DESC, R.GuestNumber"));
     int run = 0;
     for (auto _ : ABench) {
         const int reference = ReservationOf(rows, run++);

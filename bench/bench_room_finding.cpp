@@ -4,7 +4,8 @@
 //   GetAvailableRoom/<lines>: TRoomFX::GetAvailableRoom for a room of type 1 for
 //   two nights from 1 March 2026
 //   RawGetAvailableRoom/<lines>: the first free room of type 1 by visible number
-//   through one NOT EXISTS statement, prepared once through the driver
+//   through one NOT EXISTS statement, prepared once on the program's client path
+//   (BenchRawClient.h)
 //
 // The lines end with 2026, two years of them per 10^5 lines (10^6 lines are
 // twenty years of history, as busy), evenly over the rooms and over each room's
@@ -14,6 +15,7 @@
 // schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "data/DbState.h"
 #include "data/SqlFunctions.h"
 #include "data/XState.h"
@@ -27,7 +29,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -129,8 +130,8 @@ const char* const kRawSql =
 void RawGetAvailableRoom(benchmark::State& ABench)
 {
     InitDatabase(static_cast<int>(ABench.range(0)));
-    QSqlQuery q(TXState::GetDefaultState()->Database());
-    Prepare(q, QString::fromLatin1(kRawSql));
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement q(client, QString::fromLatin1(kRawSql));
     qint64 total = 0;
     for (auto _ : ABench) {
         q.bindValue(QStringLiteral(":Type"), 1);

@@ -1,7 +1,7 @@
 // Cost of the searches a user types into, at 10^3, 10^5 and 10^6 rows: a search
 // by a beginning must walk a key range of an index, so its cost hardly grows with
-// the table; each against the same statement prepared once through the driver
-// (Raw…), re-bound for every search.
+// the table; each against the same statement prepared once on the program's
+// client path (Raw…, BenchRawClient.h), re-bound for every search.
 //
 //   CustomerByName: the customer search's result query by the beginning of a last
 //   name that one customer has
@@ -13,6 +13,7 @@
 // names in the pool's form; the schema is made there by the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "customers/CustomerFXComponents.h"
 #include "customers/search/CustomerSearchFX.h"
 #include "customers/RegisterCustomers.h"
@@ -26,7 +27,6 @@
 #include "wares/WareFX.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <stdexcept>
 #include <vector>
@@ -47,7 +47,9 @@ QString LastName(int AN)
 }
 QString Phone(int AN)
 {
-    return QStringLiteral("+45 %1 %2").arg((20000000 + AN) / 10000).arg((20000000 + AN) % 10000, 4, 10, QLatin1Char('0'));
+    return QStringLiteral("+45 %1 %2")
+        .arg((20000000 + AN) / 10000)
+        .arg((20000000 + AN) % 10000, 4, 10, QLatin1Char('0'));
 }
 QString WareName(int AN)
 {
@@ -89,11 +91,12 @@ void InitDatabase(int ARows)
     s->Execute(Numbers(kGroups)
                + QStringLiteral("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text)"
                                 " SELECT i, 0, i, 'Group' FROM n"));
-    s->Execute(Numbers(ARows)
-               + QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, SortNumber, WareName, Payment, Type,"
-                                " Arrangement, Price) SELECT i, 1 + i % %1, i, 'Ware' || CAST(1000000 + i AS VARCHAR(10)),"
-                                " 0, 0, 1, 12.5 FROM n")
-                   .arg(kGroups));
+    s->Execute(
+        Numbers(ARows)
+        + QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, SortNumber, WareName, Payment, Type,"
+                         " Arrangement, Price) SELECT i, 1 + i % %1, i, 'Ware' || CAST(1000000 + i AS VARCHAR(10)),"
+                         " 0, 0, 1, 12.5 FROM n")
+              .arg(kGroups));
     work.Commit();
     TXStateGuard analyze(QStringLiteral("Bench.Analyze"));
     analyze.State()->Execute(analyze.State()->Dialect().AnalyzeSQL());
@@ -110,7 +113,7 @@ int NextRow(int ARows)
 }
 
 // Runs a prepared search with the values of AParams; one row must come back.
-void RunPrepared(benchmark::State& ABench, QSqlQuery& AQuery, const TSqlParams& AParams)
+void RunPrepared(benchmark::State& ABench, TRawStatement& AQuery, const TSqlParams& AParams)
 {
     for (const auto& [name, value] : AParams)
         AQuery.bindValue(QLatin1Char(':') + name, value);
@@ -156,8 +159,8 @@ void RawCustomer(benchmark::State& ABench, TCustomerCriterion ACriterion)
     criteria.PhoneNumber = ACriterion == ccPhone ? Phone(1) : QString();
     criteria.CustomerNumber = ACriterion == ccNumber ? 1 : 0;
     const TCustomerSearchSQL sql = TCustomerSearch::QueryStatement(criteria, {});
-    QSqlQuery q(TXState::GetDefaultState()->Database());
-    Prepare(q, sql.Text());
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement q(client, sql.Text());
     // The values of searches spread over the table, made before the clock runs.
     std::vector<TSqlParams> searches;
     for (int i = 0; i < kSearches; ++i) {
@@ -173,12 +176,30 @@ void RawCustomer(benchmark::State& ABench, TCustomerCriterion ACriterion)
         RunPrepared(ABench, q, searches[next++ % kSearches]);
 }
 
-void CustomerByName(benchmark::State& ABench) { Customer(ABench, ccName); }
-void CustomerByPhone(benchmark::State& ABench) { Customer(ABench, ccPhone); }
-void CustomerByNumber(benchmark::State& ABench) { Customer(ABench, ccNumber); }
-void RawCustomerByName(benchmark::State& ABench) { RawCustomer(ABench, ccName); }
-void RawCustomerByPhone(benchmark::State& ABench) { RawCustomer(ABench, ccPhone); }
-void RawCustomerByNumber(benchmark::State& ABench) { RawCustomer(ABench, ccNumber); }
+void CustomerByName(benchmark::State& ABench)
+{
+    Customer(ABench, ccName);
+}
+void CustomerByPhone(benchmark::State& ABench)
+{
+    Customer(ABench, ccPhone);
+}
+void CustomerByNumber(benchmark::State& ABench)
+{
+    Customer(ABench, ccNumber);
+}
+void RawCustomerByName(benchmark::State& ABench)
+{
+    RawCustomer(ABench, ccName);
+}
+void RawCustomerByPhone(benchmark::State& ABench)
+{
+    RawCustomer(ABench, ccPhone);
+}
+void RawCustomerByNumber(benchmark::State& ABench)
+{
+    RawCustomer(ABench, ccNumber);
+}
 
 void WareByName(benchmark::State& ABench)
 {
@@ -202,8 +223,8 @@ void RawWareByName(benchmark::State& ABench)
     TWareFX statement;
     statement.OpenWaresByWareNameSearchStr(WareName(1));
     statement.CreateSQL();
-    QSqlQuery q(TXState::GetDefaultState()->Database());
-    Prepare(q, statement.SQLText());
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement q(client, statement.SQLText());
     std::vector<TSqlParams> searches;
     for (int i = 0; i < kSearches; ++i) {
         TWareFX next;

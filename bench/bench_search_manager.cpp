@@ -5,19 +5,19 @@
 //   ManagerSearchByLastName/<rows>: a guest's whole last name (one person found)
 //   ManagerSearchByReference/<rows>: a reference number (the 51 reservations
 //   around it, a head and a person each)
-//   Raw…/<rows>: the statement and values the manager ran, prepared once through
-//   the driver, every value of every row read
+//   Raw…/<rows>: the statement and values the manager ran, prepared once on the
+//   program's client path (BenchRawClient.h), every value of every row read
 //
 // Reservations with a head and a person each, one room line and a guest address
 // per row, among <rows> stored reservation rows. SQLite in a temporary folder, or
 // the PostgreSQL database that VENDRIX_BENCH_PG names in the pool's form; the
 // tables and the search's indexes are made through the schema code.
 
+#include "BenchRawClient.h"
 #include "BenchReservationSearch.h"
 #include "search/SearchReservationXX.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -102,8 +102,8 @@ void RawSearch(benchmark::State& ABench, TKind AKind)
     }
     const int columns = xx.MX()->ReservationDataSet()->FieldCount();
     TXStateGuard work(QStringLiteral("Bench.RawSearchManager"));
-    QSqlQuery q(work.State()->Database());
-    Prepare(q, statement);
+    TRawClient client(work.State()->Database());
+    TRawStatement q(client, statement);
     int run = 0;
     for (auto _ : ABench) {
         for (const auto& [name, value] : values[static_cast<size_t>(run++ % kAsked)])

@@ -1,11 +1,12 @@
 // Cost of reading a setting: a cached SettingBool for one hotel, for two hotels in
 // turn and from several threads, a read that misses the cache (the database
-// function per hotel), against a raw hash lookup and a raw SQL read of the value.
-// The cache misses and the raw read run with 10^3 and 10^6 rows in the settings
+// function per hotel), against a raw hash lookup and a raw SQL read of the value
+// (prepared once on the program's client path, BenchRawClient.h). The cache misses and the raw read run with 10^3 and 10^6 rows in the settings
 // tables (the setting read and other keys beside it, each with a hotel value).
 // VENDRIX_BENCH_PG ("Provider=postgres;HostName=…;Database=…") runs it on PostgreSQL.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchSchema.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
@@ -142,11 +143,11 @@ void RawSqlRead(benchmark::State& AState)
 {
     InitDatabase();
     FillTo(static_cast<int>(AState.range(0)));
-    QSqlQuery q(TXState::GetDefaultState()->Database());
-    q.prepare(QStringLiteral("SELECT KeyValue FROM HotelSetup WHERE SearchKey = :k"));
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement q(client, QStringLiteral("SELECT KeyValue FROM HotelSetup WHERE SearchKey = :k"));
     for (auto _ : AState) {
         q.bindValue(QStringLiteral(":k"), QStringLiteral("ArrDisabling"));
-        q.exec();
+        Run(q);
         q.next();
         benchmark::DoNotOptimize(q.value(0).toString() == QLatin1String("1"));
         q.finish();

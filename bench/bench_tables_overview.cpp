@@ -4,13 +4,15 @@
 //   LoadTablesDay/300: TTable::LoadData (the tables with their bookings and the
 //   bookings without a table, through their procedures) and TTable::UpdateSaldo
 //   (the folios' balances in one grouped read)
-//   RawLoadTablesDay/300: the same three statements, prepared once through the
-//   driver, their rows read into plain vectors and the balances put on the rows
+//   RawLoadTablesDay/300: the same three statements on the program's client path
+//   (BenchRawClient.h), the two of the day prepared once, their rows read into
+//   plain vectors and the balances put on the rows
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the schema is made there by the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "conference/RegisterConference.h"
 #include "core/CodeTexts.h"
 #include "core/Currency.h"
@@ -28,7 +30,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QHash>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -123,7 +124,7 @@ void LoadTablesDay(benchmark::State& ABench)
 }
 
 // Reads every row of the statement into plain rows.
-std::vector<QVariantList> ReadAll(QSqlQuery& AQ)
+std::vector<QVariantList> ReadAll(TRawStatement& AQ)
 {
     Run(AQ);
     std::vector<QVariantList> rows;
@@ -139,7 +140,7 @@ std::vector<QVariantList> ReadAll(QSqlQuery& AQ)
     return rows;
 }
 
-void Bind(QSqlQuery& AQ, bool AOfTable)
+void Bind(TRawStatement& AQ, bool AOfTable)
 {
     AQ.bindValue(QStringLiteral(":Day"), kDay.toString(QStringLiteral("yyyyMMdd")));
     AQ.bindValue(QStringLiteral(":NextDay"), kDay.addDays(1).toString(QStringLiteral("yyyyMMdd")));
@@ -152,10 +153,9 @@ void RawLoadTablesDay(benchmark::State& ABench)
 {
     InitDatabase(static_cast<int>(ABench.range(0)));
     const QString statuses = ReservationStatusToCSV(kStatuses);
-    QSqlQuery unallocated(TXState::GetDefaultState()->Database());
-    Prepare(unallocated, TablesDatasetStatement(false, statuses, QString(), QStringLiteral("-1")));
-    QSqlQuery tables(TXState::GetDefaultState()->Database());
-    Prepare(tables, TablesDatasetStatement(true, statuses, QString(), QStringLiteral("-1")));
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement unallocated(client, TablesDatasetStatement(false, statuses, QString(), QStringLiteral("-1")));
+    TRawStatement tables(client, TablesDatasetStatement(true, statuses, QString(), QStringLiteral("-1")));
     const int folioColumn = static_cast<int>(TablesDatasetColumns().indexOf(QStringLiteral("FolioNumber")));
     const int balanceColumn = static_cast<int>(TablesDatasetColumns().indexOf(QStringLiteral("Balance")));
     double balance = 0;
@@ -169,10 +169,11 @@ void RawLoadTablesDay(benchmark::State& ABench)
         for (const QVariantList& row : rows)
             if (row.at(folioColumn).toInt() > 0)
                 folios << row.at(folioColumn).toString();
-        QSqlQuery balances(TXState::GetDefaultState()->Database());
-        Prepare(balances, QStringLiteral("SELECT Folios.FolioNumber, GetFolioBalance(Folios.FolioNumber) FROM Folios"
-                                         " WHERE Folios.FolioNumber IN (%1)")
-                              .arg(folios.join(QLatin1Char(','))));
+        TRawStatement balances(client,
+                               QStringLiteral("SELECT Folios.FolioNumber, GetFolioBalance(Folios.FolioNumber) FROM"
+                                              " Folios WHERE Folios.FolioNumber IN (%1)")
+                                   .arg(folios.join(QLatin1Char(','))),
+                               TRawUse::Once);
         Run(balances);
         QHash<int, double> byFolio;
         while (balances.next())

@@ -1,7 +1,7 @@
 // Cost of finding a ware in the shared list of active wares by number and by bar
 // code, and of opening a TWareFX on one ware number, at 1,000, 10,000 and 100,000
-// wares; against a prepared QSqlQuery on the same indexed column (RawPrepared…),
-// prepared once and re-bound.
+// wares; against a statement on the same indexed column (RawPrepared…), prepared
+// once on the program's client path (BenchRawClient.h) and re-bound.
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are created afresh there through the
@@ -11,17 +11,18 @@
 //   active ware (the shared list's statement), a different ware each time
 //   SelectByWareOpen: a TWareFX re-opened on one ware number
 //   RawPreparedByNumber / RawPreparedByBarcode: the row of one ware by its number
-//   or bar code through the driver
+//   or bar code, prepared once
 //   PluSearch: the PLU search form's list for a typed PLU number (its TWareFX set
 //   up again by OpenWaresByPLUSearchStr and opened), a PLU no other begins with
 //   RawPreparedPluSearch: the same rows through a prepared key-range select
 //   LoadActiveList: the shared list of every active ware opened in its client;
 //   its counter PeakMiB is the largest memory the process held above its size
 //   before the load (after the list is made, before it goes)
-//   RawLoadActiveList: the same statement's rows read into a vector through the
-//   driver, measured alike
+//   RawLoadActiveList: the same statement's rows, prepared once, read into a
+//   vector, measured alike
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "data/sets/BasicClient.h"
 #include "data/DbState.h"
 #include "data/XState.h"
@@ -74,15 +75,17 @@ void InitDatabase(int AWares)
         if (migration.Name == QLatin1String("WARE_CODES_INDEXES"))
             migration.Run(*state, {});
     QSqlQuery group(state->Database());
-    Prepare(group, QStringLiteral("INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (:n, 0, :n, :t)"));
+    Prepare(group, QStringLiteral(
+                       "INSERT INTO Waregroups (WareGroupNumber, Payment, SortNumber, Text) VALUES (:n, 0, :n, :t)"));
     for (int n = 1; n <= kGroups; ++n) {
         group.bindValue(QStringLiteral(":n"), n);
         group.bindValue(QStringLiteral(":t"), QStringLiteral("Group %1").arg(n));
         Run(group);
     }
     QSqlQuery ware(state->Database());
-    Prepare(ware, QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, SortNumber, WareName, BarcodeNumber,"
-                                 " PLUNumber, Payment, Type, Arrangement, Price) VALUES (:w, :g, :s, :n, :b, :p, 0, 0, 1, 12.5)"));
+    Prepare(ware, QStringLiteral(
+                      "INSERT INTO Ware (WareNumber, WareGroupNumber, SortNumber, WareName, BarcodeNumber,"
+                      " PLUNumber, Payment, Type, Arrangement, Price) VALUES (:w, :g, :s, :n, :b, :p, 0, 0, 1, 12.5)"));
     for (int w = 1; w <= AWares; ++w) {
         ware.bindValue(QStringLiteral(":w"), w);
         ware.bindValue(QStringLiteral(":g"), 1 + w % kGroups);
@@ -167,9 +170,8 @@ void RawPrepared(benchmark::State& ABench, const QString& AColumn)
 {
     const int wares = static_cast<int>(ABench.range(0));
     InitDatabase(wares);
-    TDbState* state = TXState::GetDefaultState();
-    QSqlQuery q(state->Database());
-    Prepare(q, QStringLiteral("SELECT * FROM Ware WHERE %1 = :v").arg(AColumn));
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement q(client, QStringLiteral("SELECT * FROM Ware WHERE %1 = :v").arg(AColumn));
     const bool barcode = AColumn == QLatin1String("BarcodeNumber");
     const QStringList codes = Barcodes(wares, false);
     int next = 0;
@@ -221,12 +223,14 @@ void RawPreparedPluSearch(benchmark::State& ABench)
 {
     const int wares = static_cast<int>(ABench.range(0));
     InitDatabase(wares);
-    QSqlQuery q(TXState::GetDefaultState()->Database());
-    Prepare(q, QStringLiteral("SELECT WareNumber, PluNumber, WG.SortNumber, Ware.SortNumber, WareName, Price,"
-                              " WG.WareGroupNumber, WG.Text, Note, DefaultArrangementTime FROM Ware"
-                              " INNER JOIN Waregroups WG ON Ware.WareGroupNumber = WG.WareGroupNumber"
-                              " WHERE PLUNumber >= :f AND PLUNumber < :t AND Arrangement = 1 AND Ware.MarkAsDeleted IS NULL"
-                              " AND Ware.Payment = 0 AND Ware.Type <> 4 ORDER BY PLUNumber"));
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement q(
+        client,
+        QStringLiteral("SELECT WareNumber, PluNumber, WG.SortNumber, Ware.SortNumber, WareName, Price,"
+                       " WG.WareGroupNumber, WG.Text, Note, DefaultArrangementTime FROM Ware"
+                       " INNER JOIN Waregroups WG ON Ware.WareGroupNumber = WG.WareGroupNumber"
+                       " WHERE PLUNumber >= :f AND PLUNumber < :t AND Arrangement = 1 AND Ware.MarkAsDeleted IS NULL"
+                       " AND Ware.Payment = 0 AND Ware.Type <> 4 ORDER BY PLUNumber"));
     for (auto _ : ABench) {
         const QString plu = SearchedPlu(wares);
         QString to = plu;
@@ -301,19 +305,17 @@ void RawLoadActiveList(benchmark::State& ABench)
     TWareFX statement;
     statement.SelectSharedActive();
     statement.CreateSQL();
-    const QString sql = statement.SQLText();
+    TRawClient client(TXState::GetDefaultState()->Database());
+    TRawStatement q(client, statement.SQLText());
     double peak = 0;
     for (auto _ : ABench) {
         ABench.PauseTiming();
         TPeakMemory memory;
         ABench.ResumeTiming();
         {
-            QSqlQuery q(TXState::GetDefaultState()->Database());
-            q.setForwardOnly(true);
-            if (!q.exec(sql))
-                throw std::runtime_error(q.lastError().text().toStdString());
+            Run(q);
             std::vector<QVariantList> rows;
-            const int columns = q.record().count();
+            const int columns = q.columns();
             while (q.next()) {
                 QVariantList row;
                 row.reserve(columns);
@@ -356,7 +358,8 @@ int main(int argc, char** argv)
         add("PluSearch", PluSearch);
     }
     using TRow = std::pair<const char*, void (*)(benchmark::State&)>;
-    for (const auto& [name, fn] : {TRow{"RawLoadActiveList", RawLoadActiveList}, TRow{"LoadActiveList", LoadActiveList}})
+    for (const auto& [name, fn] :
+         {TRow{"RawLoadActiveList", RawLoadActiveList}, TRow{"LoadActiveList", LoadActiveList}})
         benchmark::RegisterBenchmark((std::string(name) + "/" + engine).c_str(), fn)
             ->Arg(100000)
             ->Iterations(1)
