@@ -78,6 +78,16 @@ bool TReceiptFX::UnCancelBill(TDbState* AState, int AFkInvoice)
            == 1;
 }
 
+void TReceiptFX::RemoveUnnumbered(TDbState* AState, int AFkInvoice)
+{
+    TInvoiceTransactionXTabFX::DeleteOfBill(AState, AFkInvoice);
+    TBaseQuery remove(AState);
+    remove.SetCommand(QStringLiteral("/*TReceiptFX.RemoveUnnumbered*/DELETE FROM Invoice WHERE PkInvoice = :PkInvoice"
+                                     " AND ReceiptNumber = 0"));
+    remove.CommandParams().Set(QStringLiteral("PkInvoice"), AFkInvoice);
+    remove.ExecSQL();
+}
+
 bool TReceiptFX::MarkCopyPrinted(TDbState* AState, int AFkInvoice)
 {
     TBaseQuery update(AState);

@@ -93,6 +93,9 @@ public:
     // Makes a cancelled receipt valid again on AState (CancelDate and the
     // canceller cleared); false for an unknown key.
     static bool UnCancelBill(TDbState* AState, int AFkInvoice);
+    // Removes, on AState, a receipt row its unit wrote and refused before it was
+    // numbered, with its links; nothing else refers to it yet.
+    static void RemoveUnnumbered(TDbState* AState, int AFkInvoice);
     // The receipt's copy has been printed (CopyPrinted set); false for an unknown key.
     static bool MarkCopyPrinted(TDbState* AState, int AFkInvoice);
     // The highest BillNumber or InvoiceNumber used in a hotel (every hotel for a

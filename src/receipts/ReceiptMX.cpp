@@ -414,17 +414,26 @@ bool TReceiptMX::MakeReceipt(TIdentityType AIdentityType, int ALoginUserId, bool
     if (!ChooseIdentityType(AIdentityType))
         return false;
     TTransactionFX& content = TransactionReceipt();
-    if (!content.GetReceiptContent_(folioId, 0, FOutputReceipt->InvoiceLayoutPk(), language, bptBill)) {
+    const int layout = FOutputReceipt->InvoiceLayoutPk();
+    const auto noLine = [&] {
         StatusMsg = QCoreApplication::translate("vendrix::TReceiptMX",
                                                 "Folio %1 holds no line that is not on a bill already.")
                         .arg(folioId);
         Log().Add(letError, ClassName() + QStringLiteral(".MakeReceipt"), StatusMsg);
         return false;
+    };
+    TDbState* state = Receipt().State();
+    // On the bill's own state its lines are read once, linked, in its unit: the
+    // output takes them as read. A refusal then leaves the unit to be rolled
+    // back by its caller, as every other refusal here does.
+    const bool inUnit = content.State() == state && state && state->InTransaction();
+    if (!inUnit) {
+        if (!content.GetReceiptContent_(folioId, 0, layout, language, bptBill))
+            return noLine();
+        content.ReceiptContentSP().Close();
     }
     Receipt().Close();
-    content.ReceiptContentSP().Close();
 
-    TDbState* state = Receipt().State();
     if (!FState || state != FState)
         throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"),
                                 QStringLiteral("A receipt is made on its caller's state"));
@@ -435,6 +444,12 @@ bool TReceiptMX::MakeReceipt(TIdentityType AIdentityType, int ALoginUserId, bool
     const int key = InsertReceiptRow(AIdentityType, department);
     TInvoiceTransactionXTabFX links(state);
     links.InsertNewBill(folioId, key);
+    // Before the numbers are drawn: their draw may commit the unit. A refused
+    // bill leaves nothing in the unit, whatever its caller does with it.
+    if (inUnit && !content.GetReceiptContent_(0, key, layout, language, bptBill)) {
+        TReceiptFX::RemoveUnnumbered(state, key);
+        return noLine();
+    }
     if (!PictureFileName.isEmpty())
         Receipt().UpdatePicture(key, PictureFileName);
     DrawReceiptNumbers(AIdentityType, Folio->Properties().HotelCustomerNumber(), department, key);

@@ -129,7 +129,9 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
     const int layout = OutputReceipt().InvoiceLayoutPk();
     TTransactionFX& transactions = TransactionReceipt();
     TReceiptContentSP& content = transactions.ReceiptContentSP();
-    if (!content.Active() && !transactions.GetReceiptContent_(folioKey, invoiceKey, layout, language, printType)) {
+    // The bill's own lines, read in its unit by MakeReceipt, are taken as read.
+    if (!transactions.ReceiptContentHolds(folioKey, invoiceKey, layout, language, printType)
+        && !transactions.GetReceiptContent_(folioKey, invoiceKey, layout, language, printType)) {
         Log().Add(letError, ClassName() + QStringLiteral(".InitReceipt Outer 2 Result = False"), QString(),
                   QStringLiteral("FolioId;LayoutId;PkInvoice;PrintType"),
                   TConstArray{folioKey, layout, invoiceKey, BillPrintTypeNames[printType]}, ppsBasic);

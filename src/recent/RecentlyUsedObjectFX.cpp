@@ -60,8 +60,8 @@ const QString kUseNewSQL = QStringLiteral(
     " DateTimeStamp, UserIDNumber, Status, ObjectString, ObjectString2) VALUES (:ObjectTypeNumber, :ObjectNumber,"
     " :ObjectNumber2, :DateTimeStamp, :UserIDNumber, :Status, :ObjectString, :ObjectString2)");
 
-// On a server outside a unit of work the same use is one statement, a unit of
-// its own whose commit does not wait for the disk (a use lost with a crashed
+// On a server the same use is one statement (outside a unit of work a unit of
+// its own whose commit does not wait for the disk: a use lost with a crashed
 // server costs nothing): the newest row found is changed, else a row added.
 const QString kUseAloneSQL = QStringLiteral(
     "/*TRecentlyUsedObjectFX.Add*/WITH F AS (SELECT RUO.RecentlyUsedObjectNumber FROM RecentlyUsedObjects RUO"
@@ -332,8 +332,10 @@ void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType
 
     const QVariant objectString = TextParam(AObjectString, ObjectStringSize);
     const QVariant objectString2 = TextParam(AObjectString2, ObjectString2Size);
-    // A use with a second number (a reservation's guest) always adds a row.
-    if (AObjectNumber2 == 0 && !AState->InTransaction() && !dialect.InProcess()) {
+    // A use with a second number (a reservation's guest) always adds a row. On
+    // a server the one statement also serves inside a unit of work: it finds a
+    // use recorded earlier in the same unit.
+    if (AObjectNumber2 == 0 && !dialect.InProcess()) {
         const QDate day = ATimeStamp.date();
         AState->RunUnflushedAlone(kUseAloneSQL, {{QStringLiteral(":ObjectTypeNumber"), int(AType)},
                                                  {QStringLiteral(":ObjectNumber"), AObjectNumber},

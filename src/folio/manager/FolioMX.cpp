@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/OrvantaException.h"
+#include "data/DbState.h"
 #include "data/XState.h"
 #include "folio/manager/Charge.h"
 #include "folio/store/FolioLockThread.h"
@@ -527,6 +528,32 @@ void TFolioMX::DoAfterRefreshData()
 }
 
 void TFolioMX::RuoClose()
+{
+    // The window's uses go to a server in one transaction of their own whose
+    // commit does not wait for the disk (a use lost with a crashed server costs
+    // nothing), not in one each.
+    TDbState* state = State();
+    if (!state || state->InTransaction() || state->Dialect().InProcess() || !GetLoginSMX()->SignedIn()) {
+        RuoCloseUses();
+        return;
+    }
+    const QString name = ClassName() + QStringLiteral(".RuoClose");
+    state->StartTransaction(name);
+    try {
+        TAheadOfUnit ahead(*state);
+        ahead.RunWithUnflushedCommit([this] { RuoCloseUses(); });
+    } catch (...) {
+        try {
+            state->RollBack();
+        } catch (const std::exception&) {
+            // The uses' own failure is the one CloseMX logs.
+        }
+        throw;
+    }
+    state->Commit();
+}
+
+void TFolioMX::RuoCloseUses()
 {
     const int folio = FolioId();
     if (FItem.ReferenceNumber < 1 || (FItem.GuestNumber == 0 && FReservation.ResCount > 1)) {

@@ -162,6 +162,7 @@ public:
     void DoAfterRefreshData();
     void CloseMX();
     void RuoClose();
+    void RuoCloseUses();
 
     // ---- Actions and status --------------------------------------------------
     TFolioAction FolioAction() const { return FFolioAction; }

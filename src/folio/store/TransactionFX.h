@@ -377,6 +377,9 @@ public:
     bool GetReceiptContent_(int AFolioNumber, int APkInvoice, int ALayout, int ALocaleId, TBillPrintType APrintType);
     // The procedure GetTransactions on this query's state, made on first use.
     TReceiptContentSP& ReceiptContentSP();
+    // True when ReceiptContentSP is open on this state with the rows that
+    // GetReceiptContent_ would read for these arguments: they are taken as read.
+    bool ReceiptContentHolds(int AFolioNumber, int APkInvoice, int ALayout, int ALocaleId, TBillPrintType APrintType);
 
 private:
     std::shared_ptr<TReceiptContentSP> FReceiptContentSP;

@@ -621,20 +621,44 @@ TReceiptContentSP& TTransactionFX::ReceiptContentSP()
     return *FReceiptContentSP;
 }
 
+namespace {
+
+// The bill a content read asks for: all lines of a statement, those on no live
+// bill of a pre-bill, else that bill's (Null: none given).
+QVariant ContentBillParam(int APkInvoice, TBillPrintType APrintType)
+{
+    if (APrintType == bptStatement)
+        return -1;
+    if (APrintType == bptPreBill)
+        return 0;
+    if (APkInvoice >= 1)
+        return APkInvoice;
+    return QVariant(QMetaType::fromType<int>());
+}
+
+} // namespace
+
+bool TTransactionFX::ReceiptContentHolds(int AFolioNumber, int APkInvoice, int ALayout, int ALocaleId,
+                                         TBillPrintType APrintType)
+{
+    TReceiptContentSP& proc = ReceiptContentSP();
+    if (!proc.Active())
+        return false;
+    const QVariant bill = proc.ParamByName(QStringLiteral("PkInvoice")).Value;
+    const QVariant wanted = ContentBillParam(APkInvoice, APrintType);
+    return proc.ParamByName(QStringLiteral("FolioNumber")).Value == QVariant(AFolioNumber)
+           && bill.isNull() == wanted.isNull() && (wanted.isNull() || bill.toInt() == wanted.toInt())
+           && proc.ParamByName(QStringLiteral("BillTypeNumber")).Value == QVariant(ALayout)
+           && proc.ParamByName(QStringLiteral("LocaleId")).Value == QVariant(ALocaleId);
+}
+
 bool TTransactionFX::GetReceiptContent_(int AFolioNumber, int APkInvoice, int ALayout, int ALocaleId,
                                         TBillPrintType APrintType)
 {
     TReceiptContentSP& proc = ReceiptContentSP();
     proc.Close();
     proc.ParamByName(QStringLiteral("FolioNumber")).Value = AFolioNumber;
-    QVariant bill(QMetaType::fromType<int>());
-    if (APrintType == bptStatement)
-        bill = -1;
-    else if (APrintType == bptPreBill)
-        bill = 0;
-    else if (APkInvoice >= 1)
-        bill = APkInvoice;
-    proc.ParamByName(QStringLiteral("PkInvoice")).Value = bill;
+    proc.ParamByName(QStringLiteral("PkInvoice")).Value = ContentBillParam(APkInvoice, APrintType);
     proc.ParamByName(QStringLiteral("BillTypeNumber")).Value = ALayout;
     proc.ParamByName(QStringLiteral("LocaleId")).Value = ALocaleId;
     proc.ParamByName(QStringLiteral("GetDataset")).Value = true;

@@ -55,7 +55,7 @@ protected:
 // bill's numbers, which the draw of the bill series writes.
 qsizetype BillStatements()
 {
-    return 31;
+    return 30;
 }
 
 } // namespace
@@ -125,6 +125,8 @@ TEST_F(ReceiptWriting, ABillOfASaleSendsNoStatementTwiceThatItNeedsOnce)
     EXPECT_EQ(named.value(QStringLiteral("TFolioFX.SelectTotalFolioCheck")), 1)
         << "the bill's own sums only: a sale is billed whatever the folio's say";
     EXPECT_EQ(named.value(QStringLiteral("TTransactionFX.SelectFolio")), 1) << "the lines read again once, billed";
+    EXPECT_EQ(named.value(QStringLiteral("TTransactionFX.SelectForReceiptContent")), 1)
+        << "the bill's lines read once in its unit, and put out as read";
     EXPECT_EQ(named.value(QStringLiteral("TFolioReservationFX.CustomerDevice")), 0)
         << "a sale has no reservation address whose customer would choose its device";
     EXPECT_EQ(named.value(QStringLiteral("TFolioFX.CreateSQL")), 1)
