@@ -68,8 +68,11 @@ void Setup()
         s->Execute(QStringLiteral("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES ('%1', '%2')")
                        .arg(TSettingsTable::Record(ASetting).SearchKey, AValue));
     };
-    // No department: the to-dos are linked to no user, as the raw inserts.
+    // No department: the to-dos are linked to no user, as the raw inserts. No
+    // name-list to-do, which the built-in settings make for every reservation:
+    // the rules' to-dos alone are measured.
     setting(hsFollowUpDefaultDepartmentsProvisional, QString());
+    setting(hsEnableNamelistTODO, QStringLiteral("0"));
     for (int n = 0; n < 10; ++n) {
         const auto of = [n](TSetting AOfRuleOne) { return static_cast<TSetting>(int(AOfRuleOne) + n * 15); };
         setting(of(hsDeposit1Active), QStringLiteral("1"));
