@@ -22,7 +22,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <atomic>
+#include <initializer_list>
 #include <libpq-fe.h>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -76,14 +78,21 @@ public:
         }
     }
 
+    using TResult = std::unique_ptr<PGresult, void (*)(PGresult*)>;
+
     // Sends AStatement (on a server: the owed BEGIN, EXECUTE and the owed COMMIT
     // in one message); its rows are kept in AResult.
-    void Send(const QByteArray& AStatement, std::unique_ptr<PGresult, void (*)(PGresult*)>* AResult)
+    void Send(const QByteArray& AStatement, TResult* AResult) { Send(QList<QByteArray>{AStatement}, {AResult}); }
+
+    // Sends AStatements in one message (with the owed BEGIN before them and the
+    // owed COMMIT after them), one round trip for all; the rows of each are kept
+    // in the result of the same place in AResults (one may be nullptr).
+    void Send(const QList<QByteArray>& AStatements, const std::vector<TResult*>& AResults)
     {
         QByteArray message;
         if (FBeginOwed)
             message += "BEGIN;";
-        message += AStatement;
+        message += AStatements.join(';');
         const bool commits = FCommitOwed;
         if (commits)
             message += ";COMMIT";
@@ -94,21 +103,22 @@ public:
                 PQclear(rest);
         if (!PQsendQuery(FConn, message.constData()))
             throw std::runtime_error(PQerrorMessage(FConn));
-        // The answers: BEGIN's, the statement's, COMMIT's.
+        // The answers: BEGIN's, the statements' in turn, COMMIT's.
         int answer = 0;
-        const int statementAnswer = FBeginOwed ? 1 : 0;
+        const int firstStatementAnswer = FBeginOwed ? 1 : 0;
         QString failure;
         while (PGresult* result = PQgetResult(FConn)) {
             const ExecStatusType status = PQresultStatus(result);
             if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && failure.isEmpty())
                 failure = QString::fromUtf8(PQresultErrorMessage(result));
-            if (answer++ == statementAnswer && AResult)
-                AResult->reset(result);
+            const int statement = answer++ - firstStatementAnswer;
+            if (statement >= 0 && size_t(statement) < AResults.size() && AResults[size_t(statement)])
+                AResults[size_t(statement)]->reset(result);
             else
                 PQclear(result);
         }
         if (!failure.isEmpty())
-            throw std::runtime_error((QString::fromUtf8(AStatement) + ": " + failure).toStdString());
+            throw std::runtime_error((QString::fromUtf8(message) + ": " + failure).toStdString());
         FInTransaction = (FInTransaction || FBeginOwed) && !commits;
         FBeginOwed = FCommitOwed = false;
     }
@@ -185,18 +195,27 @@ public:
             Run(FQuery);
             return;
         }
-        if (FName.isEmpty()) {
-            FClient.Send(FText, &FResult);
-            return;
+        FClient.Send(Sent(), &FResult);
+    }
+
+    // Runs AStatements with the values bound to each: on a server in one message,
+    // one round trip for all, as a client that pipelines its reads sends them;
+    // elsewhere one after another. Each keeps its own rows.
+    static void ExecTogether(TRawClient& AClient, std::initializer_list<TRawStatement*> AStatements)
+    {
+        QList<QByteArray> sent;
+        std::vector<TRawClient::TResult*> results;
+        for (TRawStatement* statement : AStatements) {
+            statement->FRow = -1;
+            if (!AClient.Server()) {
+                Run(statement->FQuery);
+                continue;
+            }
+            sent << statement->Sent();
+            results.push_back(&statement->FResult);
         }
-        QByteArray statement = "EXECUTE " + FName;
-        for (size_t i = 0; i < FValues.size(); ++i) {
-            statement += i == 0 ? "(" : ", ";
-            statement += Literal(FValues[i]);
-        }
-        if (!FValues.empty())
-            statement += ")";
-        FClient.Send(statement, &FResult);
+        if (!sent.isEmpty())
+            AClient.Send(sent, results);
     }
 
     bool next()
@@ -252,6 +271,22 @@ public:
     }
 
 private:
+    // What a run sends: the statement's text as it stands, or EXECUTE with the
+    // bound values as literals.
+    QByteArray Sent() const
+    {
+        if (FName.isEmpty())
+            return FText;
+        QByteArray statement = "EXECUTE " + FName;
+        for (size_t i = 0; i < FValues.size(); ++i) {
+            statement += i == 0 ? "(" : ", ";
+            statement += Literal(FValues[i]);
+        }
+        if (!FValues.empty())
+            statement += ")";
+        return statement;
+    }
+
     QByteArray Literal(const QVariant& AValue) const
     {
         if (AValue.isNull())
@@ -272,13 +307,27 @@ private:
     QHash<QString, int> FNames; // lower case, without the colon
 
     std::vector<QVariant> FValues;
-    std::unique_ptr<PGresult, void (*)(PGresult*)> FResult{nullptr, PQclear};
+    TRawClient::TResult FResult{nullptr, PQclear};
     int FRow = -1;
 };
 
 inline void Run(TRawStatement& AStatement)
 {
     AStatement.exec();
+}
+
+// The raw statements T (made from a QSqlDatabase) of the connection ADb, made
+// once for each connection and kept for the process: a raw row whose runs each
+// take a state from the pool prepares its statements once, as the program keeps
+// its own on the connection, not again on every run.
+template <class T>
+T& RawKeptOn(const QSqlDatabase& ADb)
+{
+    static std::map<QString, std::unique_ptr<T>> kept;
+    std::unique_ptr<T>& made = kept[ADb.connectionName()];
+    if (!made)
+        made = std::make_unique<T>(ADb);
+    return *made;
 }
 
 } // namespace vendrix

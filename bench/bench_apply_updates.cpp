@@ -1,16 +1,17 @@
 // Writing 1, 100 or 1,000 changed rows of a client dataset of 10,000 rows back,
-// against running the same UPDATE statements directly in one transaction; and
-// both in turns (ApplyChangedRowsVsRaw, whose counter Ratio is ours over raw).
+// against running the same UPDATE statements directly in one transaction, prepared
+// once by the client path the program's own statements take (BenchRawClient.h);
+// and both in turns (ApplyChangedRowsVsRaw, whose counter Ratio is ours over raw).
 
 #include "data/sets/BasicClient.h"
 #include "data/sets/ExtQuery.h"
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchRegister.h"
 #include "BenchSchema.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
 
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -74,24 +75,41 @@ void ApplyChangedRows(benchmark::State& ASt)
 }
 BENCHMARK(ApplyChangedRows)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// The raw UPDATE, prepared once by the client path the program's own statements
+// take (BenchRawClient.h).
+struct TRawUpdates {
+    TRawClient Client;
+    TRawStatement Update;
+
+    explicit TRawUpdates(const QSqlDatabase& ADb)
+        : Client(ADb), Update(Client, QStringLiteral("UPDATE BenchWares SET Price = :Price WHERE Id = :Id"))
+    {
+    }
+    // The changed rows of a round in one transaction, its BEGIN and COMMIT sent
+    // with the first and the last UPDATE.
+    void Run(int ARound, int AChanged)
+    {
+        Client.Begin();
+        for (int i = 0; i < AChanged; ++i) {
+            Update.bindValue(QStringLiteral(":Price"), ARound * 10 + i);
+            Update.bindValue(QStringLiteral(":Id"), i * (kRows / AChanged) + 1);
+            if (i == AChanged - 1)
+                Client.CommitWithNext();
+            vendrix::Run(Update);
+        }
+        Client.Commit();
+    }
+};
+
 void RawUpdatesInOneTransaction(benchmark::State& ASt)
 {
     Init();
     const int changed = static_cast<int>(ASt.range(0));
     TDbState* state = TXState::Get(QStringLiteral("Bench.Raw"), nullptr, false);
-    QSqlQuery q(state->Database());
-    q.prepare(QStringLiteral("UPDATE BenchWares SET Price = :Price WHERE Id = :Id"));
+    TRawUpdates raw(state->Database());
     int round = 0;
-    for (auto _ : ASt) {
-        ++round;
-        state->BeginTrans();
-        for (int i = 0; i < changed; ++i) {
-            q.bindValue(QStringLiteral(":Price"), round * 10 + i);
-            q.bindValue(QStringLiteral(":Id"), i * (kRows / changed) + 1);
-            q.exec();
-        }
-        state->Commit();
-    }
+    for (auto _ : ASt)
+        raw.Run(++round, changed);
     TXState::Drop(state, true);
 }
 BENCHMARK(RawUpdatesInOneTransaction)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -105,19 +123,9 @@ void ApplyChangedRowsVsRaw(benchmark::State& ASt)
     TExtQuery fx(state, QStringLiteral("TBenchWareFX"), &WaresDef());
     fx.Client().Open();
     TDbState* rawState = TXState::Get(QStringLiteral("Bench.Raw"), nullptr, false);
-    QSqlQuery q(rawState->Database());
-    q.prepare(QStringLiteral("UPDATE BenchWares SET Price = :Price WHERE Id = :Id"));
+    TRawUpdates updates(rawState->Database());
     int round = 0;
-    const TBenchSide raw{[&] {
-                             rawState->BeginTrans();
-                             for (int i = 0; i < changed; ++i) {
-                                 q.bindValue(QStringLiteral(":Price"), round * 10 + i);
-                                 q.bindValue(QStringLiteral(":Id"), i * (kRows / changed) + 1);
-                                 q.exec();
-                             }
-                             rawState->Commit();
-                         },
-                         [&] { ++round; }};
+    const TBenchSide raw{[&] { updates.Run(round, changed); }, [&] { ++round; }};
     const TBenchSide ours{[&] { fx.Client().ApplyUpdates(0); },
                           [&] {
                               ++round;

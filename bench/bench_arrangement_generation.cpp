@@ -5,13 +5,15 @@
 //   GeneratePacketYear: TArrangementGenerator::Generate in one unit of work (the
 //   product's packets and items read once, 366 days x 3 items, each line with
 //   its person, room and department links), rolled back
-//   RawGeneratePacketYear: the same rows by four INSERTs prepared once through the
-//   driver, in one transaction, rolled back
+//   RawGeneratePacketYear: the same rows by four INSERTs prepared once on the
+//   client path the program's own statements take (BenchRawClient.h), in one
+//   transaction, rolled back
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the schema is made there by the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "conference/RegisterConference.h"
 #include "conference/procedures/ArrangementGenerationProcedures.h"
 #include "data/DbState.h"
@@ -21,7 +23,6 @@
 #include "settings/RegisterSettings.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
 
 namespace vendrix {
@@ -82,27 +83,40 @@ void GeneratePacketYear(benchmark::State& ABench)
     }
 }
 
+// The raw row's four INSERTs, prepared once on each connection by the client
+// path the program's own statements take (BenchRawClient.h).
+struct TRawPacketLines {
+    TRawClient Client;
+    TRawStatement Line, Person, Room, Department;
+
+    explicit TRawPacketLines(const QSqlDatabase& ADb)
+        : Client(ADb),
+          Line(Client,
+               QStringLiteral(
+                   "INSERT INTO ArrangementLines (Date, Time, WareNumber, Pieces, WareText, Price, TotalPrice,"
+                   " PacketItemNumber, PacketItemWareNumber, PacketItemTime, PacketItemPrice, PacketItemWareText,"
+                   " IsUserModified, IsPiecesUserModified, PiecesModifiedDiff) VALUES (:d, :t, :w, 2, 'Ware',"
+                   " 10, 20, :i, :w2, :t2, 10, 'Ware', 0, 0, 0) RETURNING ArrangementLineNumber")),
+          Person(Client,
+                 QStringLiteral("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber,"
+                                " ReferenceNumber, GuestNumber, PlusProductLineNumber) VALUES (:l, 100, 0, 1)")),
+          Room(Client, QStringLiteral("INSERT INTO ArrangementRoomXtab (ArrangementLineNumber, Linenumber,"
+                                      " PacketItemNumber, PlusProductLineNumber) VALUES (:l, 7000, :i, 0)")),
+          Department(Client, QStringLiteral("INSERT INTO ArrangementLineDepartmentXTab (FK_ArrangementLineNumber,"
+                                            " FK_DepartmentNumber) VALUES (:l, 5)"))
+    {
+    }
+};
+
 void RawGeneratePacketYear(benchmark::State& ABench)
 {
     for (auto _ : ABench) {
         TDbState* state = TXState::Get(QStringLiteral("bench_arrangement_generation.Raw"), nullptr, true);
-        QSqlQuery line(state->Database());
-        QSqlQuery person(state->Database());
-        QSqlQuery room(state->Database());
-        QSqlQuery department(state->Database());
-        Prepare(line,
-                QStringLiteral(
-                    "INSERT INTO ArrangementLines (Date, Time, WareNumber, Pieces, WareText, Price, TotalPrice,"
-                    " PacketItemNumber, PacketItemWareNumber, PacketItemTime, PacketItemPrice, PacketItemWareText,"
-                    " IsUserModified, IsPiecesUserModified, PiecesModifiedDiff) VALUES (:d, :t, :w, 2, 'Ware',"
-                    " 10, 20, :i, :w2, :t2, 10, 'Ware', 0, 0, 0) RETURNING ArrangementLineNumber"));
-        Prepare(person,
-                QStringLiteral("INSERT INTO ArrangementReservationsXtab (ArrangementLineNumber, ReferenceNumber,"
-                               " GuestNumber, PlusProductLineNumber) VALUES (:l, 100, 0, 1)"));
-        Prepare(room, QStringLiteral("INSERT INTO ArrangementRoomXtab (ArrangementLineNumber, Linenumber,"
-                                     " PacketItemNumber, PlusProductLineNumber) VALUES (:l, 7000, :i, 0)"));
-        Prepare(department, QStringLiteral("INSERT INTO ArrangementLineDepartmentXTab (FK_ArrangementLineNumber,"
-                                           " FK_DepartmentNumber) VALUES (:l, 5)"));
+        TRawPacketLines& raw = RawKeptOn<TRawPacketLines>(state->Database());
+        TRawStatement& line = raw.Line;
+        TRawStatement& person = raw.Person;
+        TRawStatement& room = raw.Room;
+        TRawStatement& department = raw.Department;
         int lines = 0;
         for (int day = 0; day <= kNights; ++day)
             for (int item = 1; item <= kItems; ++item) {

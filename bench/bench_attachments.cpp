@@ -5,10 +5,10 @@
 //   and compressed piece by piece, the row and the customer's link inserted)
 //   against its raw row, in turns: the same file read whole, compressed by
 //   zlib's one-call compress2 at the default level, and the same two rows
-//   inserted by statements prepared through the driver (on PostgreSQL the
-//   document's row through libpq with the blob as a binary value, the least a
-//   client sends)
-//   Store5MiB, Raw5MiB: each side alone, with the counter "held/doc": the most
+//   inserted by statements prepared once on the program's client path
+//   (BenchRawClient.h; on PostgreSQL the document's row through libpq with the
+//   blob as a binary value, the least a client sends)
+//   Store5MiB, RawStore5MiB: each side alone, with the counter "held/doc": the most
 //   heap memory the program held during one store beyond what it held before,
 //   over the document's size
 //   Compress5MiB: the store's compression of the file alone, what the store
@@ -20,6 +20,7 @@
 // there by the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchRegister.h"
 #include "data/DbState.h"
 #include "data/XState.h"
@@ -198,27 +199,41 @@ int InsertRawPostgres(TDbState* AState, const QByteArray& ABlob)
     return number;
 }
 
+// The raw statements, prepared once on each connection a store runs on, by the
+// client path the program's own statements take (BenchRawClient.h): the link's
+// insert, and off PostgreSQL the document's.
+struct TRawInserts {
+    TRawClient Client;
+    TRawStatement Row;
+    TRawStatement Link;
+
+    explicit TRawInserts(const QSqlDatabase& ADb)
+        : Client(ADb),
+          Row(Client,
+              QStringLiteral("INSERT INTO Attachment (AddressTypeNumber, Batch, Blob, DateStamp, FileGroup, Name,"
+                             " Readonly, TemplateNumber) VALUES (0, 0, :B, :D, 2, 'scan.pdf', 0, -1)"
+                             " RETURNING AttachmentNumber")),
+          Link(Client,
+               QStringLiteral("INSERT INTO CustomerAttachmentXTab (AttachmentNumber, CustomerNumber) VALUES (:A, :C)"))
+    {
+    }
+};
+
 void InsertRaw(TDbState* AState, const QByteArray& ABlob)
 {
+    TRawInserts& raw = RawKeptOn<TRawInserts>(AState->Database());
     int number = InsertRawPostgres(AState, ABlob);
     if (number == 0) {
-        QSqlQuery row(AState->Database());
-        Prepare(row,
-                QStringLiteral("INSERT INTO Attachment (AddressTypeNumber, Batch, Blob, DateStamp, FileGroup, Name,"
-                               " Readonly, TemplateNumber) VALUES (0, 0, :B, :D, 2, 'scan.pdf', 0, -1)"
-                               " RETURNING AttachmentNumber"));
-        row.bindValue(QStringLiteral(":B"), ABlob);
-        row.bindValue(QStringLiteral(":D"), AState->Dialect().DateTimeParam(QDateTime(QDate(2030, 1, 1), QTime(9, 0))));
-        Run(row);
-        number = row.next() ? row.value(0).toInt() : 0;
-        row.finish();
+        raw.Row.bindValue(QStringLiteral(":B"), ABlob);
+        raw.Row.bindValue(QStringLiteral(":D"),
+                          AState->Dialect().DateTimeParam(QDateTime(QDate(2030, 1, 1), QTime(9, 0))));
+        Run(raw.Row);
+        number = raw.Row.next() ? raw.Row.value(0).toInt() : 0;
+        raw.Row.finish();
     }
-    QSqlQuery link(AState->Database());
-    Prepare(link,
-            QStringLiteral("INSERT INTO CustomerAttachmentXTab (AttachmentNumber, CustomerNumber) VALUES (:A, :C)"));
-    link.bindValue(QStringLiteral(":A"), number);
-    link.bindValue(QStringLiteral(":C"), kCustomer);
-    Run(link);
+    raw.Link.bindValue(QStringLiteral(":A"), number);
+    raw.Link.bindValue(QStringLiteral(":C"), kCustomer);
+    Run(raw.Link);
 }
 
 void Store(TDbState* AState)
@@ -295,7 +310,7 @@ int main(int argc, char** argv)
         },
         30);
     add("Store5MiB", [](benchmark::State& s) { Measure(s, Store); });
-    add("Raw5MiB", [](benchmark::State& s) { Measure(s, RawStore); });
+    add("RawStore5MiB", [](benchmark::State& s) { Measure(s, RawStore); });
     add("Compress5MiB", [](benchmark::State& s) {
         Measure(s, [](TDbState*) {
             QFile in(DocumentFile());

@@ -8,7 +8,8 @@
 //   in house per reservation, both on one room booking line)
 //   RawFolioReservationOpen/<rows>: the same rows by plain statements prepared
 //   once on the program's client path (BenchRawClient.h), on the program's read
-//   connection
+//   connection; on PostgreSQL the four reads go in one message, one round trip,
+//   so that the row is the least the opening could cost
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
@@ -157,13 +158,13 @@ void RawFolioReservationOpen(benchmark::State& ABench)
     int run = 0;
     for (auto _ : ABench) {
         const int reference = ReservationOf(rows, run++);
-        int n = 0;
-        for (TRawStatement* q : {&read, &group, &persons, &edit}) {
+        for (TRawStatement* q : {&read, &group, &persons, &edit})
             q->bindValue(QStringLiteral(":r"), reference);
-            Run(*q);
+        TRawStatement::ExecTogether(db, {&read, &group, &persons, &edit});
+        int n = 0;
+        for (TRawStatement* q : {&read, &group, &persons, &edit})
             while (q->next())
                 ++n;
-        }
         if (n != 4)
             throw std::runtime_error("the raw reads found no single row each");
     }

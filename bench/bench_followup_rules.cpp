@@ -7,12 +7,14 @@
 //   department to link users of),
 //   one unit of work per 100 guests
 //   RawRuleFollowups/<n>: the same counts and inserts by plain statements
-//   prepared once through the driver, in the same units
+//   prepared once on each connection by the client path the program's own
+//   statements take (BenchRawClient.h), in the same units
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchSchema.h"
 #include "customers/followup/FollowUpMX.h"
 #include "data/XState.h"
@@ -66,8 +68,11 @@ void Setup()
         s->Execute(QStringLiteral("INSERT INTO HotelSetup (SearchKey, KeyValue) VALUES ('%1', '%2')")
                        .arg(TSettingsTable::Record(ASetting).SearchKey, AValue));
     };
-    // No department: the to-dos are linked to no user, as the raw inserts.
+    // No department: the to-dos are linked to no user, as the raw inserts. No
+    // name-list to-do, which the built-in settings make for every reservation:
+    // the rules' to-dos alone are measured.
     setting(hsFollowUpDefaultDepartmentsProvisional, QString());
+    setting(hsEnableNamelistTODO, QStringLiteral("0"));
     for (int n = 0; n < 10; ++n) {
         const auto of = [n](TSetting AOfRuleOne) { return static_cast<TSetting>(int(AOfRuleOne) + n * 15); };
         setting(of(hsDeposit1Active), QStringLiteral("1"));
@@ -102,31 +107,38 @@ void RuleFollowups(benchmark::State& ABench)
         });
 }
 
+// The raw row's count and inserts, prepared once on each connection by the client
+// path the program's own statements take (BenchRawClient.h).
+struct TRawRuleStatements {
+    TRawClient Client;
+    TRawStatement Count, Insert, Link;
+
+    explicit TRawRuleStatements(const QSqlDatabase& ADb)
+        : Client(ADb),
+          Count(Client, QStringLiteral("SELECT COUNT(*) FROM FollowUp F INNER JOIN ReservationFollowUpXTab X"
+                                       " ON X.FollowUpNumber = F.FollowUpNumber WHERE X.ReferenceNumber = :r"
+                                       " AND X.GuestNumber = :g AND F.Note LIKE :n")),
+          Insert(Client, QStringLiteral("INSERT INTO FollowUp (Date, Type, Priority, State, Note, CreatedBy,"
+                                        " UserCreated, OverWritten, HotelNumber, Shownname, RuleNumber,"
+                                        " DepositAmount) VALUES (:d, 1, 17, 1, :n, 0, 0, 0, 1, 1, :rule, 0)"
+                                        " RETURNING FollowUpNumber")),
+          Link(Client, QStringLiteral("INSERT INTO ReservationFollowUpXTab (FollowUpNumber, ReferenceNumber,"
+                                      " GuestNumber) VALUES (:f, :r, :g)"))
+    {
+    }
+};
+
 void RawRuleFollowups(benchmark::State& ABench)
 {
     Setup();
     const int guests = static_cast<int>(ABench.range(0));
     for (auto _ : ABench) {
         InUnits(guests, [](TDbState* AState, int AReference) {
-            QSqlDatabase db = AState->Database();
             const TSqlDialect& dialect = AState->Dialect();
-            static QSqlQuery count, insert, link;
-            static QString connection;
-            if (connection != db.connectionName()) {
-                connection = db.connectionName();
-                count = QSqlQuery(db);
-                insert = QSqlQuery(db);
-                link = QSqlQuery(db);
-                Prepare(count, QStringLiteral("SELECT COUNT(*) FROM FollowUp F INNER JOIN ReservationFollowUpXTab X"
-                                              " ON X.FollowUpNumber = F.FollowUpNumber WHERE X.ReferenceNumber = :r"
-                                              " AND X.GuestNumber = :g AND F.Note LIKE :n"));
-                Prepare(insert, QStringLiteral("INSERT INTO FollowUp (Date, Type, Priority, State, Note, CreatedBy,"
-                                               " UserCreated, OverWritten, HotelNumber, Shownname, RuleNumber,"
-                                               " DepositAmount) VALUES (:d, 1, 17, 1, :n, 0, 0, 0, 1, 1, :rule, 0)"
-                                               " RETURNING FollowUpNumber"));
-                Prepare(link, QStringLiteral("INSERT INTO ReservationFollowUpXTab (FollowUpNumber, ReferenceNumber,"
-                                             " GuestNumber) VALUES (:f, :r, :g)"));
-            }
+            TRawRuleStatements& raw = RawKeptOn<TRawRuleStatements>(AState->Database());
+            TRawStatement& count = raw.Count;
+            TRawStatement& insert = raw.Insert;
+            TRawStatement& link = raw.Link;
             for (int n = 1; n <= 10; ++n) {
                 const QString note = QStringLiteral("Rule %1 to do").arg(n);
                 count.bindValue(QStringLiteral(":r"), AReference);

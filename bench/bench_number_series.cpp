@@ -1,7 +1,8 @@
 // Cost of drawing a number from a series against the plain statement that
 // advances one counter row: an UPDATE ... RETURNING prepared once and run on the
-// same connection. A draw should cost at most twice as much, and no more with a
-// million rows in the series tables than with a thousand.
+// same connection by the program's own client path (RawGetNext*). A draw should
+// cost at most twice as much, and no more with a million rows in the series
+// tables than with a thousand.
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form ("Provider=postgres;HostName=…;Port=…;Database=…;
@@ -20,6 +21,7 @@
 #include "data/XState.h"
 #include "numbers/IdentityFX.h"
 #include "numbers/RegisterNumbers.h"
+#include "BenchRawClient.h"
 #include "BenchSchema.h"
 #include "schema/OrvantaDef.h"
 #include "schema/defs/IdentityFieldsDef.h"
@@ -133,14 +135,14 @@ void NextUnitOfWork(benchmark::State& ABench, TDbState* AState, int& ADrawn)
     }
 }
 
-// The plain statement, prepared once on the state's connection.
+// The plain statement, prepared once on the state's connection by the client
+// path the program's own statements take (BenchRawClient.h).
 void RawUpdateReturning(benchmark::State& ABench, TDbState* AState)
 {
-    QSqlQuery q(AState->Database());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("UPDATE IdentityFields SET IdentityField = IdentityField + :pIncrease "
-                             "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel "
-                             "AND FkDepartment = :pDepartment RETURNING IdentityField"));
+    TRawClient client(AState->Database());
+    TRawStatement q(client, QStringLiteral("UPDATE IdentityFields SET IdentityField = IdentityField + :pIncrease "
+                                           "WHERE DBTableName = :pTableName AND HotelCustomerNumber = :pHotel "
+                                           "AND FkDepartment = :pDepartment RETURNING IdentityField"));
     int drawn = 0;
     for (auto _ : ABench) {
         NextUnitOfWork(ABench, AState, drawn);
@@ -148,8 +150,9 @@ void RawUpdateReturning(benchmark::State& ABench, TDbState* AState)
         q.bindValue(QStringLiteral(":pTableName"), series);
         q.bindValue(QStringLiteral(":pHotel"), -1);
         q.bindValue(QStringLiteral(":pDepartment"), -1);
-        if (!q.exec() || !q.next())
-            ABench.SkipWithError(q.lastError().text().toUtf8().constData());
+        Run(q);
+        if (!q.next())
+            ABench.SkipWithError("no number was drawn");
         benchmark::DoNotOptimize(q.value(0).toInt());
         while (q.next()) {
         }
@@ -157,7 +160,7 @@ void RawUpdateReturning(benchmark::State& ABench, TDbState* AState)
     }
 }
 
-void RawUpdateReturningAutocommit(benchmark::State& ABench)
+void RawGetNextAutocommit(benchmark::State& ABench)
 {
     InitDatabase();
     FillTo(static_cast<int>(ABench.range(0)));
@@ -167,7 +170,7 @@ void RawUpdateReturningAutocommit(benchmark::State& ABench)
     TXState::Drop(state, true);
 }
 
-void RawUpdateReturningInTransaction(benchmark::State& ABench)
+void RawGetNextInTransaction(benchmark::State& ABench)
 {
     InitDatabase();
     FillTo(static_cast<int>(ABench.range(0)));
@@ -228,9 +231,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     RegisterNumbers();
     const std::string engine = Engine().toStdString();
-    Register("RawUpdateReturningAutocommit/" + engine, RawUpdateReturningAutocommit);
+    Register("RawGetNextAutocommit/" + engine, RawGetNextAutocommit);
     Register("GetNextAutocommit/" + engine, DrawAutocommit, idtGlobalTransaction, -1, -1);
-    Register("RawUpdateReturningInTransaction/" + engine, RawUpdateReturningInTransaction);
+    Register("RawGetNextInTransaction/" + engine, RawGetNextInTransaction);
     Register("GetNextInTransaction/" + engine, DrawInTransaction, idtGlobalTransaction, -1, -1);
     Register("GetNextFallbackAutocommit/" + engine, DrawAutocommit, idtBill, 1001, 5);
     Register("GetNextFallbackInTransaction/" + engine, DrawInTransaction, idtBill, 1001, 5);

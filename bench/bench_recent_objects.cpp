@@ -1,18 +1,21 @@
 // Cost of recording a use in the recently used objects on a table of 100,000
 // rows, against the same two statements (the user's newest row of the object
-// from that day, then the insert) run directly through the driver and prepared
-// once; and the cost of opening a user's customer list.
+// from that day, then the insert; on PostgreSQL one statement, as the program's
+// own is there) prepared once and sent by the client path the program's own
+// statements take (BenchRawClient.h); and the cost of opening a user's customer
+// list.
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form ("Provider=postgres;HostName=…;Port=…;Database=…;
 // User_Name=…;Password=…"); the tables are created afresh there through the
 // schema code, with the migration that indexes them.
 //
-//   Add / RawLocateAndInsert: a use of an object not yet in the user's list,
+//   Add / RawAdd: a use of an object not yet in the user's list,
 //   inside units of work of a hundred uses each (the commits not timed)
 //   OpenCustomers: the user's 20 newest customers, joined to Customer
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "data/DbState.h"
 #include "data/StatePool.h"
 #include "data/XState.h"
@@ -23,6 +26,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <stdexcept>
 
 namespace vendrix {
@@ -119,44 +123,58 @@ void Add(benchmark::State& ABench)
     TXState::Drop(state, true);
 }
 
-void RawLocateAndInsert(benchmark::State& ABench)
+// The raw use of a new object: its newest row of the day looked for, then the
+// row inserted; on a server in one statement, as the program sends a use there.
+void RawAdd(benchmark::State& ABench)
 {
     InitDatabase();
     TDbState* state = TXState::Get(QStringLiteral("Bench.Raw"));
-    QSqlQuery locate(state->Database());
-    Prepare(locate, QStringLiteral(
-                        "SELECT RUO.* FROM RecentlyUsedObjects RUO"
-                        " WHERE ObjectTypeNumber = :ObjectTypeNumber AND ObjectNumber = :ObjectNumber"
-                        " AND UserIDNumber = :UserIDNumber AND DateTimeStamp >= :DateTimeStamp"
-                        " AND (:ObjectNumber2 = 0 OR ObjectNumber2 = :ObjectNumber2)"
-                        " ORDER BY RecentlyUsedObjectNumber DESC LIMIT 1"));
-    QSqlQuery insert(state->Database());
-    Prepare(insert, QStringLiteral("INSERT INTO RecentlyUsedObjects (UserIDNumber, Status, ObjectTypeNumber,"
-                                   " ObjectString2, ObjectString, ObjectNumber2, ObjectNumber, DateTimeStamp)"
-                                   " VALUES (:u, 0, :k, :t2, :t, 0, :o, :d)"));
+    TRawClient client(state->Database());
+    const QString locate = QStringLiteral(
+        "SELECT RUO.RecentlyUsedObjectNumber FROM RecentlyUsedObjects RUO"
+        " WHERE ObjectTypeNumber = :k AND ObjectNumber = :o AND UserIDNumber = :u AND DateTimeStamp >= :day"
+        " ORDER BY RecentlyUsedObjectNumber DESC LIMIT 1");
+    const QString columns = QStringLiteral("INSERT INTO RecentlyUsedObjects (UserIDNumber, Status, ObjectTypeNumber,"
+                                           " ObjectString2, ObjectString, ObjectNumber2, ObjectNumber, DateTimeStamp)");
+    std::unique_ptr<TRawStatement> find;
+    std::unique_ptr<TRawStatement> insert;
+    if (client.Server())
+        insert = std::make_unique<TRawStatement>(
+            client, QStringLiteral("WITH F AS (") + locate + QStringLiteral(") ") + columns
+                        + QStringLiteral(" SELECT :u, 0, :k, CAST(:t2 AS VARCHAR), CAST(:t AS VARCHAR), 0, :o,"
+                                         " CAST(:d AS TIMESTAMP) WHERE NOT EXISTS (SELECT 1 FROM F)"));
+    else {
+        find = std::make_unique<TRawStatement>(client, locate);
+        insert = std::make_unique<TRawStatement>(client,
+                                                 columns + QStringLiteral(" VALUES (:u, 0, :k, :t2, :t, 0, :o, :d)"));
+    }
     const QVariant day = state->Dialect().DateTimeParam(kStamp.date().startOfDay());
     const QVariant stamp = state->Dialect().DateTimeParam(kStamp);
     int done = 0;
     for (auto _ : ABench) {
         NextUnitOfWork(ABench, state, done);
         const int object = NextObject();
-        locate.bindValue(QStringLiteral(":ObjectTypeNumber"), int(recentCustomers));
-        locate.bindValue(QStringLiteral(":ObjectNumber"), object);
-        locate.bindValue(QStringLiteral(":UserIDNumber"), kWriter);
-        locate.bindValue(QStringLiteral(":DateTimeStamp"), day);
-        locate.bindValue(QStringLiteral(":ObjectNumber2"), 0);
-        Run(locate);
-        if (locate.next())
-            ABench.SkipWithError("the new object was found");
-        locate.finish();
-        insert.bindValue(QStringLiteral(":u"), kWriter);
-        insert.bindValue(QStringLiteral(":k"), int(recentCustomers));
-        insert.bindValue(QStringLiteral(":t2"), QStringLiteral("1"));
-        insert.bindValue(QStringLiteral(":t"), QStringLiteral("Object %1").arg(object));
-        insert.bindValue(QStringLiteral(":o"), object);
-        insert.bindValue(QStringLiteral(":d"), stamp);
-        Run(insert);
-        insert.finish();
+        for (TRawStatement* q : {find.get(), insert.get()}) {
+            if (!q)
+                continue;
+            q->bindValue(QStringLiteral(":k"), int(recentCustomers));
+            q->bindValue(QStringLiteral(":o"), object);
+            q->bindValue(QStringLiteral(":u"), kWriter);
+            q->bindValue(QStringLiteral(":day"), day);
+        }
+        if (find) {
+            Run(*find);
+            if (find->next())
+                ABench.SkipWithError("the new object was found");
+            find->finish();
+        }
+        insert->bindValue(QStringLiteral(":t2"), QStringLiteral("1"));
+        insert->bindValue(QStringLiteral(":t"), QStringLiteral("Object %1").arg(object));
+        insert->bindValue(QStringLiteral(":d"), stamp);
+        Run(*insert);
+        if (insert->numRowsAffected() != 1)
+            ABench.SkipWithError("the new object was not added");
+        insert->finish();
     }
     TXState::Drop(state, true);
 }
@@ -191,7 +209,7 @@ int main(int argc, char** argv)
     using namespace vendrix;
     QCoreApplication app(argc, argv);
     const std::string engine = Engine().toStdString();
-    Register("RawLocateAndInsert/" + engine, RawLocateAndInsert);
+    Register("RawAdd/" + engine, RawAdd);
     Register("Add/" + engine, Add);
     Register("OpenCustomers/" + engine, OpenCustomers);
     benchmark::Initialize(&argc, argv);

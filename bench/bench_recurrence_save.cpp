@@ -5,12 +5,14 @@
 //   TRecurringPatternMX::SaveRecurringPattern
 //   Save15Minutes30Days: every 15 minutes of every day for 30 days (2,880)
 //   Raw...: the same occurrence rows inserted by one statement per row, prepared
-//   once through the driver, inside the same kind of unit of work
+//   once on each connection by the client path the program's own statements
+//   take (BenchRawClient.h), inside the same kind of unit of work
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the schema is made there by the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "conference/recurrence/RecurrenceExpansion.h"
 #include "conference/recurrence/RecurringPatternMX.h"
 #include "data/DbState.h"
@@ -70,6 +72,22 @@ void Save(benchmark::State& ABench, const TRecurringPatternRecord& APattern)
     ABench.counters["rows"] = double(rows) / double(ABench.iterations());
 }
 
+// The raw row's two INSERTs, prepared once on each connection by the client path
+// the program's own statements take (BenchRawClient.h).
+struct TRawOccurrences {
+    TRawClient Client;
+    TRawStatement Pattern, Occurrence;
+
+    explicit TRawOccurrences(const QSqlDatabase& ADb)
+        : Client(ADb),
+          Pattern(Client, QStringLiteral("INSERT INTO RecurringPattern (Name, StartTime, EndTime, RecurringPeriod)"
+                                         " VALUES ('Raw', '09:00', '10:00', 1) RETURNING Id")),
+          Occurrence(Client, QStringLiteral("INSERT INTO RecurringPatternSpecified (FK_RecurringPatternId,"
+                                            " StartDateTime, EndDateTime, Deleted) VALUES (:P, :S, :E, 0)"))
+    {
+    }
+};
+
 void Raw(benchmark::State& ABench, const TRecurringPatternRecord& APattern)
 {
     QList<QPair<QDateTime, QDateTime>> occurrences;
@@ -79,14 +97,11 @@ void Raw(benchmark::State& ABench, const TRecurringPatternRecord& APattern)
     qint64 rows = 0;
     for (auto _ : ABench) {
         TDbState* state = TXState::Get(QStringLiteral("Bench.RecurrenceSave"));
-        QSqlQuery pattern(state->Database());
-        pattern.exec(QStringLiteral("INSERT INTO RecurringPattern (Name, StartTime, EndTime, RecurringPeriod)"
-                                    " VALUES ('Raw', '09:00', '10:00', 1) RETURNING Id"));
-        const int id = pattern.next() ? pattern.value(0).toInt() : 0;
-        pattern.finish();
-        QSqlQuery q(state->Database());
-        Prepare(q, QStringLiteral("INSERT INTO RecurringPatternSpecified (FK_RecurringPatternId, StartDateTime,"
-                                  " EndDateTime, Deleted) VALUES (:P, :S, :E, 0)"));
+        TRawOccurrences& raw = RawKeptOn<TRawOccurrences>(state->Database());
+        Run(raw.Pattern);
+        const int id = raw.Pattern.next() ? raw.Pattern.value(0).toInt() : 0;
+        raw.Pattern.finish();
+        TRawStatement& q = raw.Occurrence;
         const TSqlDialect& dialect = state->Dialect();
         for (const auto& [start, end] : occurrences) {
             q.bindValue(QStringLiteral(":P"), id);

@@ -3,8 +3,9 @@
 //   LoadReservation/100: a reservation of 100 room booking lines, a person on
 //   each with a guest address and a note, opened in a unit of work under the
 //   head's row lock with its persons, notes, addresses and lines
-//   RawLoadReservation/100: the same SELECTs prepared once through the driver,
-//   each row's values taken into a list, as any loader keeps them
+//   RawLoadReservation/100: the same SELECTs prepared once on the client path
+//   the program's own statements take (BenchRawClient.h), each row's values
+//   taken into a list, as any loader keeps them
 //   SaveReservation/100: every line of the opened reservation given a new price,
 //   written back in one unit of work (with the reading again that the write-back
 //   ends with) and committed; the open before is not counted
@@ -18,6 +19,7 @@
 // names in the pool's form; the tables are made there through the schema code.
 
 #include "BenchDatabase.h"
+#include "BenchRawClient.h"
 #include "BenchRegister.h"
 #include "BenchSchema.h"
 #include "data/DbState.h"
@@ -41,8 +43,7 @@
 #include "settings/RegisterSettings.h"
 
 #include <QCoreApplication>
-#include <QSqlQuery>
-#include <QSqlRecord>
+#include <QSqlDatabase>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -180,18 +181,47 @@ QSqlDatabase RawConnection()
     return db;
 }
 
+// The head under its row lock on PostgreSQL, and its persons, as the open reads
+// them and the write-back reads them again.
+QString HeadSQL()
+{
+    return QStringLiteral("SELECT * FROM ReservationMain WHERE REFERENCENUMBER = :r")
+           + (BenchEngine() == QStringLiteral("postgres") ? " FOR UPDATE" : "");
+}
+
+QString PersonsSQL()
+{
+    return QStringLiteral("SELECT Reservations.*, COALESCE((SELECT MIN(X.LINENUMBER) FROM ReservationRoomLineXTab X"
+                          " WHERE X.ReferenceNumber = Reservations.ReferenceNumber AND X.GuestNumber ="
+                          " Reservations.GuestNumber), 0) AS LineNumber, 0 AS MarkedForBW FROM Reservations"
+                          " WHERE Reservations.ReferenceNumber = :r");
+}
+
+// Every row of a reading, each value taken into a list, as any loader keeps them.
+int ReadAll(TRawStatement& AQuery)
+{
+    AQuery.bindValue(QStringLiteral(":r"), kReference);
+    Run(AQuery);
+    int rows = 0;
+    const int columns = AQuery.columns();
+    while (AQuery.next()) {
+        QVariantList row(columns);
+        for (int i = 0; i < columns; ++i)
+            row[i] = AQuery.value(i);
+        benchmark::DoNotOptimize(row);
+        ++rows;
+    }
+    return rows;
+}
+
 void RawLoadReservation(benchmark::State& ABench)
 {
     const int lines = static_cast<int>(ABench.range(0));
     Fill(lines);
     QSqlDatabase db = RawConnection();
-    const bool pg = BenchEngine() == QStringLiteral("postgres");
     const QStringList statements{
-        QStringLiteral("SELECT * FROM ReservationMain WHERE REFERENCENUMBER = :r") + (pg ? " FOR UPDATE" : ""),
-        QStringLiteral("SELECT Reservations.*, COALESCE((SELECT MIN(X.LINENUMBER) FROM ReservationRoomLineXTab X"
-                       " WHERE X.ReferenceNumber = Reservations.ReferenceNumber AND X.GuestNumber ="
-                       " Reservations.GuestNumber), 0) AS LineNumber, 0 AS MarkedForBW FROM Reservations"
-                       " WHERE Reservations.ReferenceNumber = :r"),
+        HeadSQL(),
+        PersonsSQL(),
         QStringLiteral("SELECT * FROM ReservationNotes WHERE ReferenceNumber = :r"),
         QStringLiteral("SELECT * FROM ReservationAddressXTab WHERE REFERENCENUMBER = :r"),
         QStringLiteral("SELECT A.* FROM ReservationAddress A INNER JOIN ReservationAddressXTab X ON"
@@ -201,29 +231,20 @@ void RawLoadReservation(benchmark::State& ABench)
                        " WHERE X.ReferenceNumber = :r"),
         QStringLiteral("SELECT * FROM ReservationRoomLineXTab WHERE ReferenceNumber = :r"),
     };
-    std::vector<std::unique_ptr<QSqlQuery>> queries;
-    for (const QString& sql : statements) {
-        queries.push_back(std::make_unique<QSqlQuery>(db));
-        Prepare(*queries.back(), sql);
-    }
+    TRawClient client(db);
+    std::vector<std::unique_ptr<TRawStatement>> queries;
+    for (const QString& sql : statements)
+        queries.push_back(std::make_unique<TRawStatement>(client, sql));
     for (auto _ : ABench) {
-        db.transaction();
+        // The reads end the transaction with the last of them: they change nothing.
+        client.Begin();
         int n = 0;
         for (auto& q : queries) {
-            q->bindValue(QStringLiteral(":r"), kReference);
-            Run(*q);
-            int columns = -1;
-            while (q->next()) {
-                if (columns < 0)
-                    columns = q->record().count();
-                QVariantList row(columns);
-                for (int i = 0; i < columns; ++i)
-                    row[i] = q->value(i);
-                benchmark::DoNotOptimize(row);
-                ++n;
-            }
+            if (q == queries.back())
+                client.CommitWithNext();
+            n += ReadAll(*q);
         }
-        db.rollback();
+        client.Commit();
         if (n < 5 * lines)
             throw std::runtime_error("the raw reads found too few rows: " + std::to_string(n));
     }
@@ -235,20 +256,16 @@ void RawLoadReservation(benchmark::State& ABench)
 // again of the head (under its row lock on PostgreSQL) and its persons that the
 // write-back ends with.
 struct TRawSave {
-    QSqlQuery Update;
-    QSqlQuery Head;
-    QSqlQuery Persons;
+    TRawClient Client;
+    TRawStatement Update;
+    TRawStatement Head;
+    TRawStatement Persons;
 
-    explicit TRawSave(const QSqlDatabase& ADb) : Update(ADb), Head(ADb), Persons(ADb)
+    explicit TRawSave(const QSqlDatabase& ADb)
+        : Client(ADb),
+          Update(Client, QStringLiteral("UPDATE ReservationRoomline SET Price = :p WHERE LINENUMBER = :l")),
+          Head(Client, HeadSQL()), Persons(Client, PersonsSQL())
     {
-        Prepare(Update, QStringLiteral("UPDATE ReservationRoomline SET Price = :p WHERE LINENUMBER = :l"));
-        Prepare(Head, QStringLiteral("SELECT * FROM ReservationMain WHERE REFERENCENUMBER = :r")
-                          + (BenchEngine() == QStringLiteral("postgres") ? " FOR UPDATE" : ""));
-        Prepare(Persons, QStringLiteral(
-                             "SELECT Reservations.*, COALESCE((SELECT MIN(X.LINENUMBER) FROM ReservationRoomLineXTab X"
-                             " WHERE X.ReferenceNumber = Reservations.ReferenceNumber AND X.GuestNumber ="
-                             " Reservations.GuestNumber), 0) AS LineNumber, 0 AS MarkedForBW FROM Reservations"
-                             " WHERE Reservations.ReferenceNumber = :r"));
     }
     void Finish()
     {
@@ -258,36 +275,22 @@ struct TRawSave {
     }
 };
 
-// Every row of a reading, each value taken into a list.
-int ReadAll(QSqlQuery& AQuery)
-{
-    AQuery.bindValue(QStringLiteral(":r"), kReference);
-    Run(AQuery);
-    int rows = 0;
-    const int columns = AQuery.record().count();
-    while (AQuery.next()) {
-        QVariantList row(columns);
-        for (int i = 0; i < columns; ++i)
-            row[i] = AQuery.value(i);
-        benchmark::DoNotOptimize(row);
-        ++rows;
-    }
-    return rows;
-}
-
 // The same prices by the UPDATE prepared once, the head and its persons read
-// again, in one transaction.
-void RawSave(QSqlDatabase& ADb, TRawSave& ASave, int ALines, int ARun)
+// again, in one transaction whose COMMIT goes with the last reading.
+void RawSave(TRawSave& ASave, int ALines, int ARun)
 {
-    ADb.transaction();
+    ASave.Client.Begin();
     for (int line = 1; line <= ALines; ++line) {
         ASave.Update.bindValue(QStringLiteral(":p"), 100 + ARun % 50);
         ASave.Update.bindValue(QStringLiteral(":l"), line);
         Run(ASave.Update);
     }
-    if (ReadAll(ASave.Head) != 1 || ReadAll(ASave.Persons) != ALines + 1)
+    if (ReadAll(ASave.Head) != 1)
         throw std::runtime_error("the raw save read another reservation again");
-    ADb.commit();
+    ASave.Client.CommitWithNext();
+    if (ReadAll(ASave.Persons) != ALines + 1)
+        throw std::runtime_error("the raw save read another reservation again");
+    ASave.Client.Commit();
 }
 
 void RawSaveReservation(benchmark::State& ABench)
@@ -299,7 +302,7 @@ void RawSaveReservation(benchmark::State& ABench)
     int run = 0;
     for (auto _ : ABench) {
         ++run;
-        RawSave(db, save, lines, run);
+        RawSave(save, lines, run);
     }
     save.Finish();
 }
@@ -315,7 +318,7 @@ void SaveReservationVsRaw(benchmark::State& ABench)
     int run = 0;
     std::unique_ptr<TXStateGuard> work;
     std::unique_ptr<TMainReservation> reservation;
-    const TBenchSide raw{[&] { RawSave(db, save, lines, run); }, [&] { ++run; }};
+    const TBenchSide raw{[&] { RawSave(save, lines, run); }, [&] { ++run; }};
     const TBenchSide ours{[&] { Save(*reservation, *work, run); },
                           [&] {
                               ++run;
