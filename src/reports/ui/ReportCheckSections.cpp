@@ -77,9 +77,10 @@ TReportCheckSections::TSection TReportCheckSections::Add(QScrollArea* APanel, co
     section.All->setObjectName(QLatin1String(AName) + QStringLiteral("All"));
     section.None = new QPushButton(buttons);
     section.None->setObjectName(QLatin1String(AName) + QStringLiteral("None"));
-    // The buttons share the panel's width, however narrow it is.
+    // The buttons share the panel's width; the panel is at least as wide as
+    // their captions need.
     for (QPushButton* button : {section.All, section.None}) {
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         row->addWidget(button);
     }
     AddToPanel(APanel, buttons);
@@ -92,7 +93,7 @@ TReportCheckSections::TSection TReportCheckSections::Add(QScrollArea* APanel, co
         line->setSpacing(2);
         for (QToolButton* extra : AExtra) {
             extra->setParent(switches);
-            extra->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            extra->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
             line->addWidget(extra);
         }
         AddToPanel(APanel, switches);

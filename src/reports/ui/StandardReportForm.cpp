@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -147,9 +148,18 @@ void TStandardReportModulForm_W10::FormCreate()
     SubMenuButton = MenuButton_Filters;
     outer->addWidget(menu);
 
-    FPanelArea = new QWidget(this);
+    // The panels stand side by side as wide as their captions ask; a window made
+    // narrower than that (a small screen's document area) scrolls them sideways.
+    FPanelScroller = new QScrollArea(this);
+    FPanelScroller->setObjectName(QStringLiteral("pnlPanelsScroller"));
+    FPanelScroller->setFrameShape(QFrame::NoFrame);
+    FPanelScroller->setWidgetResizable(true);
+    FPanelScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FPanelArea = new QWidget(FPanelScroller);
     FPanelArea->setObjectName(QStringLiteral("pnlPanels"));
-    outer->addWidget(FPanelArea, 1);
+    FPanelScroller->setWidget(FPanelArea);
+    FPanelArea->installEventFilter(this);
+    outer->addWidget(FPanelScroller, 1);
     PeriodPanel = MakePanel("PeriodPanel", QT_TR_NOOP("Period"));
     StatusPanel = MakePanel("StatusPanel", QT_TR_NOOP("Status"));
     DisplayPanel = MakePanel("DisplayPanel", QT_TR_NOOP("Display"));
@@ -200,8 +210,13 @@ void TStandardReportModulForm_W10::ApplyLanguage()
 void TStandardReportModulForm_W10::changeEvent(QEvent* AEvent)
 {
     TqxhReportMDIForm_W10::changeEvent(AEvent);
-    if (AEvent->type() == QEvent::LanguageChange)
+    if (AEvent->type() == QEvent::LanguageChange) {
         ApplyLanguage();
+        // The report gives its own controls their new captions after this one:
+        // the panels are measured again once all of them speak the language.
+        QMetaObject::invokeMethod(
+            this, [this] { FormResize(); }, Qt::QueuedConnection);
+    }
 }
 
 QWidget* TStandardReportModulForm_W10::PanelContent(QScrollArea* APanel)
@@ -303,13 +318,49 @@ void TStandardReportModulForm_W10::ShowUsage(TUsageType AUsage, QLabel* AImage)
         ButtonPanel->move(ButtonPanel->x(), smallestTop);
 }
 
+int TStandardReportModulForm_W10::NeededWidth(QScrollArea* APanel)
+{
+    // Check boxes and radio buttons ask for their whole caption beside their mark;
+    // the panel's frame and its scroll bar come beside them.
+    return PanelContent(APanel)->minimumSizeHint().width() + 2 * APanel->frameWidth()
+           + APanel->verticalScrollBar()->sizeHint().width();
+}
+
 void TStandardReportModulForm_W10::FormResize()
 {
-    // The four columns share the width (the status panel is as wide as the period
-    // panel it stacks under), between a narrow and a wide panel.
-    const int width = std::clamp((FPanelArea->width() - 16) / 4, kPanelWidth * 3 / 4, kPanelWidth * 3 / 2);
-    for (const TPanel& panel : FPanels)
-        panel.Panel->resize(width, panel.Panel->height());
+    if (FResizing)
+        return;
+    FResizing = true;
+    // Each column is as wide as its panels' captions need in the language shown
+    // (the status panel stacks under the period panel, as wide as it).
+    QMap<QString, int> needed;
+    for (const TDynamicFittetColumn& column : LayoutTable())
+        if (QScrollArea* panel = FPanelArea->findChild<QScrollArea*>(column.ComponentName)) {
+            const QString& at = column.StackUnder.isEmpty() ? column.ComponentName : column.StackUnder;
+            needed[at] = std::max({needed.value(at), kPanelWidth * 3 / 4, NeededWidth(panel)});
+        }
+    const auto sum = [&needed](int AShare) {
+        int total = 16;
+        for (const int width : needed)
+            total += std::max(AShare, width);
+        return total;
+    };
+    const int least = sum(kPanelWidth * 3 / 4);
+    // Narrower than that, the panels scroll sideways.
+    FPanelArea->setMinimumWidth(least);
+    const int wide = std::max(least, FPanelScroller->viewport()->width());
+    if (FPanelArea->width() != wide)
+        FPanelArea->resize(wide, FPanelArea->height());
+    // Wider, the four columns share the width, up to a wide panel; those that need
+    // more leave the others less.
+    int share = std::clamp((FPanelArea->width() - 16) / 4, kPanelWidth * 3 / 4, kPanelWidth * 3 / 2);
+    while (share > kPanelWidth * 3 / 4 && sum(share) > FPanelArea->width())
+        --share;
+    for (const TDynamicFittetColumn& column : LayoutTable())
+        if (QScrollArea* panel = FPanelArea->findChild<QScrollArea*>(column.ComponentName)) {
+            const QString& at = column.StackUnder.isEmpty() ? column.ComponentName : column.StackUnder;
+            panel->resize(std::max(share, needed.value(at)), panel->height());
+        }
     MenuButton_AllClick(MenuButton_All);
     const int height = FPanelArea->height() - 2 * FilterPanel->y() - kPanelBottomMargin;
     for (QScrollArea* panel : {FilterPanel, SortByPanel, DisplayPanel})
@@ -318,6 +369,7 @@ void TStandardReportModulForm_W10::FormResize()
     for (const TPanel& panel : FPanels)
         panel.Panel->verticalScrollBar()->setValue(0);
     ButtonPanel->resize(ButtonPanel->parentWidget()->width(), ButtonPanel->sizeHint().height());
+    FResizing = false;
 }
 
 void TStandardReportModulForm_W10::resizeEvent(QResizeEvent* AEvent)
@@ -334,6 +386,10 @@ void TStandardReportModulForm_W10::showEvent(QShowEvent* AEvent)
 
 bool TStandardReportModulForm_W10::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    if (AWatched == FPanelArea && AEvent->type() == QEvent::Resize) {
+        FormResize();
+        return false;
+    }
     if (AWatched == StatusPanel && AEvent->type() == QEvent::Resize) {
         MenuButton_AllClick(MenuButton_All);
         return false;

@@ -94,11 +94,15 @@ private:
     void FormCreate();
     void ApplyLanguage();
     void FormResize();
+    // The width APanel needs to show its captions whole.
+    static int NeededWidth(QScrollArea* APanel);
     QScrollArea* MakePanel(const char* AName, const char* ACaption);
     QToolButton* MakeMenuButton(const char* AName, const char* ACaption);
     static void SetImageSelected(QLabel* AImage, bool ASelected);
 
+    QScrollArea* FPanelScroller = nullptr;
     QWidget* FPanelArea = nullptr;
+    bool FResizing = false;
     QString FDefaultTitle;
     // Each panel with its caption, title label and information image.
     struct TPanel {
