@@ -31,6 +31,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QHeaderView>

@@ -77,10 +77,9 @@ TReportCheckSections::TSection TReportCheckSections::Add(QScrollArea* APanel, co
     section.All->setObjectName(QLatin1String(AName) + QStringLiteral("All"));
     section.None = new QPushButton(buttons);
     section.None->setObjectName(QLatin1String(AName) + QStringLiteral("None"));
-    // The buttons share the panel's width; the panel is at least as wide as
-    // their captions need.
+    // The buttons share the panel's width, however narrow it is.
     for (QPushButton* button : {section.All, section.None}) {
-        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         row->addWidget(button);
     }
     AddToPanel(APanel, buttons);
@@ -93,6 +92,7 @@ TReportCheckSections::TSection TReportCheckSections::Add(QScrollArea* APanel, co
         line->setSpacing(2);
         for (QToolButton* extra : AExtra) {
             extra->setParent(switches);
+            // The panel is at least as wide as the switches' captions need.
             extra->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
             line->addWidget(extra);
         }

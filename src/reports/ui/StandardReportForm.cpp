@@ -1,7 +1,9 @@
 #include "reports/ui/StandardReportForm.h"
 
+#include "core/ui/TitleFit.h"
 #include "reports/ReportFormHooks.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -210,13 +212,26 @@ void TStandardReportModulForm_W10::ApplyLanguage()
 void TStandardReportModulForm_W10::changeEvent(QEvent* AEvent)
 {
     TqxhReportMDIForm_W10::changeEvent(AEvent);
-    if (AEvent->type() == QEvent::LanguageChange) {
+    if (AEvent->type() == QEvent::LanguageChange)
         ApplyLanguage();
-        // The report gives its own controls their new captions after this one:
-        // the panels are measured again once all of them speak the language.
-        QMetaObject::invokeMethod(
-            this, [this] { FormResize(); }, Qt::QueuedConnection);
+}
+
+bool TStandardReportModulForm_W10::event(QEvent* AEvent)
+{
+    const bool done = TqxhReportMDIForm_W10::event(AEvent);
+    // The report gives its own controls their captions in its change and show
+    // events, after this one's: the panels are measured again once all of them
+    // speak the language.
+    if (AEvent->type() == QEvent::LanguageChange || AEvent->type() == QEvent::Show) {
+        // The panels the report hid stay hidden.
+        QList<QPair<QScrollArea*, bool>> shown;
+        for (const TPanel& panel : FPanels)
+            shown.append({panel.Panel, panel.Panel->isVisibleTo(this)});
+        FormResize();
+        for (const auto& [panel, visible] : shown)
+            panel->setVisible(visible);
     }
+    return done;
 }
 
 QWidget* TStandardReportModulForm_W10::PanelContent(QScrollArea* APanel)
@@ -318,12 +333,31 @@ void TStandardReportModulForm_W10::ShowUsage(TUsageType AUsage, QLabel* AImage)
         ButtonPanel->move(ButtonPanel->x(), smallestTop);
 }
 
+int TStandardReportModulForm_W10::PanelMargins(QScrollArea* APanel)
+{
+    // The panel's frame, its scroll bar and its content's margins beside its controls.
+    const QMargins margins = PanelContent(APanel)->layout()->contentsMargins();
+    return 2 * APanel->frameWidth() + APanel->verticalScrollBar()->sizeHint().width() + margins.left()
+           + margins.right();
+}
+
 int TStandardReportModulForm_W10::NeededWidth(QScrollArea* APanel)
 {
-    // Check boxes and radio buttons ask for their whole caption beside their mark;
-    // the panel's frame and its scroll bar come beside them.
-    return PanelContent(APanel)->minimumSizeHint().width() + 2 * APanel->frameWidth()
-           + APanel->verticalScrollBar()->sizeHint().width();
+    // Check boxes and radio buttons ask for their caption's lines beside their
+    // mark; the panel's other controls make do with the column's width.
+    int widest = 0;
+    for (QAbstractButton* button : PanelContent(APanel)->findChildren<QAbstractButton*>())
+        if ((qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) && button->isVisibleTo(APanel))
+            widest = std::max(widest, button->sizeHint().width());
+    return widest + PanelMargins(APanel);
+}
+
+void TStandardReportModulForm_W10::WrapPanelCaptions(int AColumnWidth)
+{
+    for (const TPanel& panel : FPanels)
+        for (QAbstractButton* button : PanelContent(panel.Panel)->findChildren<QAbstractButton*>())
+            if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+                WrapCaption(button, AColumnWidth > 0 ? AColumnWidth - PanelMargins(panel.Panel) : 0);
 }
 
 void TStandardReportModulForm_W10::FormResize()
@@ -333,28 +367,37 @@ void TStandardReportModulForm_W10::FormResize()
     FResizing = true;
     // Each column is as wide as its panels' captions need in the language shown
     // (the status panel stacks under the period panel, as wide as it).
-    QMap<QString, int> needed;
-    for (const TDynamicFittetColumn& column : LayoutTable())
-        if (QScrollArea* panel = FPanelArea->findChild<QScrollArea*>(column.ComponentName)) {
-            const QString& at = column.StackUnder.isEmpty() ? column.ComponentName : column.StackUnder;
-            needed[at] = std::max({needed.value(at), kPanelWidth * 3 / 4, NeededWidth(panel)});
-        }
-    const auto sum = [&needed](int AShare) {
+    const auto measure = [this] {
+        QMap<QString, int> needed;
+        for (const TDynamicFittetColumn& column : LayoutTable())
+            if (QScrollArea* panel = FPanelArea->findChild<QScrollArea*>(column.ComponentName)) {
+                const QString& at = column.StackUnder.isEmpty() ? column.ComponentName : column.StackUnder;
+                needed[at] = std::max({needed.value(at), kPanelWidth * 3 / 4, NeededWidth(panel)});
+            }
+        return needed;
+    };
+    const auto sum = [](const QMap<QString, int>& ANeeded, int AShare) {
         int total = 16;
-        for (const int width : needed)
+        for (const int width : ANeeded)
             total += std::max(AShare, width);
         return total;
     };
-    const int least = sum(kPanelWidth * 3 / 4);
+    // The captions wrapped to an equal share of the window's width where they are
+    // wider: the lines follow from the captions and the width alone, whatever the
+    // window showed before (another language, another width).
+    const int room = FPanelScroller->viewport()->width();
+    WrapPanelCaptions(std::clamp((room - 16) / 4, kPanelWidth * 3 / 4, kPanelWidth * 3 / 2));
+    const QMap<QString, int> needed = measure();
+    const int least = sum(needed, 0);
     // Narrower than that, the panels scroll sideways.
     FPanelArea->setMinimumWidth(least);
-    const int wide = std::max(least, FPanelScroller->viewport()->width());
+    const int wide = std::max(least, room);
     if (FPanelArea->width() != wide)
         FPanelArea->resize(wide, FPanelArea->height());
     // Wider, the four columns share the width, up to a wide panel; those that need
     // more leave the others less.
     int share = std::clamp((FPanelArea->width() - 16) / 4, kPanelWidth * 3 / 4, kPanelWidth * 3 / 2);
-    while (share > kPanelWidth * 3 / 4 && sum(share) > FPanelArea->width())
+    while (share > kPanelWidth * 3 / 4 && sum(needed, share) > FPanelArea->width())
         --share;
     for (const TDynamicFittetColumn& column : LayoutTable())
         if (QScrollArea* panel = FPanelArea->findChild<QScrollArea*>(column.ComponentName)) {
@@ -370,6 +413,11 @@ void TStandardReportModulForm_W10::FormResize()
         panel.Panel->verticalScrollBar()->setValue(0);
     ButtonPanel->resize(ButtonPanel->parentWidget()->width(), ButtonPanel->sizeHint().height());
     FResizing = false;
+}
+
+QSize TStandardReportModulForm_W10::sizeHint() const
+{
+    return QSize(640, 360).expandedTo(minimumSize());
 }
 
 void TStandardReportModulForm_W10::resizeEvent(QResizeEvent* AEvent)
