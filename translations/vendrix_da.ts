@@ -5306,6 +5306,18 @@ Denne meddelelse vises hvert #SEC#. sekund, indtil programmet er lukket manuelt 
         <source>Kind</source>
         <translation>Art</translation>
     </message>
+    <message>
+        <source>Created by program</source>
+        <translation>Oprettet af program</translation>
+    </message>
+    <message>
+        <source>Sort order</source>
+        <translation>Sorteringsorden</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TPeriodSelectionForm</name>
@@ -17373,6 +17385,10 @@ Tryk på en værelsestypes navn for at vælge alle rækker for denne værelsesty
     <message>
         <source>Kitchen printer setup for service not accessible on host. Look in Logs for further info</source>
         <translation>Køkkenprinteropsætningen for tjenesten er ikke tilgængelig på værten. Se loggen for flere oplysninger</translation>
+    </message>
+    <message>
+        <source>No kitchen printer is set up: the order was not sent to the kitchen.</source>
+        <translation>Der er ikke opsat nogen køkkenprinter: bestillingen blev ikke sendt til køkkenet.</translation>
     </message>
 </context>
 <context>

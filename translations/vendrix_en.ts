@@ -5277,6 +5277,18 @@ This message will appear every #SEC# seconds until the program has been shut dow
         <source>Kind</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Created by program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TPeriodSelectionForm</name>
@@ -17266,6 +17278,10 @@ Press Room type name for selecting all rows for this room type</source>
     </message>
     <message>
         <source>Kitchen printer setup for service not accessible on host. Look in Logs for further info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No kitchen printer is set up: the order was not sent to the kitchen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

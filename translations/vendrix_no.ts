@@ -5306,6 +5306,18 @@ Denne meldingen vises hvert #SEC#. sekund til programmet er avsluttet manuelt el
         <source>Kind</source>
         <translation>Art</translation>
     </message>
+    <message>
+        <source>Created by program</source>
+        <translation>Opprettet av program</translation>
+    </message>
+    <message>
+        <source>Sort order</source>
+        <translation>Sorteringsrekkefølge</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betaling</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TPeriodSelectionForm</name>
@@ -17373,6 +17385,10 @@ Trykk på navnet til en romtype for å velge alle rader for denne romtypen</tran
     <message>
         <source>Kitchen printer setup for service not accessible on host. Look in Logs for further info</source>
         <translation>Kjøkkenskriveroppsettet for tjenesten er ikke tilgjengelig på verten. Se loggen for mer informasjon</translation>
+    </message>
+    <message>
+        <source>No kitchen printer is set up: the order was not sent to the kitchen.</source>
+        <translation>Det er ikke satt opp noen kjøkkenskriver: bestillingen ble ikke sendt til kjøkkenet.</translation>
     </message>
 </context>
 <context>

@@ -5306,6 +5306,18 @@ Det här meddelandet visas var #SEC#:e sekund tills programmet har stängts manu
         <source>Kind</source>
         <translation>Typ</translation>
     </message>
+    <message>
+        <source>Created by program</source>
+        <translation>Skapad av program</translation>
+    </message>
+    <message>
+        <source>Sort order</source>
+        <translation>Sorteringsordning</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Betalning</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TPeriodSelectionForm</name>
@@ -17373,6 +17385,10 @@ Tryck på en rumstyps namn för att välja alla rader för denna rumstyp</transl
     <message>
         <source>Kitchen printer setup for service not accessible on host. Look in Logs for further info</source>
         <translation>Köksskrivarinställningen för tjänsten är inte tillgänglig på värden. Se loggen för mer information</translation>
+    </message>
+    <message>
+        <source>No kitchen printer is set up: the order was not sent to the kitchen.</source>
+        <translation>Ingen köksskrivare är inställd: beställningen skickades inte till köket.</translation>
     </message>
 </context>
 <context>

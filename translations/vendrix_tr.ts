@@ -5306,6 +5306,18 @@ Bu mesaj, program elle veya otomatik olarak kapatılana kadar her #SEC# saniyede
         <source>Kind</source>
         <translation>Tür</translation>
     </message>
+    <message>
+        <source>Created by program</source>
+        <translation>Oluşturan program</translation>
+    </message>
+    <message>
+        <source>Sort order</source>
+        <translation>Sıralama</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Ödeme</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TPeriodSelectionForm</name>
@@ -17373,6 +17385,10 @@ Bu oda tipinin tüm satırlarını seçmek için oda tipi adına basın</transla
     <message>
         <source>Kitchen printer setup for service not accessible on host. Look in Logs for further info</source>
         <translation>Hizmet için mutfak yazıcısı ayarına sunucuda erişilemiyor. Ayrıntılar için günlüklere bakın</translation>
+    </message>
+    <message>
+        <source>No kitchen printer is set up: the order was not sent to the kitchen.</source>
+        <translation>Kurulu mutfak yazıcısı yok: sipariş mutfağa gönderilmedi.</translation>
     </message>
 </context>
 <context>

@@ -334,7 +334,12 @@ bool TKitchenMX::PreparePrint(int AFolioNumber)
     StatusMsg.clear();
     PrinterAnswers.clear();
     bool result = false;
-    if (KitchenPrintersExist() && StatementNumber > 0) {
+    // Nothing goes to a kitchen that has no printer: the user who asked for the
+    // order is told why nothing came out.
+    if (!KitchenPrintersExist())
+        StatusMsg = Text(QT_TRANSLATE_NOOP("vendrix::TKitchenMX",
+                                           "No kitchen printer is set up: the order was not sent to the kitchen."));
+    else if (StatementNumber > 0) {
         QStringList notes;
         CallNotes.clear();
         for (const auto& call : CallList) {

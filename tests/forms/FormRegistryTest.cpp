@@ -31,6 +31,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QHeaderView>
@@ -648,6 +649,35 @@ static int ShownWidth(const QWidget* AWidget)
     return std::max(0, shown.width());
 }
 
+// The check boxes and radio buttons of AWindow whose caption is not whole beside
+// its mark: the button is narrower than its caption asks, or the parts it stands
+// in show less of it (a part that scrolls sideways shows the whole by scrolling).
+static QStringList CutCaptions(QWidget* AWindow)
+{
+    QStringList cut;
+    for (QAbstractButton* box : AWindow->findChildren<QAbstractButton*>()) {
+        if ((!qobject_cast<QCheckBox*>(box) && !qobject_cast<QRadioButton*>(box)) || !box->isVisible()
+            || box->text().trimmed().isEmpty())
+            continue;
+        const int shown = std::min(box->width(), ShownWidth(box));
+        if (box->sizeHint().width() > shown)
+            if (box->sizeHint().width() > shown)
+                cut << PictureChecks::PathOf(box, AWindow) + QStringLiteral(": \"") + box->text()
+                           + QStringLiteral("\" needs %1 px of %2").arg(box->sizeHint().width()).arg(shown);
+    }
+    return cut;
+}
+
+// AWindow at the smallest size it lets itself be made, 600 pixels high, as a
+// person sees it once what the resize posted is done (a scroll bar shows itself
+// after its range grew).
+static void Smallest(QWidget* AWindow)
+{
+    AWindow->resize(AWindow->minimumSize().expandedTo(AWindow->minimumSizeHint()).expandedTo(QSize(1, 600)));
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+}
+
 // The electronic journal at the smallest size it lets itself be made, in English
 // and in each language: the caption of every check box and radio button is whole
 // beside its mark (its narrow display panel wraps "Just Save to XML file" rather
@@ -660,21 +690,43 @@ TEST_F(PictureChecksScreen, TheJournalsCheckBoxCaptionsAreWholeInItsSmallestWind
         const std::unique_ptr<TOpenForm> journal = Shown(QStringLiteral("TJournalReportFrm"));
         ASSERT_TRUE(journal);
         QWidget* window = journal->get();
-        window->resize(window->minimumSize().expandedTo(window->minimumSizeHint()).expandedTo(QSize(1, 600)));
-        QApplication::processEvents();
-        QStringList cut;
-        for (QAbstractButton* box : window->findChildren<QAbstractButton*>()) {
-            if ((!qobject_cast<QCheckBox*>(box) && !qobject_cast<QRadioButton*>(box)) || !box->isVisible()
-                || box->text().trimmed().isEmpty())
-                continue;
-            const int shown = ShownWidth(box);
-            if (box->sizeHint().width() > shown)
-                cut << PictureChecks::PathOf(box, window) + QStringLiteral(": \"") + box->text()
-                           + QStringLiteral("\" needs %1 px of %2").arg(box->sizeHint().width()).arg(shown);
-        }
-        EXPECT_EQ(Listed(cut), "");
+        Smallest(window);
+        EXPECT_EQ(Listed(CutCaptions(window)), "");
         window->close();
     }
+}
+
+// Every report window at its smallest size, in English and in each language, made
+// in that language and switched to it while open: each check box's and radio
+// button's caption is whole beside its mark, its panel as wide as its captions
+// need (the bill, turnover, settlement, gift certificate and debtor reports cut
+// theirs in a narrow column).
+TEST_F(PictureChecksScreen, EveryReportsCheckBoxCaptionsAreWholeInItsSmallestWindowMadeOrSwitchedToEachLanguage)
+{
+    int reports = 0;
+    for (const auto& [language, id] : EnglishAndEachLanguage()) {
+        SCOPED_TRACE(language);
+        for (const QString& name : TFormRegistry::ClassNames()) {
+            ASSERT_EQ(TLocalization::LanguageChange(TLocalization::LanguageEnglish), TLocalization::lcDone);
+            const std::unique_ptr<TOpenForm> live = Shown(name);
+            if (!live || !live->get()->inherits("vendrix::TStandardReportModulForm_W10"))
+                continue;
+            SCOPED_TRACE(name.toStdString());
+            ++reports;
+            Smallest(live->get());
+            ASSERT_EQ(TLocalization::LanguageChange(id), TLocalization::lcDone);
+            QApplication::processEvents();
+            Smallest(live->get());
+            EXPECT_EQ(Listed(CutCaptions(live->get())), "") << "switched while open";
+            const std::unique_ptr<TOpenForm> fresh = Shown(name);
+            ASSERT_TRUE(fresh);
+            Smallest(fresh->get());
+            EXPECT_EQ(Listed(CutCaptions(fresh->get())), "") << "made in the language";
+            fresh->get()->close();
+            live->get()->close();
+        }
+    }
+    EXPECT_GE(reports, 5 * 17) << "the report windows of the registry, in each language";
 }
 
 } // namespace vendrix

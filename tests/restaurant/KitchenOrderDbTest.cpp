@@ -5,6 +5,7 @@
 
 #include "KitchenOrderFixture.h"
 #include "core/platform/CupsPrintSpooler.h"
+#include "data/StatePool.h"
 #include "robustness/PrintServers.h"
 #include "receipts/output/BillReportItem.h"
 #include "receipts/output/KitchenOrderLayout.h"
@@ -204,6 +205,46 @@ TEST_F(KitchenOrder, APrintServerThatNeverAnswersKeepsTheLinesAndStopsTheCloseIn
     EXPECT_TRUE(Close()) << "the kept line prints once the printer answers";
     EXPECT_EQ(Jobs(QStringLiteral("kitchen1")), 1);
     EXPECT_EQ(Printed(), 1);
+}
+
+// Kitchen with no kitchen printer set up: the order asked for by itself tells the
+// user so, once no unit of work is open, and keeps its lines for a printer to come;
+// a close waiting for an order goes on without the message.
+TEST_F(KitchenOrder, AnOrderWithoutAKitchenPrinterSaysSoOutsideAnyUnitOfWorkAndACloseGoesOn)
+{
+    db.Exec("DELETE FROM PrinterSetupXTab");
+    TPrinterFX::SharedKitchen().Close();
+    TPrinterFX::SharedKitchen().Open();
+    Sell(kSoup);
+    struct TReport {
+        TResultCodeFolio Code;
+        QString Message;
+        bool InUnit;
+    };
+    std::vector<TReport> reports;
+    Controller->StatusCodeHandler().OnReport = [&](TFolioStatusCodeHandler*) {
+        reports.push_back({Controller->FolioMX().StatusCode(), Controller->ErrorMessage,
+                           GetStateCollection()->ThreadWriterInTransaction() != nullptr});
+        return true;
+    };
+    // The top bar's Kitchen, as the main window asks for the order.
+    TKitchenMX& kitchen = Kitchen();
+    kitchen.ActionKi = faKitchen;
+    Controller->KitchenBegin();
+    EXPECT_TRUE(Spooler.Jobs.empty());
+    const auto told = std::find_if(reports.begin(), reports.end(),
+                                   [](const TReport& AReport) { return AReport.Code == rcfGeneral; });
+    ASSERT_NE(told, reports.end()) << "the user is told";
+    EXPECT_EQ(told->Message.toStdString(), "No kitchen printer is set up: the order was not sent to the kitchen.");
+    EXPECT_FALSE(told->InUnit) << "no box while a unit of work is open";
+    EXPECT_EQ(Printed(), 0) << "the lines wait for a kitchen printer";
+    EXPECT_EQ(kitchen.ActionKi, faNone);
+
+    reports.clear();
+    Sell(kSteak);
+    EXPECT_TRUE(Close()) << "a close does not wait for a kitchen that cannot print";
+    EXPECT_TRUE(std::none_of(reports.begin(), reports.end(),
+                             [](const TReport& AReport) { return AReport.Code == rcfGeneral; }));
 }
 
 TEST_F(KitchenOrder, PendingKitchenChangesMakeTheFolioModifiedAndDiscardDropsThem)

@@ -1,9 +1,9 @@
 #pragma once
 // A dialog as wide as its title bar needs to show the whole title beside the
-// bar's icon and buttons, whatever the language makes of the title; and check
-// boxes in a narrow column whose captions take as many lines as the column's
-// width asks, whatever the language makes of them.
+// bar's icon and buttons, whatever the language makes of the title; and a check
+// box or radio button whose caption takes as many lines as a narrow column asks.
 
+class QAbstractButton;
 class QString;
 class QWidget;
 
@@ -17,12 +17,11 @@ QString ShownTitle(const QString& ATitle);
 // call it again when the title changes.
 void FitTitle(QWidget* ADialog);
 
-// Breaks the caption of each check box and radio button in AColumn at its blanks
-// into lines that fit the button's width beside its mark, again whenever the
-// width changes; a screen reader reads the caption on one line. A button asks
-// its column for the width of its caption's longest word only. Call it again when the window has
-// given the buttons new captions (a new language): a text given since the last
-// wrap is the new caption.
-void WrapCaptions(QWidget* AColumn);
+// Breaks AButton's caption at its blanks into lines that fit ARoom pixels beside
+// its mark (a word longer than that stands on a line of its own); ARoom 0 puts it
+// back on one line. The caption is the text the window gave the button last, so
+// a new language's caption is wrapped anew; a screen reader reads it on one line.
+// The lines depend on the caption and the room only.
+void WrapCaption(QAbstractButton* AButton, int ARoom);
 
 } // namespace vendrix

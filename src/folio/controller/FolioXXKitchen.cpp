@@ -146,6 +146,14 @@ void TFolioXX::KitchenEnd()
                 if (OnAfterKitchen)
                     OnAfterKitchen(this);
             }
+        } else if (kitchen->ResultCodeFolio == rcfNone && !kitchen->StatusMsg.isEmpty()
+                   && kitchen->FolioAction == faNone) {
+            // The order asked for by itself that could not go out (no kitchen
+            // printer) is told, once its units of work are closed; a close or a
+            // bill waiting for it goes on as before.
+            ErrorMessage = kitchen->StatusMsg;
+            manager.SetStatusCode(rcfNone);
+            manager.SetStatusCode(rcfGeneral);
         }
     } catch (...) {
         kitchen->ActionKi = faNone;

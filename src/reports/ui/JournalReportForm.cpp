@@ -2,7 +2,6 @@
 
 #include "controls/ui/OrvantaCheckListBox.h"
 #include "core/FormatSettings.h"
-#include "core/ui/TitleFit.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
@@ -213,8 +212,6 @@ void TJournalReportFrm::ApplyLanguage()
     bbtnToday->setText(tr("Today"));
     bbtnYesterday->setText(tr("Yesterday"));
     ShowDates();
-    // The display panel is narrow: its captions take more lines rather than be cut.
-    WrapCaptions(PanelContent(DisplayPanel));
 }
 
 void TJournalReportFrm::changeEvent(QEvent* AEvent)

@@ -92,7 +92,8 @@ TReportCheckSections::TSection TReportCheckSections::Add(QScrollArea* APanel, co
         line->setSpacing(2);
         for (QToolButton* extra : AExtra) {
             extra->setParent(switches);
-            extra->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            // The panel is at least as wide as the switches' captions need.
+            extra->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
             line->addWidget(extra);
         }
         AddToPanel(APanel, switches);

@@ -1,10 +1,13 @@
 #include "reports/ui/StandardReportForm.h"
 
+#include "core/ui/TitleFit.h"
 #include "reports/ReportFormHooks.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMap>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -147,9 +150,18 @@ void TStandardReportModulForm_W10::FormCreate()
     SubMenuButton = MenuButton_Filters;
     outer->addWidget(menu);
 
-    FPanelArea = new QWidget(this);
+    // The panels stand side by side as wide as their captions ask; a window made
+    // narrower than that (a small screen's document area) scrolls them sideways.
+    FPanelScroller = new QScrollArea(this);
+    FPanelScroller->setObjectName(QStringLiteral("pnlPanelsScroller"));
+    FPanelScroller->setFrameShape(QFrame::NoFrame);
+    FPanelScroller->setWidgetResizable(true);
+    FPanelScroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FPanelArea = new QWidget(FPanelScroller);
     FPanelArea->setObjectName(QStringLiteral("pnlPanels"));
-    outer->addWidget(FPanelArea, 1);
+    FPanelScroller->setWidget(FPanelArea);
+    FPanelArea->installEventFilter(this);
+    outer->addWidget(FPanelScroller, 1);
     PeriodPanel = MakePanel("PeriodPanel", QT_TR_NOOP("Period"));
     StatusPanel = MakePanel("StatusPanel", QT_TR_NOOP("Status"));
     DisplayPanel = MakePanel("DisplayPanel", QT_TR_NOOP("Display"));
@@ -202,6 +214,24 @@ void TStandardReportModulForm_W10::changeEvent(QEvent* AEvent)
     TqxhReportMDIForm_W10::changeEvent(AEvent);
     if (AEvent->type() == QEvent::LanguageChange)
         ApplyLanguage();
+}
+
+bool TStandardReportModulForm_W10::event(QEvent* AEvent)
+{
+    const bool done = TqxhReportMDIForm_W10::event(AEvent);
+    // The report gives its own controls their captions in its change and show
+    // events, after this one's: the panels are measured again once all of them
+    // speak the language.
+    if (AEvent->type() == QEvent::LanguageChange || AEvent->type() == QEvent::Show) {
+        // The panels the report hid stay hidden.
+        QList<QPair<QScrollArea*, bool>> shown;
+        for (const TPanel& panel : FPanels)
+            shown.append({panel.Panel, panel.Panel->isVisibleTo(this)});
+        FormResize();
+        for (const auto& [panel, visible] : shown)
+            panel->setVisible(visible);
+    }
+    return done;
 }
 
 QWidget* TStandardReportModulForm_W10::PanelContent(QScrollArea* APanel)
@@ -303,13 +333,77 @@ void TStandardReportModulForm_W10::ShowUsage(TUsageType AUsage, QLabel* AImage)
         ButtonPanel->move(ButtonPanel->x(), smallestTop);
 }
 
+int TStandardReportModulForm_W10::PanelMargins(QScrollArea* APanel)
+{
+    // The panel's frame, its scroll bar and its content's margins beside its controls.
+    const QMargins margins = PanelContent(APanel)->layout()->contentsMargins();
+    return 2 * APanel->frameWidth() + APanel->verticalScrollBar()->sizeHint().width() + margins.left()
+           + margins.right();
+}
+
+int TStandardReportModulForm_W10::NeededWidth(QScrollArea* APanel)
+{
+    // Check boxes and radio buttons ask for their caption's lines beside their
+    // mark; the panel's other controls make do with the column's width.
+    int widest = 0;
+    for (QAbstractButton* button : PanelContent(APanel)->findChildren<QAbstractButton*>())
+        if ((qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) && button->isVisibleTo(APanel))
+            widest = std::max(widest, button->sizeHint().width());
+    return widest + PanelMargins(APanel);
+}
+
+void TStandardReportModulForm_W10::WrapPanelCaptions(int AColumnWidth)
+{
+    for (const TPanel& panel : FPanels)
+        for (QAbstractButton* button : PanelContent(panel.Panel)->findChildren<QAbstractButton*>())
+            if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
+                WrapCaption(button, AColumnWidth > 0 ? AColumnWidth - PanelMargins(panel.Panel) : 0);
+}
+
 void TStandardReportModulForm_W10::FormResize()
 {
-    // The four columns share the width (the status panel is as wide as the period
-    // panel it stacks under), between a narrow and a wide panel.
-    const int width = std::clamp((FPanelArea->width() - 16) / 4, kPanelWidth * 3 / 4, kPanelWidth * 3 / 2);
-    for (const TPanel& panel : FPanels)
-        panel.Panel->resize(width, panel.Panel->height());
+    if (FResizing)
+        return;
+    FResizing = true;
+    // Each column is as wide as its panels' captions need in the language shown
+    // (the status panel stacks under the period panel, as wide as it).
+    const auto measure = [this] {
+        QMap<QString, int> needed;
+        for (const TDynamicFittetColumn& column : LayoutTable())
+            if (QScrollArea* panel = FPanelArea->findChild<QScrollArea*>(column.ComponentName)) {
+                const QString& at = column.StackUnder.isEmpty() ? column.ComponentName : column.StackUnder;
+                needed[at] = std::max({needed.value(at), kPanelWidth * 3 / 4, NeededWidth(panel)});
+            }
+        return needed;
+    };
+    const auto sum = [](const QMap<QString, int>& ANeeded, int AShare) {
+        int total = 16;
+        for (const int width : ANeeded)
+            total += std::max(AShare, width);
+        return total;
+    };
+    // The captions wrapped to an equal share of the window's width where they are
+    // wider: the lines follow from the captions and the width alone, whatever the
+    // window showed before (another language, another width).
+    const int room = FPanelScroller->viewport()->width();
+    WrapPanelCaptions(std::clamp((room - 16) / 4, kPanelWidth * 3 / 4, kPanelWidth * 3 / 2));
+    const QMap<QString, int> needed = measure();
+    const int least = sum(needed, 0);
+    // Narrower than that, the panels scroll sideways.
+    FPanelArea->setMinimumWidth(least);
+    const int wide = std::max(least, room);
+    if (FPanelArea->width() != wide)
+        FPanelArea->resize(wide, FPanelArea->height());
+    // Wider, the four columns share the width, up to a wide panel; those that need
+    // more leave the others less.
+    int share = std::clamp((FPanelArea->width() - 16) / 4, kPanelWidth * 3 / 4, kPanelWidth * 3 / 2);
+    while (share > kPanelWidth * 3 / 4 && sum(needed, share) > FPanelArea->width())
+        --share;
+    for (const TDynamicFittetColumn& column : LayoutTable())
+        if (QScrollArea* panel = FPanelArea->findChild<QScrollArea*>(column.ComponentName)) {
+            const QString& at = column.StackUnder.isEmpty() ? column.ComponentName : column.StackUnder;
+            panel->resize(std::max(share, needed.value(at)), panel->height());
+        }
     MenuButton_AllClick(MenuButton_All);
     const int height = FPanelArea->height() - 2 * FilterPanel->y() - kPanelBottomMargin;
     for (QScrollArea* panel : {FilterPanel, SortByPanel, DisplayPanel})
@@ -318,6 +412,12 @@ void TStandardReportModulForm_W10::FormResize()
     for (const TPanel& panel : FPanels)
         panel.Panel->verticalScrollBar()->setValue(0);
     ButtonPanel->resize(ButtonPanel->parentWidget()->width(), ButtonPanel->sizeHint().height());
+    FResizing = false;
+}
+
+QSize TStandardReportModulForm_W10::sizeHint() const
+{
+    return QSize(640, 360).expandedTo(minimumSize());
 }
 
 void TStandardReportModulForm_W10::resizeEvent(QResizeEvent* AEvent)
@@ -334,6 +434,10 @@ void TStandardReportModulForm_W10::showEvent(QShowEvent* AEvent)
 
 bool TStandardReportModulForm_W10::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    if (AWatched == FPanelArea && AEvent->type() == QEvent::Resize) {
+        FormResize();
+        return false;
+    }
     if (AWatched == StatusPanel && AEvent->type() == QEvent::Resize) {
         MenuButton_AllClick(MenuButton_All);
         return false;

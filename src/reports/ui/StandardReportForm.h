@@ -87,18 +87,32 @@ protected:
     void SetFormComponents() override;
     void resizeEvent(QResizeEvent* AEvent) override;
     void showEvent(QShowEvent* AEvent) override;
+    // The window's natural size, the same in every language, so that a window
+    // switched to a language and one opened in it are laid out alike.
+    QSize sizeHint() const override;
     void changeEvent(QEvent* AEvent) override;
+    bool event(QEvent* AEvent) override;
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override;
 
 private:
     void FormCreate();
     void ApplyLanguage();
     void FormResize();
+    // The width APanel needs to show its check boxes' and radio buttons' captions
+    // as they stand now.
+    static int NeededWidth(QScrollArea* APanel);
+    // What APanel takes beside its controls.
+    static int PanelMargins(QScrollArea* APanel);
+    // The panels' check box and radio button captions wrapped to a column that
+    // wide, or on one line (0).
+    void WrapPanelCaptions(int AColumnWidth);
     QScrollArea* MakePanel(const char* AName, const char* ACaption);
     QToolButton* MakeMenuButton(const char* AName, const char* ACaption);
     static void SetImageSelected(QLabel* AImage, bool ASelected);
 
+    QScrollArea* FPanelScroller = nullptr;
     QWidget* FPanelArea = nullptr;
+    bool FResizing = false;
     QString FDefaultTitle;
     // Each panel with its caption, title label and information image.
     struct TPanel {

@@ -57,6 +57,16 @@ QList<TRuleColumn> RuleColumns(bool AAllKinds)
     return columns;
 }
 
+// The rule's fields the grid keeps hidden, in words: a screen reader reads every
+// column's caption, shown or not (the kind is hidden in a document's choice).
+QList<QPair<QString, QString>> HiddenCaptions()
+{
+    return {{QStringLiteral("CreatedByApp"), TOutputRuleClientForm::tr("Created by program")},
+            {fKind, TOutputRuleClientForm::tr("Kind")},
+            {fSortNumber, TOutputRuleClientForm::tr("Sort order")},
+            {QStringLiteral("WARE"), TOutputRuleClientForm::tr("Payment")}};
+}
+
 // The device column: the device's name, chosen from a fixed drop-down list.
 class TDeviceDelegate : public QStyledItemDelegate {
 public:
@@ -308,6 +318,9 @@ void TOutputRuleClientForm::SetupColumns()
     const QList<TRuleColumn> columns = RuleColumns(AllKinds());
     for (int i = 0; i < columns.size(); ++i)
         TcxGridDBTableViewCL::ColumnSetup(tvOutputRule, columns[i].Field, i, columns[i].Width, columns[i].Caption);
+    for (const auto& [field, caption] : HiddenCaptions())
+        if (const int column = TcxGridDBTableViewCL::ColumnOfField(tvOutputRule, field); column >= 0)
+            FModel->Rows()->FieldDefs(FModel->FieldOfColumn(column)).DisplayLabel = caption;
     const int device = TcxGridDBTableViewCL::ColumnOfField(tvOutputRule, fOutputDevice);
     if (device >= 0)
         tvOutputRule->setItemDelegateForColumn(device, new TDeviceDelegate(MX()->GetOutputDevice(), tvOutputRule));

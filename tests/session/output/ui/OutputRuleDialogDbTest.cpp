@@ -16,6 +16,7 @@
 #include "session/output/ui/OutputRuleClientForm.h"
 #include "session/output/ui/PrinterForm.h"
 #include "dialogs/cxGridDBTableViewCL.h"
+#include "data/sets/RowSetModel.h"
 
 #include "controls/ui/TitleLabel.h"
 #include "support/RecordingLog.h"
@@ -29,6 +30,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <functional>
 #include <utility>
@@ -689,5 +691,52 @@ TEST_F(OutputRuleDialog, ThePrinterPickerZoomsItsGridAndGivesTheChosenNumbers)
 }
 
 } // namespace
+
+} // namespace vendrix
+namespace vendrix {
+
+// Every column of the rule grid, shown or hidden, has words for its caption, in the
+// user's language: a screen reader reads the hidden ones too ("CreatedByApp",
+// "SortNumber" and "WARE" were read as the fields' names), in the set-up window and
+// in the choice a document makes.
+TEST_F(OutputRuleDialog, EveryColumnOfTheRuleGridIsCaptionedInWordsInTheUsersLanguage)
+{
+    const auto captions = [](QTableView* AView) {
+        QStringList found;
+        auto* model = dynamic_cast<TRowSetModel*>(AView->model());
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString caption = model->headerData(c, Qt::Horizontal).toString();
+            // A field's name of two words run together or in capitals, not a word.
+            static const QRegularExpression identifier(QStringLiteral("[a-z][A-Z]|_|^[A-Z]{2,}$"));
+            if (caption.isEmpty()
+                || (caption == model->Rows()->FieldDefs(model->FieldOfColumn(c)).Name
+                    && identifier.match(caption).hasMatch()))
+                found << QStringLiteral("raw ") + caption;
+            else
+                found << caption;
+        }
+        found.sort();
+        return found.join(QLatin1Char('|')).toStdString();
+    };
+    for (const auto& [language, expected] :
+         {std::pair{TLocalization::LanguageEnglish,
+                    QStringList{"Country", "Created by program", "Invoice Layout", "Kind", "Name", "Output Device",
+                                "Payment", "Printer", "Sort order", "Template"}},
+          std::pair{TLocalization::LanguageDanish,
+                    QStringList{"Art", "Betaling", "Fakturalayout", "Land", "Navn", "Oprettet af program",
+                                "Outputenhed", "Printer", "Skabelon", "Sorteringsorden"}}}) {
+        ASSERT_EQ(TLocalization::LanguageChange(language), TLocalization::lcDone);
+        TOutputRuleXX xx;
+        Load(static_cast<TOutputRuleSetupMX&>(*xx.OutputRuleMX()));
+        auto setUp = OpenSetUp(xx);
+        EXPECT_EQ(captions(setUp->tvOutputRule), expected.join(QLatin1Char('|')).toStdString());
+        setUp.reset();
+        auto mx = Manager(QStringLiteral("TILL-1"));
+        TOutputRuleClientForm* choice = OpenDialog(mx.get());
+        EXPECT_EQ(captions(choice->tvOutputRule).find("raw "), std::string::npos) << captions(choice->tvOutputRule);
+        delete choice;
+    }
+    ASSERT_EQ(TLocalization::LanguageChange(TLocalization::LanguageEnglish), TLocalization::lcDone);
+}
 
 } // namespace vendrix
