@@ -301,6 +301,7 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     EXPECT_TRUE(indexes.contains("ix_folios_fkfolio")) << "a folio's split folios are counted by their link";
     EXPECT_TRUE(indexes.contains("ix_invoice_bill_invoice_hotel")) << "a bill is found by its number from the index";
     EXPECT_TRUE(indexes.contains("ix_transactions_folio_balance")) << "a folio's balance is summed from the index";
+    EXPECT_TRUE(indexes.contains("ix_transactions_number_folio")) << "a line's folio is read from the index";
     EXPECT_TRUE(indexes.contains("ix_recentlyusedobjects_user_kind_number"));
     EXPECT_TRUE(indexes.contains("ix_recentlyusedobjects_kind_object"));
     EXPECT_TRUE(indexes.contains("ix_ware_barcodenumber"));
