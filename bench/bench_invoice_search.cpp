@@ -74,6 +74,7 @@ void Fill(int ALines)
         s->Execute(QStringLiteral("SET check_function_bodies = off"));
     RunBenchMigration(s, QStringLiteral("POSTING_MONEY_AND_INDEXES"));
     RunBenchMigration(s, QStringLiteral("FOLIO_BALANCE_AND_BILL_NUMBERS"));
+    RunBenchMigration(s, QStringLiteral("INVOICE_SEARCH_INDEXES"));
     const int folios = ALines / kLinesPerFolio;
     s->Execute("INSERT INTO Accounts (AccountNumber, AccountType, AccountText) VALUES (1000, 5, 'Debtor'),"
                " (2000, 3, 'Revenue')");

@@ -584,6 +584,23 @@ void CreateBillNumberIndexes(TDbState& AState)
                              QStringLiteral("InvoiceNumber"));
 }
 
+// The search by a bill's number reads its bill, its lines' folios and every
+// folio's balance from indexes alone: the bill's number, invoice number and
+// hotel customer beside its key; each line's folio by the line's number; and a
+// folio's lines with the account, side and amount the balance sums (every
+// folio balance reads them so). Without them a store of a million lines reads
+// the bill's row and each line's row besides the index entries, from a table
+// of lines seven times the size of those indexes, which no page cache keeps.
+void CreateInvoiceSearchIndexes(TDbState& AState)
+{
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Invoice_Bill_Invoice_Hotel"), QStringLiteral("Invoice"),
+                             QStringLiteral("BillNumber;InvoiceNumber;FkCustomerHotel"));
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Transactions_Number_Folio"), QStringLiteral("Transactions"),
+                             QStringLiteral("TransactionNumber;FolioNumber"));
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Transactions_Folio_Balance"), QStringLiteral("Transactions"),
+                             QStringLiteral("FolioNumber;AccountNumber;Debit;PriceOverwrite"));
+}
+
 void CreateSearchIndexes(TDbState& AState)
 {
     TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Customer_LastName"), QStringLiteral("Customer"),
@@ -981,6 +998,12 @@ std::vector<TSchemaMigration> MakeMigrations()
         {89, QStringLiteral("FOLIO_SPLIT_INDEX"), QStringLiteral("the folios' index by the folio they split"),
          [](TDbState& state, const TSchemaProgress&) { CreateFolioSplitIndex(state); },
          [](TDbState& state, const TSchemaProgress&) { CreateFolioSplitIndex(state); }},
+        // The invoice search by a bill's number reads the bill, its lines'
+        // folios and their balances from indexes alone.
+        {90, QStringLiteral("INVOICE_SEARCH_INDEXES"),
+         QStringLiteral("the bill, line folio and folio balance indexes of the invoice search"),
+         [](TDbState& state, const TSchemaProgress&) { CreateInvoiceSearchIndexes(state); },
+         [](TDbState& state, const TSchemaProgress&) { CreateInvoiceSearchIndexes(state); }},
     };
 }
 

@@ -289,7 +289,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0086_CHANNEL_OUTBOX_SEND_STATE",
                                 "MIGRATION0087_ROOM_INTERFACES_TABLE",
                                 "MIGRATION0088_ROOM_NIGHT_COUNTS",
-                                "MIGRATION0089_FOLIO_SPLIT_INDEX"}));
+                                "MIGRATION0089_FOLIO_SPLIT_INDEX",
+                                "MIGRATION0090_INVOICE_SEARCH_INDEXES"}));
     EXPECT_TRUE(progress.contains("Created 466 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
@@ -298,6 +299,9 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     for (const TSchemaIndex& index : TDatabaseSchema::CatalogueIndexes())
         EXPECT_TRUE(indexes.contains(index.Name.toLower())) << index.Name.toStdString();
     EXPECT_TRUE(indexes.contains("ix_folios_fkfolio")) << "a folio's split folios are counted by their link";
+    EXPECT_TRUE(indexes.contains("ix_invoice_bill_invoice_hotel")) << "a bill is found by its number from the index";
+    EXPECT_TRUE(indexes.contains("ix_transactions_folio_balance")) << "a folio's balance is summed from the index";
+    EXPECT_TRUE(indexes.contains("ix_transactions_number_folio")) << "a line's folio is read from the index";
     EXPECT_TRUE(indexes.contains("ix_recentlyusedobjects_user_kind_number"));
     EXPECT_TRUE(indexes.contains("ix_recentlyusedobjects_kind_object"));
     EXPECT_TRUE(indexes.contains("ix_ware_barcodenumber"));

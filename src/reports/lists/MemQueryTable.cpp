@@ -445,14 +445,14 @@ bool TMemQueryTable::AddHallRow(const QDate& ADay)
         if (FTemplateWanted) {
             FRow = QVariantList(FieldCount());
             FillHallRow(participant);
-            FTemplate = FRow;
+            KeepTemplate();
         }
     }
     if (!FTemplateWanted) {
         FBuilding = false;
         return false;
     }
-    FRow = FTemplate;
+    RowFromTemplate();
     const qint64 offset = ADay.isValid() ? FromDate.date().daysTo(ADay) : -1;
     if (offset >= 0 && offset < qint64(FHallDays.size())) {
         set("DateStamp", FHallDays[size_t(offset)].first);
@@ -590,12 +590,12 @@ void TMemQueryTable::FillHallRow(bool AParticipant)
     set("ConferenceRoomType", text("Type"));
     set("ArrivalTime", arrivalTime);
     set("DepartureTime", departureTime);
+    const auto [arrivalAt, departureAt] = StayDateTimes({arrival, arrivalTime, departure, departureTime});
     if (!arrival.isEmpty())
-        set("ArrivalDateTime", StoredDateTime(arrival, arrivalTime));
+        set("ArrivalDateTime", arrivalAt);
     if (!departure.isEmpty())
-        set("DepartureDateTime", StoredDateTime(departure, departureTime));
-    const QDateTime sortAt = QueryType == qtDepartureDate ? StoredDateTime(departure, departureTime)
-                                                          : StoredDateTime(arrival, arrivalTime);
+        set("DepartureDateTime", departureAt);
+    const QDateTime sortAt = QueryType == qtDepartureDate ? departureAt : arrivalAt;
     const QString sortTime = QueryType == qtDepartureDate ? departureTime : arrivalTime;
     // The fraction of the day, a day more before the day's start.
     const double sort = (sortAt.isValid() ? sortAt.time().msecsSinceStartOfDay() / 86400000.0 : 0.0)
@@ -1304,14 +1304,13 @@ void TMemQueryTable::AddRoomListRow(int ADayIndex)
     // row that do not change from day to day are made once: the next day's row
     // of the same staged row starts from them.
     FBuilding = true;
-    if (FTemplateRow == FStagedRow) {
-        FRow = FTemplate;
-    } else {
+    if (FTemplateRow != FStagedRow) {
         FRow = QVariantList(FieldCount());
         FillRoomListRow();
-        FTemplate = FRow;
+        KeepTemplate();
         FTemplateRow = FStagedRow;
     }
+    RowFromTemplate();
     // An arrival list's deposit: on the first row of the day of a head (its
     // other lines show none), on every row of a person.
     // Under a group separator a head with a name list shows none: the
@@ -1678,6 +1677,38 @@ QString TMemQueryTable::FullNameOf(const QString& AFirst, const QString& ALast) 
                             : ALast + QStringLiteral(", ") + AFirst;
 }
 
+const std::pair<QDateTime, QDateTime>& TMemQueryTable::StayDateTimes(const QStringList& ATexts)
+{
+    // A local date-time costs a look at the time zone: the texts of the last
+    // call (a staged row day after day, the next line of the same stay) are
+    // not made again.
+    if (ATexts != FLastDateTexts) {
+        FLastDateTexts = ATexts;
+        FLastDates = {StoredDateTime(ATexts[0], ATexts[1]), StoredDateTime(ATexts[2], ATexts[3])};
+    }
+    return FLastDates;
+}
+
+void TMemQueryTable::KeepTemplate()
+{
+    FTemplate = FRow;
+    FTemplateFilled.clear();
+    for (qsizetype i = 0; i < FTemplate.size(); ++i)
+        if (FTemplate.at(i).isValid())
+            FTemplateFilled.push_back(int(i));
+}
+
+void TMemQueryTable::RowFromTemplate()
+{
+    QVariantList row(FTemplate.size());
+    QVariant* values = row.data();
+    // A QVariant() holds nothing to free: a filled field is made in its place
+    // (an assignment would first clear it, as costly as the copy).
+    for (const int index : FTemplateFilled)
+        std::construct_at(values + index, FTemplate.at(index));
+    FRow = std::move(row);
+}
+
 std::pair<QDateTime, QDateTime> TMemQueryTable::SetRowDates(bool AHead)
 {
     // A head's dates and times are its room line's where the line has them.
@@ -1689,13 +1720,7 @@ std::pair<QDateTime, QDateTime> TMemQueryTable::SetRowDates(bool AHead)
         values << (AHead && !lineValue.isEmpty() ? lineValue : Staged(name).toString().trimmed());
         Put(name, values.last());
     }
-    // A local date-time costs a look at the time zone: the staged row of the
-    // last call (an in-house row day after day) is not made again.
-    if (values != FLastDateTexts) {
-        FLastDateTexts = values;
-        FLastDates = {StoredDateTime(values[0], values[1]), StoredDateTime(values[2], values[3])};
-    }
-    const auto& [arrival, departure] = FLastDates;
+    const auto& [arrival, departure] = StayDateTimes(values);
     Put("ArrivalDateTime", arrival.isValid() ? QVariant(arrival) : QVariant());
     Put("DepartureDateTime", departure.isValid() ? QVariant(departure) : QVariant());
     return {arrival, departure};

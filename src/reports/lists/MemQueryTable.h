@@ -253,6 +253,16 @@ private:
     // The current row's dates and times from the staged row; returns the
     // arrival and departure (invalid without a date).
     std::pair<QDateTime, QDateTime> SetRowDates(bool AHead);
+    // The arrival's and departure's local date-times of the texts arrival
+    // date, time, departure date and time (invalid without a date).
+    const std::pair<QDateTime, QDateTime>& StayDateTimes(const QStringList& ATexts);
+    // Keeps the filled row FRow as the staged row's day-independent values.
+    void KeepTemplate();
+    // Starts FRow as a row of its own holding those values. Only the fields
+    // they fill are copied: a hall row fills about half of its hundred fields,
+    // and a copy of the whole template would copy and later free the rest for
+    // every day's row.
+    void RowFromTemplate();
     void OpenQueryData();
     void ReadDataNameList();
     void AddNameListRow();
@@ -299,7 +309,9 @@ private:
     // in the walk); FStagedRow is the walk's current one.
     QVariantList FTemplate;
     int FTemplateRow = -1, FStagedRow = 0;
-    // The dates and times of the last SetRowDates and what they were made from.
+    // The field indexes of FTemplate that hold a value.
+    std::vector<int> FTemplateFilled;
+    // The dates and times of the last StayDateTimes and what they were made from.
     QStringList FLastDateTexts;
     std::pair<QDateTime, QDateTime> FLastDates;
     // Read once per list.
