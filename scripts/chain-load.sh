@@ -28,7 +28,7 @@
 #   CHAIN_SERVER_CORES=0-2 ...        the server pinned to these cores (taskset)
 #   CHAIN_SERVER_NICE=-15 ...         the server's priority (renice; root only)
 #   CHAIN_HISTORY=100000 ...          each store seeded with that many fiscal bills first
-#   CHAIN_TOP=20 ...                  lists each side's statements of the most server time
+#   CHAIN_TOP=20 ...                  lists each side's statements of the most server time, from the first round on
 #   PG_MAX_CONNECTIONS=150 scripts/chain-load.sh 50
 #   CHAIN_SERVER_OPTIONS="-c jit=off" scripts/chain-load.sh 10   (a server setting changed)
 #   CHAIN_SERVER_LOG=/tmp/chain-server.log ...                   (keeps the server's log)
@@ -294,6 +294,9 @@ EOF_SQL
 
 make_side ours
 make_side raw
+# The statements of the set-up are not the sales': the list of the costliest
+# (CHAIN_TOP) starts with the first round. The counts a bill are differences.
+psql_in postgres "SELECT pg_stat_statements_reset()" >/dev/null
 echo "server: PostgreSQL $(psql_in postgres 'SHOW server_version'), max_connections $(psql_in postgres 'SHOW max_connections'), fsync $(psql_in postgres 'SHOW fsync'), synchronous_commit $(psql_in postgres 'SHOW synchronous_commit'), jit $(psql_in postgres 'SHOW jit'), shared_buffers $(psql_in postgres 'SHOW shared_buffers'), cores ${CHAIN_SERVER_CORES:-all $(nproc)}, history ${CHAIN_HISTORY:-0} bills; load $(cut -d' ' -f1-3 /proc/loadavg)"
 for round in $(seq 1 "$rounds"); do
   if [ $((round % 2)) = 1 ]; then order="ours raw"; else order="raw ours"; fi

@@ -7,6 +7,7 @@
 // has made its connections (its first bill), the bills open next to no session
 // and no till holds more than two connections.
 
+#include "session/SystemConstants.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -167,6 +168,12 @@ TEST(ChainLoad, EightFiscalTillsBillAtOnceOnTheirConnectionsAndEveryAcknowledged
         for (int i = 0; i < ids.size(); ++i)
             EXPECT_EQ(ids[i], i + 1) << "cash ids of " << box.key().toStdString() << " unique and without gaps";
     }
+    // Each till's closing of its billed folio window recorded the folio as a bill used recently.
+    q = db.Exec(
+        QStringLiteral("SELECT COUNT(DISTINCT ObjectNumber) FROM RecentlyUsedObjects WHERE ObjectTypeNumber = %1")
+            .arg(int(RecentInvoice)));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), kTills * kBills) << "folios recorded as recently used bills at their window's close";
     q = db.Exec(QStringLiteral("SELECT COUNT(*) FROM ReceiptFiscalPending"));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 0) << "no send left pending";

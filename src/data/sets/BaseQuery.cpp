@@ -23,6 +23,7 @@
 #include <mutex>
 #include <optional>
 #include <sqlite3.h>
+#include <utility>
 
 namespace vendrix {
 
@@ -394,8 +395,31 @@ TParamUse* TBaseQuery::KeptParamUse(const QString& ASql)
     return kept ? &kept->ParamUse : nullptr;
 }
 
+bool TBaseQuery::OpenKnownEmpty(const QString& ASql, const TSqlParams& AParams)
+{
+    if (!FState || AParams.IsEmpty())
+        return false;
+    TDbState::TPreparedStatement* kept = KeptStatement(ASql);
+    if (!kept || !kept->ResultFieldsKnown)
+        return false;
+    // SQLite prepares a statement again by itself after a schema change: its
+    // fields then hold only if they were read since.
+    if (FState->Dialect().Provider() != TDbProvider::PostgreSQL) {
+        sqlite3_stmt* lite = SQLiteStatementOf(*kept->Query);
+        if (!lite || SQLiteReprepareCount(lite) != kept->ResultFieldsStamp)
+            return false;
+    }
+    FResult.SetFields(kept->ResultFields);
+    FResult.ReadOnly = true;
+    FResult.First();
+    FState->LastRowCount = 0;
+    return true;
+}
+
 int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
 {
+    if (std::exchange(FKnownEmpty, false) && ALoad && OpenKnownEmpty(ASql, AParams))
+        return 0;
     ++statementsRun;
     ++statementsRunHere;
     if (statementsRecorded)

@@ -80,6 +80,12 @@ public:
     void Open() { SetActive(true); }
     void Close() { SetActive(false); }
     bool Active() const override { return FResult.Active(); }
+    // The next opening is known to find no rows (what it reads was made in the
+    // caller's unit and nothing of it exists yet): where this connection knows
+    // the result's fields from an earlier run of the same statement, the query
+    // opens an empty result of those fields and sends nothing. Holds for the
+    // next opening only.
+    void SetKnownEmpty() { FKnownEmpty = true; }
     // Runs the statement; gives the number of rows it touched (0 when asynchronous).
     virtual int ExecSQL(bool AExecDirect = false);
 
@@ -163,6 +169,10 @@ private:
     quint64 FKeptGeneration = 0;
     QString FKeptSql;
     TDbPreparedStatement* FKept = nullptr;
+    bool FKnownEmpty = false;
+    // Opens the empty result of the kept statement of ASql when its fields are
+    // known; false when the statement must run.
+    bool OpenKnownEmpty(const QString& ASql, const TSqlParams& AParams);
 
     TAsynchronMode FAsync = amNone;
     std::atomic<bool> FInProgress{false};

@@ -408,6 +408,7 @@ int TFolioXX::WriteFolioForAddress(TFolioType AFolioType, int AReference, int AG
         qint64 identity = 0;
         if (insert.GetIdentity(identity))
             result = int(identity);
+        manager.FolioMade(result);
     } catch (...) {
         manager.StatusMethodName = ClassName() + QStringLiteral(".CreateFolioForAddress");
         manager.SetStatusCode(rcfCreateFolio);

@@ -537,8 +537,10 @@ void TFolioMX::RuoClose()
         RuoCloseUses();
         return;
     }
-    const QString name = ClassName() + QStringLiteral(".RuoClose");
-    state->StartTransaction(name);
+    // The unit's BEGIN stays owed (a BEGIN sent at once refuses the work ahead
+    // of it, and the uses were lost): the uses run ahead in a transaction of
+    // their own, and the unit, which then sent nothing, ends without a round trip.
+    state->BeginTransOnFirstStatement();
     try {
         TAheadOfUnit ahead(*state);
         ahead.RunWithUnflushedCommit([this] { RuoCloseUses(); });

@@ -310,6 +310,9 @@ public:
     TTransactionFX& Transaction();
     bool HasTransaction() const { return FTransaction != nullptr; }
     void RefreshTransaction();
+    // The window just made folio AFolio: its first refresh of the lines knows
+    // there are none and reads nothing where it can (TBaseQuery::SetKnownEmpty).
+    void FolioMade(int AFolio) { FMadeFolio = AFolio; }
     void RefreshFolio();
     void DeleteTransaction();
     bool Rollback(TRollbackMode ARollbackMode);
@@ -524,6 +527,7 @@ private:
     TYesNo FValidEan = ynUndefined;
     TResultCodeFolio FValidEanCode = rcfNone;
     bool FWasOpen = false;
+    int FMadeFolio = 0;
     int FInitialReference = 0;
     std::unique_ptr<QObject> FLockContext;
     std::unique_ptr<TRowSet> FAddressTypes;

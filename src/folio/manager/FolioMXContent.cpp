@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace vendrix {
 
@@ -45,6 +46,9 @@ void TFolioMX::RefreshTransaction()
 {
     TTransactionFX& content = Transaction();
     const int folio = FolioId();
+    // A folio this window made a moment ago has no lines: only this window
+    // knows its number, and it has posted nothing yet.
+    const bool made = folio > 0 && std::exchange(FMadeFolio, 0) == folio;
     content.Client().Close();
     content.ClearCashedRecordCount();
     if (auto* extended = dynamic_cast<TFolioTransactionFX*>(&content)) {
@@ -56,6 +60,8 @@ void TFolioMX::RefreshTransaction()
     // and total, a payment against the folio negative.
     content.SelectFolio(false);
     content.Properties().SetFolioNumber(folio);
+    if (made)
+        content.SetKnownEmpty();
     QElapsedTimer clock;
     clock.start();
     content.Client().Open();

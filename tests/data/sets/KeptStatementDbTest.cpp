@@ -158,6 +158,45 @@ TEST_F(KeptStatement, ReadsEachRowAsTheDriverReadsIt)
     }
 }
 
+// An opening known to find no rows sends nothing once the connection knows the
+// statement's fields, and gives them as a run gives them; it holds for the next
+// opening only, and the first opening of a statement still runs it.
+TEST_F(KeptStatement, AnOpeningKnownEmptySendsNothingOnceTheFieldsAreKnown)
+{
+    DriverInsert(1, BoundRows().first().Values);
+    const QString select = QStringLiteral("SELECT K, %1 FROM Bound WHERE K = :AKey").arg(kColumns);
+    TBaseQuery q;
+    q.SetCommand(select);
+    q.CommandParams().Set(QStringLiteral("AKey"), 1);
+    const quint64 before = TBaseQuery::StatementsRun();
+    q.SetKnownEmpty();
+    q.Open();
+    EXPECT_EQ(TBaseQuery::StatementsRun() - before, 1u) << "the first opening runs the statement";
+    EXPECT_EQ(q.RecordCount(), 1) << "and reads what it finds";
+    QStringList fields;
+    for (int c = 0; c < q.FieldCount(); ++c)
+        fields << q.FieldDefs(c).Name + QLatin1Char(' ') + QString::number(int(q.FieldDefs(c).DataType));
+    q.Close();
+
+    q.CommandParams().Set(QStringLiteral("AKey"), 2);
+    q.SetKnownEmpty();
+    q.Open();
+    EXPECT_EQ(TBaseQuery::StatementsRun() - before, 1u) << "a known empty opening sends nothing";
+    EXPECT_TRUE(q.Active());
+    EXPECT_EQ(q.RecordCount(), 0);
+    EXPECT_TRUE(q.Eof());
+    QStringList known;
+    for (int c = 0; c < q.FieldCount(); ++c)
+        known << q.FieldDefs(c).Name + QLatin1Char(' ') + QString::number(int(q.FieldDefs(c).DataType));
+    EXPECT_EQ(known, fields);
+    q.Close();
+
+    q.CommandParams().Set(QStringLiteral("AKey"), 1);
+    q.Open();
+    EXPECT_EQ(TBaseQuery::StatementsRun() - before, 2u) << "the next opening runs again";
+    EXPECT_EQ(q.RecordCount(), 1);
+}
+
 // A kept statement that the engine refuses raises the engine's error and code,
 // as the driver reports them, and runs again afterwards.
 TEST_F(KeptStatement, ARefusedRunRaisesTheEnginesErrorAndTheStatementRunsAgain)
