@@ -289,7 +289,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0086_CHANNEL_OUTBOX_SEND_STATE",
                                 "MIGRATION0087_ROOM_INTERFACES_TABLE",
                                 "MIGRATION0088_ROOM_NIGHT_COUNTS",
-                                "MIGRATION0089_FOLIO_SPLIT_INDEX"}));
+                                "MIGRATION0089_FOLIO_SPLIT_INDEX",
+                                "MIGRATION0090_STAY_PRICE_INDEX"}));
     EXPECT_TRUE(progress.contains("Created 466 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
@@ -298,6 +299,7 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     for (const TSchemaIndex& index : TDatabaseSchema::CatalogueIndexes())
         EXPECT_TRUE(indexes.contains(index.Name.toLower())) << index.Name.toStdString();
     EXPECT_TRUE(indexes.contains("ix_folios_fkfolio")) << "a folio's split folios are counted by their link";
+    EXPECT_TRUE(indexes.contains("ix_productprice_product_roomtype_day")) << "a stay's prices by product and day";
     EXPECT_TRUE(indexes.contains("ix_recentlyusedobjects_user_kind_number"));
     EXPECT_TRUE(indexes.contains("ix_recentlyusedobjects_kind_object"));
     EXPECT_TRUE(indexes.contains("ix_ware_barcodenumber"));
