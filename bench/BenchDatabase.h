@@ -2,8 +2,10 @@
 // The database of a benchmark: the PostgreSQL connection named by VENDRIX_BENCH_PG
 // ("Provider=postgres;HostName=…;Port=…;Database=…;User_Name=…"), else a SQLite file
 // in a temporary folder, with the state pool pointed at it once per process. The
-// allocator keeps freed memory as the program's start-up has it do.
+// allocator keeps freed memory and the time zone is read once, as the program's
+// start-up has them do.
 
+#include "core/LocalTimeZone.h"
 #include "core/MemoryAllocator.h"
 #include "data/StatePool.h"
 
@@ -42,6 +44,7 @@ inline void InitBenchPool()
         return;
     made = true;
     KeepFreedMemoryForReuse();
+    ReadLocalTimeZoneOnce();
     static QTemporaryDir folder;
     const QString pg = qEnvironmentVariable("VENDRIX_BENCH_PG");
     GetStateCollection()->Init(ptNormal, pg.isEmpty() ? QStringLiteral("Provider=sqlite;HostName=;Database=")

@@ -56,11 +56,13 @@ void InitDatabase()
     s->Execute(QStringLiteral("INSERT INTO Folios (FolioNumber, HotelCustomerNumber, OpenFolio, ReferenceNumber,"
                               " GuestNumber) VALUES (%1, 1, 1, 0, 0)")
                    .arg(kFolio));
-    s->Execute(QStringLiteral("INSERT INTO PrinterTypes (PrinterTypeNumber, Name) VALUES (4, 'Kitchen')"));
+    // A printer's rule names its type by the type's key; the kitchen is the type's kind.
+    s->Execute(
+        QStringLiteral("INSERT INTO PrinterTypes (PkPrinterType, PrinterTypeNumber, Name) VALUES (7, 4, 'Kitchen')"));
     s->Execute(QStringLiteral("INSERT INTO Printers (PrinterNumber, Name, FullPath) VALUES (31, 'Kitchen', 'k1'),"
                               " (32, 'Bar', 'b1')"));
     s->Execute(QStringLiteral("INSERT INTO PrinterSetupXTab (PrinterNumber, PrinterTypeNumber, TerminalNumber)"
-                              " VALUES (31, 4, 1), (32, 4, 1)"));
+                              " VALUES (31, 7, 1), (32, 7, 1)"));
     s->Execute(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, Payment, ResultAccountNumber, WareName,"
                               " SortNumber, Arrangement, Price) VALUES (21, 1, 0, 1000, 'Soup', 1, 0, 10),"
                               " (22, 1, 0, 1000, 'Steak', 2, 0, 20)"));

@@ -7,6 +7,7 @@
 
 #include "app/CompositionRoot.h"
 #include "cashbox/fiscal/ReceiptSignature.h"
+#include "core/LocalTimeZone.h"
 #include "core/MemoryAllocator.h"
 #include "core/CmdParamList.h"
 #include "core/platform/CrashHandler.h"
@@ -208,6 +209,7 @@ int main(int argc, char* argv[])
     // its user only.
     ::umask(077);
     KeepFreedMemoryForReuse();
+    ReadLocalTimeZoneOnce();
     // The kind of application object is chosen before any exists: windows only
     // for a start that shows them and has a display to show them on.
     const bool headlessRequest = HeadlessRequest(argc, argv);

@@ -11,10 +11,17 @@ namespace vendrix {
 
 int TPoolableCollection::IndexOfMeta(const TPoolMeta& AMeta) const
 {
-    for (int i = Count() - 1; i >= 0; --i)
-        if (FItems[static_cast<size_t>(i)]->PoolMeta().Matches(AMeta))
+    int found = -1;
+    for (int i = Count() - 1; i >= 0; --i) {
+        const TPoolableItem& item = *FItems[static_cast<size_t>(i)];
+        if (!item.PoolMeta().Matches(AMeta))
+            continue;
+        if (Ready(item))
             return i;
-    return -1;
+        if (found < 0)
+            found = i;
+    }
+    return found;
 }
 
 bool TPoolableCollection::CanCreate(const TPoolMeta& AMeta) const

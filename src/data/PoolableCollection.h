@@ -22,7 +22,8 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
     TPoolableItem& Items(int AIndex) const { return *FItems.at(static_cast<size_t>(AIndex)); }
 
-    // The last item whose key matches, or -1.
+    // The last item whose key matches and that is ready for use, else the last
+    // whose key matches, or -1.
     int IndexOfMeta(const TPoolMeta& AMeta) const;
     bool CanCreate(const TPoolMeta& AMeta) const;
     // The matching item, now in use under the key's name; the key is consumed.
@@ -43,6 +44,12 @@ protected:
     virtual bool CountsAgainstCapacity(const TPoolMeta& AMeta) const
     {
         Q_UNUSED(AMeta)
+        return true;
+    }
+    // Whether an item serves at once, without being made ready again first.
+    virtual bool Ready(const TPoolableItem& AItem) const
+    {
+        Q_UNUSED(AItem)
         return true;
     }
 

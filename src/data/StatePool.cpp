@@ -148,6 +148,15 @@ bool TStateCollection::CountsAgainstCapacity(const TPoolMeta& AMeta) const
     return !AMeta.IsSharedSingleton();
 }
 
+bool TStateCollection::Ready(const TPoolableItem& AItem) const
+{
+    // A thread's second writer closes its connection as it goes back while the
+    // first one stays (Return); were the closed one taken first, every later unit
+    // of the thread would connect anew and close again as it went back.
+    const TDbState* state = static_cast<const TStateItem&>(AItem).DbState();
+    return state && state->Connected();
+}
+
 TStateItem& TStateCollection::CreateItem(std::unique_ptr<TPoolMeta> AKey)
 {
     TDbUser* current = DBUserList().CurrentDbUser();

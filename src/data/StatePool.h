@@ -93,6 +93,8 @@ protected:
     // Every thread that reads has its own read-only state: those do not take the
     // places that units of work need.
     bool CountsAgainstCapacity(const TPoolMeta& AMeta) const override;
+    // A free state that kept its connection serves before one that closed it.
+    bool Ready(const TPoolableItem& AItem) const override;
 
 private:
     TStateItem& CreateItem(std::unique_ptr<TPoolMeta> AKey);

@@ -553,6 +553,15 @@ void CreateOrderBookIndexes(TDbState& AState)
                              QStringLiteral("ContactpersonCustomerNumber;DateForValue"));
 }
 
+// A stay is priced from one product's prices for one room type over its nights.
+// The key begins with the day, so a plan made for any value walks every
+// product's prices of the stay's nights (PostgreSQL's statements are planned so).
+void CreateStayPriceIndex(TDbState& AState)
+{
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_ProductPrice_Product_RoomType_Day"),
+                             QStringLiteral("ProductPrice"), QStringLiteral("ProductNumber;RoomtypeNumber;DateStamp"));
+}
+
 void CreateRoomLineDepartureIndex(TDbState& AState)
 {
     TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_ReservationRoomline_Room_Departure"),
@@ -1004,6 +1013,11 @@ std::vector<TSchemaMigration> MakeMigrations()
          QStringLiteral("the bill, line folio and folio balance indexes of the invoice search"),
          [](TDbState& state, const TSchemaProgress&) { CreateInvoiceSearchIndexes(state); },
          [](TDbState& state, const TSchemaProgress&) { CreateInvoiceSearchIndexes(state); }},
+        // A stay's prices are read through an index by product, room type and day.
+        {91, QStringLiteral("STAY_PRICE_INDEX"),
+         QStringLiteral("the product prices' index by product, room type and day"),
+         [](TDbState& state, const TSchemaProgress&) { CreateStayPriceIndex(state); },
+         [](TDbState& state, const TSchemaProgress&) { CreateStayPriceIndex(state); }},
     };
 }
 

@@ -278,6 +278,34 @@ TEST_F(StatePool, BesideAWriterItsHolderKeepsTheShortUnitsKeepOneConnection)
     TXState::Drop(held, false);
 }
 
+// Two writers of one thread that overlapped, the first given back first: the
+// second closes its connection as it goes back, and the thread's later units take
+// the first, which kept its own, instead of connecting anew each time.
+TEST_F(StatePool, AfterTwoOverlappingWritersTheThreadsUnitsKeepTheConnectionThatStayed)
+{
+    TDbState* first = TXState::Get("First", nullptr, false);
+    TDbState* second = TXState::Get("Second", nullptr, false);
+    ASSERT_NE(first, second);
+    TXState::Drop(first, false);
+    TXState::Drop(second, false);
+    ASSERT_TRUE(first->Connected());
+    // The embedded database keeps both connections open: either serves.
+    TDbState* kept = db.Dialect().InProcess() ? nullptr : first;
+    int session = kept ? kept->SPID() : 0;
+    for (int i = 1; i <= 3; ++i) {
+        TXStateGuard unit(QStringLiteral("Short%1").arg(i));
+        if (!kept) {
+            kept = unit.State();
+            session = kept->SPID();
+        }
+        EXPECT_EQ(unit.State(), kept) << "unit " << i;
+        EXPECT_EQ(unit.State()->SPID(), session) << "unit " << i << " found the connection that stayed";
+        Insert(unit.State(), i);
+        unit.Commit();
+    }
+    EXPECT_EQ(Rows(), 3);
+}
+
 TEST_F(StatePool, TheThirtyFirstConnectionIsRefusedNamingEveryState)
 {
     std::vector<TDbState*> states;

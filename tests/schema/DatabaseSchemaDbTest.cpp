@@ -290,7 +290,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0087_ROOM_INTERFACES_TABLE",
                                 "MIGRATION0088_ROOM_NIGHT_COUNTS",
                                 "MIGRATION0089_FOLIO_SPLIT_INDEX",
-                                "MIGRATION0090_INVOICE_SEARCH_INDEXES"}));
+                                "MIGRATION0090_INVOICE_SEARCH_INDEXES",
+                                "MIGRATION0091_STAY_PRICE_INDEX"}));
     EXPECT_TRUE(progress.contains("Created 466 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
@@ -302,6 +303,7 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     EXPECT_TRUE(indexes.contains("ix_invoice_bill_invoice_hotel")) << "a bill is found by its number from the index";
     EXPECT_TRUE(indexes.contains("ix_transactions_folio_balance")) << "a folio's balance is summed from the index";
     EXPECT_TRUE(indexes.contains("ix_transactions_number_folio")) << "a line's folio is read from the index";
+    EXPECT_TRUE(indexes.contains("ix_productprice_product_roomtype_day")) << "a stay's prices by product and day";
     EXPECT_TRUE(indexes.contains("ix_recentlyusedobjects_user_kind_number"));
     EXPECT_TRUE(indexes.contains("ix_recentlyusedobjects_kind_object"));
     EXPECT_TRUE(indexes.contains("ix_ware_barcodenumber"));
