@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <iostream>
 
 namespace vendrix {
@@ -83,6 +84,7 @@ struct TPrepared {
 };
 const QList<TPrepared> kPrepared{
     {QStringLiteral("TOwnerBalanceReportForm"), QStringLiteral("the room owners' folios on")},
+    {QStringLiteral("TFormCopyTables"), QStringLiteral("the table booking on")},
     {QStringLiteral("TTellerReport"), QStringLiteral("a card terminal system on (the card terminal's interface)")},
     {QStringLiteral("TTurnoverPerTimeIntervalFrm"),
      QStringLiteral("the time intervals 06:00-11:00, 11:00-17:00 and 17:00-23:59")},
@@ -173,6 +175,7 @@ protected:
             THotelSetupTX::SetSettingBool(setting, true, 0);
         // The settings of kPrepared.
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsCreditCardInterFace, QStringLiteral("1"), 0));
+        THotelSetupTX::SetSettingBool(hsTableBookingEnabled, true, 0);
         db.Exec("INSERT INTO TimeInterval (FromTime, ToTime, SortNumber) VALUES ('06:00:00', '11:00:00', 0),"
                 " ('11:00:00', '17:00:00', 1), ('17:00:00', '23:59:00', 2)");
     }
@@ -436,7 +439,13 @@ protected:
         for (QAbstractItemView* view : views) {
             if (!view->isVisible() || !view->model() || view->model()->rowCount() < 1)
                 continue;
-            const QModelIndex first = view->model()->index(0, 0);
+            // In a tree a row is a leaf: a group's heading stands for its rows.
+            QModelIndex first = view->model()->index(0, 0);
+            auto* tree = qobject_cast<QTreeView*>(view);
+            while (tree && view->model()->hasChildren(first)) {
+                tree->expand(first);
+                first = view->model()->index(0, 0, first);
+            }
             view->setFocus(Qt::MouseFocusReason);
             view->setCurrentIndex(first);
             if (view->selectionModel())
