@@ -708,21 +708,24 @@ protected:
             "\n## Roads the walk does not finish on the sample hotel\n\n"
             "The road test follows every road above on the sample hotel; these stop on the way, at the control "
             "named (not offered there, or it opened nothing), where the sample does not give what a step needs (a "
-            "setting, a record, a state of the window) or the road is yet to be mended; the reason is what the walk "
-            "met there, with the program's messages in brackets, and what the step needs.\n\n"
+            "setting, a record, a state of the window) or the road is yet to be mended; the reason is what the step "
+            "needs, or else what the walk met there, with the program's messages in brackets.\n\n"
             "| Window | Where it stops | Why |\n|---|---|---|\n");
         for (const TWindowRoad& road : ARoads)
             if (const auto walked = AWalked.constFind(road.Window); walked != AWalked.cend() && !walked->Opened)
                 if (walked->StopStep >= 0 && walked->StopStep < road.Steps.size()) {
+                    // What the step needs is the reason; what the walk met there
+                    // without it (not offered yet, or nothing opened) depends on
+                    // how soon the window was pressed.
                     const TStep& at = road.Steps.at(walked->StopStep);
                     QString why = walked->Stop;
                     if (why.startsWith(at.Control + QStringLiteral(": ")))
                         why.remove(0, at.Control.size() + 2);
                     why = why.replace(u'|', QStringLiteral("; ")).simplified();
                     if (at.Needs.startsWith(QStringLiteral("with ")))
-                        why += QStringLiteral("; it is offered only ") + at.Needs;
+                        why = QStringLiteral("it is offered only ") + at.Needs;
                     else if (!at.Needs.isEmpty())
-                        why += QStringLiteral("; it needs ") + at.Needs;
+                        why = QStringLiteral("it needs ") + at.Needs;
                     text += QStringLiteral("| `%1` | `%2` of `%3` | %4 |\n")
                                 .arg(road.Window, at.Control, at.Window, why);
                 }
