@@ -129,7 +129,7 @@ void RegisterDevicesForms()
     SetRogerKeyBatchFormFactory([] { return std::unique_ptr<IRogerKeyBatchForm>(std::make_unique<TRogerKeyBatch>()); });
     RogerKeyListWindowPoint().Install(&ShowRogerKeyList);
     TFormRegistry::Register(QStringLiteral("TTicketForm"),
-                            {{"TformSearchResultReservation", "PrintTickets1", true,
+                            {{"TReservationList", "PrintTickets1", true,
                               "a guest with tickets, when the hotel shows the ticket print dialog"}},
                             [](QWidget* AParent) { return new TTicketForm(AParent); });
     TTicketXX::InstallDialog({&ShowTicketForm, &TicketFormOpen});

@@ -115,7 +115,8 @@ void RegisterReceiptsForms()
                              QT_TRANSLATE_NOOP("TFormMenu", "&Action"),
                              {},
                              [](QWidget* parent) { return TInvoiceCX::Shared().MakeSearchWindow(parent); }});
-    TFormRegistry::Register(QStringLiteral("TformSearchResultInvoice"), {{"TfrmSearchCriteriaInvoiceOld", "btnSearch"}},
+    TFormRegistry::Register(QStringLiteral("TformSearchResultInvoice"),
+                            {{"TfrmSearchCriteriaInvoiceOld", "btnSearch", false, "a name typed"}},
                             [](QWidget* parent) {
                                 // Over the rows of a search for one name.
                                 auto* search = TInvoiceCX::Shared().MakeSearchWindow(parent);

@@ -108,10 +108,16 @@ void RegisterSearchForms()
         QStringLiteral("TFormRoomInhouseXP"),
         {{"TDlgOpen", "sbContinue", false, "a room of several guests, with the room entry of guests"}},
         [](QWidget* AParent) -> QWidget* { return new TFormRoomInhouseXP(AParent); });
-    TFormRegistry::Register(QStringLiteral("TformSearchResultReservation"),
-                            {{"TfrmSearchCriteriaResVendrix", "sbSearch"}},
-                            [](QWidget* AParent) -> QWidget* { return new TformSearchResultReservation(AParent); });
-    TFormRegistry::Register(QStringLiteral("TReservationList"), {{"TformSearchResultReservation", "cxGrid", true}},
+    // The result grid is the tables overview's reservation search's (a table line
+    // added to a reservation); the till's own search hands its rows to the
+    // reservation list: a name typed in My Search, which it shows first, and its
+    // Search pressed.
+    TFormRegistry::Register(
+        QStringLiteral("TformSearchResultReservation"),
+        {{"TTablesForm", "Addnewrestoexisting1", true, "a free table, then a name typed in the search it opens"}},
+        [](QWidget* AParent) -> QWidget* { return new TformSearchResultReservation(AParent); });
+    TFormRegistry::Register(QStringLiteral("TReservationList"),
+                            {{"TfrmSearchCriteriaResVendrix", "sbMySearch", false, "a name typed"}},
                             [](QWidget* AParent) -> QWidget* { return new TReservationList(AParent); });
     // The product search, from the Action menu with the products right.
     TFormRegistry::TEntry products;
@@ -121,7 +127,8 @@ void RegisterSearchForms()
     products.Right = {afExecManagement, kProductsFunction};
     products.Factory = [](QWidget* AParent) -> QWidget* { return new TfrmSearchCriteriaProduct(AParent); };
     TFormRegistry::Register(std::move(products));
-    TFormRegistry::Register(QStringLiteral("TformSearchResultProduct"), {{"TfrmSearchCriteriaProduct", "sbSearch"}},
+    TFormRegistry::Register(QStringLiteral("TformSearchResultProduct"),
+                            {{"TfrmSearchCriteriaProduct", "sbMySearch", false, "a name typed"}},
                             [](QWidget* AParent) -> QWidget* { return new TformSearchResultProduct(AParent); });
 
     TFolioClientHost::TReservationSearchCalls calls;

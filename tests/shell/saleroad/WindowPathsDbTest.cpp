@@ -23,12 +23,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <iostream>
 
 namespace vendrix {
@@ -44,6 +48,47 @@ const QString kMain = QString::fromLatin1(TFormRegistry::kMainWindow);
 const QStringList kMustOpen{QStringLiteral("TFormExchangeConverter"), QStringLiteral("TDebtorAccounting"),
                             QStringLiteral("TOwnerBalanceReportForm"), QStringLiteral("TfrmCardManage"),
                             QStringLiteral("TCardManageSMSTemplateDialog")};
+
+// What the walk types before it presses a step's control, as a person types it:
+// a name of the sample hotel in the window's search field.
+struct TTyped {
+    QString Window;
+    QString Control;
+    QString Field;
+    QString Text;
+};
+const QList<TTyped> kTyped{
+    {QStringLiteral("TfrmSearchCriteriaResVendrix"), QStringLiteral("sbMySearch"), QStringLiteral("edSearchValue"),
+     QStringLiteral("Hansen")},
+    {QStringLiteral("TfrmSearchCriteriaProduct"), QStringLiteral("sbMySearch"), QStringLiteral("edSearchValue"),
+     QStringLiteral("Room")},
+    {QStringLiteral("TCustomerSearchForm"), QStringLiteral("OKButton"), QStringLiteral("GuestLastName"),
+     QStringLiteral("Hansen")},
+    {QStringLiteral("TfrmSearchCriteriaInvoiceOld"), QStringLiteral("btnSearch"), QStringLiteral("eGuestName"),
+     QStringLiteral("Hansen")},
+};
+
+const TTyped* TypedAt(const QString& AWindow, const QString& AControl)
+{
+    const auto typed = std::find_if(kTyped.cbegin(), kTyped.cend(), [&](const TTyped& ATyped) {
+        return ATyped.Window == AWindow && ATyped.Control == AControl;
+    });
+    return typed == kTyped.cend() ? nullptr : &*typed;
+}
+
+// The windows that need a hotel's setting, and the setting the walk gives the
+// sample before the till starts, as an administrator sets the hotel up.
+struct TPrepared {
+    QString Window;
+    QString Setting;
+};
+const QList<TPrepared> kPrepared{
+    {QStringLiteral("TOwnerBalanceReportForm"), QStringLiteral("the room owners' folios on")},
+    {QStringLiteral("TFormCopyTables"), QStringLiteral("the table booking on")},
+    {QStringLiteral("TTellerReport"), QStringLiteral("a card terminal system on (the card terminal's interface)")},
+    {QStringLiteral("TTurnoverPerTimeIntervalFrm"),
+     QStringLiteral("the time intervals 06:00-11:00, 11:00-17:00 and 17:00-23:59")},
+};
 
 // One step of a road: the control of the window that opens the next window.
 struct TStep {
@@ -128,12 +173,19 @@ protected:
         // The customer card's pages that the hotel's settings show.
         for (const TSetting setting : {hsShowPreferences, hsEventsShowProductsCategoriesOnCustomer, hsExternalOwners})
             THotelSetupTX::SetSettingBool(setting, true, 0);
+        // The settings of kPrepared.
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsCreditCardInterFace, QStringLiteral("1"), 0));
+        THotelSetupTX::SetSettingBool(hsTableBookingEnabled, true, 0);
+        db.Exec("INSERT INTO TimeInterval (FromTime, ToTime, SortNumber) VALUES ('06:00:00', '11:00:00', 0),"
+                " ('11:00:00', '17:00:00', 1), ('17:00:00', '23:59:00', 2)");
     }
 
     // What a walk along a road met: the captions of its controls as the till shows
     // them, and whether the window opened at its end or where the road stopped.
     struct TWalked {
         QStringList Captions;
+        // What the walk typed at each step before its control ("Hansen" in Last name).
+        QMap<int, QString> Typed;
         bool Opened = false;
         QString Stop;
         // The road stopped at a step that needs more than its control.
@@ -355,6 +407,28 @@ protected:
         }
     }
 
+    // The caption a person reads at a field: its label's.
+    static QString FieldCaption(QWidget* AField)
+    {
+        for (QLabel* label : AField->window()->findChildren<QLabel*>())
+            if (label->buddy() == AField && !Plain(label->text()).isEmpty())
+                return Plain(label->text()).remove(QRegularExpression(QStringLiteral(":$")));
+        return AField->accessibleName().isEmpty() ? AField->objectName() : Plain(AField->accessibleName());
+    }
+
+    // AText typed into the field as a person types it, after clicking it or
+    // giving it the keyboard.
+    void Type(QLineEdit* AField, const QString& AText)
+    {
+        ShowPagesOf(AField);
+        if (GetParam() == byMouse)
+            QTest::mouseClick(AField, Qt::LeftButton, {}, AField->rect().center());
+        else
+            AField->setFocus(Qt::TabFocusReason);
+        AField->selectAll();
+        QTest::keyClicks(AField, AText);
+    }
+
     // The first row of the window's list chosen (of AControl when it is the list).
     static bool ChooseRow(QWidget* AWindow, QObject* AControl)
     {
@@ -365,7 +439,13 @@ protected:
         for (QAbstractItemView* view : views) {
             if (!view->isVisible() || !view->model() || view->model()->rowCount() < 1)
                 continue;
-            const QModelIndex first = view->model()->index(0, 0);
+            // In a tree a row is a leaf: a group's heading stands for its rows.
+            QModelIndex first = view->model()->index(0, 0);
+            auto* tree = qobject_cast<QTreeView*>(view);
+            while (tree && view->model()->hasChildren(first)) {
+                tree->expand(first);
+                first = view->model()->index(0, 0, first);
+            }
             view->setFocus(Qt::MouseFocusReason);
             view->setCurrentIndex(first);
             if (view->selectionModel())
@@ -527,6 +607,15 @@ protected:
                 stop(QStringLiteral("no row to choose in ") + at.Window, !at.Needs.isEmpty());
                 return;
             }
+            if (const TTyped* typed = TypedAt(at.Window, at.Control)) {
+                auto* field = window->findChild<QLineEdit*>(typed->Field);
+                if (!field) {
+                    stop(QStringLiteral("no field ") + typed->Field + QStringLiteral(" in ") + at.Window, false);
+                    return;
+                }
+                walked.Typed.insert(step, u'"' + typed->Text + QStringLiteral("\" in ") + FieldCaption(field));
+                Type(field, typed->Text);
+            }
             QString whyNot;
             if (!Offered(control, whyNot)) {
                 stop(at.Control + QStringLiteral(": ") + whyNot, !at.Needs.isEmpty());
@@ -568,8 +657,12 @@ protected:
                                : u'`' + step.Control + u'`';
             if (step.ChosenRow)
                 part = QStringLiteral("a row › ") + part;
+            const QString typed = AWalked.Typed.value(int(i));
             if (!step.Needs.isEmpty())
-                part += QStringLiteral(" (") + step.Needs + u')';
+                part += QStringLiteral(" (") + step.Needs + (typed.isEmpty() ? QString() : QStringLiteral(": ") + typed)
+                        + u')';
+            else if (!typed.isEmpty())
+                part += QStringLiteral(" (") + typed + u')';
             parts << part;
         }
         return parts.join(QStringLiteral(" › "));
@@ -603,18 +696,39 @@ protected:
         for (const TWindowRoad& road : ARoads)
             if (road.Steps.isEmpty())
                 text += QStringLiteral("| `%1` | %2 |\n").arg(road.Window, road.Reason);
+        text += QStringLiteral("\n## What the walk gives the sample hotel\n\n"
+                               "The road test walks on the sample hotel (scripts/sample-hotel.sh) logged in as its "
+                               "cashier, who may also set the hotel up. Before the till starts it gives the hotel "
+                               "the settings these windows need, as an administrator sets the hotel up; on the way "
+                               "it types the names in brackets before it presses the control after them.\n\n"
+                               "| Window | Setting |\n|---|---|\n");
+        for (const TPrepared& prepared : kPrepared)
+            text += QStringLiteral("| `%1` | %2 |\n").arg(prepared.Window, prepared.Setting);
         text += QStringLiteral(
             "\n## Roads the walk does not finish on the sample hotel\n\n"
             "The road test follows every road above on the sample hotel; these stop on the way, at the control "
             "named (not offered there, or it opened nothing), where the sample does not give what a step needs (a "
-            "setting, a record, a state of the window) or the road is yet to be mended.\n\n"
-            "| Window | Where it stops |\n|---|---|\n");
+            "setting, a record, a state of the window) or the road is yet to be mended; the reason is what the step "
+            "needs, or else what the walk met there, with the program's messages in brackets.\n\n"
+            "| Window | Where it stops | Why |\n|---|---|---|\n");
         for (const TWindowRoad& road : ARoads)
             if (const auto walked = AWalked.constFind(road.Window); walked != AWalked.cend() && !walked->Opened)
-                if (walked->StopStep >= 0 && walked->StopStep < road.Steps.size())
-                    text += QStringLiteral("| `%1` | `%2` of `%3` |\n")
-                                .arg(road.Window, road.Steps.at(walked->StopStep).Control,
-                                     road.Steps.at(walked->StopStep).Window);
+                if (walked->StopStep >= 0 && walked->StopStep < road.Steps.size()) {
+                    // What the step needs is the reason; what the walk met there
+                    // without it (not offered yet, or nothing opened) depends on
+                    // how soon the window was pressed.
+                    const TStep& at = road.Steps.at(walked->StopStep);
+                    QString why = walked->Stop;
+                    if (why.startsWith(at.Control + QStringLiteral(": ")))
+                        why.remove(0, at.Control.size() + 2);
+                    why = why.replace(u'|', QStringLiteral("; ")).simplified();
+                    if (at.Needs.startsWith(QStringLiteral("with ")))
+                        why = QStringLiteral("it is offered only ") + at.Needs;
+                    else if (!at.Needs.isEmpty())
+                        why = QStringLiteral("it needs ") + at.Needs;
+                    text += QStringLiteral("| `%1` | `%2` of `%3` | %4 |\n")
+                                .arg(road.Window, at.Control, at.Window, why);
+                }
         return text;
     }
 

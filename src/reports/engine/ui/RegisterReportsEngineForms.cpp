@@ -24,7 +24,8 @@ public:
 
 void RegisterReportsEngineForms()
 {
-    TFormRegistry::Register(QStringLiteral("TrbPrintPreview"), {{"TCashBoxReportForm", "aliPreview"}},
+    TFormRegistry::Register(QStringLiteral("TrbPrintPreview"),
+                            {{"TCashBoxReportForm", "aliPreview", false, "sales in the cash box's period"}},
                             [](QWidget* AParent) {
                                 auto* form = new TrbPrintPreview(AParent);
                                 // A list of two pages, as a report opened by name shows.
