@@ -7239,6 +7239,10 @@ Log på værelsets ejendom for at udføre handlingen.</translation>
         <source>Nothing of the sale was removed: its folios %1 still hold lines. Remove or pay them on each folio.</source>
         <translation>Intet af salget blev fjernet: dets folioer %1 har stadig linjer. Fjern eller betal dem på hver folio.</translation>
     </message>
+    <message>
+        <source>Nothing was removed: the card terminal did not cancel the folio&apos;s unused card payments. Check the terminal and try again.</source>
+        <translation>Intet blev fjernet: kortterminalen annullerede ikke folioens ubrugte kortbetalinger. Kontrollér terminalen, og prøv igen.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>

@@ -7429,6 +7429,10 @@ Please log on to the room property to perform the action.</source>
         <source>Nothing of the sale was removed: its folios %1 still hold lines. Remove or pay them on each folio.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing was removed: the card terminal did not cancel the folio&apos;s unused card payments. Check the terminal and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TFolioAddressPanel</name>

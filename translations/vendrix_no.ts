@@ -7239,6 +7239,10 @@ Logg på rommets eiendom for å utføre handlingen.</translation>
         <source>Nothing of the sale was removed: its folios %1 still hold lines. Remove or pay them on each folio.</source>
         <translation>Ingenting av salget ble fjernet: folioene %1 har fortsatt linjer. Fjern eller betal dem på hver folio.</translation>
     </message>
+    <message>
+        <source>Nothing was removed: the card terminal did not cancel the folio&apos;s unused card payments. Check the terminal and try again.</source>
+        <translation>Ingenting ble fjernet: kortterminalen annullerte ikke folioens ubrukte kortbetalinger. Kontroller terminalen og prøv igjen.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>

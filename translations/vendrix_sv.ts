@@ -7239,6 +7239,10 @@ Logga in på rummets anläggning för att utföra åtgärden.</translation>
         <source>Nothing of the sale was removed: its folios %1 still hold lines. Remove or pay them on each folio.</source>
         <translation>Inget av försäljningen togs bort: dess folior %1 har fortfarande rader. Ta bort eller betala dem på varje folio.</translation>
     </message>
+    <message>
+        <source>Nothing was removed: the card terminal did not cancel the folio&apos;s unused card payments. Check the terminal and try again.</source>
+        <translation>Inget togs bort: kortterminalen avbröt inte folions oanvända kortbetalningar. Kontrollera terminalen och försök igen.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>

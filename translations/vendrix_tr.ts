@@ -7239,6 +7239,10 @@ Please log on to the room property to perform the action.</source>
         <source>Nothing of the sale was removed: its folios %1 still hold lines. Remove or pay them on each folio.</source>
         <translation>Satıştan hiçbir şey kaldırılmadı: %1 folyolarında hâlâ satırlar var. Her folyoda bunları kaldırın veya ödeyin.</translation>
     </message>
+    <message>
+        <source>Nothing was removed: the card terminal did not cancel the folio&apos;s unused card payments. Check the terminal and try again.</source>
+        <translation>Hiçbir şey kaldırılmadı: kart terminali folyonun kullanılmamış kart ödemelerini iptal etmedi. Terminali kontrol edip yeniden deneyin.</translation>
+    </message>
 </context>
 <context>
     <name>vendrix::TTransactionDecoratorCalcForm</name>

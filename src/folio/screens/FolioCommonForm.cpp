@@ -483,6 +483,13 @@ bool TFolioCommonForm::ProcessResultCode(TResultCodeFolioSet& ANewCodes, bool& A
                                              "outposted before folio can be closed."),
                                           mtInformation, {mbOK});
             }
+        } else {
+            // The terminal refused or did not answer: its cards may still be
+            // held, so the sale keeps its lines until the terminal is asked again.
+            TDialog::MessageDLGCenter(this,
+                                      tr("Nothing was removed: the card terminal did not cancel the folio's unused "
+                                         "card payments. Check the terminal and try again."),
+                                      mtWarning, {mbOK});
         }
     }
     manager.SaveUnpaidSales = result;

@@ -3,8 +3,10 @@
 // of the window's own codes and the unprinted ledger payment question; none of
 // them is asked inside a unit of work.
 
+#include "FakeCardTerminal.h"
 #include "FolioManagerFixture.h"
 #include "ScriptedPrompter.h"
+#include "cashbox/cards/CreditCardMX.h"
 #include "folio/controller/FolioXX.h"
 #include "folio/screens/FolioWindow.h"
 #include "folio/screens/InvoiceNotPrinted.h"
@@ -153,6 +155,51 @@ TEST_F(FolioWindowPrompts, EachCodeAsksItsQuestionAndAnswersWhetherTheActionGoes
         if (c.Code == rcfValidateInvoice) {
             EXPECT_EQ(asked, 1);
             EXPECT_EQ(Manager().FolioAction(), faNone) << "a cancelled question resets the folio action";
+        }
+        EXPECT_EQ(LiveLines(), c.LinesAfter);
+        EXPECT_EQ(prompts.InsideTransaction, 0) << "no unit of work waits on the user";
+    }
+}
+
+// The sale's lines are removed only once the card terminal has cancelled the
+// folio's unused cards; a terminal that refuses or does not answer is said, and
+// the lines stay for the next try.
+TEST_F(FolioWindowPrompts, ASaleIsRemovedOnlyOnceTheTerminalCancelledItsUnusedCards)
+{
+    struct TUninstall {
+        ~TUninstall()
+        {
+            TCreditCardDLL::Install(nullptr);
+            TCreditCardMX::ResetProcessState();
+        }
+    } uninstall;
+    auto terminal = InstallFakeCardTerminal();
+    TCreditCardMX::ResetProcessState();
+    const struct {
+        const char* Why;
+        bool Approve;
+        bool Result;
+        int Messages; // after the question
+        int LinesAfter;
+    } cases[] = {
+        {"the terminal does not cancel: nothing is removed", false, false, 1, 1},
+        {"asked again, the terminal cancels: the lines go", true, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        terminal->Approve = c.Approve;
+        TScriptedPrompts prompts;
+        prompts.Answers = {TScriptedPrompts::saYes, TScriptedPrompts::saOk};
+        Manager().SetFolioAction(faClose);
+        Manager().CanSaveUnpaidSales = false;
+        TResultCodeFolioSet next;
+        bool handled = false;
+        EXPECT_EQ(Window->ProcessResultCode(next, handled, rcfFolioRollback), c.Result);
+        ASSERT_EQ(prompts.Messages.size(), 1 + c.Messages);
+        EXPECT_TRUE(prompts.Messages.first().contains(QLatin1String("Do you want to remove all transactions?")));
+        if (c.Messages > 0) {
+            EXPECT_TRUE(prompts.Messages.last().contains(QLatin1String("the card terminal did not cancel")))
+                << prompts.Messages.last().toStdString();
         }
         EXPECT_EQ(LiveLines(), c.LinesAfter);
         EXPECT_EQ(prompts.InsideTransaction, 0) << "no unit of work waits on the user";

@@ -154,7 +154,8 @@ int WareLines(TTestDatabase& ADb, int AFolio)
 TCurrency LineAmount(TTestDatabase& ADb, int AFolio, const QString& AText)
 {
     QSqlQuery q = ADb.Exec(QStringLiteral("SELECT Pieces, PriceOverwrite FROM Transactions WHERE FolioNumber = %1"
-                                          " AND TextOverwrite = '%2'")
+                                          " AND TextOverwrite = '%2' AND Payment = 0 AND ShowOnBillFlag = 1"
+                                          " AND MovedDeleted = 0")
                                .arg(AFolio)
                                .arg(AText));
     if (!q.next())
