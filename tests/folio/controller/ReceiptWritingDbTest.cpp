@@ -58,6 +58,12 @@ protected:
         AController.ExecuteFolioAction();
         AController.ExecuteFolioAction();
         RecordStatementsOnThisThread(nullptr);
+        return Named(ASent);
+    }
+
+    // The statements counted by the name each carries.
+    static QMap<QString, int> Named(const QStringList& ASent)
+    {
         QMap<QString, int> named;
         for (const QString& sql : ASent)
             if (sql.startsWith(QLatin1String("/*")))
@@ -143,6 +149,24 @@ TEST_F(ReceiptWriting, ABillOfASaleSendsNoStatementTwiceThatItNeedsOnce)
     EXPECT_EQ(named.value(QStringLiteral("TPersonnelFX.UserIDCodeById")), 0)
         << "the signed-in maker's code was read at the login";
     EXPECT_LE(sent.size(), BillStatements()) << sent.join('\n').toStdString();
+}
+
+// The window's lease on the sale's folio is taken without reading the folio's
+// row again: the window read it as it opened the folio.
+TEST_F(ReceiptWriting, ASalesFolioIsLeasedWithoutReadingItsRowAgain)
+{
+    QStringList sent;
+    RecordStatementsOnThisThread(&sent);
+    std::unique_ptr<TFolioXX> controller = SalesFolio();
+    RecordStatementsOnThisThread(nullptr);
+    ASSERT_TRUE(controller);
+    TFolioMX& manager = controller->FolioMX();
+    EXPECT_FALSE(manager.FolioLocked()) << "the window holds its folio";
+    EXPECT_FALSE(manager.FolioLockUnchecked());
+    EXPECT_EQ(Named(sent).value(QStringLiteral("TFolioFX.CreateSQL")), 0) << sent.join('\n').toStdString();
+    // Another holder finds the folio held.
+    TFolioFX other;
+    EXPECT_FALSE(other.TakeLease(manager.FolioId(), TLeaseOwner::Current()));
 }
 
 // The hotel's data a bill prints (its country, EAN, currency and mail address) is
