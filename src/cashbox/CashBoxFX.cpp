@@ -322,6 +322,19 @@ QString TCashBoxFX::CashRegisterMarkingOf(int ACashBox)
     return q.Eof() ? QString() : q.FieldValue(0).toString();
 }
 
+std::optional<TCashBoxFX::TPaymentAtBox> TCashBoxFX::PaymentAtBox(int ATransactionNumber)
+{
+    TBaseQuery q;
+    q.SetCommand(QStringLiteral("/*TCashBoxFX.PaymentAtBox*/SELECT T.DateStamp, R.FK_CashBox FROM Transactions T"
+                                " LEFT JOIN TransactionsRelation R ON R.FK_TransactionNumber = T.TransactionNumber"
+                                " WHERE T.TransactionNumber = :Transaction"));
+    q.CommandParams().Set(QStringLiteral("Transaction"), ATransactionNumber);
+    q.Open();
+    if (q.Eof())
+        return std::nullopt;
+    return TPaymentAtBox{q.FieldValue(0).toDateTime(), q.FieldValue(1).toInt()};
+}
+
 void TCashBoxFX::OrderById()
 {
     SetOrderBySQL(QStringLiteral("ORDER BY PK_CashBox"));

@@ -12,6 +12,9 @@
 #include "schema/fx/BaseCashBoxFX.h"
 #include "types/PaymentType.h"
 
+#include <QDateTime>
+#include <optional>
+
 namespace vendrix {
 
 // The cash box events the journal, the X/Z data and the SAF-T file share (column
@@ -104,6 +107,13 @@ public:
     // The box's register marking as stored (not the shared instance's); empty when
     // there is no such box.
     static QString CashRegisterMarkingOf(int ACashBox);
+    // A payment line's date and the box it was taken at (0: none), read together;
+    // nothing when there is no such line.
+    struct TPaymentAtBox {
+        QDateTime DateStamp;
+        int CashBox = 0;
+    };
+    static std::optional<TPaymentAtBox> PaymentAtBox(int ATransactionNumber);
     // A box number that may take fiscal payments: 1 or more and not "System"
     // (whether or not such a box exists).
     static bool Valid(int ACashBox);

@@ -20,6 +20,8 @@
 #include <QDate>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace vendrix {
 
@@ -173,6 +175,9 @@ private:
     TFCUResponse FResponseFCU;
     TResultCodeFolio FResultCode = rcfNone;
     TSentBox FSentBox;
+    // The send's payment and the box read with its date: its first check takes
+    // the box as read, a check after a repair reads it again.
+    std::optional<std::pair<int, int>> FPaymentBox;
     std::unique_ptr<TCashBoxFX> FCashBoxes;
     std::unique_ptr<TIdentityInvoiceFX> FCashIdSeries;
 };

@@ -17,8 +17,6 @@
 #include "numbers/IdentityFX.h"
 #include "numbers/SeriesRowsFX.h"
 #include "schema/defs/CashBoxDef.h"
-#include "schema/defs/TransactionsDef.h"
-#include "schema/fx/BaseTransactionsFX.h"
 #include "session/LoginSMX.h"
 #include "settings/HotelSetupTX.h"
 
@@ -46,16 +44,6 @@ TCurrency Absolute(TCurrency AValue)
 }
 
 // The payment's posting time; nothing when the payment does not exist.
-std::optional<QDateTime> PaymentTime(int ATransactionNumber)
-{
-    TBaseTransactionsFX payment;
-    payment.Properties().SetTransactionNumber(ATransactionNumber);
-    payment.Open();
-    if (payment.Eof())
-        return std::nullopt;
-    return payment.GetAsDateTime(TTransactionsDef::DateStamp());
-}
-
 QString HotelName(int AHotelCustomerNumber)
 {
     int hotel = 0;
@@ -178,6 +166,7 @@ bool TCashBoxMX::SendReceipt2FCU(void* ASender, TDbState* AState, int APkCashBox
 {
     FResultCode = rcfNone;
     FSentBox = TSentBox();
+    FPaymentBox.reset();
     if (!ABillCD)
         return false;
     if (AState && AState->InTransaction())
@@ -194,7 +183,7 @@ bool TCashBoxMX::SendReceipt2FCU(void* ASender, TDbState* AState, int APkCashBox
     if (printType != bptPreBill) {
         if (cashPayment <= 0)
             return true;
-        const std::optional<QDateTime> paid = PaymentTime(cashPayment);
+        const std::optional<TCashBoxFX::TPaymentAtBox> paid = TCashBoxFX::PaymentAtBox(cashPayment);
         if (!paid) {
             // A receipt that names a payment the database lacks is never taken as registered.
             FResultCode = rcfFcuRequired;
@@ -205,8 +194,9 @@ bool TCashBoxMX::SendReceipt2FCU(void* ASender, TDbState* AState, int APkCashBox
         }
         // Payments taken before the unit was installed are never sent.
         const QDateTime installed = THotelSetupTX::SettingDateTime(hsFiscalPrinterInstallDate, 0);
-        if (installed.isValid() && *paid <= installed)
+        if (installed.isValid() && paid->DateStamp <= installed)
             return true;
+        FPaymentBox = std::pair{cashPayment, paid->CashBox};
     }
 
     SetResponseSuccessFCU(true);
@@ -277,8 +267,15 @@ bool TCashBoxMX::CheckOnce(const TDataSet& ABill, TFCUBillData& AData, bool& AHa
     TCashBoxFX& boxes = TCashBoxFX::Shared();
     const auto printType = static_cast<TBillPrintType>(ABill.FieldByName(F::PrintType()).toInt());
     // A pre-bill has no payment: it goes out under the box the login placed the shared query on.
-    AHasBox = printType != bptPreBill ? FindCashboxByTransaction(ABill.FieldByName(F::CashPayment()).toInt())
-                                      : boxes.Active() && !boxes.Eof();
+    const int payment = ABill.FieldByName(F::CashPayment()).toInt();
+    if (printType == bptPreBill) {
+        AHasBox = boxes.Active() && !boxes.Eof();
+    } else if (FPaymentBox && FPaymentBox->first == payment) {
+        AHasBox = FPaymentBox->second > 0 && boxes.FindById(FPaymentBox->second);
+        FPaymentBox.reset();
+    } else {
+        AHasBox = FindCashboxByTransaction(payment);
+    }
     const QString till = AHasBox ? boxes.GetAsString(Def::CashRegisterMarking()) : QString();
     AData.Till_ID.Assign(till.left(16));
     const QString receiptOrgNo = TCustomerFX::LookupHotelOrgNoByCustomerNumber(

@@ -16,6 +16,7 @@
 #include "settings/HotelSetupTX.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <mutex>
 #include <utility>
 
@@ -37,7 +38,8 @@ public:
     using TComponent::TComponent;
     std::recursive_mutex Lock;
     std::unique_ptr<TCustomerFX> List;
-    int UserIdNumber = 0; // whose hotels the login list holds
+    int UserIdNumber = 0;                        // whose hotels the login list holds
+    QHash<QPair<int, QString>, QVariant> Values; // read with the list, dropped with it
 };
 
 TSharedList& SharedList(const QString& AName)
@@ -446,6 +448,22 @@ void TCustomerFX::ResetSharedHotels()
     TSharedList& shared = SharedList(QStringLiteral("TCustomerFX_SharedHotels"));
     std::lock_guard lock(shared.Lock);
     shared.List.reset();
+    shared.Values.clear();
+}
+
+QVariant TCustomerFX::SharedHotelValue(int ACustomerNumber, const QString& AName,
+                                       const std::function<QVariant()>& ARead)
+{
+    SharedHotels();
+    TSharedList& shared = SharedList(QStringLiteral("TCustomerFX_SharedHotels"));
+    std::lock_guard lock(shared.Lock);
+    const QPair<int, QString> key{ACustomerNumber, AName};
+    const auto known = shared.Values.constFind(key);
+    if (known != shared.Values.constEnd())
+        return *known;
+    const QVariant value = ARead();
+    shared.Values.insert(key, value);
+    return value;
 }
 
 bool TCustomerFX::ShowAllInHotelList()

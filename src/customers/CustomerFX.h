@@ -14,6 +14,8 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace vendrix {
@@ -117,6 +119,10 @@ public:
     static TCustomerFX& SharedHotels();
     static TCustomerFX& SharedHotelsLogin();
     static void ResetSharedHotels();
+    // A value of a hotel that its bills print (its EAN, mail address, currency),
+    // read by ARead once and kept as long as the shared hotel list that holds the
+    // hotel's row: the hotel's data is read once a session, not once a bill.
+    static QVariant SharedHotelValue(int ACustomerNumber, const QString& AName, const std::function<QVariant()>& ARead);
     static bool ShowAllInHotelList();
     static bool GetCustomerNumberFromHotelNumber(int AHotelNumber, int& ACustomerNumber);
     static bool GetHotelNumberFromCustomerNumber(int ACustomerHotelNumber, int& AHotelNumber);

@@ -90,8 +90,12 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
         TLoginSMX* login = GetLoginSMX();
         QDateTime created = AReceipt ? AReceipt->Properties().CreatedDate() : QDateTime::currentDateTime();
         if (AReceipt && (AReceipt->Properties().BillNumber() > 0 || AReceipt->Properties().ReceiptNumber() > 0)) {
+            // The signed-in maker's code was read at the login.
+            const int staff = AReceipt->Properties().FkStaff();
+            const bool signedInMaker = login && login->SignedIn() && !login->IsMasterLogin()
+                                       && login->UserIDNumber() == staff;
             bill.SetFieldByName(QStringLiteral("UserIDCode"),
-                                TPersonnelFX::UserIDCodeById(AReceipt->Properties().FkStaff()));
+                                signedInMaker ? login->UserName() : TPersonnelFX::UserIDCodeById(staff));
         } else if (login && login->SignedIn()) {
             bill.SetFieldByName(QStringLiteral("UserIDCode"), login->UserName());
             bill.SetFieldByName(QStringLiteral("UserFirstName"), login->Firstname());
@@ -151,17 +155,24 @@ void TReceiptMX::FillBillHeader(TReceiptFX* AReceipt, int AReferenceNumber, cons
             Copy(bill, QStringLiteral("InternetHomePage"), hotels, QStringLiteral("WWWADDRESS"));
             Copy(bill, QStringLiteral("HotelCustomerNumber"), hotels, QStringLiteral("CustomerNumber"));
             // The hotel's party number on e-invoices: its default EAN number.
-            const QString ean = TEANFX::GetEAN(hotels.FieldByName(QStringLiteral("CustomerNumber")).toInt(),
-                                               EANDefault);
+            // The hotel's EAN, currency and mail are read with its row, once a session.
+            const int hotelCustomer = hotels.FieldByName(QStringLiteral("CustomerNumber")).toInt();
+            const QString ean = TCustomerFX::SharedHotelValue(hotelCustomer, QStringLiteral("EAN"), [&] {
+                                    return QVariant(TEANFX::GetEAN(hotelCustomer, EANDefault));
+                                }).toString();
             if (!ean.isEmpty())
                 bill.SetFieldByName(QStringLiteral("HotelEntityID"), ean);
             const int country = hotels.FieldByName(QStringLiteral("CountryNumber")).toInt();
             bill.SetFieldByName(QStringLiteral("HotelCountryCode"), TCountryFX::CountryCode(country));
             if (bill.FieldByName(QStringLiteral("CurrencyCode")).toString().isEmpty())
-                bill.SetFieldByName(QStringLiteral("CurrencyCode"), TCountryFX::CurrencyCode(country));
-            bill.SetFieldByName(QStringLiteral("HotelEmail"),
-                                TMailAddressService::Get()->GetMailAddress(
-                                    hotels.FieldByName(QStringLiteral("CustomerNumber")).toInt(), maDefaultMail));
+                bill.SetFieldByName(QStringLiteral("CurrencyCode"),
+                                    TCustomerFX::SharedHotelValue(hotelCustomer, QStringLiteral("CurrencyCode"), [&] {
+                                        return QVariant(TCountryFX::CurrencyCode(country));
+                                    }));
+            bill.SetFieldByName(
+                QStringLiteral("HotelEmail"), TCustomerFX::SharedHotelValue(hotelCustomer, QStringLiteral("Mail"), [&] {
+                    return QVariant(TMailAddressService::Get()->GetMailAddress(hotelCustomer, maDefaultMail));
+                }));
         }
 
         if (AReferenceNumber >= 1) {

@@ -227,10 +227,16 @@ int TAddressML::LanguageCountryPk()
     TLoginSMX* login = GetLoginSMX();
     if (!login || !login->SignedIn())
         return 0;
-    TCustomerFX hotel;
-    hotel.Properties().SetCustomerNumber(login->HotelCustomerNumber());
-    hotel.Open();
-    return hotel.IsEmpty() ? 0 : hotel.Properties().CountryNumber();
+    // The hotel's country, read once a session with the hotel's row.
+    const int customer = login->HotelCustomerNumber();
+    return TCustomerFX::SharedHotelValue(customer, QStringLiteral("CountryNumber"),
+                                         [customer] {
+                                             TCustomerFX hotel;
+                                             hotel.Properties().SetCustomerNumber(customer);
+                                             hotel.Open();
+                                             return QVariant(hotel.IsEmpty() ? 0 : hotel.Properties().CountryNumber());
+                                         })
+        .toInt();
 }
 
 void TAddressML::SetAfterScrollEnabled(bool AValue)

@@ -433,7 +433,9 @@ bool TFolioMX::LockFolio(int AFolioNumber)
     TFolioFX& lock = LockQuery();
     if (FLockedFolio > 0 && FLockedFolio != AFolioNumber)
         lock.Unlock(FLockedFolio);
-    const bool locked = lock.Lock(AFolioNumber);
+    // The lock query holds the lease only: the window reads the folio's rows in
+    // queries of its own, and the receipt its row for the bill.
+    const bool locked = lock.TakeLease(AFolioNumber);
     FLockedFolio = locked ? AFolioNumber : 0;
     if (locked)
         LockEntrySet.Exclude(leFolio);

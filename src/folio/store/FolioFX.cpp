@@ -10,21 +10,28 @@ TFolioFX::TFolioFX(TDbState* AState, const QString& AClassName) : TBaseFoliosFX(
 
 TFolioFX::~TFolioFX() = default;
 
-bool TFolioFX::Lock(int AFolioNumber, const TLeaseOwner& AOwner)
+bool TFolioFX::TakeLease(int AFolioNumber, const TLeaseOwner& AOwner)
 {
     std::unique_ptr<TLease>& lease = FLeases[AFolioNumber];
     if (!lease)
         lease = std::make_unique<TLease>(LockKind(), QString::number(AFolioNumber));
-    // Asked again while still held (each save of the folio window asks): the
-    // lease is renewed in the background and the row was read when it was taken.
-    const bool readBefore = lease->Held() && Active() && !IsEmpty()
-                            && ActiveDataset().FieldByName(QStringLiteral("FolioNumber")).toInt() == AFolioNumber;
     if (!lease->Take(AOwner)) {
         FLockHolder = lease->Holder();
         FLeases.erase(AFolioNumber);
         return false;
     }
     FLockHolder = {};
+    return true;
+}
+
+bool TFolioFX::Lock(int AFolioNumber, const TLeaseOwner& AOwner)
+{
+    // Asked again while still held (each save of the folio window asks): the
+    // lease is renewed in the background and the row was read when it was taken.
+    const bool readBefore = Locked(AFolioNumber) && Active() && !IsEmpty()
+                            && ActiveDataset().FieldByName(QStringLiteral("FolioNumber")).toInt() == AFolioNumber;
+    if (!TakeLease(AFolioNumber, AOwner))
+        return false;
     if (readBefore)
         return true;
     Close();

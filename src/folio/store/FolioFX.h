@@ -41,6 +41,9 @@ public:
     // waiting, when another connection (another program, or another query of
     // this one) holds it: LockHolder() names who.
     bool Lock(int AFolioNumber, const TLeaseOwner& AOwner = TLeaseOwner::Current());
+    // Takes the folio's lease as Lock does, without reading the row: for a holder
+    // whose folio's rows are read by queries of their own.
+    bool TakeLease(int AFolioNumber, const TLeaseOwner& AOwner = TLeaseOwner::Current());
     // Lets go of the folio's lease at once.
     void Unlock(int AFolioNumber);
     // Whether this query holds the folio's lease (taken and not taken over since).

@@ -48,6 +48,28 @@ protected:
         };
         return controller;
     }
+
+    // Bills the sale through both steps, recording the statements it sends into
+    // ASent; gives them counted by the name each carries.
+    static QMap<QString, int> BilledCountingStatements(TFolioXX& AController, QStringList& ASent)
+    {
+        RecordStatementsOnThisThread(&ASent);
+        AController.FolioMX().SetFolioAction(faBill);
+        AController.ExecuteFolioAction();
+        AController.ExecuteFolioAction();
+        RecordStatementsOnThisThread(nullptr);
+        return Named(ASent);
+    }
+
+    // The statements counted by the name each carries.
+    static QMap<QString, int> Named(const QStringList& ASent)
+    {
+        QMap<QString, int> named;
+        for (const QString& sql : ASent)
+            if (sql.startsWith(QLatin1String("/*")))
+                ++named[sql.mid(2, sql.indexOf(QLatin1String("*/")) - 2)];
+        return named;
+    }
 };
 
 // The statements billing a cash-paid sale sends, both steps. PostgreSQL sends
@@ -110,18 +132,9 @@ TEST_F(ReceiptWriting, ABillOfASaleSendsNoStatementTwiceThatItNeedsOnce)
 {
     std::unique_ptr<TFolioXX> controller = PaidSale();
     ASSERT_TRUE(controller);
-    TFolioMX& manager = controller->FolioMX();
     QStringList sent;
-    RecordStatementsOnThisThread(&sent);
-    manager.SetFolioAction(faBill);
-    controller->ExecuteFolioAction();
-    controller->ExecuteFolioAction();
-    RecordStatementsOnThisThread(nullptr);
+    const QMap<QString, int> named = BilledCountingStatements(*controller, sent);
     ASSERT_EQ(Bills(), QStringLiteral("500 valid 5 fiscal 41"));
-    QMap<QString, int> named;
-    for (const QString& sql : sent)
-        if (sql.startsWith(QLatin1String("/*")))
-            ++named[sql.mid(2, sql.indexOf(QLatin1String("*/")) - 2)];
     EXPECT_EQ(named.value(QStringLiteral("TFolioFX.SelectTotalFolioCheck")), 1)
         << "the bill's own sums only: a sale is billed whatever the folio's say";
     EXPECT_EQ(named.value(QStringLiteral("TTransactionFX.SelectFolio")), 1) << "the lines read again once, billed";
@@ -133,7 +146,58 @@ TEST_F(ReceiptWriting, ABillOfASaleSendsNoStatementTwiceThatItNeedsOnce)
         << "the folio's row read once for the bill; each save keeps the lease it holds without reading it again";
     EXPECT_EQ(named.value(QStringLiteral("TReceiptFX.SetNumbers")), TTestDatabase::UsePostgres() ? 0 : 1)
         << "on a server the bill's numbers are written by the draw that holds the series' row";
+    EXPECT_EQ(named.value(QStringLiteral("TPersonnelFX.UserIDCodeById")), 0)
+        << "the signed-in maker's code was read at the login";
     EXPECT_LE(sent.size(), BillStatements()) << sent.join('\n').toStdString();
+}
+
+// The window's lease on the sale's folio is taken without reading the folio's
+// row again: the window read it as it opened the folio.
+TEST_F(ReceiptWriting, ASalesFolioIsLeasedWithoutReadingItsRowAgain)
+{
+    QStringList sent;
+    RecordStatementsOnThisThread(&sent);
+    std::unique_ptr<TFolioXX> controller = SalesFolio();
+    RecordStatementsOnThisThread(nullptr);
+    ASSERT_TRUE(controller);
+    TFolioMX& manager = controller->FolioMX();
+    EXPECT_FALSE(manager.FolioLocked()) << "the window holds its folio";
+    EXPECT_FALSE(manager.FolioLockUnchecked());
+    EXPECT_EQ(Named(sent).value(QStringLiteral("TFolioFX.CreateSQL")), 0) << sent.join('\n').toStdString();
+    // Another holder finds the folio held.
+    TFolioFX other;
+    EXPECT_FALSE(other.TakeLease(manager.FolioId(), TLeaseOwner::Current()));
+}
+
+// The hotel's data a bill prints (its country, EAN, currency and mail address) is
+// read with the hotel's row once a session: the next sale's bill reads none of it
+// and prints the same.
+TEST_F(ReceiptWriting, TheNextBillReadsNoneOfTheHotelsDataAndPrintsTheSame)
+{
+    db.Exec("INSERT INTO CustomerEANS (CustomerNumber, EANType, EAN) VALUES (1, 0, '7350000000002')");
+    QList<QMap<QString, QVariant>> headers;
+    QList<QMap<QString, int>> reads;
+    for (int sale = 0; sale < 2; ++sale) {
+        std::unique_ptr<TFolioXX> controller = PaidSale();
+        ASSERT_TRUE(controller);
+        QMap<QString, QVariant> header;
+        controller->OnReceiptWrite = [&](TFolioXX* sender, bool& result) {
+            result = Output.DoReceiptWrite(*sender->ReceiptMX());
+            TBasicClient& bill = sender->ReceiptMX()->BillCD();
+            for (const char* field : {"HotelEntityID", "HotelCountryCode", "CurrencyCode", "HotelEmail", "UserIDCode"})
+                header.insert(QLatin1String(field), bill.FieldByName(QLatin1String(field)));
+        };
+        QStringList sent;
+        reads << BilledCountingStatements(*controller, sent);
+        headers << header;
+    }
+    ASSERT_FALSE(headers.at(0).isEmpty()) << "the first bill was put out";
+    EXPECT_EQ(headers.at(1), headers.at(0));
+    EXPECT_EQ(headers.at(0).value(QStringLiteral("HotelEntityID")).toString(), QStringLiteral("7350000000002"));
+    EXPECT_EQ(headers.at(0).value(QStringLiteral("UserIDCode")).toString(), GetLoginSMX()->UserName());
+    for (const char* read :
+         {"TCustomerFX.CreateSQL", "TEANFX.CreateSQL", "TCountryFX.CreateSQL", "TMailAddressesFX.CreateSQL"})
+        EXPECT_EQ(reads.at(1).value(QLatin1String(read)), 0) << read;
 }
 
 TEST_F(ReceiptWriting, ARefusedApprovalLeavesTheBillCancelledAndTheBalanceAsBeforeThePayment)
