@@ -1,5 +1,6 @@
 #include "reports/ui/ReportCheckSections.h"
 
+#include "controls/ui/FlowLayout.h"
 #include "controls/ui/OrvantaCheckListBox.h"
 #include "reports/ui/StandardReportForm.h"
 #include "settings/HotelSetupTX.h"
@@ -70,18 +71,15 @@ TReportCheckSections::TSection TReportCheckSections::Add(QScrollArea* APanel, co
     AddToPanel(APanel, section.List);
     auto* buttons = new QWidget(content);
     buttons->setObjectName(QStringLiteral("pnl") + QLatin1String(AName));
-    auto* row = new QHBoxLayout(buttons);
+    // Side by side, or one under the other in a column too narrow for both.
+    auto* row = new TFlowLayout(buttons, 2, 2);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
     section.All = new QPushButton(buttons);
     section.All->setObjectName(QLatin1String(AName) + QStringLiteral("All"));
     section.None = new QPushButton(buttons);
     section.None->setObjectName(QLatin1String(AName) + QStringLiteral("None"));
-    // The buttons share the panel's width, however narrow it is.
-    for (QPushButton* button : {section.All, section.None}) {
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    for (QPushButton* button : {section.All, section.None})
         row->addWidget(button);
-    }
     AddToPanel(APanel, buttons);
     // The list's own switches on a row of their own.
     if (!AExtra.isEmpty()) {
