@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -659,6 +660,23 @@ static bool InOptionPanels(const QWidget* AWidget)
     return false;
 }
 
+// What AControl's caption asks: a push button its text and the style's margins
+// beside it (the style makes a button with a short caption wider than that, and
+// lets a narrower one show its caption whole), the others their size hint.
+static int CaptionNeed(QWidget* AControl)
+{
+    auto* button = qobject_cast<QPushButton*>(AControl);
+    if (!button)
+        return AControl->sizeHint().width();
+    // The margins, measured on a caption longer than the style's least width.
+    QPushButton longer(QString(40, QLatin1Char('M')));
+    longer.setFont(button->font());
+    longer.setStyle(button->style());
+    const int margins = longer.sizeHint().width() - longer.fontMetrics().horizontalAdvance(longer.text());
+    return std::min(button->sizeHint().width(),
+                    button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + margins);
+}
+
 // The controls of AWindow whose caption is not whole: a check box or radio button
 // narrower than its caption asks beside its mark, or a button or label of the
 // report's option panels narrower than its caption asks, or the parts it stands
@@ -676,9 +694,9 @@ static QStringList CutCaptions(QWidget* AWindow)
         if (!control->isVisible() || text.trimmed().isEmpty())
             continue;
         const int shown = std::min(control->width(), ShownWidth(control));
-        if (control->sizeHint().width() > shown)
+        if (const int need = CaptionNeed(control); need > shown)
             cut << PictureChecks::PathOf(control, AWindow) + QStringLiteral(": \"") + text
-                       + QStringLiteral("\" needs %1 px of %2").arg(control->sizeHint().width()).arg(shown);
+                       + QStringLiteral("\" needs %1 px of %2").arg(need).arg(shown);
     }
     return cut;
 }

@@ -1,6 +1,5 @@
 #include "reports/ui/ReportCheckSections.h"
 
-#include "controls/ui/FlowLayout.h"
 #include "controls/ui/OrvantaCheckListBox.h"
 #include "reports/ui/StandardReportForm.h"
 #include "settings/HotelSetupTX.h"
@@ -71,15 +70,18 @@ TReportCheckSections::TSection TReportCheckSections::Add(QScrollArea* APanel, co
     AddToPanel(APanel, section.List);
     auto* buttons = new QWidget(content);
     buttons->setObjectName(QStringLiteral("pnl") + QLatin1String(AName));
-    // Side by side, or one under the other in a column too narrow for both.
-    auto* row = new TFlowLayout(buttons, 2, 2);
+    auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
     section.All = new QPushButton(buttons);
     section.All->setObjectName(QLatin1String(AName) + QStringLiteral("All"));
     section.None = new QPushButton(buttons);
     section.None->setObjectName(QLatin1String(AName) + QStringLiteral("None"));
-    for (QPushButton* button : {section.All, section.None})
+    // The buttons share the panel's width, however narrow it is.
+    for (QPushButton* button : {section.All, section.None}) {
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         row->addWidget(button);
+    }
     AddToPanel(APanel, buttons);
     // The list's own switches on a row of their own.
     if (!AExtra.isEmpty()) {
