@@ -716,6 +716,22 @@ static QStringList Panels(QWidget* AWindow, bool AShown)
     return found;
 }
 
+// The option panels of a report window that stand over one another.
+static QStringList Overlapping(QWidget* AWindow)
+{
+    QStringList found;
+    QList<QScrollArea*> shown;
+    if (QWidget* panels = AWindow->findChild<QWidget*>(QStringLiteral("pnlPanels")))
+        for (QScrollArea* panel : panels->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
+            if (panel->isVisibleTo(AWindow)) {
+                for (const QScrollArea* other : shown)
+                    if (other->geometry().intersects(panel->geometry()))
+                        found << other->objectName() + QStringLiteral(" and ") + panel->objectName();
+                shown << panel;
+            }
+    return found;
+}
+
 // AWindow at the smallest size it lets itself be made, 600 pixels high, as a
 // person sees it once what the resize posted is done (a scroll bar shows itself
 // after its range grew).
@@ -777,6 +793,7 @@ TEST_F(PictureChecksScreen, EveryReportsOptionCaptionsAreWholeAndItsUnusedPanels
             EXPECT_EQ(hidden(live->get()), unusedOf(live->get())) << "shown";
             Smallest(live->get());
             EXPECT_EQ(hidden(live->get()), unusedOf(live->get())) << "made smallest";
+            EXPECT_EQ(Listed(Overlapping(live->get())), "") << "made smallest";
             ASSERT_EQ(TLocalization::LanguageChange(id), TLocalization::lcDone);
             QApplication::processEvents();
             Smallest(live->get());
@@ -790,6 +807,7 @@ TEST_F(PictureChecksScreen, EveryReportsOptionCaptionsAreWholeAndItsUnusedPanels
             resizedTwice(fresh->get());
             EXPECT_EQ(hidden(fresh->get()), unusedOf(fresh->get())) << "made in the language and resized";
             EXPECT_EQ(Listed(CutCaptions(fresh->get())), "") << "made in the language and resized";
+            EXPECT_EQ(Listed(Overlapping(fresh->get())), "") << "made in the language and resized";
             fresh->get()->close();
             live->get()->close();
         }

@@ -321,9 +321,10 @@ void TStandardReportModulForm_W10::ShowUsage(TUsageType AUsage, QLabel* AImage)
         QScrollArea* panel = panelNamed(column.ComponentName);
         if (!panel)
             continue;
-        const bool visible = (AUsage == utAll || AUsage == column.UsageType) && !leftOut(panel);
-        panel->setVisible(visible);
-        if (!visible)
+        // A panel the report does without keeps its place: another stacks under it.
+        const bool used = AUsage == utAll || AUsage == column.UsageType;
+        panel->setVisible(used && !leftOut(panel));
+        if (!used)
             continue;
         int top = column.Top;
         if (column.StackUnder.isEmpty()) {
