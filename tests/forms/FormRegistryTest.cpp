@@ -28,8 +28,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMap>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -649,23 +651,85 @@ static int ShownWidth(const QWidget* AWidget)
     return std::max(0, shown.width());
 }
 
-// The check boxes and radio buttons of AWindow whose caption is not whole beside
-// its mark: the button is narrower than its caption asks, or the parts it stands
+// Whether AWidget stands in a report's option panels.
+static bool InOptionPanels(const QWidget* AWidget)
+{
+    for (const QWidget* w = AWidget; w; w = w->parentWidget())
+        if (w->objectName() == QLatin1String("pnlPanels"))
+            return true;
+    return false;
+}
+
+// What AControl's caption asks: a push button its text and the style's margins
+// beside it (the style makes a button with a short caption wider than that, and
+// lets a narrower one show its caption whole), the others their size hint.
+static int CaptionNeed(QWidget* AControl)
+{
+    auto* button = qobject_cast<QPushButton*>(AControl);
+    if (!button)
+        return AControl->sizeHint().width();
+    // The margins, measured on a caption longer than the style's least width.
+    QPushButton longer(QString(40, QLatin1Char('M')));
+    longer.setFont(button->font());
+    longer.setStyle(button->style());
+    const int margins = longer.sizeHint().width() - longer.fontMetrics().horizontalAdvance(longer.text());
+    return std::min(button->sizeHint().width(),
+                    button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() + margins);
+}
+
+// The controls of AWindow whose caption is not whole: a check box or radio button
+// narrower than its caption asks beside its mark, or a button or label of the
+// report's option panels narrower than its caption asks, or the parts it stands
 // in show less of it (a part that scrolls sideways shows the whole by scrolling).
 static QStringList CutCaptions(QWidget* AWindow)
 {
     QStringList cut;
-    for (QAbstractButton* box : AWindow->findChildren<QAbstractButton*>()) {
-        if ((!qobject_cast<QCheckBox*>(box) && !qobject_cast<QRadioButton*>(box)) || !box->isVisible()
-            || box->text().trimmed().isEmpty())
+    for (QWidget* control : AWindow->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* box = qobject_cast<QAbstractButton*>(control);
+            box && (qobject_cast<QCheckBox*>(box) || qobject_cast<QRadioButton*>(box) || InOptionPanels(box)))
+            text = box->text();
+        else if (auto* label = qobject_cast<QLabel*>(control); label && InOptionPanels(label))
+            text = label->text();
+        if (!control->isVisible() || text.trimmed().isEmpty())
             continue;
-        const int shown = std::min(box->width(), ShownWidth(box));
-        if (box->sizeHint().width() > shown)
-            if (box->sizeHint().width() > shown)
-                cut << PictureChecks::PathOf(box, AWindow) + QStringLiteral(": \"") + box->text()
-                           + QStringLiteral("\" needs %1 px of %2").arg(box->sizeHint().width()).arg(shown);
+        const int shown = std::min(control->width(), ShownWidth(control));
+        if (const int need = CaptionNeed(control); need > shown)
+            cut << PictureChecks::PathOf(control, AWindow) + QStringLiteral(": \"") + text
+                       + QStringLiteral("\" needs %1 px of %2").arg(need).arg(shown);
     }
     return cut;
+}
+
+// The option panels of a report window that it shows not (AShown false), or the
+// panels it does without: those whose menu button it hides.
+static QStringList Panels(QWidget* AWindow, bool AShown)
+{
+    QStringList found;
+    if (QWidget* panels = AWindow->findChild<QWidget*>(QStringLiteral("pnlPanels")))
+        for (QScrollArea* panel : panels->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
+            const QString menu = QStringLiteral("MenuButton_") + QString(panel->objectName()).remove("Panel");
+            const QWidget* button = AWindow->findChild<QWidget*>(menu);
+            if (AShown ? !panel->isVisibleTo(AWindow) : button && !button->isVisibleTo(AWindow))
+                found << panel->objectName();
+        }
+    return found;
+}
+
+// The option panels of a report window that stand over one another.
+static QStringList Overlapping(QWidget* AWindow)
+{
+    QStringList found;
+    QList<QScrollArea*> shown;
+    if (QWidget* panels = AWindow->findChild<QWidget*>(QStringLiteral("pnlPanels")))
+        for (QScrollArea* panel : panels->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
+            if (panel->isVisibleTo(AWindow)) {
+                for (const QScrollArea* other : shown)
+                    if (other->geometry().intersects(panel->geometry()))
+                        found << other->objectName() + QStringLiteral(" and ") + panel->objectName();
+                shown << panel;
+            }
+    return found;
 }
 
 // AWindow at the smallest size it lets itself be made, 600 pixels high, as a
@@ -700,10 +764,22 @@ TEST_F(PictureChecksScreen, TheJournalsCheckBoxCaptionsAreWholeInItsSmallestWind
 // in that language and switched to it while open: each check box's and radio
 // button's caption is whole beside its mark, its panel as wide as its captions
 // need (the bill, turnover, settlement, gift certificate and debtor reports cut
-// theirs in a narrow column).
-TEST_F(PictureChecksScreen, EveryReportsCheckBoxCaptionsAreWholeInItsSmallestWindowMadeOrSwitchedToEachLanguage)
+// theirs in a narrow column), and so is each button and label of its option
+// panels (the debtor's All/Default/None row, the owner house number caption).
+// The panels a report does without stay hidden once the window is made larger
+// and smaller again (a resize showed every panel).
+TEST_F(PictureChecksScreen, EveryReportsOptionCaptionsAreWholeAndItsUnusedPanelsHiddenMadeOrSwitchedToEachLanguage)
 {
     int reports = 0;
+    int unused = 0;
+    // Every step leaves hidden just the panels the report does without.
+    const auto hidden = [](QWidget* AWindow) { return Panels(AWindow, true).join(QLatin1Char(' ')).toStdString(); };
+    const auto unusedOf = [](QWidget* AWindow) { return Panels(AWindow, false).join(QLatin1Char(' ')).toStdString(); };
+    const auto resizedTwice = [](QWidget* AWindow) {
+        AWindow->resize(1000, 700);
+        QApplication::processEvents();
+        Smallest(AWindow);
+    };
     for (const auto& [language, id] : EnglishAndEachLanguage()) {
         SCOPED_TRACE(language);
         for (const QString& name : TFormRegistry::ClassNames()) {
@@ -713,20 +789,32 @@ TEST_F(PictureChecksScreen, EveryReportsCheckBoxCaptionsAreWholeInItsSmallestWin
                 continue;
             SCOPED_TRACE(name.toStdString());
             ++reports;
+            unused += int(Panels(live->get(), false).size());
+            EXPECT_EQ(hidden(live->get()), unusedOf(live->get())) << "shown";
             Smallest(live->get());
+            EXPECT_EQ(hidden(live->get()), unusedOf(live->get())) << "made smallest";
+            EXPECT_EQ(Listed(Overlapping(live->get())), "") << "made smallest";
             ASSERT_EQ(TLocalization::LanguageChange(id), TLocalization::lcDone);
             QApplication::processEvents();
             Smallest(live->get());
             EXPECT_EQ(Listed(CutCaptions(live->get())), "") << "switched while open";
+            resizedTwice(live->get());
+            EXPECT_EQ(hidden(live->get()), unusedOf(live->get())) << "switched while open and resized";
             const std::unique_ptr<TOpenForm> fresh = Shown(name);
             ASSERT_TRUE(fresh);
             Smallest(fresh->get());
             EXPECT_EQ(Listed(CutCaptions(fresh->get())), "") << "made in the language";
+            resizedTwice(fresh->get());
+            EXPECT_EQ(hidden(fresh->get()), unusedOf(fresh->get())) << "made in the language and resized";
+            EXPECT_EQ(Listed(CutCaptions(fresh->get())), "") << "made in the language and resized";
+            EXPECT_EQ(Listed(Overlapping(fresh->get())), "") << "made in the language and resized";
             fresh->get()->close();
             live->get()->close();
         }
     }
     EXPECT_GE(reports, 5 * 17) << "the report windows of the registry, in each language";
+    // The debtor, owner balance, accounts receivable and economy reports do without some.
+    EXPECT_GE(unused, 5 * 4) << "panels the reports do without";
 }
 
 } // namespace vendrix

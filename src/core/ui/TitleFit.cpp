@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QStringList>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace vendrix {
@@ -51,27 +53,46 @@ void FitTitle(QWidget* ADialog)
     ADialog->setMinimumWidth(QFontMetrics(title).horizontalAdvance(ShownTitle(ADialog->windowTitle())) + kTitleBarRoom);
 }
 
+namespace {
+
+// Wraps the caption of AControl (a button or a label) to ARoom pixels.
+template <typename TControl>
+void WrapText(TControl* AControl, int ARoom)
+{
+    if (AControl->text() != AControl->property(kWrapped).toString())
+        AControl->setProperty(kCaption, AControl->text());
+    const QString caption = AControl->property(kCaption).toString();
+    const QFontMetrics metrics = AControl->fontMetrics();
+    // The mark, the gap after it and the margins: what the control asks besides its text.
+    const int mark = AControl->sizeHint().width() - metrics.size(Qt::TextShowMnemonic, AControl->text()).width();
+    const QString text = ARoom > 0 ? Wrapped(metrics, caption, ARoom - mark) : caption;
+    AControl->setProperty(kWrapped, text);
+    // A wrapped caption is read on one line; a control the window named before it
+    // was first wrapped keeps its name.
+    if (!AControl->property(kNamed).isValid())
+        AControl->setProperty(kNamed, AControl->accessibleName().isEmpty());
+    if (AControl->property(kNamed).toBool()) {
+        const QString name = text != caption ? QString(caption).remove(QLatin1Char('&')) : QString();
+        if (AControl->accessibleName() != name)
+            AControl->setAccessibleName(name);
+    }
+    if (AControl->text() != text)
+        AControl->setText(text);
+}
+
+} // namespace
+
 void WrapCaption(QAbstractButton* AButton, int ARoom)
 {
-    if (AButton->text() != AButton->property(kWrapped).toString())
-        AButton->setProperty(kCaption, AButton->text());
-    const QString caption = AButton->property(kCaption).toString();
-    const QFontMetrics metrics = AButton->fontMetrics();
-    // The mark, the gap after it and the margins: what the button asks besides its text.
-    const int mark = AButton->sizeHint().width() - metrics.size(Qt::TextShowMnemonic, AButton->text()).width();
-    const QString text = ARoom > 0 ? Wrapped(metrics, caption, ARoom - mark) : caption;
-    AButton->setProperty(kWrapped, text);
-    // A wrapped caption is read on one line; a button the window named before it
-    // was first wrapped keeps its name.
-    if (!AButton->property(kNamed).isValid())
-        AButton->setProperty(kNamed, AButton->accessibleName().isEmpty());
-    if (AButton->property(kNamed).toBool()) {
-        const QString name = text != caption ? QString(caption).remove(QLatin1Char('&')) : QString();
-        if (AButton->accessibleName() != name)
-            AButton->setAccessibleName(name);
-    }
-    if (AButton->text() != text)
-        AButton->setText(text);
+    WrapText(AButton, ARoom);
+}
+
+void WrapCaption(QLabel* ALabel, int ARoom)
+{
+    // A label that shows a picture or rich text keeps it as it stands.
+    if (!ALabel->pixmap().isNull() || Qt::mightBeRichText(ALabel->text()))
+        return;
+    WrapText(ALabel, ARoom);
 }
 
 } // namespace vendrix

@@ -1,9 +1,10 @@
 #pragma once
 // A dialog as wide as its title bar needs to show the whole title beside the
 // bar's icon and buttons, whatever the language makes of the title; and a check
-// box or radio button whose caption takes as many lines as a narrow column asks.
+// box, radio button or label whose caption takes as many lines as a narrow column asks.
 
 class QAbstractButton;
+class QLabel;
 class QString;
 class QWidget;
 
@@ -23,5 +24,7 @@ void FitTitle(QWidget* ADialog);
 // a new language's caption is wrapped anew; a screen reader reads it on one line.
 // The lines depend on the caption and the room only.
 void WrapCaption(QAbstractButton* AButton, int ARoom);
+// The same for a label's plain text.
+void WrapCaption(QLabel* ALabel, int ARoom);
 
 } // namespace vendrix

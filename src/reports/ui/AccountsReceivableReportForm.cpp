@@ -29,8 +29,7 @@ TAcccountsReceivableReportForm::~TAcccountsReceivableReportForm() = default;
 void TAcccountsReceivableReportForm::FormCreate()
 {
     setMinimumWidth(700);
-    StatusPanel->hide();
-    MenuButton_Status->hide();
+    LeaveOut(StatusPanel);
 
     // The number fields take digits, "-" and the list's commas.
     QWidget* filters = PanelContent(FilterPanel);
@@ -138,7 +137,6 @@ void TAcccountsReceivableReportForm::changeEvent(QEvent* AEvent)
 void TAcccountsReceivableReportForm::showEvent(QShowEvent* AEvent)
 {
     TStandardReportModulForm_W10::showEvent(AEvent);
-    StatusPanel->hide();
     ShowControls();
 }
 

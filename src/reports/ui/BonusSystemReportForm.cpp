@@ -1,5 +1,6 @@
 #include "reports/ui/BonusSystemReportForm.h"
 
+#include "controls/ui/FlowLayout.h"
 #include "controls/ui/OrvantaCheckListBox.h"
 #include "core/FormatSettings.h"
 #include "session/LoginSMX.h"
@@ -25,12 +26,10 @@ const char* const kSortTexts[] = {QT_TRANSLATE_NOOP("vendrix::TBonusSystemReport
                                   QT_TRANSLATE_NOOP("vendrix::TBonusSystemReportForm", "Date"),
                                   QT_TRANSLATE_NOOP("vendrix::TBonusSystemReportForm", "Bonus points")};
 
-QPushButton* Button(QWidget* AParent, QHBoxLayout* ALayout, const char* AName)
+QPushButton* Button(QWidget* AParent, QLayout* ALayout, const char* AName)
 {
     auto* button = new QPushButton(AParent);
     button->setObjectName(QLatin1String(AName));
-    // Two share the narrow panel of a till's screen (a style's usual button is wider).
-    button->setMinimumWidth(50);
     ALayout->addWidget(button);
     return button;
 }
@@ -77,9 +76,9 @@ void TBonusSystemReportForm::FormCreate()
     edtCardNumber->setObjectName(QStringLiteral("edtCardNumber"));
     edtCardNumber->setMaxLength(50);
     TReportCheckSections::AddToPanel(FilterPanel, edtCardNumber);
-    // Two buttons a row, as the narrow panel has room for.
+    // Two buttons a row, or one under the other in the narrow panel of a till's screen.
     auto* buttons = new QWidget(filters);
-    auto* buttonLayout = new QHBoxLayout(buttons);
+    auto* buttonLayout = new TFlowLayout(buttons);
     buttonLayout->setContentsMargins(0, 0, 0, 0);
     btnAdd = Button(buttons, buttonLayout, "btnAdd");
     btnRemove = Button(buttons, buttonLayout, "btnRemove");

@@ -1,5 +1,6 @@
 #include "reports/ui/DebtorReportForm.h"
 
+#include "controls/ui/FlowLayout.h"
 #include "controls/ui/OrvantaCheckListBox.h"
 #include "session/LoginSMX.h"
 
@@ -49,18 +50,18 @@ Qt::CheckState CheckStateOf(TDebtorToggleState AState)
     return AState == dtsTicked ? Qt::Checked : AState == dtsGreyed ? Qt::PartiallyChecked : Qt::Unchecked;
 }
 
-// A row of buttons in a panel.
+// A row of buttons in a panel, going on in a second row where the column is too
+// narrow for all of them (the status panel's All/Default/None).
 QWidget* ButtonRow(QScrollArea* APanel, const QList<QPushButton**>& AButtons, const QList<const char*>& ANames)
 {
     auto* row = new QWidget(TStandardReportModulForm_W10::PanelContent(APanel));
-    auto* layout = new QHBoxLayout(row);
+    auto* layout = new TFlowLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < AButtons.size(); ++i) {
         *AButtons[i] = new QPushButton(row);
         (*AButtons[i])->setObjectName(QLatin1String(ANames[i]));
         layout->addWidget(*AButtons[i]);
     }
-    layout->addStretch(1);
     TReportCheckSections::AddToPanel(APanel, row);
     return row;
 }
@@ -80,8 +81,7 @@ void TDebtorReportForm::FormCreate()
 {
     setMinimumWidth(700);
     // The report runs for one date, the window's from date.
-    PeriodPanel->hide();
-    MenuButton_Period->hide();
+    LeaveOut(PeriodPanel);
 
     for (const char* name : kStatusNames) {
         auto* box = new QCheckBox(PanelContent(StatusPanel));
@@ -241,7 +241,6 @@ void TDebtorReportForm::changeEvent(QEvent* AEvent)
 void TDebtorReportForm::showEvent(QShowEvent* AEvent)
 {
     TStandardReportModulForm_W10::showEvent(AEvent);
-    PeriodPanel->hide();
     if (!FShown) {
         FShown = true;
         ReadToggles();
@@ -253,7 +252,6 @@ void TDebtorReportForm::showEvent(QShowEvent* AEvent)
 void TDebtorReportForm::ShowUsage(TUsageType AUsage, QLabel* AImage)
 {
     TStandardReportModulForm_W10::ShowUsage(AUsage, AImage);
-    PeriodPanel->hide();
     if (StatusPanel->isVisibleTo(this) && AUsage == utAll)
         StatusPanel->move(PeriodPanel->pos());
 }

@@ -25,10 +25,8 @@ void TEconomyInBalanceReportForm::FormCreate()
 {
     setMinimumWidth(640);
     // The report is of the day before the system date, whatever the period.
-    PeriodPanel->hide();
-    MenuButton_Period->hide();
-    StatusPanel->hide();
-    MenuButton_Status->hide();
+    LeaveOut(PeriodPanel);
+    LeaveOut(StatusPanel);
 
     const TReportCheckSections::TSection hotels = FSections.Add(FilterPanel, "rzclHotel");
     rzclHotel = hotels.List;
@@ -98,13 +96,6 @@ void TEconomyInBalanceReportForm::changeEvent(QEvent* AEvent)
     TStandardReportModulForm_W10::changeEvent(AEvent);
     if (AEvent->type() == QEvent::LanguageChange && rbFolio)
         ApplyLanguage();
-}
-
-void TEconomyInBalanceReportForm::showEvent(QShowEvent* AEvent)
-{
-    TStandardReportModulForm_W10::showEvent(AEvent);
-    PeriodPanel->hide();
-    StatusPanel->hide();
 }
 
 void TEconomyInBalanceReportForm::ShowControls()

@@ -36,7 +36,6 @@ protected:
     void SetFormComponents() override;
     void ReadProperties(TIniText& APSFile, const QString& AKey) override;
     void changeEvent(QEvent* AEvent) override;
-    void showEvent(QShowEvent* AEvent) override;
 
 private:
     void FormCreate();

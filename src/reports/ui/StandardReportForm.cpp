@@ -96,7 +96,7 @@ QScrollArea* TStandardReportModulForm_W10::MakePanel(const char* AName, const ch
     panel->setWidget(content);
     for (QLabel* clickable : {titleImage, title, info})
         clickable->installEventFilter(this);
-    FPanels.push_back({panel, ACaption, title, info});
+    FPanels.push_back({panel, ACaption, title, info, false});
     return panel;
 }
 
@@ -222,15 +222,8 @@ bool TStandardReportModulForm_W10::event(QEvent* AEvent)
     // The report gives its own controls their captions in its change and show
     // events, after this one's: the panels are measured again once all of them
     // speak the language.
-    if (AEvent->type() == QEvent::LanguageChange || AEvent->type() == QEvent::Show) {
-        // The panels the report hid stay hidden.
-        QList<QPair<QScrollArea*, bool>> shown;
-        for (const TPanel& panel : FPanels)
-            shown.append({panel.Panel, panel.Panel->isVisibleTo(this)});
+    if (AEvent->type() == QEvent::LanguageChange || AEvent->type() == QEvent::Show)
         FormResize();
-        for (const auto& [panel, visible] : shown)
-            panel->setVisible(visible);
-    }
     return done;
 }
 
@@ -256,6 +249,18 @@ void TStandardReportModulForm_W10::SetImageSelected(QLabel* AImage, bool ASelect
 {
     AImage->setProperty(kSelectedProperty, ASelected);
     AImage->setPixmap(InfoPixmap(ASelected));
+}
+
+void TStandardReportModulForm_W10::LeaveOut(QScrollArea* APanel)
+{
+    for (TPanel& panel : FPanels)
+        if (panel.Panel == APanel) {
+            panel.LeftOut = true;
+            for (const auto& [button, caption] : FButtons)
+                if (qstrcmp(caption, panel.Caption) == 0)
+                    button->hide();
+        }
+    APanel->hide();
 }
 
 void TStandardReportModulForm_W10::SetReportAutomationType(TReportAutomationReportType AType)
@@ -300,6 +305,10 @@ void TStandardReportModulForm_W10::ShowUsage(TUsageType AUsage, QLabel* AImage)
                 return panel.Panel;
         return nullptr;
     };
+    const auto leftOut = [this](const QScrollArea* APanel) {
+        return std::any_of(FPanels.cbegin(), FPanels.cend(),
+                           [APanel](const TPanel& AEntry) { return AEntry.Panel == APanel && AEntry.LeftOut; });
+    };
     const bool stacked = AUsage != utAll;
     int sum = 0;
     for (const TDynamicFittetColumn& column : LayoutTable())
@@ -312,9 +321,10 @@ void TStandardReportModulForm_W10::ShowUsage(TUsageType AUsage, QLabel* AImage)
         QScrollArea* panel = panelNamed(column.ComponentName);
         if (!panel)
             continue;
-        const bool visible = AUsage == utAll || AUsage == column.UsageType;
-        panel->setVisible(visible);
-        if (!visible)
+        // A panel the report does without keeps its place: another stacks under it.
+        const bool used = AUsage == utAll || AUsage == column.UsageType;
+        panel->setVisible(used && !leftOut(panel));
+        if (!used)
             continue;
         int top = column.Top;
         if (column.StackUnder.isEmpty()) {
@@ -343,21 +353,31 @@ int TStandardReportModulForm_W10::PanelMargins(QScrollArea* APanel)
 
 int TStandardReportModulForm_W10::NeededWidth(QScrollArea* APanel)
 {
-    // Check boxes and radio buttons ask for their caption's lines beside their
-    // mark; the panel's other controls make do with the column's width.
-    int widest = 0;
-    for (QAbstractButton* button : PanelContent(APanel)->findChildren<QAbstractButton*>())
-        if ((qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) && button->isVisibleTo(APanel))
-            widest = std::max(widest, button->sizeHint().width());
-    return widest + PanelMargins(APanel);
+    // What the panel's layout needs to show each of its controls whole: check
+    // boxes, radio buttons and labels as their wrapped captions ask, buttons and
+    // rows of them as wide as their captions (a row of buttons that flows is as
+    // wide as its widest); lists and fields make do with the column's width.
+    // A row's layout tells the panel's that its captions changed only once the
+    // events are done: all of them measure afresh.
+    QWidget* content = PanelContent(APanel);
+    for (QLayout* layout : content->findChildren<QLayout*>())
+        layout->invalidate();
+    const QMargins margins = content->layout()->contentsMargins();
+    return content->layout()->minimumSize().width() - margins.left() - margins.right() + PanelMargins(APanel);
 }
 
 void TStandardReportModulForm_W10::WrapPanelCaptions(int AColumnWidth)
 {
-    for (const TPanel& panel : FPanels)
+    for (const TPanel& panel : FPanels) {
+        const int room = AColumnWidth > 0 ? AColumnWidth - PanelMargins(panel.Panel) : 0;
         for (QAbstractButton* button : PanelContent(panel.Panel)->findChildren<QAbstractButton*>())
             if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
-                WrapCaption(button, AColumnWidth > 0 ? AColumnWidth - PanelMargins(panel.Panel) : 0);
+                WrapCaption(button, room);
+        // The panel's title stands on its line beside its images.
+        for (QLabel* label : PanelContent(panel.Panel)->findChildren<QLabel*>())
+            if (label != panel.Title)
+                WrapCaption(label, room);
+    }
 }
 
 void TStandardReportModulForm_W10::FormResize()

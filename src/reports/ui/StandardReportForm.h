@@ -44,6 +44,9 @@ public:
     // Shows the panels of AUsage (all for utAll) and arranges them; AImage, when
     // visible, shows "selected".
     virtual void ShowUsage(TUsageType AUsage, QLabel* AImage);
+    // The report does without APanel: it and its menu button stay hidden whatever
+    // the window shows (all panels, one of them, after a resize or a language switch).
+    void LeaveOut(QScrollArea* APanel);
     // What every menu button runs: releases all, shows the usage of the sender.
     void MenuButton_AllClick(QToolButton* ASender);
 
@@ -98,13 +101,12 @@ private:
     void FormCreate();
     void ApplyLanguage();
     void FormResize();
-    // The width APanel needs to show its check boxes' and radio buttons' captions
-    // as they stand now.
+    // The width APanel needs to show its controls' captions as they stand now.
     static int NeededWidth(QScrollArea* APanel);
     // What APanel takes beside its controls.
     static int PanelMargins(QScrollArea* APanel);
-    // The panels' check box and radio button captions wrapped to a column that
-    // wide, or on one line (0).
+    // The panels' check box, radio button and label captions wrapped to a column
+    // that wide, or on one line (0).
     void WrapPanelCaptions(int AColumnWidth);
     QScrollArea* MakePanel(const char* AName, const char* ACaption);
     QToolButton* MakeMenuButton(const char* AName, const char* ACaption);
@@ -120,6 +122,8 @@ private:
         const char* Caption;
         QLabel* Title;
         QLabel* Info;
+        // The report does without it (LeaveOut).
+        bool LeftOut;
     };
     QList<TPanel> FPanels;
     QList<QPair<QToolButton*, const char*>> FButtons;
