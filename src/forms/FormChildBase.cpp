@@ -31,7 +31,8 @@ QFrame* Panel(QWidget* AParent)
 QPushButton* Button(QFrame* APanel, const QString& ACaption, const char* AName)
 {
     auto* button = new QPushButton(ACaption, APanel);
-    button->setObjectName(QLatin1String(AName));
+    if (AName)
+        button->setObjectName(QLatin1String(AName));
     APanel->layout()->addWidget(button);
     return button;
 }
@@ -73,7 +74,9 @@ TFormChildBase::TFormChildBase(QWidget* AOwner, bool ASkinned) : TFormOrvanta(AO
     PanelSaveClose = Panel(PanelBottom);
     bbSave = Button(PanelSaveClose, tr("&Save"), "bbSave");
     bbSaveClose = Button(PanelSaveClose, tr("S&ave/Close"), "bbSaveClose");
-    bbClose = Button(PanelSaveClose, tr("&Close"), "bbClose");
+    // Close goes without its name: the main window's system bar has the bbClose
+    // that closes the window in front, and that name finds it.
+    bbClose = Button(PanelSaveClose, tr("&Close"), nullptr);
     bottom->addWidget(PanelZoom);
     bottom->addWidget(PanelBasicFunctions);
     bottom->addStretch(1);

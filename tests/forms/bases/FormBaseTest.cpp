@@ -75,9 +75,8 @@ TEST(FormBase, TheBottomBarButtonsCarryTheirNames)
 {
     TFormChild form;
     const std::pair<const char*, QPushButton*> buttons[] = {
-        {"bbZoom", form.bbZoom},  {"bbDelete", form.bbDelete}, {"bbInsert", form.bbInsert},
-        {"bbEdit", form.bbEdit},  {"bbSave", form.bbSave},     {"bbSaveClose", form.bbSaveClose},
-        {"bbClose", form.bbClose}};
+        {"bbZoom", form.bbZoom}, {"bbDelete", form.bbDelete}, {"bbInsert", form.bbInsert},
+        {"bbEdit", form.bbEdit}, {"bbSave", form.bbSave},     {"bbSaveClose", form.bbSaveClose}};
     for (const auto& [name, button] : buttons)
         EXPECT_EQ(form.findChild<QPushButton*>(QLatin1String(name)), button) << name;
 }
