@@ -10,7 +10,8 @@
 # arriving today, one in house and one departing today with the nights on their
 # room folios and the one in house with spa tickets for three days, two meeting rooms with the company's meeting today, a gift
 # certificate sold by a ware and by a payment button, numbered from its series and
-# printed with the bill, with its redeem payment, a bonus-points customer, follow-ups and
+# printed with the bill, with its redeem payment, a bonus-points customer, the guests'
+# interests as categories, follow-ups and
 # calendar notes; the day colours of the coming weeks and two room products with
 # their rates per room type and night; a table booked tonight; and yesterday's
 # receipts of the bar's till, so that its Z report can be printed. A data folder

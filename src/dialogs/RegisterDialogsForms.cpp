@@ -19,8 +19,10 @@ void RegisterDialogsForms()
         QStringLiteral("TPeriodSelectionForm"),
         {TFormRegistry::NoRoad("no window of this program opens it: the note dialog's period is not asked for")},
         [](QWidget* parent) { return new TPeriodSelectionForm(parent); });
-    // The status picker with the open-invoices list's statuses ticked.
-    TFormRegistry::Register(QStringLiteral("TResSelectStatusForm"), {{"TTablesForm", "sbSelectStatuses"}},
+    // The status picker with the open-invoices list's statuses ticked; the Rooms
+    // list and the Tables overview open it from their status button.
+    TFormRegistry::Register(QStringLiteral("TResSelectStatusForm"),
+                            {{"TformMultiPurposeVendrix", "sbSelectStatuses"}, {"TTablesForm", "sbSelectStatuses"}},
                             [](QWidget* parent) {
                                 auto* form = new TResSelectStatusForm(parent);
                                 form->CheckedButtons = TReservationStatusSet{}.Include(rsConfirmed).Include(rsInhouse);

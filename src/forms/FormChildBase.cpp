@@ -26,9 +26,13 @@ QFrame* Panel(QWidget* AParent)
     return panel;
 }
 
-QPushButton* Button(QFrame* APanel, const QString& ACaption)
+// The button known by its name, as the windows built on this base and their
+// settings refer to it.
+QPushButton* Button(QFrame* APanel, const QString& ACaption, const char* AName)
 {
     auto* button = new QPushButton(ACaption, APanel);
+    if (AName)
+        button->setObjectName(QLatin1String(AName));
     APanel->layout()->addWidget(button);
     return button;
 }
@@ -59,18 +63,20 @@ TFormChildBase::TFormChildBase(QWidget* AOwner, bool ASkinned) : TFormOrvanta(AO
     layout->addWidget(PanelBottom);
 
     PanelZoom = Panel(PanelBottom);
-    bbZoom = Button(PanelZoom, QString());
+    bbZoom = Button(PanelZoom, QString(), "bbZoom");
     bbZoom->setFocusPolicy(Qt::NoFocus);
     bbZoom->setFixedWidth(28);
     PanelBasicFunctions = Panel(PanelBottom);
-    bbDelete = Button(PanelBasicFunctions, tr("&Delete"));
-    bbInsert = Button(PanelBasicFunctions, tr("&New"));
+    bbDelete = Button(PanelBasicFunctions, tr("&Delete"), "bbDelete");
+    bbInsert = Button(PanelBasicFunctions, tr("&New"), "bbInsert");
     bbInsert->setToolTip(tr("Insert record"));
-    bbEdit = Button(PanelBasicFunctions, tr("&Edit"));
+    bbEdit = Button(PanelBasicFunctions, tr("&Edit"), "bbEdit");
     PanelSaveClose = Panel(PanelBottom);
-    bbSave = Button(PanelSaveClose, tr("&Save"));
-    bbSaveClose = Button(PanelSaveClose, tr("S&ave/Close"));
-    bbClose = Button(PanelSaveClose, tr("&Close"));
+    bbSave = Button(PanelSaveClose, tr("&Save"), "bbSave");
+    bbSaveClose = Button(PanelSaveClose, tr("S&ave/Close"), "bbSaveClose");
+    // Close goes without its name: the main window's system bar has the bbClose
+    // that closes the window in front, and that name finds it.
+    bbClose = Button(PanelSaveClose, tr("&Close"), nullptr);
     bottom->addWidget(PanelZoom);
     bottom->addWidget(PanelBasicFunctions);
     bottom->addStretch(1);

@@ -12,6 +12,7 @@
 #include "schema/DatabaseSchema.h"
 #include "settings/HotelSetupTX.h"
 
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -654,19 +655,31 @@ TEST_F(OwnerProcedures, TheReservationRowsNameEachGuestOnceWithItsNightsAndNet)
     std::sort(got.begin(), got.end());
     EXPECT_EQ(got, want);
 
-    // Posting the owner's share from the out-room is refused, naming the setting.
-    TExtStoredProc post(QStringLiteral("OwnerReportReservationsByTransactions"));
-    post.ParamByName(QStringLiteral("AStartDateTime")).Value = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
-    post.ParamByName(QStringLiteral("AEndDateTime")).Value = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
-    post.ParamByName(QStringLiteral("AReservationStatusStr")).Value = QStringLiteral("5");
-    post.ParamByName(QStringLiteral("ARoomNumberStr")).Value = QStringLiteral("3");
-    post.ParamByName(QStringLiteral("AHotelNumber")).Value = 1;
-    post.ParamByName(QStringLiteral("AAddToFolio")).Value = true;
-    try {
-        post.ExecProc();
-        ADD_FAILURE() << "the posting form ran";
-    } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().contains(QStringLiteral("hsOwnerFolioUpdateEnabled"))) << e.Message().toStdString();
+    // Posting the owner's share from the out-room is refused for an owner's room,
+    // naming the setting; a room without an owner has nothing to post, and its
+    // out-room goes on with nothing written.
+    const auto count = [this] {
+        QSqlQuery q = db.Exec("SELECT COUNT(*) FROM Transactions");
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    const int lines = count();
+    for (const auto& [room, refused] : {std::pair{"3", true}, std::pair{"7", false}, std::pair{"6-7", true}}) {
+        SCOPED_TRACE(room);
+        TExtStoredProc post(QStringLiteral("OwnerReportReservationsByTransactions"));
+        post.ParamByName(QStringLiteral("AStartDateTime")).Value = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
+        post.ParamByName(QStringLiteral("AEndDateTime")).Value = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
+        post.ParamByName(QStringLiteral("AReservationStatusStr")).Value = QStringLiteral("5");
+        post.ParamByName(QStringLiteral("ARoomNumberStr")).Value = QString::fromLatin1(room);
+        post.ParamByName(QStringLiteral("AHotelNumber")).Value = 1;
+        post.ParamByName(QStringLiteral("AAddToFolio")).Value = true;
+        try {
+            post.ExecProc();
+            EXPECT_FALSE(refused) << "the posting form ran";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(refused) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("hsOwnerFolioUpdateEnabled"))) << e.Message().toStdString();
+        }
+        EXPECT_EQ(count(), lines);
     }
     TTransactionFX noStatus;
     noStatus.SelectOwnerReservations(QDateTime(QDate(2026, 2, 1), QTime(0, 0)),

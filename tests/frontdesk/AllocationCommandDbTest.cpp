@@ -289,9 +289,12 @@ TEST_F(AllocationCommand,
     EXPECT_EQ(calls[0].LineNumber, 10);
 }
 
-TEST_F(AllocationCommand, AllocationCommandOutRoomWithTheOwnerFolioUpdateIsRefusedNamingTheSettingAfterTheRollBack)
+// An owner's room: what its out-room posts on the owner's folio is not defined.
+TEST_F(AllocationCommand,
+       AllocationCommandOutRoomWithTheOwnerFolioUpdateIsRefusedForAnOwnersRoomNamingTheSettingAfterTheRollBack)
 {
     Book(10, 301, 500, {1}, 5, "20240103", "20240105");
+    db.Exec("UPDATE Rooms SET CustomerNumber = 801 WHERE RoomNumber = 301");
     ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsOwnerFolioUpdateEnabled, true, 0));
     class TPrompter : public TDialogPrompter {
     public:
@@ -313,7 +316,6 @@ TEST_F(AllocationCommand, AllocationCommandOutRoomWithTheOwnerFolioUpdateIsRefus
     wrapper->LineNumber = 10;
     const bool result = wrapper->Execute();
     TDialog::SetPrompter(before);
-    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsOwnerFolioUpdateEnabled, false, 0));
     EXPECT_FALSE(result);
     ASSERT_EQ(prompter.Shown.size(), 1);
     EXPECT_TRUE(prompter.Shown[0].contains(QStringLiteral("hsOwnerFolioUpdateEnabled")))
@@ -324,10 +326,15 @@ TEST_F(AllocationCommand, AllocationCommandOutRoomWithTheOwnerFolioUpdateIsRefus
     EXPECT_FALSE(FollowUps->Notes().contains(QStringLiteral("Outroom")));
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM LockedReservations"), 0);
 
-    // Without the setting the out-room goes on as before.
+    // A room without an owner has no owner's folio to update: with the setting
+    // on, its out-room goes on.
+    db.Exec("UPDATE Rooms SET CustomerNumber = 0 WHERE RoomNumber = 301");
     auto command = Command<TOutRoomNative>(500, 1, 10);
-    ASSERT_TRUE(command->Execute()) << command->ErrorMessage().toStdString();
+    const bool released = command->Execute();
+    ASSERT_TRUE(THotelSetupTX::SetSettingBool(hsOwnerFolioUpdateEnabled, false, 0));
+    ASSERT_TRUE(released) << command->ErrorMessage().toStdString();
     EXPECT_EQ(Room(10), -1);
+    EXPECT_TRUE(FollowUps->Notes().contains(QStringLiteral("Outroom")));
 }
 
 TEST_F(AllocationCommand, AllocationCommandWrapperAsksTheLockHandlingOnceBeforeTheUnit)

@@ -19,6 +19,7 @@
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "conference/halls/HallTableSetupFX.h"
 #include "customers/calendar/CalendarNoteFX.h"
+#include "customers/categories/CategoryManager.h"
 #include "customers/CustomerFX.h"
 #include "customers/profile/CustomerFieldsPerHotelFX.h"
 #include "folio/store/FolioFX.h"
@@ -422,6 +423,13 @@ TEST_F(SampleHotel, TheFollowUpsAreOpenForTheStaffAndTheCalendarHasItsNotes)
         Scalar(
             QStringLiteral("SELECT COUNT(*) FROM CustomerXTABFollowUP WHERE CustomerNumber = %1").arg(stays.Company)),
         1);
+    // The guests' interests: one group of the common tree with its categories.
+    EXPECT_EQ(stays.Categories, 3);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM CategoryGroup WHERE GText = 'Guest interests'")), 1);
+    TCategoryTreeOptions options;
+    const std::unique_ptr<TCategoryManager> tree = TCategoryManager::LoadCommonTree(options);
+    ASSERT_EQ(tree->GroupCount(), 1);
+    EXPECT_EQ(tree->GetGroup(0)->CategoryCount(), stays.Categories);
     ASSERT_EQ(stays.CalendarNotes.size(), 2);
     for (const QDate& day : stays.CalendarNotes) {
         EXPECT_TRUE(TCalendarNoteFX::ExistsNote(0, QDateTime(day, QTime(12, 0)))) << day.toString().toStdString();

@@ -109,7 +109,8 @@ public:
     // TicketPrinter, booked on the guest in 107's arrangement from 10:00 to
     // 11:00 today and the TicketDays - 1 days after, and the hotel's ticket
     // dialog shown before a guest's tickets print; follow-ups and calendar
-    // notes for today and tomorrow; the room bills of the bar's till written as
+    // notes for today and tomorrow; the category group "Guest interests" with
+    // its categories; the room bills of the bar's till written as
     // PDF files, as its sales are. The folios are the room folios the posting
     // rule finds, the charges posted through the transaction manager in the
     // supervisor's name. Each step is a unit of work of its own. Raises when a
@@ -140,6 +141,8 @@ public:
         int Meeting = 0;
         int MeetingLine = 0;
         int FollowUps = 0;
+        // The categories of the group "Guest interests".
+        int Categories = 0;
         QList<QDate> CalendarNotes;
     };
     static constexpr int TicketDays = 3;

@@ -6,7 +6,8 @@
 // and room lines' query classes with their numbers drawn from the series, each
 // room folio found or made by the folios' placement rule and its room charges
 // posted by the transaction manager, the follow-ups through the follow-up box's
-// writer and the calendar notes through their own. Each step is a unit of work
+// writer, the guests' interests through the category set-up's writer and the
+// calendar notes through their own. Each step is a unit of work
 // of its own; the bonus points and the calendar notes write theirs.
 
 #include "support/SampleHotel.h"
@@ -19,6 +20,10 @@
 #include "conference/halls/HallTableSetupFX.h"
 #include "conference/halls/HallTypeFX.h"
 #include "customers/calendar/CalendarNoteFX.h"
+#include "customers/categories/CategoryDialogsFX.h"
+#include "customers/categories/CategoryFX.h"
+#include "customers/categories/CategoryGroupFX.h"
+#include "customers/categories/CategoryLinksFX.h"
 #include "customers/CustomerFX.h"
 #include "customers/profile/CustomerFieldsPerHotelFX.h"
 #include "customers/addresses/ReservationAddressFX.h"
@@ -572,6 +577,28 @@ int WriteFollowUps(const TSampleHotel::TWritten& ABar, const TSampleHotel::TStay
     return written;
 }
 
+// A group of the guests' interests with its categories, in the common order, so
+// that staff can mark a customer's interests on the card.
+int WriteCategories()
+{
+    TXStateGuard work(QStringLiteral("TSampleHotel.Categories"));
+    TDbState* state = work.State();
+    const int group = TCategoryGroupFX::NewNumber(state);
+    TCategoryDialogsFX::NewItem(state, 1, group, QStringLiteral("Guest interests"),
+                                QStringLiteral("What a guest likes to be offered"), cgtSales);
+    TCategoryDialogsFX::AddCommonPosition(state, 1, group, 0);
+    int written = 0;
+    for (const char* name : {"Spa", "Golf", "Wine tasting"}) {
+        const int category = TCategoryNumbers::NewCategoryNumber(state);
+        TCategoryDialogsFX::NewItem(state, 0, category, QString::fromLatin1(name), QString(), cgtUnknown);
+        TCategoryDialogsFX::AddCommonPosition(state, 0, category, written);
+        TCategoryDialogsFX::AddMember(state, 1, group, kCommonCategoryCustomer, category, written);
+        ++written;
+    }
+    work.Commit();
+    return written;
+}
+
 // What the till offers besides sales: the currency calculator on the top bar
 // (the hotel takes euros), the follow-up of invoices sent on account (the company
 // is invoiced), and the guests' payment cards with their codes, which go to the
@@ -609,6 +636,7 @@ TSampleHotel::TStaysWritten TSampleHotel::WriteStays(const TWritten& ABar, const
     WriteHalls(ABar, written);
     WriteReservations(ABar, AHotel, written);
     written.FollowUps = WriteFollowUps(ABar, written);
+    written.Categories = WriteCategories();
     // The guests' room bills go to PDF files at the bar's till, as its sales do:
     // a guest checked out there gets a bill.
     {

@@ -92,6 +92,8 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
          << stays.Meeting << ": Nordlys Consulting meets in Fjord today from 09:00 to 16:00.\n"
          << stays.FollowUps << " follow-ups for today and tomorrow and " << stays.CalendarNotes.size()
          << " calendar notes.\n"
+         << "The category group \"Guest interests\" with " << stays.Categories
+         << " categories (Setup > Categories...).\n"
          << "The day colours Low, High (Friday and Saturday) and Event (tomorrow) from "
          << rates.FirstDay.toString(Qt::ISODate) << " to " << rates.LastDay.toString(Qt::ISODate)
          << ", and the room products \"Room only\" and \"Bed and breakfast\" (breakfast "

@@ -121,12 +121,14 @@ void RegisterCustomersForms()
                                 form->SetXX(xx);
                                 return form;
                             });
-    // A customer's order book rows of one year; the card's order book page fills it.
-    TFormRegistry::Register(QStringLiteral("TFrameOrdreBook"), {{"TKunde", "tsOrderBook"}}, [](QWidget* parent) {
-        auto* frame = new TFrameOrdreBook(parent);
-        frame->SetXX(new TOrdreBookRows);
-        return frame;
-    });
+    // A customer's order book rows of one year; the card's order book page fills it
+    // and shows it when its view selector is set to the detail view.
+    TFormRegistry::Register(QStringLiteral("TFrameOrdreBook"),
+                            {{"TKunde", "ComboBoxOrderBookView", false, "Detail view chosen"}}, [](QWidget* parent) {
+                                auto* frame = new TFrameOrdreBook(parent);
+                                frame->SetXX(new TOrdreBookRows);
+                                return frame;
+                            });
     TFormRegistry::Register(QStringLiteral("TCustomerPrintedCertificatesForm"),
                             {{"TCustomerEventsForm", "btnCertificates", true, "a course row"}}, [](QWidget* parent) {
                                 auto* form = new TCustomerPrintedCertificatesForm(parent);

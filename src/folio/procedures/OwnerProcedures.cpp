@@ -26,8 +26,9 @@
 //   Net (money: the net of its room charges in the period).
 // A status list must name something. AAddToFolio asks the procedure to post the
 // owner's share on the owner's folio; what that posts is not defined here, so
-// that form is refused with a message naming the setting
-// hsOwnerFolioUpdateEnabled, and nothing is written.
+// for a list that names an owner's room that form is refused with a message
+// naming the setting hsOwnerFolioUpdateEnabled, and nothing is written; a list
+// of rooms without an owner has nothing to post, and the call returns no rows.
 //
 // OwnerYearStatement (AStartDate, AEndDate "yyyymmdd", ARoomNumberCSV,
 // AHotelNumber, ACustomerNumberCSV, AGroupByWare, AWareGroupCSV, AWareCSV,
@@ -155,15 +156,38 @@ int OwnerGetPaymentTotal(TDbState& AState, TProcParams& AParams)
     return 0;
 }
 
+namespace {
+
+// Whether the room list names a room that has an owner.
+bool ListsAnOwnedRoom(TDbState& AState, const TProcParams& AParams)
+{
+    TBaseQuery q(&AState);
+    const QString rooms = TTransactionFX::RoomListCondition(
+        QStringLiteral("RM.Number"), AParams.ParamByName(QStringLiteral("ARoomNumberStr")).AsString(),
+        q.CommandParams(), kReservations);
+    q.SetCommand(QStringLiteral("/*OwnerReportReservationsByTransactions.OwnedRooms*/SELECT COUNT(*) FROM Rooms RM"
+                                " WHERE RM.CustomerNumber > 0")
+                 + rooms);
+    q.Open();
+    return !q.Eof() && q.FieldValue(0).toInt() > 0;
+}
+
+} // namespace
+
 int OwnerReportReservationsByTransactions(TDbState& AState, TProcParams& AParams)
 {
-    if (BoolParam(AParams, QStringLiteral("AAddToFolio")))
+    // Rooms without an owner have no owner's folio to update: nothing to post,
+    // and their out-room goes on.
+    if (BoolParam(AParams, QStringLiteral("AAddToFolio"))) {
+        if (!ListsAnOwnedRoom(AState, AParams))
+            return 0;
         Refuse(kReservations,
                QCoreApplication::translate(
                    "OwnerProcedures",
                    "The room owner's folio cannot be updated automatically: what an out-room posts on it is not "
                    "defined. Turn off the setting hsOwnerFolioUpdateEnabled, or settle the owner from the owner "
                    "reports."));
+    }
     const QString statuses = List(kReservations, AParams, QStringLiteral("AReservationStatusStr"));
     if (statuses.isEmpty())
         Refuse(kReservations, QStringLiteral("no reservation status is chosen"));

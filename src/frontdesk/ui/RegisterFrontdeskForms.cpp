@@ -180,8 +180,9 @@ void RegisterFrontdeskForms()
                                 form->SetMultiSelect(true);
                                 return form;
                             });
-    TFormRegistry::Register(QStringLiteral("TResStatusFilterSelectForm"),
-                            {{"TformMultiPurposeVendrix", "sbSelectStatuses"}},
+    // The customer card's order book filter; the Rooms list's status button opens
+    // the plain status picker instead.
+    TFormRegistry::Register(QStringLiteral("TResStatusFilterSelectForm"), {{"TKunde", "cxBtnOrdrebookFilter"}},
                             [](QWidget* AParent) { return new TResStatusFilterSelectForm(AParent); });
 }
 

@@ -57,7 +57,7 @@ void RegisterProductsForms()
         return out;
     });
     // The products of the login hotel for its business date.
-    TFormRegistry::Register(QStringLiteral("TformSelectProduct"), {{"TPostProductForm", "btnProduct"}},
+    TFormRegistry::Register(QStringLiteral("TformSelectProduct"), {{"TPostProductForm", "SpeedButtonProduct"}},
                             [](QWidget* parent) {
                                 auto* form = new TformSelectProduct(parent);
                                 TLoginSMX* login = GetLoginSMX();

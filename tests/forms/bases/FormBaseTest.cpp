@@ -69,6 +69,18 @@ TEST(FormBase, ADocumentWindowGetsTheHotelCaptionColourAndAPicture)
     EXPECT_TRUE(main.window->grab().save(file));
 }
 
+// The bottom bar's buttons are known by their names: the roads to the windows
+// opened from a window built on this base (Digital Reports' New) name them.
+TEST(FormBase, TheBottomBarButtonsCarryTheirNames)
+{
+    TFormChild form;
+    const std::pair<const char*, QPushButton*> buttons[] = {
+        {"bbZoom", form.bbZoom}, {"bbDelete", form.bbDelete}, {"bbInsert", form.bbInsert},
+        {"bbEdit", form.bbEdit}, {"bbSave", form.bbSave},     {"bbSaveClose", form.bbSaveClose}};
+    for (const auto& [name, button] : buttons)
+        EXPECT_EQ(form.findChild<QPushButton*>(QLatin1String(name)), button) << name;
+}
+
 TEST(FormBase, LocateFindsTheOpenWindowOfItsClassRestoresAndRaisesIt)
 {
     TTestMainWindow main;

@@ -172,7 +172,8 @@ void RegisterCardForms()
     TFormRegistry::Register(QStringLiteral("TCopyProfileForm"),
                             {{"TKunde", "btnProfile", false, "a customer with links"}},
                             [](QWidget* AParent) { return new TCopyProfileForm(AParent); });
-    TFormRegistry::Register(QStringLiteral("TfrmEANs"), {{"TKunde", "cxBtnEANsButton"}},
+    TFormRegistry::Register(QStringLiteral("TfrmEANs"),
+                            {{"TKunde", "cxBtnEANsButton", false, "the card of a customer who is no guest"}},
                             [](QWidget* AParent) { return new TfrmEANs(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmPreferences"),
                             {{"TKunde", "tsPreferences", false, "with the guests' preferences"}},
@@ -194,7 +195,8 @@ void RegisterCardForms()
     TFormRegistry::Register(QStringLiteral("TfrmAvailableCustomerRooms"), {{"TfrmCustomerRooms", "btnAddRoom"}},
                             [](QWidget* AParent) { return new TfrmAvailableCustomerRooms(AParent); });
     // The order book's help.
-    TFormRegistry::Register(QStringLiteral("TRichEditViewForm"), {{"TKunde", "cxBtnOrderbookHelp"}},
+    TFormRegistry::Register(QStringLiteral("TRichEditViewForm"),
+                            {{"TKunde", "cxBtnOrderbookHelp", false, "a user with a preferred language"}},
                             [](QWidget* AParent) { return new TRichEditViewForm(AParent); });
     // The customer search makes new customers with this card and its kind choice.
     TLookupServices::CustomerCard.Install(&OpenNewCustomerCard);

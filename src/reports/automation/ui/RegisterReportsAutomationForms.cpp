@@ -65,7 +65,8 @@ void RegisterReportsAutomationForms()
         QStringLiteral("TReportAutomationSelectFrm"),
         {{"TSettlementReportForm", "bbtnReportAutomationb", false, "several digital reports of the kind"}},
         [](QWidget* AParent) { return new TReportAutomationSelectFrm(AParent); });
-    TFormRegistry::Register(QStringLiteral("TReportAutomationSetupFTPFrm"), {{"TReportAutomationSetupFrm", "spbtnFTP"}},
+    TFormRegistry::Register(QStringLiteral("TReportAutomationSetupFTPFrm"),
+                            {{"TReportAutomationSetupFrm", "spbtnFTP", false, "the export type FTP chosen"}},
                             [](QWidget* AParent) {
                                 auto* form = new TReportAutomationSetupFTPFrm(AParent);
                                 form->SetPK_ReportAutomationFTPSettingId(-1);
