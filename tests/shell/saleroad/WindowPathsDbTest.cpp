@@ -11,8 +11,8 @@
 
 #include "SampleHotelTill.h"
 
-#include "core/ui/FormRegistry.h"
 #include "core/Passwords.h"
+#include "core/ui/FormRegistry.h"
 #include "forms/FormOrvanta.h"
 #include "login/ui/FormLogin.h"
 #include "login/ui/LoginFrame.h"
@@ -32,9 +32,9 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
