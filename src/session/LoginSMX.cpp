@@ -250,12 +250,8 @@ TLoginError TLoginSMX::Check(TSelectorAreaFunctions AModule, const QString& AUse
         if (ACredential != crTyped)
             return CheckUser(AModule, AUserName, APassword, APK_Department, AHotelNumber, ACredential, ARow);
         const QString terminal = Terminal();
-        if (TLoginThrottle::BeforeAttempt(AUserName, terminal)) {
-            if (GetGlobalLog())
-                Log().Add(letWarning, kClass + QStringLiteral(".Login locked"), QStringLiteral("UserName;Terminal"),
-                          {TVarRec(TLoginFailuresFX::Key(AUserName)), TVarRec(terminal)}, ppsBasic);
+        if (LockedOut(AUserName, terminal))
             return erLoginLocked;
-        }
         const TLoginError result = CheckUser(AModule, AUserName, APassword, APK_Department, AHotelNumber, ACredential,
                                              ARow);
         if (result == erInvalidLogin)
@@ -428,12 +424,7 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
     }
     if (r != erNone) {
         // A failed attempt changes nothing of the session; only the attempt is noted.
-        if (GetGlobalLog())
-            Log().Add(letWarning, kClass + QStringLiteral(".Login failed"),
-                      QStringLiteral("UserName;Terminal;PK_Department;HotelNumber;Result"),
-                      {TVarRec(LoggedUserName(AUserName, row.Found)), TVarRec(Terminal()), TVarRec(APK_Department),
-                       TVarRec(AHotelNumber), TVarRec(int(r))},
-                      ppsBasic);
+        NoteFailedLogin(AUserName, row.Found, APK_Department, AHotelNumber, r);
         GetNotificationSMX()->DoNotify(this, ntLoginFailed);
         return r;
     }
@@ -528,14 +519,54 @@ TLoginError TLoginSMX::DoLogin(TSelectorAreaFunctions AModule, const QString& AU
 TLoginError TLoginSMX::LoginAsMaster(TSelectorAreaFunctions AModule, const QString& AUserName,
                                      const QString& AMasterPassword, int APK_Department, int AHotelNumber)
 {
-    if (!TMasterLogin::PasswordMatches(AMasterPassword)) {
+    if (const TLoginError r = CheckMasterPassword(AMasterPassword, APK_Department, AHotelNumber); r != erNone) {
         if (GetGlobalLog())
             Log().Add(letWarning, kClass + QStringLiteral(".LoginAsMaster failed"), QStringLiteral("ImpersonatedUser"),
                       {TVarRec(AUserName)}, ppsBasic);
         GetNotificationSMX()->DoNotify(this, ntLoginFailed);
-        return erInvalidLogin;
+        return r;
     }
     return DoLogin(AModule, AUserName, QString(), APK_Department, AHotelNumber, 0, crTrusted, true);
+}
+
+TLoginError TLoginSMX::CheckMasterPassword(const QString& AMasterPassword, int APK_Department, int AHotelNumber)
+{
+    const QString master = TMasterLogin::Name();
+    if (master.isEmpty())
+        return erInvalidLogin;
+    const QString terminal = Terminal();
+    if (LockedOut(master, terminal))
+        return erLoginLocked;
+    if (!TMasterLogin::PasswordMatches(AMasterPassword)) {
+        TLoginThrottle::Failed(master, terminal);
+        NoteFailedLogin(master, true, APK_Department, AHotelNumber, erInvalidLogin);
+        return erInvalidLogin;
+    }
+    // The right master password forgets the failures, as a login by the name does.
+    TLoginThrottle::Succeeded(master);
+    return erNone;
+}
+
+bool TLoginSMX::LockedOut(const QString& AUserName, const QString& ATerminal)
+{
+    if (!TLoginThrottle::BeforeAttempt(AUserName, ATerminal))
+        return false;
+    if (GetGlobalLog())
+        Log().Add(letWarning, kClass + QStringLiteral(".Login locked"), QStringLiteral("UserName;Terminal"),
+                  {TVarRec(TLoginFailuresFX::Key(AUserName)), TVarRec(ATerminal)}, ppsBasic);
+    return true;
+}
+
+void TLoginSMX::NoteFailedLogin(const QString& AUserName, bool AKnown, int APK_Department, int AHotelNumber,
+                                TLoginError AResult)
+{
+    // Who tried and where, never what was typed.
+    if (GetGlobalLog())
+        Log().Add(letWarning, kClass + QStringLiteral(".Login failed"),
+                  QStringLiteral("UserName;Terminal;PK_Department;HotelNumber;Result"),
+                  {TVarRec(LoggedUserName(AUserName, AKnown)), TVarRec(Terminal()), TVarRec(APK_Department),
+                   TVarRec(AHotelNumber), TVarRec(int(AResult))},
+                  ppsBasic);
 }
 
 QString TLoginSMX::GetUserNameFromPassword(const QString& APassword, int APK_Department)

@@ -44,6 +44,10 @@ public:
     // the session is recorded as the master's and the log names the user.
     TLoginError LoginAsMaster(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& AMasterPassword,
                               int APK_Department, int AHotelNumber);
+    // The master password typed in its own dialog: counted, locked and noted under
+    // the master's login name, the same as a login by that name, so the dialog is
+    // no way around the failure count. erLoginLocked, erInvalidLogin or erNone.
+    TLoginError CheckMasterPassword(const QString& AMasterPassword, int APK_Department = -1, int AHotelNumber = -1);
     // Quick user change: the user of the department whose password or PIN was typed.
     TLoginError LoginByPassword(TSelectorAreaFunctions AModule, const QString& APassword, int APK_Department,
                                 int AHotelNumber);
@@ -268,6 +272,10 @@ private:
     TLoginError DoLogin(TSelectorAreaFunctions AModule, const QString& AUserName, const QString& APassword,
                         int APK_Department, int AHotelNumber, int AProjectID, TCredential ACredential, bool AAsMaster);
     TLoginError DirectLogin();
+    // True when the name is locked (then noted, and nothing may be checked).
+    bool LockedOut(const QString& AUserName, const QString& ATerminal);
+    void NoteFailedLogin(const QString& AUserName, bool AKnown, int APK_Department, int AHotelNumber,
+                         TLoginError AResult);
     void SetState(TLoginState AState);
     void Guard(const char* AText);
     void ResetRecord();

@@ -13,6 +13,7 @@ import subprocess
 
 from bar import log_in, sell
 from hotelday import card_terminal
+from master import log_in_as_master, master_login_installed
 from outside import Timeout, before_start, wait_until
 from tables import folio_number, open_table_2
 
@@ -292,17 +293,18 @@ def question(stage, before_tops):
     return None
 
 
-def check_windows(stage, till, wanted=None, before=None):
-    """Opens each window of the roads (those named in wanted, when given) by its
-    road, checks it and closes it again; before maps a window to what its road
-    needs done first (a sale on a folio for the kitchen). The problems found, the
-    windows checked and those the user could not open."""
+def check_windows(stage, till, wanted=None, before=None, more=()):
+    """Opens each window of the roads (those named in wanted, when given, and the
+    roads of more, (class, [steps]) each) by its road, checks it and closes it
+    again; before maps a window to what its road needs done first (a sale on a
+    folio for the kitchen). The problems found, the windows checked and those the
+    user could not open."""
     screen = screen_work_area()
     problems = []
     checked = []
     unreachable = []
     listed = [(name, steps) for name, steps in roads() if name not in LEFT_TO_OTHERS
-              and (wanted is None or name in wanted)]
+              and (wanted is None or name in wanted)] + list(more)
     # A window whose road needs something done first comes last, so that what was
     # done stands behind no other window.
     listed.sort(key=lambda road: road[0] in (before or {}))
@@ -416,3 +418,19 @@ def windows_fit_with_rights(stage):
     problems, checked, unreachable = check_windows(stage, till, NEED_MORE, {"TKitchenForm": a_table_with_a_drink})
     problems += [f"{road}: not open with the hotel set-up right and the settings" for road in unreachable]
     report(stage, problems, checked, unreachable, "the head cashier")
+
+
+# The windows only the maker's master login opens: the number series from the
+# Setup menu, and the error log and the log file from the Service menu the main
+# window shows the master alone.
+AS_MASTER = {"TIdentitySetupForm"}
+MASTER_SERVICE = [("TfrmErrorLogView", ["Service", "Error log"]), ("TOrvantaLog", ["Service", "Log file"])]
+
+
+@before_start(master_login_installed)
+def windows_fit_as_master(stage):
+    with stage.step("the master login at the Bar's login"):
+        till = log_in_as_master(stage)
+    problems, checked, unreachable = check_windows(stage, till, AS_MASTER, more=MASTER_SERVICE)
+    problems += [f"{road}: not open to the master login" for road in unreachable]
+    report(stage, problems, checked, unreachable, "the master login")

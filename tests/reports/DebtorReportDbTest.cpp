@@ -16,6 +16,7 @@
 #include "reports/engine/ReportFormat.h"
 #include "schema/defs/CustomerDef.h"
 #include "schema/defs/DepartmentsDef.h"
+#include "schema/defs/LoginFailuresDef.h"
 #include "schema/defs/PersonelAccessDef.h"
 #include "schema/defs/PersonelDef.h"
 #include "schema/defs/PersonelDepartmentsXtabDef.h"
@@ -784,9 +785,9 @@ TEST_F(InHouseDebtorsDb, ListsTheInHouseFoliosAndOnlyTheMasterLoginTheFoliosWith
 TEST_F(InHouseDebtorsDb, TheMasterLoginListsTheFoliosWithADifference)
 {
     const TOrvantaDef& c = OrvantaDef();
-    for (const TTableDef* def :
-         std::initializer_list<const TTableDef*>{&c.Departments(), &c.Personel(), &c.PersonelDepartmentsXtab(),
-                                                 &c.PersonelAccess(), &c.PersonelHotelXTab(), &c.Terminals()})
+    for (const TTableDef* def : std::initializer_list<const TTableDef*>{
+             &c.Departments(), &c.Personel(), &c.PersonelDepartmentsXtab(), &c.PersonelAccess(), &c.PersonelHotelXTab(),
+             &c.Terminals(), &c.LoginFailures()})
         if (!db.Db().tables().contains(def->TableName, Qt::CaseInsensitive))
             db.CreateTable(*def);
     db.Exec("INSERT INTO Departments (PK_Department, DepartmentNumber, Name, HotelNumber, SortNumber, MarkAsDeleted,"

@@ -450,7 +450,9 @@ QString TLoginFrame::CanLogin(TSelectorAreaFunctions AModule, bool AExpireCheck)
             FMasterPassword = dialog.edPassword->text();
             message.clear();
         }
-        break;
+        if (dialog.Result() != erLoginLocked)
+            break;
+        [[fallthrough]];
     }
     case erLoginLocked:
         message = tr("This login is locked after too many failed attempts.\r\nAsk your supervisor to unlock it.");

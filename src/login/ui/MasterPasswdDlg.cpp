@@ -1,7 +1,7 @@
 #include "login/ui/MasterPasswdDlg.h"
 
 #include "core/ui/TitleFit.h"
-#include "session/PersonelAccessFX.h"
+#include "session/LoginSMX.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,7 +41,9 @@ TMasterPasswdDlg::TMasterPasswdDlg(QWidget* AOwner) : QDialog(AOwner)
 
 void TMasterPasswdDlg::OKBtnClick()
 {
-    if (TMasterLogin::PasswordMatches(edPassword->text()))
+    // Through the failure count of the master's name, like a login by it.
+    FResult = GetLoginSMX()->CheckMasterPassword(edPassword->text());
+    if (FResult == erNone)
         accept();
     else {
         edPassword->clear();

@@ -1,7 +1,11 @@
 #pragma once
 // The master password dialog: asked when the master login's name is typed as a
 // password. OK closes with Accepted only when the master password matches (letter
-// case counts); the typed text stays in the edit for the caller's one login.
+// case counts); the typed text stays in the edit for the caller's one login. Every
+// wrong password counts against the master's name (TLoginThrottle), and a locked
+// name is refused without checking: Result() says which.
+
+#include "session/LoginInfo.h"
 
 #include <QDialog>
 
@@ -20,9 +24,12 @@ public:
     QLineEdit* edPassword;
     QPushButton* OKBtn;
     QPushButton* CancelBtn;
+    // erNone, erInvalidLogin or erLoginLocked after OK; erInvalidLogin before.
+    TLoginError Result() const { return FResult; }
 
 private:
     void OKBtnClick();
+    TLoginError FResult = erInvalidLogin;
 };
 
 } // namespace vendrix

@@ -12,9 +12,11 @@
 #include "login/ui/LoginFrame.h"
 #include "login/ui/MasterPasswdDlg.h"
 #include "login/ui/PersonnelSelectForm.h"
+#include "session/LoginThrottle.h"
 #include "session/Notification.h"
 #include "session/PersonnelFX.h"
 #include "wares/ui/WaresUiFixture.h"
+#include "support/RecordingLog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -273,6 +275,84 @@ TEST_F(LoginDialog, TheMasterNameAsPasswordOpensTheMasterDialogAndTheMasterIsRec
     EXPECT_TRUE(GetLoginSMX()->IsMasterLogin());
     EXPECT_EQ(GetLoginSMX()->UserName(), "MASTERXX") << "the session is the master's";
     ExpectNoHashShown(form.get());
+}
+
+// The master dialog is no way around the failure count: its wrong passwords count
+// under the master's name together with those of a login by that name, a locked
+// name is refused there with the same answer, and the log names who, never what.
+TEST_F(LoginDialog, WrongMasterPasswordsInTheMasterDialogCountAndLockLikeALoginByTheMastersName)
+{
+    TRecordingLog log;
+    TAbstractLogBase* const before = GetGlobalLog();
+    SetGlobalLog(&log);
+    TLoginThrottle::SetSleeper([](int) {});
+    THotelSetupTX::SetSettingInt(hsLoginLockoutAfter, 3, 0);
+    const QStringList locked{
+        "This login is locked after too many failed attempts.\r\nAsk your supervisor to unlock it."};
+    const auto direct = [&](const char* APassword) {
+        return GetLoginSMX()->Login(afExecVendrix, "MasterXX", QString::fromLatin1(APassword), restaurant, 1);
+    };
+    const auto viaDialog = [&](const char* APassword) {
+        auto form = Dialog(restaurant);
+        bool asked = false;
+        OnNextDialog<TMasterPasswdDlg>([&asked, APassword](TMasterPasswdDlg* d) {
+            asked = true;
+            d->edPassword->setText(QString::fromLatin1(APassword));
+            d->OKBtn->click();
+        });
+        ChooseUser(form->LoginFrame, "CLERK");
+        form->LoginFrame->SetPassword("masterxx");
+        prompter.Messages.clear();
+        const bool done = form->LoginFrame->DoLogin();
+        EXPECT_TRUE(asked) << APassword;
+        return done;
+    };
+
+    // Up to the limit in the dialog alone: then even the right password is refused,
+    // there and on the direct login.
+    for (const char* wrong : {"wrong-1", "wrong-2", "wrong-3"}) {
+        EXPECT_FALSE(viaDialog(wrong));
+        EXPECT_EQ(prompter.Messages, QStringList{"Invalid username or password."});
+    }
+    EXPECT_FALSE(viaDialog("m@ster-Key"));
+    EXPECT_EQ(prompter.Messages, locked);
+    EXPECT_FALSE(GetLoginSMX()->SignedIn());
+    EXPECT_EQ(direct("m@ster-Key"), erLoginLocked);
+
+    // Unlocked, the right password works again and forgets the failures.
+    EXPECT_TRUE(TLoginThrottle::Unlock("MASTERXX"));
+    EXPECT_TRUE(viaDialog("m@ster-Key"));
+    EXPECT_TRUE(GetLoginSMX()->IsMasterLogin());
+    EXPECT_FALSE(TLoginThrottle::Locked("MASTERXX"));
+    GetLoginSMX()->Logout(false, false);
+
+    // Each route's failures count on the other: two there and one here lock both.
+    EXPECT_EQ(direct("wrong-4"), erInvalidLogin);
+    EXPECT_FALSE(viaDialog("wrong-5"));
+    EXPECT_EQ(direct("wrong-6"), erInvalidLogin);
+    EXPECT_EQ(direct("m@ster-Key"), erLoginLocked);
+    EXPECT_FALSE(viaDialog("m@ster-Key"));
+    EXPECT_EQ(prompter.Messages, locked);
+    EXPECT_FALSE(GetLoginSMX()->SignedIn());
+
+    // Every wrong password in the dialog is noted under the master's name; no
+    // typed password is ever written.
+    int failures = 0;
+    for (const auto& entry : log.Posted)
+        if (auto* v = dynamic_cast<const TParameterList*>(entry.get());
+            v && v->Text == QStringLiteral("TLoginSMX.Login failed")) {
+            QString text;
+            v->AppendConstArray(text);
+            failures += text.contains("MASTERXX") ? 1 : 0;
+        }
+    EXPECT_EQ(failures, 4) << log.Text().toStdString();
+    EXPECT_FALSE(log.Text().contains("wrong-")) << log.Text().toStdString();
+    EXPECT_FALSE(log.Text().contains("m@ster", Qt::CaseInsensitive));
+
+    TLoginThrottle::Unlock("MASTERXX");
+    THotelSetupTX::SetSettingInt(hsLoginLockoutAfter, 0, 0);
+    TLoginThrottle::SetSleeper({});
+    SetGlobalLog(before);
 }
 
 TEST_F(LoginDialog, AThreeDigitPinOfOneUserLogsInWithoutOK)

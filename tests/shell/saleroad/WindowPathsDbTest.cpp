@@ -11,14 +11,21 @@
 
 #include "SampleHotelTill.h"
 
+#include "core/Passwords.h"
 #include "core/ui/FormRegistry.h"
 #include "forms/FormOrvanta.h"
+#include "login/ui/FormLogin.h"
+#include "login/ui/LoginFrame.h"
+#include "login/ui/MasterPasswdDlg.h"
+#include "session/PersonelAccessFX.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/TopBar.h"
 #include "support/GoldenFile.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,9 +34,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -89,6 +98,26 @@ const QList<TPrepared> kPrepared{
     {QStringLiteral("TTurnoverPerTimeIntervalFrm"),
      QStringLiteral("the time intervals 06:00-11:00, 11:00-17:00 and 17:00-23:59")},
 };
+
+// The windows only the maker's master login opens. The walk gives the
+// installation a master login as its installer does, by the key file's lines
+// with the hash of a password made for the run, and walks these roads last, the
+// till started again and the master logged in at the Bar's login.
+struct TAsMaster {
+    QString Window;
+    QString Setting;
+};
+const QList<TAsMaster> kAsMaster{
+    {QStringLiteral("TIdentitySetupForm"),
+     QStringLiteral("a master login in the key file, and the walk logs in as the master")},
+    {QStringLiteral("TformBill"), QStringLiteral("a master login in the key file, and the walk logs in as the master")},
+};
+
+bool NeedsMaster(const QString& AWindow)
+{
+    return std::any_of(kAsMaster.cbegin(), kAsMaster.cend(),
+                       [&](const TAsMaster& AMaster) { return AMaster.Window == AWindow; });
+}
 
 // One step of a road: the control of the window that opens the next window.
 struct TStep {
@@ -704,6 +733,8 @@ protected:
                                "| Window | Setting |\n|---|---|\n");
         for (const TPrepared& prepared : kPrepared)
             text += QStringLiteral("| `%1` | %2 |\n").arg(prepared.Window, prepared.Setting);
+        for (const TAsMaster& master : kAsMaster)
+            text += QStringLiteral("| `%1` | %2 |\n").arg(master.Window, master.Setting);
         text += QStringLiteral(
             "\n## Roads the walk does not finish on the sample hotel\n\n"
             "The road test follows every road above on the sample hotel; these stop on the way, at the control "
@@ -753,9 +784,15 @@ protected:
         QList<TWindowRoad> order = ARoads;
         std::stable_partition(order.begin(), order.end(),
                               [](const TWindowRoad& ARoad) { return ARoad.Window != QLatin1String("TFormLogin"); });
+        // The master's roads after them, on a till started again for the master.
+        std::stable_partition(order.begin(), order.end(),
+                              [](const TWindowRoad& ARoad) { return !NeedsMaster(ARoad.Window); });
+        bool asMaster = false;
         for (const TWindowRoad& road : order) {
             if (road.Steps.isEmpty() || (!only.isEmpty() && !only.split(u',').contains(road.Window)))
                 continue;
+            if (NeedsMaster(road.Window) && !std::exchange(asMaster, true))
+                StartAsMaster();
             const TWalked walked = Walk(road);
             std::cout << "[ walk ] " << road.Window.toStdString() << (walked.Opened ? " opened" : " stopped: ")
                       << walked.Stop.toStdString() << " | " << RoadText(road, walked).toStdString() << std::endl;
@@ -769,6 +806,56 @@ protected:
                 ANotes << road.Window + QStringLiteral(": opened without rows on the sample");
         }
         return all;
+    }
+
+    void TearDown() override
+    {
+        SampleHotelTill::TearDown();
+        // The master login is the process's: the next case's installation has none.
+        TMasterLogin::Configure(QString(), QString());
+    }
+
+    // The till started again with a master login installed as its installer
+    // installs one: the lines of the key file, with the hash of a password made
+    // for this run only, read as the program reads them before its start. The
+    // master's name goes in the Bar's PIN field, and the master password in the
+    // dialog that asks for it.
+    void StartAsMaster()
+    {
+        const QString name = QStringLiteral("MAKER");
+        const QString password = TString::RandomPassword(20);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString keys = folder.filePath(QStringLiteral("cipher.ini"));
+        QFile file(keys);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        file.write(
+            ("MasterLogin=" + name + "\nMasterPasswordHash=" + TString::MakePasswordHash(password) + "\n").toUtf8());
+        file.close();
+        TMasterLogin::ConfigureFromKeyFile(keys);
+        ASSERT_EQ(TMasterLogin::Name(), name);
+        ASSERT_TRUE(Restart([&](TFormLogin* ADialog) {
+            TLoginFrame* frame = ADialog->LoginFrame;
+            const int bar = frame->cbDepartment->findText(TSampleHotel::DepartmentName());
+            ASSERT_GE(bar, 0) << "the bar is not in the department list";
+            frame->cbDepartment->setCurrentIndex(bar);
+            frame->RefreshDepartment();
+            QTest::keyClicks(frame->edPassword, name);
+            // The master password's dialog shows in the login's own loop.
+            QTimer asked;
+            QObject::connect(&asked, &QTimer::timeout, &asked, [&] {
+                if (auto* dialog = qobject_cast<TMasterPasswdDlg*>(QApplication::activeModalWidget())) {
+                    asked.stop();
+                    dialog->edPassword->setText(password);
+                    dialog->OKBtn->click();
+                }
+            });
+            asked.start(20);
+            ADialog->btnOK->click();
+        }));
+        ASSERT_TRUE(GetLoginSMX()->IsMasterLogin()) << prompter.Messages.join(u'|').toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Till()));
     }
 };
 
