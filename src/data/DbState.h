@@ -278,6 +278,15 @@ public:
     // raises as a failed statement does, and nothing is committed.
     int RunUnflushedAlone(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams,
                           QVariantList* AFirstRow = nullptr);
+    // ASql as a unit of work of its own, committed as every unit is (the commit
+    // waits for the disk): on a server outside a unit it goes in one message with
+    // its BEGIN and its COMMIT, one round trip, where a unit begun and committed
+    // around it takes three. In process, and inside a unit, it runs as any
+    // statement does. Its :names are filled in from AParams (as literals on a
+    // server); the rows it touched. A failure raises as a failed statement does,
+    // nothing is committed, and the connection is left outside a transaction (a
+    // statement that waited too long for a lock leaves it usable).
+    int RunAsUnit(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams);
     // Whether the transaction of work ahead of a unit (TAheadOfUnit) has not
     // been begun on the server yet: its first statement may carry the begin.
     bool CarriesBegin() const { return !FBeginToCarry.isEmpty(); }
@@ -474,6 +483,14 @@ private:
     // touched, its first row in AFirstRow when given. A failure raises, naming AMethod.
     int RunKept(const QString& AMethod, const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams,
                 QVariantList* AFirstRow);
+    // Refuses a write of a statement alone from another thread, on a read-only
+    // connection or with a value that cannot be bound; AMethod names the caller.
+    void CheckWriteAlone(const char* AMethod, const QList<std::pair<QString, QVariant>>& AParams) const;
+    // ASql sent in one message between a BEGIN followed by ASetting (may be
+    // empty) and a COMMIT, the comments naming them after AWhat; a failed
+    // statement's transaction is rolled back. Outside a unit, on a server.
+    int SendAsUnitOfItsOwn(const QString& AWhat, const QString& ASetting, const QString& ASql,
+                           const QList<std::pair<QString, QVariant>>& AParams, QVariantList* AFirstRow);
     friend class TAheadOfUnit;
 };
 

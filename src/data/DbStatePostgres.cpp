@@ -365,13 +365,15 @@ protected:
     // A value as a literal of the statement's text.
     static QString Literal(PGconn* AConn, const QString& AName, const QList<std::pair<QString, QVariant>>& AParams)
     {
-        const QString placeholder = QLatin1Char(':') + AName;
+        // Compared in place: every value of every run is looked for here.
         const auto found = std::find_if(AParams.cbegin(), AParams.cend(), [&](const auto& AParam) {
-            return AParam.first.compare(placeholder, Qt::CaseInsensitive) == 0;
+            const QString& held = AParam.first;
+            return held.size() == AName.size() + 1 && held.startsWith(QLatin1Char(':'))
+                   && QStringView(held).sliced(1).compare(AName, Qt::CaseInsensitive) == 0;
         });
         if (found == AParams.cend())
             throw EOrvantaException(QStringLiteral("TPostgresConnection"), QStringLiteral("ExecWithCommit"),
-                                    QStringLiteral("No value for %1").arg(placeholder));
+                                    QStringLiteral("No value for :%1").arg(AName));
         const QVariant& value = found->second;
         if (value.isNull())
             return QStringLiteral("NULL");

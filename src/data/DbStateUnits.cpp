@@ -280,34 +280,53 @@ int TDbState::RunInUnit(const QString& ASql, const QList<std::pair<QString, QVar
     return rows;
 }
 
-int TDbState::RunUnflushedAlone(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams,
-                                QVariantList* AFirstRow)
+void TDbState::CheckWriteAlone(const char* AMethod, const QList<std::pair<QString, QVariant>>& AParams) const
 {
-    CheckThread("RunUnflushedAlone");
+    CheckThread(AMethod);
     if (!Writeable())
-        throw EOrvantaException(ClassName(), QStringLiteral("RunUnflushedAlone"),
+        throw EOrvantaException(ClassName(), QString::fromLatin1(AMethod),
                                 QStringLiteral("You are not allowed to write to a ReadOnly connection!"));
     for (const auto& [name, value] : AParams)
         CheckBindableValue(name, value);
+}
+
+int TDbState::RunUnflushedAlone(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams,
+                                QVariantList* AFirstRow)
+{
+    CheckWriteAlone("RunUnflushedAlone", AParams);
     const QString setting = UnflushedCommitSQL();
     if (FInTransaction || setting.isEmpty())
         return RunKept(QStringLiteral("RunUnflushedAlone"), ASql, AParams, AFirstRow);
+    return SendAsUnitOfItsOwn(QStringLiteral("Alone"), setting, ASql, AParams, AFirstRow);
+}
+
+int TDbState::RunAsUnit(const QString& ASql, const QList<std::pair<QString, QVariant>>& AParams)
+{
+    CheckWriteAlone("RunAsUnit", AParams);
+    if (FInTransaction || FDialect.InProcess())
+        return RunKept(QStringLiteral("RunAsUnit"), ASql, AParams, nullptr);
+    return SendAsUnitOfItsOwn(QStringLiteral("Unit"), QString(), ASql, AParams, nullptr);
+}
+
+int TDbState::SendAsUnitOfItsOwn(const QString& AWhat, const QString& ASetting, const QString& ASql,
+                                 const QList<std::pair<QString, QVariant>>& AParams, QVariantList* AFirstRow)
+{
     // A lost connection is opened again first, and the session is told whose
     // work it does, as a unit's BEGIN is followed by.
     Database();
     TAuditContext::Apply(*this);
     if (RecordStatements)
         SentStatements << ASql;
+    const QString begin = QStringLiteral("/*%1.Begin%2*/").arg(ClassName(), AWhat) + BeginSQL();
     TAnswer answer;
     try {
-        answer = ExecAfterBegin(QStringLiteral("/*%1.BeginAlone*/").arg(ClassName()) + BeginSQL() + QStringLiteral("; ")
-                                    + setting,
-                                ASql, AParams, QStringLiteral("/*%1.CommitAlone*/COMMIT").arg(ClassName()));
+        answer = ExecAfterBegin(ASetting.isEmpty() ? begin : begin + QStringLiteral("; ") + ASetting, ASql, AParams,
+                                QStringLiteral("/*%1.Commit%2*/COMMIT").arg(ClassName(), AWhat));
     } catch (const Exception&) {
         // The failed statement left its transaction aborted.
         if (!TransactionEndedByEngine()) {
             try {
-                ExecSession(QStringLiteral("/*%1.RollBackAlone*/ROLLBACK").arg(ClassName()));
+                ExecSession(QStringLiteral("/*%1.RollBack%2*/ROLLBACK").arg(ClassName(), AWhat));
             } catch (const Exception&) {
                 // The statement's own failure is the one to report.
             }

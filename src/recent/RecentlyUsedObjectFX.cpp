@@ -50,6 +50,14 @@ const QString kLocateSQL = QStringLiteral(
     "  AND UserIDNumber = :UserIDNumber AND DateTimeStamp >= :DateTimeStamp\n"
     "  AND (:ObjectNumber2 = 0 OR ObjectNumber2 = :ObjectNumber2)\n"
     "ORDER BY RecentlyUsedObjectNumber DESC LIMIT 1");
+// The same row for a use to find: its number only, so that the driver describes
+// one column on each run rather than the whole row.
+const QString kLocateNumberSQL = QStringLiteral(
+    "/*TRecentlyUsedObjectFX.Add*/SELECT RUO.RecentlyUsedObjectNumber FROM RecentlyUsedObjects RUO\n"
+    "WHERE ObjectTypeNumber = :ObjectTypeNumber AND ObjectNumber = :ObjectNumber\n"
+    "  AND UserIDNumber = :UserIDNumber AND DateTimeStamp >= :DateTimeStamp\n"
+    "  AND (:ObjectNumber2 = 0 OR ObjectNumber2 = :ObjectNumber2)\n"
+    "ORDER BY RecentlyUsedObjectNumber DESC LIMIT 1");
 const QString kUseFoundSQL = QStringLiteral(
     "/*TRecentlyUsedObjectFX.Add*/UPDATE RecentlyUsedObjects SET DateTimeStamp = :DateTimeStamp,"
     " UserIDNumber = :UserIDNumber, Status = :Status, ObjectString = COALESCE(:ObjectString, ObjectString),"
@@ -351,7 +359,7 @@ void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType
     }
     // The locate reads inside the caller's unit of work, so that a use recorded
     // earlier in it is found.
-    QSqlQuery& locate = AState->PreparedQuery(kLocateSQL);
+    QSqlQuery& locate = AState->PreparedQuery(kLocateNumberSQL);
     const QDate day = ATimeStamp.date();
     locate.bindValue(QStringLiteral(":ObjectTypeNumber"), int(AType));
     locate.bindValue(QStringLiteral(":ObjectNumber"), AObjectNumber);
@@ -362,7 +370,7 @@ void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType
     RunKept(AState, locate);
     // A use with a second number (a reservation's guest) always adds a row.
     const bool found = locate.next() && AObjectNumber2 == 0;
-    const QVariant foundNumber = found ? locate.value(QStringLiteral("RecentlyUsedObjectNumber")) : QVariant();
+    const QVariant foundNumber = found ? locate.value(0) : QVariant();
     locate.finish();
 
     QSqlQuery& write = AState->PreparedQuery(found ? kUseFoundSQL : kUseNewSQL);

@@ -550,7 +550,8 @@ public:
     // (ReservationFXFolio.cpp, ReservationFXCheckout.cpp, ReservationFXPrices.cpp).
     // The folio's read copy: the head's and the person's row (the person first)
     // with the hotel, the room lines' count and departure, the course link, the
-    // early check-out kind and the room; criteria ReferenceNumber and GuestNumber.
+    // early check-out kind, the room and the head's group counts (GroupRows,
+    // HoldingPersons); criteria ReferenceNumber and GuestNumber.
     void SelectForFolio();
     // The folio's editable copy: payment method, voucher and credit maximum.
     void Select4Folio();
@@ -599,6 +600,9 @@ public:
     static int CourseCompanyCount(int AReferenceNumber, TReservationStatusSet AStatusSet);
     // The statement of ReadGroupCounts: GroupRows, HoldingPersons.
     static QString GroupCountsSQL();
+    // The same two as columns of a read of the reservation rows AAlias (tables
+    // hinted AHint), given on a head's row only.
+    static QString GroupCountColumns(const QString& AAlias, const QString& AHint);
     static bool IsNameListCreated(int AReferenceNumber);
     static bool IsOnlyTableBooking(int AReferenceNumber);
     static int CountHallLines(int AReferenceNumber, int AGuestNumber, bool ATableBooking);

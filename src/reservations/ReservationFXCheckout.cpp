@@ -223,22 +223,53 @@ QString TReservationFX::GroupCountsSQL()
                             " AND COALESCE(R.ArrivalDate, '') <> '') Q");
 }
 
+QString TReservationFX::GroupCountColumns(const QString& AAlias, const QString& AHint)
+{
+    // GroupCountsSQL's two answers over the rows of AAlias's reservation, asked
+    // of a head's row alone.
+    const QString rows = QStringLiteral(" FROM Reservations G") + AHint
+                         + QStringLiteral(" WHERE G.ReferenceNumber = %1.ReferenceNumber"
+                                          " AND COALESCE(G.ArrivalDate, '') <> '')")
+                               .arg(AAlias);
+    return QStringLiteral("CASE WHEN %1.GuestNumber = 0 THEN (SELECT COUNT(*)").arg(AAlias) + rows
+           + QStringLiteral(" END AS GroupRows, CASE WHEN %1.GuestNumber = 0 THEN (SELECT CASE WHEN COUNT(*) > 1"
+                            " AND SUM(CASE WHEN G.Status IN ")
+                 .arg(AAlias)
+           + StatusSetToCSV(kHolding, true)
+           + QStringLiteral(" THEN 1 ELSE 0 END) > 0 AND (SELECT COUNT(*) FROM ReservationRoomlineXtab GX") + AHint
+           + QStringLiteral(" WHERE GX.ReferenceNumber = %1.ReferenceNumber AND GX.GuestNumber > 0) > 0"
+                            " THEN SUM(CASE WHEN G.GuestNumber > 0 AND G.Status < 6 THEN 1 ELSE 0 END) ELSE 0 END")
+                 .arg(AAlias)
+           + rows + QStringLiteral(" END AS HoldingPersons");
+}
+
 void TReservationFX::ReadGroupCounts(int AGuestNumber)
 {
     const int reference = Properties().ReferenceNumber();
     if (AGuestNumber != 0 || reference < 1 || FMainInGroupReservation != ynUndefined
         || FInhouseSubReservationCount != -1)
         return;
-    thread_local const QString text = GroupCountsSQL();
-    TBaseQuery q;
-    q.SetCommand(text);
-    q.CommandParams().Set(QStringLiteral("ReferenceNumber"), reference);
-    q.Open();
-    const int rows = q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
+    int rows = 0;
+    int holding = 0;
+    // The folio's read copy brought them with the head's row (GroupCountColumns).
+    if (Active() && !Eof() && FieldExists(QStringLiteral("HoldingPersons"))
+        && FieldByName(QStringLiteral("GuestNumber")).toInt() == 0
+        && FieldByName(QStringLiteral("ReferenceNumber")).toInt() == reference) {
+        rows = FieldByName(QStringLiteral("GroupRows")).toInt();
+        holding = FieldByName(QStringLiteral("HoldingPersons")).toInt();
+    } else {
+        thread_local const QString text = GroupCountsSQL();
+        TBaseQuery q;
+        q.SetCommand(text);
+        q.CommandParams().Set(QStringLiteral("ReferenceNumber"), reference);
+        q.Open();
+        rows = q.IsEmpty() ? 0 : q.FieldValue(0).toInt();
+        holding = q.IsEmpty() ? 0 : q.FieldValue(1).toInt();
+    }
     FMainInGroupReservation = rows > 1 ? ynYes : ynNo;
     // Another head's persons are not counted: they are never asked for.
     if (rows > 1)
-        FInhouseSubReservationCount = std::max(q.FieldValue(1).toInt(), 0);
+        FInhouseSubReservationCount = std::max(holding, 0);
 }
 
 int TReservationFX::CourseCompanyCount(int AReferenceNumber, TReservationStatusSet AStatusSet)

@@ -80,6 +80,8 @@ QString FolioReadSQL(bool APerson, const QString& AHint)
                + QStringLiteral(" AS PkRoom");
     }();
     body += functions;
+    // The head's group counts, which its check-out asks, come with its row.
+    body += QStringLiteral(", ") + TReservationFX::GroupCountColumns(QStringLiteral("R"), AHint);
     if (APerson)
         body += QStringLiteral(
             ", (SELECT MIN(R1.GuestNumber) FROM ReservationRoomlineXTab X1"

@@ -19,6 +19,9 @@ TEST(SqlDialect, ATimeStampIsBoundAsTextInTheOrderOfItsParts)
         {QDateTime(QDate(2026, 1, 1), QTime(0, 0)), "2026-01-01 00:00:00.000"},
         {QDateTime(QDate(1899, 12, 30), QTime(23, 59, 59, 999)), "1899-12-30 23:59:59.999"},
         {QDateTime(QDate(1000, 1, 1), QTime(12, 0)), "1000-01-01 12:00:00.000"},
+        {QDateTime(QDate(2024, 2, 29), QTime(0, 0, 0, 1)), "2024-02-29 00:00:00.001"},
+        {QDateTime(QDate(2031, 10, 5), QTime(10, 10, 10, 100)), "2031-10-05 10:10:10.100"},
+        {QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)), "9999-12-31 23:59:59.999"},
         {QDateTime(), ""},
     };
     for (const TSqlDialect* dialect : {&TSqlDialect::SQLite(), &TSqlDialect::PostgreSQL()})

@@ -283,7 +283,7 @@ TEST_F(CheckoutReadiness, AHeadsGroupAnswersReadTogetherAreThoseReadAlone)
         TResultCodeFolio code = rcfNone;
         const quint64 before = TBaseQuery::StatementsRunOnThisThread();
         q.CanCheckout(code, 0, 0, ecsNo, false);
-        EXPECT_EQ(TBaseQuery::StatementsRunOnThisThread() - before, 1u) << c.Name << ": one statement";
+        EXPECT_EQ(TBaseQuery::StatementsRunOnThisThread() - before, 0u) << c.Name << ": read with the head's row";
         EXPECT_EQ(code, c.Code) << c.Name;
         EXPECT_EQ(q.IsMainInGroupReservation(false, 0), c.GroupMain) << c.Name;
         EXPECT_EQ(q.IsMainInGroupReservation(reference, 0), c.GroupMain) << c.Name << ", read alone";

@@ -7,6 +7,7 @@
 #include "data/sets/LiteStatement.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <optional>
@@ -25,7 +26,10 @@ bool IsNullVariant(const QVariant& AV)
 // changed row costs the engine's work only, not a prepare per apply.
 class TStatementRunner {
 public:
-    explicit TStatementRunner(TExtQuery& AOwner) : FState(*AOwner.State()) {}
+    // AAsUnit: the apply's one statement is its whole unit of work
+    // (TDbState::RunAsUnit).
+    TStatementRunner(TExtQuery& AOwner, bool AAsUnit) : FState(*AOwner.State()), FAsUnit(AAsUnit) {}
+    explicit TStatementRunner(TExtQuery& AOwner) : TStatementRunner(AOwner, false) {}
 
     // The rows a changing statement changed, its values by placeholder name
     // (binding by position costs Qt a name per value). On SQLite the kept
@@ -34,6 +38,18 @@ public:
     // bound.
     int RunChanging(const QString& ASql, const QStringList& ANames, const QVariantList& AValues)
     {
+        if (FAsUnit) {
+            QList<std::pair<QString, QVariant>> params;
+            params.reserve(AValues.size());
+            for (int i = 0; i < AValues.size(); ++i)
+                params.emplace_back(ANames.at(i), AValues.at(i));
+            try {
+                return FState.RunAsUnit(ASql, params);
+            } catch (const EDbError& e) {
+                // Classified as a kept statement's failure is (a lock time-out).
+                throw EDbError(e.Message(), e.NativeCode(), TBaseQuery::GetSQLErrorCode(&FState, e));
+            }
+        }
         TDbState::TPreparedStatement& kept = Prepared(ASql);
         QSqlQuery& q = *kept.Query;
         sqlite3_stmt* const lite = SQLiteStatementOf(q);
@@ -93,6 +109,7 @@ private:
     }
 
     TDbState& FState;
+    const bool FAsUnit;
 };
 
 // Which columns of the client the resolver writes and which identify a row.
@@ -472,7 +489,7 @@ void TBasicClient::WriteRows()
 {
     const TTableDef& def = *FQuery->TableDef();
     const TResolverColumns cols = ResolverColumns(*this, def);
-    TStatementRunner runner(*FQuery);
+    TStatementRunner runner(*FQuery, FWritesAsUnit);
     const QString table = FQuery->Dialect().TableName(def.TableName);
     // The UPDATE statements written before hold while they would be written alike:
     // the same table, class, columns and keys.
@@ -594,10 +611,16 @@ int TBasicClient::ApplyUpdates(int AMaxErrors)
     CollectSnapshots(snapshots);
     bool changes = false;
     bool inserts = false;
+    bool deletions = false;
+    int modified = 0;
     for (const auto& s : snapshots) {
         changes = changes || !s.first->DeletedRows().empty() || !s.first->ChangedRows().empty();
-        for (int r : s.first->ChangedRows())
-            inserts = inserts || s.first->AllRows()[static_cast<size_t>(r)].Status == TRowStatus::Inserted;
+        deletions = deletions || !s.first->DeletedRows().empty();
+        for (int r : s.first->ChangedRows()) {
+            const TRowStatus status = s.first->AllRows()[static_cast<size_t>(r)].Status;
+            inserts = inserts || status == TRowStatus::Inserted;
+            modified += status == TRowStatus::Modified ? 1 : 0;
+        }
     }
     if (!changes)
         return 0;
@@ -611,13 +634,27 @@ int TBasicClient::ApplyUpdates(int AMaxErrors)
     // In a unit that ends with any failed write the rows need no savepoint: a
     // failure spoils the whole unit instead.
     const bool savepoint = !ownTransaction && !state->AppliesWithoutSavepoint();
+    // One changed row (at most one UPDATE, and nothing else) is a unit of work
+    // of its own: on a server it goes with its BEGIN and COMMIT in one message.
+    // Its values go as literals there, which a binary value cannot.
+    bool asUnit = ownTransaction && !inserts && !deletions && modified == 1 && !state->Dialect().InProcess();
+    for (const auto& s : snapshots)
+        for (int r : s.first->ChangedRows())
+            for (const QVariant& value : s.first->AllRows()[static_cast<size_t>(r)].Current)
+                asUnit = asUnit && value.typeId() != QMetaType::QByteArray;
+    for (auto& s : snapshots)
+        s.first->FWritesAsUnit = asUnit;
+    const auto writtenAsUnit = qScopeGuard([&snapshots] {
+        for (auto& s : snapshots)
+            s.first->FWritesAsUnit = false;
+    });
     try {
-        if (ownTransaction)
+        if (ownTransaction && !asUnit)
             state->BeginTrans();
         else if (savepoint)
             state->NestedTran().BeginTran();
         ApplyTree();
-        if (ownTransaction)
+        if (ownTransaction && !asUnit)
             state->Commit();
         else if (savepoint)
             state->NestedTran().Commit();

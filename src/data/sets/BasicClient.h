@@ -132,6 +132,8 @@ private:
     };
     TUpdateStatementsFor FUpdateStatementsFor;
     QHash<QByteArray, UpdateStatement> FUpdateStatements;
+    // The apply under way is one UPDATE sent as a unit of work of its own.
+    bool FWritesAsUnit = false;
 };
 
 } // namespace vendrix

@@ -524,4 +524,84 @@ TEST_F(Client, AFailedApplyInAUnitThatEndsWithAnyFailureLeavesNothingOfTheUnit)
     }
 }
 
+// Outside a unit one changed row is written as a unit of its own (on a server
+// with its BEGIN and COMMIT in one message): it commits at once, or a refusal,
+// a lock waited on too long or a row gone writes nothing, keeps the edit and
+// leaves the state outside a transaction and usable.
+TEST_F(Client, OneChangedRowOutsideAUnitCommitsAloneOrLeavesNothingAndTheStateUsable)
+{
+    TDbState* state = TXState::Get("Client.OneRow", nullptr, false);
+    TExtQuery fx(state, "TFolioFX", &FoliosDef());
+    TBasicClient& rows = fx.Client();
+    rows.Open();
+    const auto change = [&rows](int AFolio, const char* AField, const QVariant& AValue) {
+        ASSERT_TRUE(rows.Locate("FolioId", {AFolio}));
+        rows.Edit();
+        rows.SetFieldByName(AField, AValue);
+        rows.Post();
+    };
+    // The apply fails with ACode (0: any) or a message holding AText, and
+    // the second folio is as it was.
+    const auto failsWritingNothing = [&](const char* AWhy, int ACode, const char* AText, int AFolios) {
+        SCOPED_TRACE(AWhy);
+        try {
+            rows.ApplyUpdates(0);
+            ADD_FAILURE() << "the row was reported written";
+        } catch (const EDbError& e) {
+            if (ACode) {
+                EXPECT_EQ(e.SQLErrorCode(), ACode) << e.what();
+            }
+            EXPECT_TRUE(e.Message().contains(QLatin1String(AText))) << e.what();
+        }
+        EXPECT_EQ(rows.ChangeCount(), 1) << "the edit waits to be corrected";
+        EXPECT_FALSE(state->InTransaction());
+        EXPECT_EQ(state->TransactionCount(), 0) << "nothing is left open on the connection";
+        EXPECT_EQ(Column("SELECT COUNT(*) FROM Folios"), QStringList{QString::number(AFolios)});
+        EXPECT_EQ(Column("SELECT COUNT(*) FROM Folios WHERE FolioId = 2 AND (Name <> 'Room 102' OR Total <> 50)"),
+                  QStringList{"0"});
+        rows.CancelUpdates();
+    };
+
+    change(1, "Total", 120);
+    state->RecordStatements = true;
+    EXPECT_EQ(rows.ApplyUpdates(0), 0);
+    state->RecordStatements = false;
+    if (TTestDatabase::UsePostgres()) {
+        // No BEGIN or COMMIT of their own: they go in the UPDATE's message.
+        ASSERT_EQ(state->SentStatements.size(), 1) << state->SentStatements.join('\n').toStdString();
+        EXPECT_TRUE(state->SentStatements[0].contains("UPDATE Folios SET Total"))
+            << state->SentStatements[0].toStdString();
+    }
+    EXPECT_EQ(rows.ChangeCount(), 0);
+    EXPECT_FALSE(state->InTransaction()) << "committed at once";
+    EXPECT_EQ(Column("SELECT Total FROM Folios WHERE FolioId = 1").value(0).toDouble(), 120);
+
+    change(2, "Name", QVariant()); // no name: the database refuses the row
+    failsWritingNothing("refused", 0, "", 2);
+
+    if (TTestDatabase::UsePostgres()) {
+        // (SQLite locks the whole database at the writer's begin.)
+        TXStateGuard holder("Client.Holder");
+        holder.State()->Execute(QStringLiteral("UPDATE Folios SET Total = 50 WHERE FolioId = 2"));
+        state->SetLockTimeOut(200);
+        change(2, "Total", 75);
+        failsWritingNothing("locked", secLockTimeOut, "", 2);
+        holder.Rollback();
+        change(2, "Total", 75);
+        EXPECT_EQ(rows.ApplyUpdates(0), 0) << "the state writes once the lock is gone";
+        EXPECT_EQ(Column("SELECT Total FROM Folios WHERE FolioId = 2").value(0).toDouble(), 75);
+        change(2, "Total", 50);
+        EXPECT_EQ(rows.ApplyUpdates(0), 0);
+    }
+
+    db.Exec("DELETE FROM Folios WHERE FolioId = 1"); // by another user
+    change(1, "Total", 60);
+    failsWritingNothing("gone", 0, "Record not found or changed by another user", 1);
+    change(2, "Name", "Room 102 (paid)");
+    EXPECT_EQ(rows.ApplyUpdates(0), 0) << "and the state writes again";
+    EXPECT_EQ(Column("SELECT Name FROM Folios"), QStringList{"Room 102 (paid)"});
+    rows.Close();
+    TXState::Drop(state, false);
+}
+
 } // namespace vendrix
