@@ -110,7 +110,8 @@ void Fill(int ALines)
 int BillOf(int ALines, int ARun)
 {
     const int folios = ALines / kLinesPerFolio;
-    return kBillOffset + 1 + (folios / 2 + ARun * 7919) % folios;
+    // In 64 bits: a long run counts past what 7919 times it holds in an int.
+    return kBillOffset + 1 + static_cast<int>((folios / 2 + static_cast<qint64>(ARun) * 7919) % folios);
 }
 
 void SearchByBill(benchmark::State& ABench)
