@@ -101,7 +101,14 @@ void Fill(int ALines)
                                 " SELECT (n - 1) / %1 + 1, n FROM seq")
                      .arg(kLinesPerFolio));
     s->Execute(s->Dialect().AnalyzeSQL());
+    const bool server = s->Dialect().Provider() == TDbProvider::PostgreSQL;
     work.Commit();
+    // The store settled as its engine settles it by itself: on PostgreSQL the
+    // vacuum marks the loaded pages all visible (else every index-only read
+    // visits the table too), on SQLite the log is written into the file.
+    TDbState* tidy = TXState::Get(QStringLiteral("Bench.InvoiceSearch.Tidy"), nullptr, false);
+    tidy->Execute(server ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    TXState::Drop(tidy, false);
     THotelSetupTX::CacheClear(true);
     filled = ALines;
 }
