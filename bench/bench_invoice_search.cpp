@@ -75,6 +75,7 @@ void Fill(int ALines)
     RunBenchMigration(s, QStringLiteral("POSTING_MONEY_AND_INDEXES"));
     RunBenchMigration(s, QStringLiteral("FOLIO_BALANCE_AND_BILL_NUMBERS"));
     RunBenchMigration(s, QStringLiteral("INVOICE_SEARCH_INDEXES"));
+    RunBenchMigration(s, QStringLiteral("FOLIO_LINE_INDEX"));
     const int folios = ALines / kLinesPerFolio;
     s->Execute("INSERT INTO Accounts (AccountNumber, AccountType, AccountText) VALUES (1000, 5, 'Debtor'),"
                " (2000, 3, 'Revenue')");
