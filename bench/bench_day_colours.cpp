@@ -4,9 +4,10 @@
 //   DayColoursYearOverRaw/365: TRoomBookingStatusYieldFX.OpenBetweenDatesWithYieldColor
 //   for 365 days of a hotel (a row stored every second day, each with its yield
 //   filter), all rows read
-//   RawDayColoursYear: the stored rows of the same year with their filters' colour
-//   by a plain statement prepared once on the program's client path
-//   (BenchRawClient.h), on the program's read connection
+//   RawDayColoursYear/365: the stored rows of the same 365 days with their
+//   filters' colour by a plain statement prepared once on the program's client
+//   path (BenchRawClient.h), on the program's read connection; the same argument
+//   as ours, so that the ratio table pairs the two
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
 // names in the pool's form; the tables are made there through the schema code.
@@ -81,6 +82,7 @@ void DayColoursYearOverRaw(benchmark::State& ABench)
 void RawDayColoursYear(benchmark::State& ABench)
 {
     Fill();
+    const int days = static_cast<int>(ABench.range(0));
     TRawClient db(TXState::GetDefaultState()->Database());
     const TSqlDialect& dialect = TXState::GetDefaultState()->Dialect();
     TRawStatement q(
@@ -92,7 +94,7 @@ void RawDayColoursYear(benchmark::State& ABench)
     for (auto _ : ABench) {
         q.bindValue(QStringLiteral(":h"), 2);
         q.bindValue(QStringLiteral(":f"), dialect.DateParam(kFirst));
-        q.bindValue(QStringLiteral(":t"), dialect.DateParam(kFirst.addDays(365)));
+        q.bindValue(QStringLiteral(":t"), dialect.DateParam(kFirst.addDays(days)));
         Run(q);
         int rows = 0;
         while (q.next())
@@ -112,6 +114,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const std::string engine = BenchEngine().toStdString();
     benchmark::RegisterBenchmark(("RawDayColoursYear/" + engine).c_str(), &RawDayColoursYear)
+        ->Arg(365)
         ->Repetitions(3)
         ->ReportAggregatesOnly(true)
         ->Unit(benchmark::kMicrosecond);

@@ -75,6 +75,7 @@ void Fill(int ALines)
     RunBenchMigration(s, QStringLiteral("POSTING_MONEY_AND_INDEXES"));
     RunBenchMigration(s, QStringLiteral("FOLIO_BALANCE_AND_BILL_NUMBERS"));
     RunBenchMigration(s, QStringLiteral("INVOICE_SEARCH_INDEXES"));
+    RunBenchMigration(s, QStringLiteral("FOLIO_LINE_INDEX"));
     const int folios = ALines / kLinesPerFolio;
     s->Execute("INSERT INTO Accounts (AccountNumber, AccountType, AccountText) VALUES (1000, 5, 'Debtor'),"
                " (2000, 3, 'Revenue')");
@@ -101,7 +102,14 @@ void Fill(int ALines)
                                 " SELECT (n - 1) / %1 + 1, n FROM seq")
                      .arg(kLinesPerFolio));
     s->Execute(s->Dialect().AnalyzeSQL());
+    const bool server = s->Dialect().Provider() == TDbProvider::PostgreSQL;
     work.Commit();
+    // The store settled as its engine settles it by itself: on PostgreSQL the
+    // vacuum marks the loaded pages all visible (else every index-only read
+    // visits the table too), on SQLite the log is written into the file.
+    TDbState* tidy = TXState::Get(QStringLiteral("Bench.InvoiceSearch.Tidy"), nullptr, false);
+    tidy->Execute(server ? QStringLiteral("VACUUM ANALYZE") : QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    TXState::Drop(tidy, false);
     THotelSetupTX::CacheClear(true);
     filled = ALines;
 }
@@ -110,7 +118,8 @@ void Fill(int ALines)
 int BillOf(int ALines, int ARun)
 {
     const int folios = ALines / kLinesPerFolio;
-    return kBillOffset + 1 + (folios / 2 + ARun * 7919) % folios;
+    // In 64 bits: a long run counts past what 7919 times it holds in an int.
+    return kBillOffset + 1 + static_cast<int>((folios / 2 + static_cast<qint64>(ARun) * 7919) % folios);
 }
 
 void SearchByBill(benchmark::State& ABench)

@@ -5,8 +5,10 @@ Pairs:
   alternating  a row that times ours and its raw row in turns ("...Vs..."): the
                ratio it reports (median, with the first and third quartiles);
   raw          "Raw<X>/<engine>/<args>" against ours with the same arguments, named
-               <X> or ending in <X> (SendKitchenOrder20 for RawKitchenOrder20):
-               the median of ours over the median of the raw row;
+               <X>, ending in <X> (SendKitchenOrder20 for RawKitchenOrder20) or
+               <X>OverRaw (DayColoursYearOverRaw for RawDayColoursYear) unless that
+               row times both in turns: the median of ours over the median of
+               the raw row;
   growth       one row at 10^6 (or more) against itself at 10^3 or 10^4, the rest of
                its arguments alike: how many times slower the large store is; a
                raw row's growth is printed beside ours; and a row against its
@@ -25,6 +27,7 @@ TARGETS = [
     (r"^SaveReservationVsRaw/100$", "alternating", 1.5, "≤ 1.5"),
     (r"^CardSave(VsRaw)?/100000$", None, 1.5, "≤ 1.5"),
     (r"^SendKitchenOrder20$", "raw", 1.5, "≤ 1.5"),
+    (r"^ChannelPushYearOverRaw/50$", "raw", 1.5, "≤ 1.5"),
     (r"^SelectDebtorVsRaw/20000$", "alternating", 1.5, "≤ 1.5"),
     (r"^SearchByBill/1000000$", "raw", 2.0, "≤ 2"),
     (r"^SearchByBill\b", "growth", "raw", "grows no faster than raw"),
@@ -88,7 +91,10 @@ def pairs(rows):
         if name.startswith("Raw") and len(name) > 3:
             stem = name[3:]
             partners = [k for k in rows if k[0] == program and k[1] == engine and k[3] == args
-                        and not k[2].startswith("Raw") and (k[2] == stem or k[2].endswith(stem))]
+                        and not k[2].startswith("Raw")
+                        and (k[2] == stem or k[2].endswith(stem)
+                             # one timing both in turns reports its own ratio
+                             or k[2] == stem + "OverRaw" and not {"Ratio", "ratio"} & rows[k].keys())]
             partners.sort(key=lambda k: (k[2] != stem, k[2]))
             if partners:
                 ours = rows[partners[0]]

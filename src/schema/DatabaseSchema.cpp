@@ -597,7 +597,8 @@ void CreateBillNumberIndexes(TDbState& AState)
 // folio's balance from indexes alone: the bill's number, invoice number and
 // hotel customer beside its key; each line's folio by the line's number; and a
 // folio's lines with the account, side and amount the balance sums (every
-// folio balance reads them so). Without them a store of a million lines reads
+// folio balance reads them so; CreateFolioLineIndex later folds that index
+// into the one by folio and posting). Without them a store of a million lines reads
 // the bill's row and each line's row besides the index entries, from a table
 // of lines seven times the size of those indexes, which no page cache keeps.
 void CreateInvoiceSearchIndexes(TDbState& AState)
@@ -608,6 +609,20 @@ void CreateInvoiceSearchIndexes(TDbState& AState)
                              QStringLiteral("TransactionNumber;FolioNumber"));
     TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Transactions_Folio_Balance"), QStringLiteral("Transactions"),
                              QStringLiteral("FolioNumber;AccountNumber;Debit;PriceOverwrite"));
+}
+
+// A folio's lines by folio and posting, with the account, side and amount that
+// a folio's balance sums: the postings of a folio are found by the key's
+// beginning and the balance (and the invoice search) reads the index alone. It
+// takes the place of the two indexes that kept those apart, which every
+// posting wrote and committed twice over.
+void CreateFolioLineIndex(TDbState& AState)
+{
+    TMSSQLRDBFX::DropIndex(&AState, QStringLiteral("IX_Transactions_Folio_GTN"));
+    TMSSQLRDBFX::DropIndex(&AState, QStringLiteral("IX_Transactions_Folio_Balance"));
+    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Transactions_Folio_GTN_Balance"),
+                             QStringLiteral("Transactions"),
+                             QStringLiteral("FolioNumber;GlobalTransactionNumber;AccountNumber;Debit;PriceOverwrite"));
 }
 
 void CreateSearchIndexes(TDbState& AState)
@@ -1018,6 +1033,12 @@ std::vector<TSchemaMigration> MakeMigrations()
          QStringLiteral("the product prices' index by product, room type and day"),
          [](TDbState& state, const TSchemaProgress&) { CreateStayPriceIndex(state); },
          [](TDbState& state, const TSchemaProgress&) { CreateStayPriceIndex(state); }},
+        // A folio's lines are indexed once by folio and posting with what the
+        // balance sums, in place of one index for each.
+        {92, QStringLiteral("FOLIO_LINE_INDEX"),
+         QStringLiteral("one index of the folio lines by folio, posting and balance"),
+         [](TDbState& state, const TSchemaProgress&) { CreateFolioLineIndex(state); },
+         [](TDbState& state, const TSchemaProgress&) { CreateFolioLineIndex(state); }},
     };
 }
 

@@ -223,6 +223,12 @@ void TMSSQLRDBFX::CreateIndex(TDbState* AState, const QString& AName, const QStr
            AState->Dialect().CreateIndexSQL(AName, ATableName, AColumns, AUnique, APartial));
 }
 
+void TMSSQLRDBFX::DropIndex(TDbState* AState, const QString& AName)
+{
+    CheckName(QStringLiteral("DropIndex"), AName);
+    AState->Execute(QStringLiteral("/*TMSSQLRDBFX.DropIndex*/DROP INDEX IF EXISTS ") + AName);
+}
+
 void TMSSQLRDBFX::RecompileObject(TDbState* AState, const QString& AValue)
 {
     CheckName(QStringLiteral("RecompileObject"), AValue);

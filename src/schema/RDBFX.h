@@ -65,6 +65,9 @@ public:
     // of the program's own text (never outside input), limits it to those rows.
     static void CreateIndex(TDbState* AState, const QString& AName, const QString& ATableName, const QString& AColumns,
                             bool AUnique = false, const QString& APartial = QString());
+    // Drops the index of that name, if there is one (index names are unique in
+    // the database on both engines).
+    static void DropIndex(TDbState* AState, const QString& AName);
     // Has the server renew its statistics of one table, so that its plans are
     // made again from fresh numbers; from a read-only state in a unit of work of
     // its own.

@@ -291,7 +291,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0088_ROOM_NIGHT_COUNTS",
                                 "MIGRATION0089_FOLIO_SPLIT_INDEX",
                                 "MIGRATION0090_INVOICE_SEARCH_INDEXES",
-                                "MIGRATION0091_STAY_PRICE_INDEX"}));
+                                "MIGRATION0091_STAY_PRICE_INDEX",
+                                "MIGRATION0092_FOLIO_LINE_INDEX"}));
     EXPECT_TRUE(progress.contains("Created 466 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
@@ -301,7 +302,9 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
         EXPECT_TRUE(indexes.contains(index.Name.toLower())) << index.Name.toStdString();
     EXPECT_TRUE(indexes.contains("ix_folios_fkfolio")) << "a folio's split folios are counted by their link";
     EXPECT_TRUE(indexes.contains("ix_invoice_bill_invoice_hotel")) << "a bill is found by its number from the index";
-    EXPECT_TRUE(indexes.contains("ix_transactions_folio_balance")) << "a folio's balance is summed from the index";
+    EXPECT_TRUE(indexes.contains("ix_transactions_folio_gtn_balance")) << "a folio's balance is summed from the index";
+    EXPECT_FALSE(indexes.contains("ix_transactions_folio_gtn")) << "the folio lines are indexed once";
+    EXPECT_FALSE(indexes.contains("ix_transactions_folio_balance")) << "the folio lines are indexed once";
     EXPECT_TRUE(indexes.contains("ix_transactions_number_folio")) << "a line's folio is read from the index";
     EXPECT_TRUE(indexes.contains("ix_productprice_product_roomtype_day")) << "a stay's prices by product and day";
     EXPECT_TRUE(indexes.contains("ix_recentlyusedobjects_user_kind_number"));
@@ -660,7 +663,7 @@ TEST_F(DatabaseSchema, AnUpgradedDatabaseKeepsTransactionAmountsAsMoneyAndIndexe
     for (indexes.First(); !indexes.Eof(); indexes.Next())
         names.insert(indexes.FieldByName("IndexName").toString().toLower());
     for (const char* name :
-         {"ix_transactions_globaltransactionnumber", "ix_transactions_folio_gtn", "ix_transactions_datestamp"})
+         {"ix_transactions_globaltransactionnumber", "ix_transactions_folio_gtn_balance", "ix_transactions_datestamp"})
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
 }
 

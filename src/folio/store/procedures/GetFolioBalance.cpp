@@ -22,7 +22,7 @@ const QString kSigned = Signed();
 
 // The folio's lines on the debtor accounts; %1 the folio number, ALines and
 // AAccounts the aliases of the lines and their accounts. The lines are found
-// through the index of Transactions by folio (IX_Transactions_Folio_GTN).
+// through the index of Transactions by folio (IX_Transactions_Folio_GTN_Balance).
 QString FolioLines(const QString& AFolio, const QString& ALines = QStringLiteral("T"),
                    const QString& AAccounts = QStringLiteral("A"))
 {
