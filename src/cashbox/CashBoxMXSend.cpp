@@ -43,7 +43,7 @@ TCurrency Absolute(TCurrency AValue)
     return AValue < TCurrency() ? -AValue : AValue;
 }
 
-// The payment's posting time; nothing when the payment does not exist.
+// The name of the hotel behind a hotel customer; empty when the customer is no hotel.
 QString HotelName(int AHotelCustomerNumber)
 {
     int hotel = 0;
