@@ -9,23 +9,18 @@
 //   path (BenchRawClient.h)
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
-// names in the pool's form; the tables are made there through the schema code.
+// names in the pool's form; the whole schema is made there with every update step.
 
 #include "BenchDatabase.h"
 #include "BenchRawClient.h"
 #include "BenchRegister.h"
-#include "BenchSchema.h"
+#include "data/DbState.h"
 #include "data/SqlDialect.h"
 #include "data/XState.h"
 #include "folio/RegisterFolio.h"
 #include "folio/store/TransactionFX.h"
-#include "schema/OrvantaDef.h"
-#include "schema/defs/AccountsDef.h"
-#include "schema/defs/InvoiceDef.h"
-#include "schema/defs/InvoiceTransactionXTabDef.h"
-#include "schema/defs/TransactionsDef.h"
-#include "schema/defs/WareDef.h"
-#include "schema/defs/WaregroupsDef.h"
+#include "schema/DatabaseSchema.h"
+#include "schema/RegisterSchema.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -47,14 +42,14 @@ void InitDatabase()
     if (done)
         return;
     done = true;
+    RegisterSchema();
     RegisterFolio();
     InitBenchPool();
+    // The whole schema with every update step, so the postings write the
+    // indexes a till's database has.
+    TDatabaseSchema::Update();
     TXStateGuard work(QStringLiteral("Bench.BillSpec"));
     TDbState* s = work.State();
-    const TOrvantaDef& c = OrvantaDef();
-    CreateBenchTables(
-        s, {&c.Transactions(), &c.Ware(), &c.Waregroups(), &c.Accounts(), &c.Invoice(), &c.InvoiceTransactionXTab()});
-    RunBenchMigration(s, QStringLiteral("POSTING_MONEY_AND_INDEXES"));
     s->Execute(
         "INSERT INTO Accounts (AccountNumber, AccountType, VatAccountNumber, VATValueNumber, AccountText, Balance)"
         " VALUES (1000, 5, 0, 0, 'Debtor', 2), (2000, 3, 2600, 1, 'Revenue', 1), (2600, 2, 0, 0, 'VAT', 2)");

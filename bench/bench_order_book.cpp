@@ -12,27 +12,18 @@
 //   same way, in one transaction
 //
 // SQLite in a temporary folder, or the PostgreSQL database that VENDRIX_BENCH_PG
-// names in the pool's form; the tables are made there through the schema code.
+// names in the pool's form; the whole schema is made there with every update step.
 
 #include "BenchDatabase.h"
 #include "BenchRawClient.h"
-#include "BenchSchema.h"
 #include "customers/orderbook/CustomerOrderBookFX.h"
 #include "customers/procedures/OrderBookProcedures.h"
+#include "data/DbState.h"
+#include "data/SqlDialect.h"
 #include "data/XState.h"
 #include "folio/FolioStoreService.h"
-#include "schema/OrvantaDef.h"
-#include "schema/defs/AccountsDef.h"
-#include "schema/defs/CustomerOrdreBookDef.h"
-#include "schema/defs/FoliosDef.h"
-#include "schema/defs/InvoiceDef.h"
-#include "schema/defs/InvoiceTransactionXTabDef.h"
-#include "schema/defs/ProductsDef.h"
-#include "schema/defs/ReservationAddressDef.h"
-#include "schema/defs/ReservationsDef.h"
-#include "schema/defs/TransactionsDef.h"
-#include "schema/defs/WareDef.h"
-#include "schema/defs/WaregroupsDef.h"
+#include "schema/DatabaseSchema.h"
+#include "schema/RegisterSchema.h"
 #include "settings/RegisterSettings.h"
 
 #include <QCoreApplication>
@@ -60,22 +51,28 @@ void Fill(int ALines)
     static bool registered = false;
     if (!registered) {
         registered = true;
+        RegisterSchema();
         RegisterSettings();
         RegisterOrderBookProcedures();
         InstallFolioStoreService();
         InitBenchPool();
+        // The whole schema with every update step: the indexes a hotel's
+        // database has.
+        TDatabaseSchema::Update();
     }
     TXStateGuard work(QStringLiteral("Bench.OrderBook"));
     TDbState* s = work.State();
-    const TOrvantaDef& c = OrvantaDef();
-    CreateBenchTables(s, {&c.Transactions(), &c.Folios(), &c.Accounts(), &c.Invoice(), &c.InvoiceTransactionXTab(),
-                          &c.ReservationAddress(), &c.Reservations(), &c.Ware(), &c.Waregroups(), &c.Products(),
-                          &c.CustomerOrdreBook()});
-    RunBenchMigration(s, QStringLiteral("POSTING_MONEY_AND_INDEXES"));
-    RunBenchMigration(s, QStringLiteral("ORDER_BOOK_INDEXES"));
-    // The bill of a line, as the folio content's migration indexes it.
-    TMSSQLRDBFX::CreateIndex(s, QStringLiteral("IX_InvoiceTransactionXTab_FkTransaction"),
-                             QStringLiteral("InvoiceTransactionXTab"), QStringLiteral("FkTransaction"));
+    // Emptied with their numbering started again: the rows below are numbered
+    // from 1 and refer to each other so.
+    const QString tables = QStringLiteral("CustomerOrdreBook, InvoiceTransactionXTab, Invoice, Transactions, Folios,"
+                                          " Reservations, ReservationAddress, Products, Ware, Waregroups, Accounts");
+    if (s->Dialect().Provider() == TDbProvider::PostgreSQL) {
+        s->Execute(QStringLiteral("TRUNCATE ") + tables + QStringLiteral(" RESTART IDENTITY"));
+    } else {
+        for (const QString& table : tables.split(QStringLiteral(", ")))
+            s->Execute(QStringLiteral("DELETE FROM ") + table);
+        s->Execute(QStringLiteral("DELETE FROM sqlite_sequence"));
+    }
     const int folios = ALines / kLinesPerFolio;
     s->Execute("INSERT INTO Accounts (AccountNumber, AccountType, Balance, AccountText) VALUES (1000, 5, 0, 'Debtor'),"
                " (2000, 3, 1, 'Revenue')");

@@ -4,10 +4,15 @@
 #include "data/sets/BasicClient.h"
 #include "data/DataLog.h"
 #include "data/DbState.h"
+#include "data/PreparedStatement.h"
 #include "data/XState.h"
+#include "data/sets/LiteStatement.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 namespace vendrix {
 
@@ -84,19 +89,48 @@ const QString kUseAloneSQL = QStringLiteral(
     " CAST(:DateTimeStamp AS TIMESTAMP), :UserIDNumber, :Status, CAST(:ObjectString AS VARCHAR),"
     " CAST(:ObjectString2 AS VARCHAR) WHERE NOT EXISTS (SELECT 1 FROM U)");
 
-// Runs a kept statement with its bound values; a database error is raised
-// classified, naming the statement.
-void RunKept(TDbState* AState, QSqlQuery& AQuery)
+using TKeptParams = std::initializer_list<std::pair<QString, QVariant>>;
+
+[[noreturn]] void RaiseKept(TDbState* AState, const QString& AText, const QString& ANativeCode, const QString& ASql)
 {
-    if (AQuery.exec()) {
-        AState->LastRowCount = AQuery.numRowsAffected();
-        return;
+    const int code = TBaseQuery::GetSQLErrorCode(AState, EDbError(AText, ANativeCode));
+    throw EDbError(QStringLiteral("%1: %2\r%3").arg(kClass, AText, ASql), ANativeCode, code);
+}
+
+// Runs a kept statement with its values: true when it gave a row, whose first
+// column (a number) is then in AFirst. On SQLite the engine's own calls run it
+// (TLiteRun), as the driver would describe the result and copy the bound values
+// on every run. A database error is raised classified, naming the statement.
+bool RunKept(TDbState* AState, const QString& ASql, TKeptParams AParams, QVariant* AFirst = nullptr)
+{
+    TDbState::TPreparedStatement& kept = AState->PreparedStatement(ASql);
+    QSqlQuery& q = *kept.Query;
+    if (sqlite3_stmt* const lite = SQLiteStatementOf(q)) {
+        TLiteRun run(lite, &kept.LitePlaceholders);
+        if (std::all_of(AParams.begin(), AParams.end(),
+                        [&](const auto& AParam) { return run.Bind(AParam.first, AParam.second); })) {
+            const bool row = run.Step();
+            if (run.Failed())
+                RaiseKept(AState, run.ErrorText(), run.ErrorCode(), ASql);
+            AState->LastRowCount = run.Changes();
+            if (row && AFirst)
+                *AFirst = QVariant(qlonglong(run.Int64(0)));
+            return row;
+        }
     }
-    const QSqlError error = AQuery.lastError();
-    AQuery.finish();
-    const int code = TBaseQuery::GetSQLErrorCode(AState, EDbError(error.text(), error.nativeErrorCode()));
-    throw EDbError(QStringLiteral("%1: %2\r%3").arg(kClass, error.text(), AQuery.lastQuery()), error.nativeErrorCode(),
-                   code);
+    for (const auto& [name, value] : AParams)
+        q.bindValue(name, value);
+    if (!q.exec()) {
+        const QSqlError error = q.lastError();
+        q.finish();
+        RaiseKept(AState, error.text(), error.nativeErrorCode(), q.lastQuery());
+    }
+    AState->LastRowCount = q.numRowsAffected();
+    const bool row = q.next();
+    if (row && AFirst)
+        *AFirst = q.value(0);
+    q.finish();
+    return row;
 }
 
 // A text to bind: NULL when empty, else cut to the column's width.
@@ -359,35 +393,36 @@ void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType
     }
     // The locate reads inside the caller's unit of work, so that a use recorded
     // earlier in it is found.
-    QSqlQuery& locate = AState->PreparedQuery(kLocateNumberSQL);
     const QDate day = ATimeStamp.date();
-    locate.bindValue(QStringLiteral(":ObjectTypeNumber"), int(AType));
-    locate.bindValue(QStringLiteral(":ObjectNumber"), AObjectNumber);
-    locate.bindValue(QStringLiteral(":UserIDNumber"), AUserNumber);
-    locate.bindValue(QStringLiteral(":DateTimeStamp"),
-                     dialect.DateTimeParam(day.isValid() ? day.startOfDay() : kAnyDay));
-    locate.bindValue(QStringLiteral(":ObjectNumber2"), AObjectNumber2 > 0 ? AObjectNumber2 : 0);
-    RunKept(AState, locate);
+    QVariant foundNumber;
+    const bool located = RunKept(
+        AState, kLocateNumberSQL,
+        {{QStringLiteral(":ObjectTypeNumber"), int(AType)},
+         {QStringLiteral(":ObjectNumber"), AObjectNumber},
+         {QStringLiteral(":UserIDNumber"), AUserNumber},
+         {QStringLiteral(":DateTimeStamp"), dialect.DateTimeParam(day.isValid() ? day.startOfDay() : kAnyDay)},
+         {QStringLiteral(":ObjectNumber2"), AObjectNumber2 > 0 ? AObjectNumber2 : 0}},
+        &foundNumber);
+    const QVariant stamp = dialect.DateTimeParam(ATimeStamp);
     // A use with a second number (a reservation's guest) always adds a row.
-    const bool found = locate.next() && AObjectNumber2 == 0;
-    const QVariant foundNumber = found ? locate.value(0) : QVariant();
-    locate.finish();
-
-    QSqlQuery& write = AState->PreparedQuery(found ? kUseFoundSQL : kUseNewSQL);
-    if (found) {
-        write.bindValue(QStringLiteral(":RecentlyUsedObjectNumber"), foundNumber);
-    } else {
-        write.bindValue(QStringLiteral(":ObjectTypeNumber"), int(AType));
-        write.bindValue(QStringLiteral(":ObjectNumber"), AObjectNumber);
-        write.bindValue(QStringLiteral(":ObjectNumber2"), AObjectNumber2);
-    }
-    write.bindValue(QStringLiteral(":DateTimeStamp"), dialect.DateTimeParam(ATimeStamp));
-    write.bindValue(QStringLiteral(":UserIDNumber"), AUserNumber);
-    write.bindValue(QStringLiteral(":Status"), AStatus);
-    write.bindValue(QStringLiteral(":ObjectString"), objectString);
-    write.bindValue(QStringLiteral(":ObjectString2"), objectString2);
-    RunKept(AState, write);
-    write.finish();
+    if (located && AObjectNumber2 == 0)
+        RunKept(AState, kUseFoundSQL,
+                {{QStringLiteral(":RecentlyUsedObjectNumber"), foundNumber},
+                 {QStringLiteral(":DateTimeStamp"), stamp},
+                 {QStringLiteral(":UserIDNumber"), AUserNumber},
+                 {QStringLiteral(":Status"), AStatus},
+                 {QStringLiteral(":ObjectString"), objectString},
+                 {QStringLiteral(":ObjectString2"), objectString2}});
+    else
+        RunKept(AState, kUseNewSQL,
+                {{QStringLiteral(":ObjectTypeNumber"), int(AType)},
+                 {QStringLiteral(":ObjectNumber"), AObjectNumber},
+                 {QStringLiteral(":ObjectNumber2"), AObjectNumber2},
+                 {QStringLiteral(":DateTimeStamp"), stamp},
+                 {QStringLiteral(":UserIDNumber"), AUserNumber},
+                 {QStringLiteral(":Status"), AStatus},
+                 {QStringLiteral(":ObjectString"), objectString},
+                 {QStringLiteral(":ObjectString2"), objectString2}});
 }
 
 void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType, int AUserNumber,

@@ -611,6 +611,25 @@ void CreateInvoiceSearchIndexes(TDbState& AState)
                              QStringLiteral("FolioNumber;AccountNumber;Debit;PriceOverwrite"));
 }
 
+// The folio's lines were also indexed by their folio alone, as the relation
+// from the folios asks; the index by folio and posting finds them by its first
+// column as well, and every posting wrote both.
+void DropFolioNumberIndex(TDbState& AState)
+{
+    TMSSQLRDBFX::DropIndex(&AState, QStringLiteral("IX_Transactions_FolioNumber"));
+}
+
+// Lookups the catalogue's relations ask for that an index of an update step
+// serves by its first columns: the catalogue makes that index in their place.
+const std::vector<TSchemaIndex>& WiderIndexes()
+{
+    static const std::vector<TSchemaIndex> indexes{
+        {QStringLiteral("IX_Transactions_Folio_GTN_Balance"), QStringLiteral("Transactions"),
+         QStringLiteral("FolioNumber;GlobalTransactionNumber;AccountNumber;Debit;PriceOverwrite")},
+    };
+    return indexes;
+}
+
 // A folio's lines by folio and posting, with the account, side and amount that
 // a folio's balance sums: the postings of a folio are found by the key's
 // beginning and the balance (and the invoice search) reads the index alone. It
@@ -620,9 +639,8 @@ void CreateFolioLineIndex(TDbState& AState)
 {
     TMSSQLRDBFX::DropIndex(&AState, QStringLiteral("IX_Transactions_Folio_GTN"));
     TMSSQLRDBFX::DropIndex(&AState, QStringLiteral("IX_Transactions_Folio_Balance"));
-    TMSSQLRDBFX::CreateIndex(&AState, QStringLiteral("IX_Transactions_Folio_GTN_Balance"),
-                             QStringLiteral("Transactions"),
-                             QStringLiteral("FolioNumber;GlobalTransactionNumber;AccountNumber;Debit;PriceOverwrite"));
+    const TSchemaIndex& index = WiderIndexes().front();
+    TMSSQLRDBFX::CreateIndex(&AState, index.Name, index.TableName, index.Columns);
 }
 
 void CreateSearchIndexes(TDbState& AState)
@@ -1039,6 +1057,12 @@ std::vector<TSchemaMigration> MakeMigrations()
          QStringLiteral("one index of the folio lines by folio, posting and balance"),
          [](TDbState& state, const TSchemaProgress&) { CreateFolioLineIndex(state); },
          [](TDbState& state, const TSchemaProgress&) { CreateFolioLineIndex(state); }},
+        // The index of the folio lines by folio alone goes: the one by folio and
+        // posting serves its lookups.
+        {93, QStringLiteral("FOLIO_NUMBER_INDEX_DROPPED"),
+         QStringLiteral("the folio lines' index by folio alone, served by the one by folio and posting"),
+         [](TDbState& state, const TSchemaProgress&) { DropFolioNumberIndex(state); },
+         [](TDbState& state, const TSchemaProgress&) { DropFolioNumberIndex(state); }},
     };
 }
 
@@ -1214,11 +1238,16 @@ const std::vector<TSchemaIndex>& TDatabaseSchema::CatalogueIndexes()
             const QStringList keys = def->GetKeyFieldNames().split(QLatin1Char(';'), Qt::SkipEmptyParts);
             if (StartsWith(keys, columns))
                 return; // the primary key's index serves
-            const QString key = (def->TableName + QLatin1Char('|') + columns.join(QLatin1Char(';'))).toLower();
+            TSchemaIndex index{IndexName(def->TableName, columns), def->TableName, columns.join(QLatin1Char(';'))};
+            for (const TSchemaIndex& wider : WiderIndexes())
+                if (wider.TableName.compare(def->TableName, Qt::CaseInsensitive) == 0
+                    && StartsWith(wider.Columns.split(QLatin1Char(';')), columns))
+                    index = wider;
+            const QString key = (index.TableName + QLatin1Char('|') + index.Columns).toLower();
             if (seen.contains(key))
                 return;
             seen.insert(key);
-            result.push_back({IndexName(def->TableName, columns), def->TableName, columns.join(QLatin1Char(';'))});
+            result.push_back(std::move(index));
         };
         for (int t = 0; t < catalogue.Count(); ++t) {
             const TTableDef& def = catalogue.Items(t);

@@ -192,6 +192,13 @@ TEST_F(ProductPrices, AStayCostsItsNightsWithTheArrivalAddOnFirstAndTheDeparture
     overwritten.IsPriceOverwritten = true;
     TProductCalcPriceRecord twoRooms = stay(2);
     twoRooms.NumberOfRooms = 2;
+    // The grid's days are found by their text also where month and day have two
+    // digits and the year changes.
+    AddDay(1, 5, "20241231");
+    AddDay(1, 5, "20250101");
+    TProductCalcPriceRecord newYear = stay(1);
+    newYear.ArrivalDate = QDate(2024, 12, 31);
+    newYear.DepartureDate = QDate(2025, 1, 1);
     struct Case {
         const char* Name;
         TProductCalcPriceRecord Record;
@@ -205,6 +212,7 @@ TEST_F(ProductPrices, AStayCostsItsNightsWithTheArrivalAddOnFirstAndTheDeparture
         {"a discount beyond the capped price", cappedAway, {18 + 11 + 12, 18}},
         {"an overwritten price leaves the add-ons out", overwritten, {180 + 180, 180 + 18}},
         {"two rooms", twoRooms, {2 * ((180 + 18) + (180 + 11 + 12)), 2 * (180 + 18)}},
+        {"a night over the new year", newYear, {180 + 18 + 12, 180 + 18 + 12}},
         {"days past the grid cost nothing", stay(9), {(180 + 18) + 6 * (180 + 11), 180 + 18}},
         {"no nights is the arrival day", stay(0), {180 + 18, 180 + 18}},
         {"add-ons per person", stay(2, 2), {(180 + 10 * 2 + 0) + (180 + 5 * 2 + 2 + 7 * 2), 180 + 20}},

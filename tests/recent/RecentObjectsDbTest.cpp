@@ -108,6 +108,30 @@ TEST_F(RecentObjects, AUseWithoutObjectNumberIsRefusedAndTheFacadeHandsItsWorkBa
     EXPECT_EQ(Rows()[0].Status, 0);
 }
 
+// The statements of a use are kept prepared: when the engine refuses one later
+// (here its table is gone), the use raises the engine's error naming them, and
+// once the table is back the next use is recorded.
+TEST_F(RecentObjects, AUseTheDatabaseRefusesRaisesItsErrorAndTheNextIsRecorded)
+{
+    InAndOutsideAUnit([&] {
+        for (const int second : {0, 7}) {
+            SCOPED_TRACE(second ? "with a second number" : "without a second number");
+            Record(recentCustomers, 1, At(5, 9), 500, "Hansen", second);
+            const int before = int(Rows().size());
+            db.Exec("ALTER TABLE RecentlyUsedObjects RENAME TO RecentlyUsedObjectsAway");
+            try {
+                Record(recentCustomers, 1, At(5, 10), 501, "Jensen", second);
+                ADD_FAILURE() << "the use was reported recorded";
+            } catch (const EDbError& e) {
+                EXPECT_TRUE(e.Message().contains("RecentlyUsedObjects")) << e.what();
+            }
+            db.Exec("ALTER TABLE RecentlyUsedObjectsAway RENAME TO RecentlyUsedObjects");
+            Record(recentCustomers, 1, At(5, 11), 502, "Olsen", second);
+            EXPECT_EQ(int(Rows().size()), before + 1);
+        }
+    });
+}
+
 TEST_F(RecentObjects, UsesRecordedInOneUnitOfWorkFindEachOther)
 {
     TXStateGuard work(QStringLiteral("RecentObjects.OneUnit"));

@@ -292,7 +292,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0089_FOLIO_SPLIT_INDEX",
                                 "MIGRATION0090_INVOICE_SEARCH_INDEXES",
                                 "MIGRATION0091_STAY_PRICE_INDEX",
-                                "MIGRATION0092_FOLIO_LINE_INDEX"}));
+                                "MIGRATION0092_FOLIO_LINE_INDEX",
+                                "MIGRATION0093_FOLIO_NUMBER_INDEX_DROPPED"}));
     EXPECT_TRUE(progress.contains("Created 466 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);
@@ -305,6 +306,7 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
     EXPECT_TRUE(indexes.contains("ix_transactions_folio_gtn_balance")) << "a folio's balance is summed from the index";
     EXPECT_FALSE(indexes.contains("ix_transactions_folio_gtn")) << "the folio lines are indexed once";
     EXPECT_FALSE(indexes.contains("ix_transactions_folio_balance")) << "the folio lines are indexed once";
+    EXPECT_FALSE(indexes.contains("ix_transactions_folionumber")) << "the folio lines are indexed once";
     EXPECT_TRUE(indexes.contains("ix_transactions_number_folio")) << "a line's folio is read from the index";
     EXPECT_TRUE(indexes.contains("ix_productprice_product_roomtype_day")) << "a stay's prices by product and day";
     EXPECT_TRUE(indexes.contains("ix_recentlyusedobjects_user_kind_number"));
@@ -637,6 +639,7 @@ TEST_F(DatabaseSchema, AnUpgradedDatabaseKeepsTransactionAmountsAsMoneyAndIndexe
     if (TTestDatabase::UsePostgres())
         db.Exec(db.Dialect().TextTypeSetupSQL());
     db.Exec(oldTable);
+    db.Exec("CREATE INDEX IX_Transactions_FolioNumber ON Transactions (FolioNumber)");
     db.Exec(
         "INSERT INTO Transactions (AccountNumber, CurrencyNumber, DateStamp, Debit, FK_DepartmentNumber, FolioNumber,"
         " GlobalTransactionNumber, MovedDeleted, OriginalGlobalTransactionNumber, Payment, Pieces, PriceOverwrite,"
@@ -665,6 +668,71 @@ TEST_F(DatabaseSchema, AnUpgradedDatabaseKeepsTransactionAmountsAsMoneyAndIndexe
     for (const char* name :
          {"ix_transactions_globaltransactionnumber", "ix_transactions_folio_gtn_balance", "ix_transactions_datestamp"})
         EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+    EXPECT_FALSE(names.contains("ix_transactions_folionumber")) << "the index by folio alone is gone";
+}
+
+namespace {
+
+// What each engine plans for a statement, one line per step.
+QString Plan(TTestDatabase& ADb, const QString& ASql)
+{
+    QStringList plan;
+    QSqlQuery q = ADb.Exec((TTestDatabase::UsePostgres() ? "EXPLAIN " : "EXPLAIN QUERY PLAN ") + ASql);
+    while (q.next())
+        plan << q.value(TTestDatabase::UsePostgres() ? 0 : 3).toString();
+    return plan.join('\n');
+}
+
+} // namespace
+
+TEST_F(DatabaseSchema, AFoliosLinesAreFoundThroughTheIndexByFolioAndPostingOnceTheOneByFolioAloneIsGone)
+{
+    CreateTables({"Folios", "Transactions"});
+    // As an older store has it.
+    db.Exec("CREATE INDEX IX_Transactions_FolioNumber ON Transactions (FolioNumber)");
+    {
+        TXStateGuard work("DatabaseSchema.FolioNumberIndex");
+        for (const TSchemaMigration& migration : TDatabaseSchema::Migrations())
+            if (migration.Name == "FOLIO_NUMBER_INDEX_DROPPED")
+                migration.Run(*work.State(), {});
+        work.Commit();
+    }
+    ASSERT_FALSE(IndexNames(db).contains("ix_transactions_folionumber"));
+    // The tables are empty: the planner is told to prefer index lookups.
+    if (TTestDatabase::UsePostgres())
+        for (const char* off : {"enable_seqscan", "enable_hashjoin", "enable_mergejoin"})
+            db.Exec(QStringLiteral("SET %1 = off").arg(off));
+    // The shapes of the statements that find a folio's lines by its number.
+    const struct {
+        const char* Name;
+        const char* Sql;
+    } cases[] = {
+        {"a folio's line count", "SELECT COUNT(*) FROM Transactions WHERE FolioNumber = 5"},
+        {"a folio's postings", "SELECT DISTINCT GlobalTransactionNumber FROM Transactions WHERE FolioNumber = 5"
+                               " ORDER BY GlobalTransactionNumber"},
+        {"a split group in a folio",
+         "SELECT TransactionNumber, Debit, PriceOverwrite FROM Transactions WHERE OriginalGlobalTransactionNumber = 7"
+         " AND FolioNumber = 5 AND ShowOnBillFlag = 1 AND MovedDeleted = 0 ORDER BY TransactionNumber"},
+        {"the deposits of listed folios",
+         "SELECT TextOverwrite, FolioNumber FROM Transactions WHERE Payment = 11"
+         " AND Debit = 1 AND FolioNumber IN (5, 6) ORDER BY TransactionNumber LIMIT 1"},
+        {"folios without lines",
+         "SELECT FolioNumber FROM Folios WHERE COALESCE(OpenFolio, 0) = 0"
+         " AND NOT EXISTS (SELECT 1 FROM Transactions T WHERE T.FolioNumber = Folios.FolioNumber)"},
+        {"a folio's first line", "SELECT (SELECT MIN(T.TransactionNumber) FROM Transactions T"
+                                 " WHERE T.FolioNumber = Folios.FolioNumber) FROM Folios WHERE ReferenceNumber = 1"},
+        {"a guest's lines", "SELECT COUNT(*) FROM Transactions INNER JOIN Folios ON Folios.FolioNumber ="
+                            " Transactions.FolioNumber AND Folios.ReferenceNumber = 1 AND Folios.GuestNumber = 1"
+                            " WHERE Transactions.MovedDeleted = 0"},
+        {"the folios of a stay with their live lines",
+         "SELECT F.FolioNumber, COUNT(T.TransactionNumber) FROM Folios F LEFT JOIN Transactions T"
+         " ON T.FolioNumber = F.FolioNumber AND T.MovedDeleted = 0 WHERE F.ReferenceNumber = 1 GROUP BY F.FolioNumber"},
+    };
+    for (const auto& c : cases) {
+        const QString plan = Plan(db, c.Sql);
+        EXPECT_TRUE(plan.contains("ix_transactions_folio_gtn_balance", Qt::CaseInsensitive)) << c.Name << ":\n"
+                                                                                             << plan.toStdString();
+    }
 }
 
 TEST_F(DatabaseSchema, AnUpgradedDatabaseKeepsRecordedInvoicePaymentsAsMoney)

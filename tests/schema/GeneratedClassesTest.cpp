@@ -42,7 +42,10 @@ static_assert(std::is_same_v<GetterType<TCustomerAccess, decltype(&TCustomerAcce
 static_assert(std::is_same_v<GetterType<TCardTypeAccess, decltype(&TCardTypeAccess::Type_)>, int>);
 
 template <typename Access>
-concept HasZzzCompanyForm = requires(Access a) { a.zzzCompanyForm(); };
+concept HasZzzCompanyForm = requires(Access a)
+{
+    a.zzzCompanyForm();
+};
 static_assert(!HasZzzCompanyForm<TCustomerAccess>, "a column without name accessor has no typed accessor");
 
 // A hand-written business object builds on its table's generated one.
@@ -59,6 +62,15 @@ bool LeadsKey(const TTableDef& ADef, const QStringList& AColumns)
         if (keys[i].compare(AColumns[i], Qt::CaseInsensitive) != 0)
             return false;
     return true;
+}
+
+// Whether one of the indexes (";"-joined, lower case) begins with the columns.
+bool LeadsAnIndex(const QSet<QString>& AIndexes, const QString& AColumns)
+{
+    const QString columns = AColumns.toLower();
+    return std::any_of(AIndexes.begin(), AIndexes.end(), [&](const QString& index) {
+        return index == columns || index.startsWith(columns + QLatin1Char(';'));
+    });
 }
 
 } // namespace
@@ -81,8 +93,8 @@ TEST(SchemaPlan, EveryLookupJoinsOnAKeyOrAnIndexOnBothSides)
             const TAttribute& a = def.Items(i);
             if (a.FTableName.isEmpty())
                 continue;
-            const std::pair<const TTableDef*, QString> sides[] = {{&def, a.KeyNames},
-                                                                  {catalogue.GetTableByName(a.FTableName), a.FKeyNames}};
+            const std::pair<const TTableDef*, QString> sides[] = {
+                {&def, a.KeyNames}, {catalogue.GetTableByName(a.FTableName), a.FKeyNames}};
             for (const auto& [table, columns] : sides) {
                 if (!table)
                     continue;
@@ -94,7 +106,7 @@ TEST(SchemaPlan, EveryLookupJoinsOnAKeyOrAnIndexOnBothSides)
                 if (!allColumns)
                     continue; // a relation that names no column of that table
                 ++checked;
-                EXPECT_TRUE(LeadsKey(*table, list) || indexed[table->TableName.toLower()].contains(columns.toLower()))
+                EXPECT_TRUE(LeadsKey(*table, list) || LeadsAnIndex(indexed[table->TableName.toLower()], columns))
                     << table->TableName.toStdString() << "(" << columns.toStdString() << ") of "
                     << def.TableName.toStdString() << "." << a.FieldName.toStdString();
             }
@@ -105,6 +117,10 @@ TEST(SchemaPlan, EveryLookupJoinsOnAKeyOrAnIndexOnBothSides)
     // Accounts.FkAccountVatGroup, and Accounts' lookup back joins on the key.
     EXPECT_TRUE(indexed["accounts"].contains("fkaccountvatgroup"));
     EXPECT_FALSE(indexed.contains("accountvatgroup"));
+    // A folio's lines are found by the index by folio and posting, not by one of
+    // the folio alone that every posting would write besides.
+    EXPECT_FALSE(indexed["transactions"].contains("folionumber"));
+    EXPECT_TRUE(LeadsAnIndex(indexed["transactions"], "FolioNumber"));
 }
 
 TEST(SchemaPlan, MigrationsRunInNumberOrderUnderNamesTheRecordHolds)

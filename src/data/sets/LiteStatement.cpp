@@ -132,6 +132,11 @@ bool TLiteRun::Bind(const QString& APlaceholder, const QVariant& AValue)
     return done == SQLITE_OK;
 }
 
+qint64 TLiteRun::Int64(int AColumn) const
+{
+    return sqlite3_column_int64(FStatement, AColumn);
+}
+
 bool TLiteRun::Step()
 {
     const int step = sqlite3_step(FStatement);

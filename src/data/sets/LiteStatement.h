@@ -35,6 +35,8 @@ public:
     // failed (Failed() then holds, with the engine's text and code).
     bool Step();
     bool Failed() const { return FFailed; }
+    // The whole number in a column of the row stepped to.
+    qint64 Int64(int AColumn) const;
     // The driver's text of a failed step ("<engine's message> Unable to fetch
     // row") and the engine's (extended) code.
     const QString& ErrorText() const { return FErrorText; }

@@ -27,9 +27,22 @@ QDate DayOf(const TProcParam& AParam)
     return AParam.Value.toDateTime().date();
 }
 
+// The grid's text of a day, "yyyyMMdd", written by hand: a stay compares every
+// night with its row, and a format text is parsed anew on each toString.
 QString DayText(const QDate& ADate)
 {
-    return ADate.toString(QStringLiteral("yyyyMMdd"));
+    if (!ADate.isValid() || ADate.year() < 1 || ADate.year() > 9999)
+        return ADate.toString(QStringLiteral("yyyyMMdd"));
+    int year = ADate.year();
+    const int monthDay = ADate.month() * 100 + ADate.day();
+    QChar text[8];
+    for (int i = 3; i >= 0; --i, year /= 10)
+        text[i] = QChar(u'0' + year % 10);
+    text[4] = QChar(u'0' + monthDay / 1000);
+    text[5] = QChar(u'0' + monthDay / 100 % 10);
+    text[6] = QChar(u'0' + monthDay / 10 % 10);
+    text[7] = QChar(u'0' + monthDay % 10);
+    return QString(text, 8);
 }
 
 // The persons of a request, adults and the two child categories, from the
