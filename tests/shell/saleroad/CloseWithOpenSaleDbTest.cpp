@@ -16,6 +16,7 @@
 #include "forms/WidgetDialogPrompter.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -112,13 +113,20 @@ protected:
             Till()->windowHandle()->close();
     }
     // The folio window alone closed as the cashier closes it: the bottom bar's
-    // Close clicked, or Ctrl+F4 in the window (its frame's own close).
-    void CloseTheFolio()
+    // Close clicked, or the desktop's close keys (Ctrl+F4, Ctrl+W) in the window's
+    // lines: its frame's own close.
+    void CloseTheFolio(TFolioCommonForm* AFolio)
     {
-        if (GetParam() == byMouse)
+        if (GetParam() == byMouse) {
             Click(Till()->findChild<QAbstractButton*>(QStringLiteral("bbClose")));
-        else
-            QTest::keyClick(Focused(), Qt::Key_F4, Qt::ControlModifier);
+            return;
+        }
+        auto* lines = AFolio->findChild<QAbstractItemView*>(QStringLiteral("gtvTransaction"));
+        ASSERT_TRUE(lines);
+        lines->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([lines] { return QApplication::focusWidget() == lines; }, 3000))
+            << "the folio's lines do not take the keyboard";
+        QTest::keySequence(lines, QKeySequence(QKeySequence::Close));
     }
     // One ware of the bar's first group sold on a new sales folio; its window.
     TFolioCommonForm* SellOneWare()
@@ -255,7 +263,8 @@ TEST_P(CloseWithOpenSale, TheFolioClosedAloneTakesItsOneWareBack)
     ASSERT_TRUE(folio);
     const int number = folio->FolioXX()->FolioMX().FolioId();
     AnswerDialogs();
-    CloseTheFolio();
+    CloseTheFolio(folio);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !folio && !QApplication::activeModalWidget(); }, 10000))
         << "the folio window stayed open: " << FShown.join(u'|').toStdString();
     AtNextDialog({});
