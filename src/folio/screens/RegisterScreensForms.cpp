@@ -108,8 +108,11 @@ void RegisterScreensForms()
         QObject::connect(form, &QObject::destroyed, [notes] { delete notes; });
         return form;
     });
+    // The deletion asks its reason once the calculator has said how much goes;
+    // lines the calculator cannot reduce together go without it.
     TFormRegistry::Register(QStringLiteral("TDeleteTransactionNoteForm"),
-                            {{"TFolioSaleTableForm", "aliTransactionDelete", false, "a line on the folio"}},
+                            {{"TTransactionDecoratorCalcForm", "btnEnter"},
+                             {"TFolioSaleTableForm", "aliTransactionDelete", false, "lines of unequal pieces chosen"}},
                             [](QWidget* parent) {
                                 auto* form = new TDeleteTransactionNoteForm(parent);
                                 // A line of today's sale; every opening shows the same moment.
