@@ -12506,8 +12506,8 @@ Kontakt venligst Lumivert.</translation>
 <context>
     <name>OwnerProcedures</name>
     <message>
-        <source>The room owner&apos;s folio cannot be updated automatically: what an out-room posts on it is not defined. Turn off the setting hsOwnerFolioUpdateEnabled, or settle the owner from the owner reports.</source>
-        <translation>Ejerens folio kan ikke opdateres automatisk: hvad en udflytning bogfører på den, er ikke fastlagt. Slå indstillingen hsOwnerFolioUpdateEnabled fra, eller afregn ejeren fra ejerrapporterne.</translation>
+        <source>The room owner&apos;s folio cannot be updated automatically: what an out-room posts on it is not defined. Ask the administrator to turn off the automatic update of owners&apos; folios (in the hotel set-up, on the page &quot;Licences&quot;), or settle the owner from the owner reports.</source>
+        <translation>Ejerens folio kan ikke opdateres automatisk: hvad en udflytning bogfører på den, er ikke fastlagt. Bed administratoren slå den automatiske opdatering af ejernes folioer fra (i hotelopsætningen, på siden &quot;Licences&quot;), eller afregn ejeren fra ejerrapporterne.</translation>
     </message>
 </context>
 <context>

@@ -12428,7 +12428,7 @@ Please contact Lumivert.</source>
 <context>
     <name>OwnerProcedures</name>
     <message>
-        <source>The room owner&apos;s folio cannot be updated automatically: what an out-room posts on it is not defined. Turn off the setting hsOwnerFolioUpdateEnabled, or settle the owner from the owner reports.</source>
+        <source>The room owner&apos;s folio cannot be updated automatically: what an out-room posts on it is not defined. Ask the administrator to turn off the automatic update of owners&apos; folios (in the hotel set-up, on the page &quot;Licences&quot;), or settle the owner from the owner reports.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12506,8 +12506,8 @@ Vennligst kontakt Lumivert.</translation>
 <context>
     <name>OwnerProcedures</name>
     <message>
-        <source>The room owner&apos;s folio cannot be updated automatically: what an out-room posts on it is not defined. Turn off the setting hsOwnerFolioUpdateEnabled, or settle the owner from the owner reports.</source>
-        <translation>Eierens folio kan ikke oppdateres automatisk: hva en utflytting posterer på den, er ikke fastsatt. Slå av innstillingen hsOwnerFolioUpdateEnabled, eller gjør opp med eieren fra eierrapportene.</translation>
+        <source>The room owner&apos;s folio cannot be updated automatically: what an out-room posts on it is not defined. Ask the administrator to turn off the automatic update of owners&apos; folios (in the hotel set-up, on the page &quot;Licences&quot;), or settle the owner from the owner reports.</source>
+        <translation>Eierens folio kan ikke oppdateres automatisk: hva en utflytting posterer på den, er ikke fastsatt. Be administratoren slå av den automatiske oppdateringen av eiernes folioer (i hotelloppsettet, på siden &quot;Licences&quot;), eller gjør opp med eieren fra eierrapportene.</translation>
     </message>
 </context>
 <context>

@@ -12506,8 +12506,8 @@ Kontakta Lumivert.</translation>
 <context>
     <name>OwnerProcedures</name>
     <message>
-        <source>The room owner&apos;s folio cannot be updated automatically: what an out-room posts on it is not defined. Turn off the setting hsOwnerFolioUpdateEnabled, or settle the owner from the owner reports.</source>
-        <translation>Ägarens folio kan inte uppdateras automatiskt: vad en utflyttning bokför på den är inte fastställt. Stäng av inställningen hsOwnerFolioUpdateEnabled, eller gör upp med ägaren från ägarrapporterna.</translation>
+        <source>The room owner&apos;s folio cannot be updated automatically: what an out-room posts on it is not defined. Ask the administrator to turn off the automatic update of owners&apos; folios (in the hotel set-up, on the page &quot;Licences&quot;), or settle the owner from the owner reports.</source>
+        <translation>Ägarens folio kan inte uppdateras automatiskt: vad en utflyttning bokför på den är inte fastställt. Be administratören stänga av den automatiska uppdateringen av ägarnas folior (i hotellinställningarna, på sidan &quot;Licences&quot;), eller gör upp med ägaren från ägarrapporterna.</translation>
     </message>
 </context>
 <context>

@@ -12506,8 +12506,8 @@ Lütfen Lumivert ile iletişime geçin.</translation>
 <context>
     <name>OwnerProcedures</name>
     <message>
-        <source>The room owner&apos;s folio cannot be updated automatically: what an out-room posts on it is not defined. Turn off the setting hsOwnerFolioUpdateEnabled, or settle the owner from the owner reports.</source>
-        <translation>Oda sahibinin folyosu otomatik olarak güncellenemez: oda boşaltmanın ona ne kaydedeceği tanımlı değil. hsOwnerFolioUpdateEnabled ayarını kapatın veya sahiple hesaplaşmayı sahip raporlarından yapın.</translation>
+        <source>The room owner&apos;s folio cannot be updated automatically: what an out-room posts on it is not defined. Ask the administrator to turn off the automatic update of owners&apos; folios (in the hotel set-up, on the page &quot;Licences&quot;), or settle the owner from the owner reports.</source>
+        <translation>Oda sahibinin folyosu otomatik olarak güncellenemez: oda boşaltmanın ona ne kaydedeceği tanımlı değil. Yöneticiden sahip folyolarının otomatik güncellenmesini kapatmasını isteyin (otel kurulumunda, &quot;Licences&quot; sayfasında) veya sahiple hesaplaşmayı sahip raporlarından yapın.</translation>
     </message>
 </context>
 <context>

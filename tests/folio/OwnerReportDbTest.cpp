@@ -677,7 +677,11 @@ TEST_F(OwnerProcedures, TheReservationRowsNameEachGuestOnceWithItsNightsAndNet)
             EXPECT_FALSE(refused) << "the posting form ran";
         } catch (const Exception& e) {
             EXPECT_TRUE(refused) << e.Message().toStdString();
-            EXPECT_TRUE(e.Message().contains(QStringLiteral("hsOwnerFolioUpdateEnabled"))) << e.Message().toStdString();
+            // The setting in the words staff know it by, not its name in the code.
+            EXPECT_TRUE(e.Message().contains(QStringLiteral("the automatic update of owners' folios")))
+                << e.Message().toStdString();
+            EXPECT_FALSE(e.Message().contains(QStringLiteral("hsOwnerFolioUpdateEnabled")))
+                << e.Message().toStdString();
         }
         EXPECT_EQ(count(), lines);
     }

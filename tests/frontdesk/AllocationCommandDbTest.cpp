@@ -318,7 +318,10 @@ TEST_F(AllocationCommand,
     TDialog::SetPrompter(before);
     EXPECT_FALSE(result);
     ASSERT_EQ(prompter.Shown.size(), 1);
-    EXPECT_TRUE(prompter.Shown[0].contains(QStringLiteral("hsOwnerFolioUpdateEnabled")))
+    EXPECT_TRUE(prompter.Shown[0].contains(QStringLiteral(
+        "turn off the automatic update of owners' folios (in the hotel set-up, on the page \"Licences\")")))
+        << prompter.Shown[0].toStdString();
+    EXPECT_FALSE(prompter.Shown[0].contains(QStringLiteral("hsOwnerFolioUpdateEnabled")))
         << prompter.Shown[0].toStdString();
     EXPECT_TRUE(prompter.Shown[0].contains(QStringLiteral("The room owner's folio cannot be updated")));
     EXPECT_FALSE(prompter.UnitOpen);

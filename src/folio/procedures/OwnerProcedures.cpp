@@ -27,8 +27,9 @@
 // A status list must name something. AAddToFolio asks the procedure to post the
 // owner's share on the owner's folio; what that posts is not defined here, so
 // for a list that names an owner's room that form is refused with a message
-// naming the setting hsOwnerFolioUpdateEnabled, and nothing is written; a list
-// of rooms without an owner has nothing to post, and the call returns no rows.
+// that tells staff, in words and by the hotel set-up's page, which setting
+// (hsOwnerFolioUpdateEnabled) to turn off, and nothing is written; a list of
+// rooms without an owner has nothing to post, and the call returns no rows.
 //
 // OwnerYearStatement (AStartDate, AEndDate "yyyymmdd", ARoomNumberCSV,
 // AHotelNumber, ACustomerNumberCSV, AGroupByWare, AWareGroupCSV, AWareCSV,
@@ -185,8 +186,8 @@ int OwnerReportReservationsByTransactions(TDbState& AState, TProcParams& AParams
                QCoreApplication::translate(
                    "OwnerProcedures",
                    "The room owner's folio cannot be updated automatically: what an out-room posts on it is not "
-                   "defined. Turn off the setting hsOwnerFolioUpdateEnabled, or settle the owner from the owner "
-                   "reports."));
+                   "defined. Ask the administrator to turn off the automatic update of owners' folios (in the hotel "
+                   "set-up, on the page \"Licences\"), or settle the owner from the owner reports."));
     }
     const QString statuses = List(kReservations, AParams, QStringLiteral("AReservationStatusStr"));
     if (statuses.isEmpty())

@@ -42,9 +42,11 @@ void RegisterScreensForms()
                             });
 
     // The entry pad and the till's screen settings.
-    // The pad as a cash payment of 120 opens it.
+    // The pad as a cash payment of 120 opens it. A person meets it first as the
+    // ware search, the ware list's button under the wares.
     TFormRegistry::Register(QStringLiteral("TfTransPcs"),
-                            {{"TFolioSaleTableForm", "aliFolioMultiply", false, "a ware pressed after Multiply"}},
+                            {{"TFolioSaleTableForm", "PanelWarePlan"},
+                             {"TFolioSaleTableForm", "aliFolioMultiply", false, "a ware pressed after Multiply"}},
                             [](QWidget* parent) {
                                 auto* pad = new TfTransPcs(parent);
                                 TWareRecord cash;
@@ -55,8 +57,9 @@ void RegisterScreensForms()
                                                   TTransPcsRules::etNotDefined);
                                 return pad;
                             });
-    // The pad's ware search window with the two wares of an example search.
-    TFormRegistry::Register(QStringLiteral("TFormWareXP"), {{"TfTransPcs", "sbWareSearch"}}, [](QWidget* parent) {
+    // The ware search's list of the wares found, with the two wares of an example
+    // search: Enter in the search pad's name field opens it.
+    TFormRegistry::Register(QStringLiteral("TFormWareXP"), {{"TfTransPcs", "EditSearch"}}, [](QWidget* parent) {
         auto* form = new TFormWareXP(parent);
         TTransPcsWare tea;
         tea.PLUNumber = QStringLiteral("12");
@@ -105,8 +108,11 @@ void RegisterScreensForms()
         QObject::connect(form, &QObject::destroyed, [notes] { delete notes; });
         return form;
     });
+    // The deletion asks its reason once the calculator has said how much goes;
+    // lines the calculator cannot reduce together go without it.
     TFormRegistry::Register(QStringLiteral("TDeleteTransactionNoteForm"),
-                            {{"TFolioSaleTableForm", "aliTransactionDelete", false, "a line on the folio"}},
+                            {{"TTransactionDecoratorCalcForm", "btnEnter"},
+                             {"TFolioSaleTableForm", "aliTransactionDelete", false, "lines of unequal pieces chosen"}},
                             [](QWidget* parent) {
                                 auto* form = new TDeleteTransactionNoteForm(parent);
                                 // A line of today's sale; every opening shows the same moment.
@@ -117,8 +123,12 @@ void RegisterScreensForms()
     // The grid folio window and its dialogs.
     TFormRegistry::Register(QStringLiteral("TFolioSaleTableForm"), {{TFormRegistry::kMainWindow, "ActionSales"}},
                             [](QWidget* parent) { return new TFolioSaleTableForm(parent); });
+    // The calculator asks how much of the chosen lines a deletion reduces, how a
+    // split divides them and how much of them a move takes (after the move's
+    // folio is chosen).
     TFormRegistry::Register(QStringLiteral("TTransactionDecoratorCalcForm"),
-                            {{"TFolioSaleTableForm", "gtvTransaction", false, "a line's price typed"}},
+                            {{"TFolioSaleTableForm", "aliTransactionDelete", false, "a line on the folio"},
+                             {"TFolioSaleTableForm", "aliFolioSplit", false, "a line on the folio"}},
                             [](QWidget* parent) { return new TTransactionDecoratorCalcForm(parent); });
     // The classic folio window (opened on the day's sale until the folio workflow
     // opens it) and its unprinted ledger payment question.

@@ -5,14 +5,18 @@
 // one unit of work, close its folio and end the program; no message tells of a
 // reversal that failed, and nothing of the sale is left half removed. A split
 // sale is left whole with the till open, and the cashier told which folios hold
-// lines.
+// lines. The folio window closed alone with one ware on it asks the same and
+// takes the line back; Delete trans. on the chosen line asks the pieces on the
+// calculator, then the reason, and the line goes with its event in the journal.
 
 #include "SaleRoadSplit.h"
 
+#include "cashbox/CashBoxFX.h"
 #include "folio/screens/DeleteTransactionNoteForm.h"
 #include "forms/WidgetDialogPrompter.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -62,6 +66,11 @@ protected:
                     QTest::mouseClick(note->bbSave(), Qt::LeftButton, {}, note->bbSave()->rect().center());
                 else
                     QTest::keyClick(dialog, Qt::Key_Escape);
+            } else if (qobject_cast<TTransactionDecoratorCalcForm*>(dialog)) {
+                // The pieces it proposes (the whole line) taken with Enter.
+                FShown << QString::fromLatin1(dialog->metaObject()->className());
+                Picture(QStringLiteral("calculator"), dialog);
+                QTest::keyClick(dialog, Qt::Key_Return);
             } else {
                 FShown << QString::fromLatin1(dialog->metaObject()->className());
                 QTest::keyClick(dialog, Qt::Key_Escape);
@@ -102,6 +111,44 @@ protected:
             Click(Till()->findChild<QAbstractButton*>(QStringLiteral("ButtonExit")));
         else
             Till()->windowHandle()->close();
+    }
+    // The folio window alone closed as the cashier closes it: the bottom bar's
+    // Close clicked, or the desktop's close keys (Ctrl+F4, Ctrl+W) in the window's
+    // lines: its frame's own close.
+    void CloseTheFolio(TFolioCommonForm* AFolio)
+    {
+        if (GetParam() == byMouse) {
+            Click(Till()->findChild<QAbstractButton*>(QStringLiteral("bbClose")));
+            return;
+        }
+        auto* lines = AFolio->findChild<QAbstractItemView*>(QStringLiteral("gtvTransaction"));
+        ASSERT_TRUE(lines);
+        lines->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([lines] { return QApplication::focusWidget() == lines; }, 3000))
+            << "the folio's lines do not take the keyboard";
+        QTest::keySequence(lines, QKeySequence(QKeySequence::Close));
+    }
+    // One ware of the bar's first group sold on a new sales folio; its window.
+    TFolioCommonForm* SellOneWare()
+    {
+        TFolioCommonForm* folio = OpenSalesFolio();
+        EXPECT_TRUE(folio);
+        if (!folio)
+            return nullptr;
+        EXPECT_FALSE(WareButtons().isEmpty()) << "the first ware group shows no ware";
+        if (HasFailure())
+            return nullptr;
+        PressWare(0);
+        const int number = folio->FolioXX()->FolioMX().FolioId();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return LiveWareLines(number) == 1; })) << "the ware posted nothing";
+        return HasFailure() ? nullptr : folio;
+    }
+    int LineDeletionEvents(int AFolio)
+    {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM Audit_Log_Data WHERE Col_Name = 'Event' AND New_Value ="
+                                     " '%1' AND Key3 = '%2' AND Key2 LIKE 'Line deleted %'")
+                          .arg(int(cbeLineDeletion))
+                          .arg(AFolio));
     }
     int LiveWareLines(int AFolio)
     {
@@ -205,6 +252,66 @@ TEST_P(CloseWithOpenSale, ASplitSaleIsLeftWholeAndTheCashierToldWhere)
         << said;
     EXPECT_FALSE(FShown.join(u'|').contains(QStringLiteral("not succeded"))) << said;
     EXPECT_EQ(OpenFolios(folios), folios.size()) << said;
+}
+
+// The folio window closed on its own with one ware on it, as a walk through the
+// windows closes it: Yes takes the line back and closes the folio, as at the
+// till's end.
+TEST_P(CloseWithOpenSale, TheFolioClosedAloneTakesItsOneWareBack)
+{
+    const QPointer<TFolioCommonForm> folio = SellOneWare();
+    ASSERT_TRUE(folio);
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    AnswerDialogs();
+    CloseTheFolio(folio);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !folio && !QApplication::activeModalWidget(); }, 10000))
+        << "the folio window stayed open: " << FShown.join(u'|').toStdString();
+    AtNextDialog({});
+    const std::string said = FShown.join(u'|').toStdString();
+    EXPECT_EQ(FShown,
+              QStringList({QLatin1String(kRemoveQuestion), QStringLiteral("vendrix::TDeleteTransactionNoteForm")}))
+        << said;
+    EXPECT_EQ(LiveWareLines(number), 0) << said;
+    EXPECT_EQ(
+        Scalar(QStringLiteral("SELECT COUNT(*) FROM Folios WHERE FolioNumber = %1 AND OpenFolio <> 0").arg(number)), 0)
+        << said;
+    EXPECT_TRUE(Till()->isVisible());
+}
+
+// Delete trans. on the line the cashier chose: the calculator asks how much of
+// it (the whole line proposed), the note asks why, and the line goes with its
+// event in the journal.
+TEST_P(CloseWithOpenSale, DeleteTransOnTheChosenLineAsksThePiecesThenTheReason)
+{
+    TFolioCommonForm* folio = SellOneWare();
+    ASSERT_TRUE(folio);
+    auto* window = qobject_cast<TFolioBaseForm*>(folio);
+    ASSERT_TRUE(window);
+    const int number = folio->FolioXX()->FolioMX().FolioId();
+    QTableView* lines = window->gtvTransaction;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lines->model()->rowCount() >= 1; }));
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualRect(lines->model()->index(0, 6)).center());
+    ASSERT_EQ(lines->selectionModel()->selectedRows().size(), 1);
+    AnswerDialogs();
+    if (GetParam() == byMouse) {
+        auto* button = Till()->findChild<QAbstractButton*>(QStringLiteral("dxBarLargeButtonDeleteTrans"));
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible() && button->isEnabled(); }, 3000))
+            << "Delete trans. is not offered";
+        Click(button);
+    } else {
+        QTest::keyClick(lines, Qt::Key_Delete, Qt::ControlModifier);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return LiveWareLines(number) == 0 && !QApplication::activeModalWidget(); }))
+        << FShown.join(u'|').toStdString();
+    AtNextDialog({});
+    const std::string said = FShown.join(u'|').toStdString();
+    EXPECT_EQ(FShown, QStringList({QStringLiteral("vendrix::TTransactionDecoratorCalcForm"),
+                                   QStringLiteral("vendrix::TDeleteTransactionNoteForm")}))
+        << said;
+    EXPECT_EQ(LineDeletionEvents(number), 1) << said;
+    EXPECT_EQ(StoredBalanceOf(number), TCurrency()) << said;
 }
 
 INSTANTIATE_TEST_SUITE_P(SaleRoad, CloseWithOpenSale, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys));

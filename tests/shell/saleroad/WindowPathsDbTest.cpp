@@ -75,6 +75,8 @@ const QList<TTyped> kTyped{
      QStringLiteral("Hansen")},
     {QStringLiteral("TfrmSearchCriteriaInvoiceOld"), QStringLiteral("btnSearch"), QStringLiteral("eGuestName"),
      QStringLiteral("Hansen")},
+    {QStringLiteral("TfTransPcs"), QStringLiteral("EditSearch"), QStringLiteral("EditSearch"),
+     QStringLiteral("Coffee")},
 };
 
 const TTyped* TypedAt(const QString& AWindow, const QString& AControl)
@@ -261,14 +263,19 @@ protected:
         return QStringLiteral("Main window");
     }
 
-    // The control AName of AWindow (an action of the main window also stands for
-    // the window in front of it): the one that is offered when several have the name.
+    // The control AName of AWindow (an action of the main window, and a control of
+    // its columns beside the document windows, also stand for the window in front
+    // of it): the one that is offered when several have the name.
     QObject* FindControl(QWidget* AWindow, const QString& AName) const
     {
         QList<QObject*> found = AWindow->findChildren<QObject*>(AName);
-        if (found.isEmpty() && AWindow != Till())
+        if (found.isEmpty() && AWindow != Till()) {
             for (QAction* action : Till()->findChildren<QAction*>(AName))
                 found << action;
+            for (QWidget* widget : Till()->findChildren<QWidget*>(AName))
+                if (!Till()->MdiArea()->isAncestorOf(widget))
+                    found << widget;
+        }
         QString whyNot;
         for (QObject* control : found)
             if (Offered(control, whyNot))
@@ -328,6 +335,8 @@ protected:
             return Plain(tabs->tabText(index));
         if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !Plain(button->text()).isEmpty())
             return Plain(button->text());
+        if (auto* field = qobject_cast<QLineEdit*>(widget))
+            return FieldCaption(field);
         for (const QString& text : {widget->accessibleName(), widget->toolTip()})
             if (!Plain(text).isEmpty())
                 return Plain(text);
@@ -428,7 +437,10 @@ protected:
             }
             return;
         }
-        if (GetParam() == byMouse) {
+        // A field typed into is ended with Enter.
+        if (qobject_cast<QLineEdit*>(widget)) {
+            QTest::keyClick(widget, Qt::Key_Return);
+        } else if (GetParam() == byMouse) {
             QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
         } else {
             widget->setFocus(Qt::TabFocusReason);
