@@ -40,7 +40,10 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace vendrix {
@@ -716,19 +719,45 @@ static QStringList Panels(QWidget* AWindow, bool AShown)
     return found;
 }
 
+// The option panels of a report window that it shows.
+static QList<QScrollArea*> ShownPanels(QWidget* AWindow)
+{
+    QList<QScrollArea*> shown;
+    if (QWidget* panels = AWindow->findChild<QWidget*>(QStringLiteral("pnlPanels")))
+        for (QScrollArea* panel : panels->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
+            if (panel->isVisibleTo(AWindow))
+                shown << panel;
+    return shown;
+}
+
 // The option panels of a report window that stand over one another.
 static QStringList Overlapping(QWidget* AWindow)
 {
     QStringList found;
-    QList<QScrollArea*> shown;
-    if (QWidget* panels = AWindow->findChild<QWidget*>(QStringLiteral("pnlPanels")))
-        for (QScrollArea* panel : panels->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly))
-            if (panel->isVisibleTo(AWindow)) {
-                for (const QScrollArea* other : shown)
-                    if (other->geometry().intersects(panel->geometry()))
-                        found << other->objectName() + QStringLiteral(" and ") + panel->objectName();
-                shown << panel;
-            }
+    const QList<QScrollArea*> shown = ShownPanels(AWindow);
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        for (qsizetype j = 0; j < i; ++j)
+            if (shown[j]->geometry().intersects(shown[i]->geometry()))
+                found << shown[j]->objectName() + QStringLiteral(" and ") + shown[i]->objectName();
+    return found;
+}
+
+// The room in a report window's option panels, left of a shown panel, where a
+// column as wide as the narrowest shown panel stands empty.
+static QStringList EmptyColumns(QWidget* AWindow)
+{
+    QStringList found;
+    QList<QScrollArea*> shown = ShownPanels(AWindow);
+    std::sort(shown.begin(), shown.end(), [](const QScrollArea* A, const QScrollArea* B) { return A->x() < B->x(); });
+    int narrowest = std::numeric_limits<int>::max();
+    for (const QScrollArea* panel : shown)
+        narrowest = std::min(narrowest, panel->width());
+    int reach = 0;
+    for (const QScrollArea* panel : shown) {
+        if (panel->x() - reach >= narrowest)
+            found << QStringLiteral("%1 px empty before ").arg(panel->x() - reach) + panel->objectName();
+        reach = std::max(reach, panel->geometry().right() + 1);
+    }
     return found;
 }
 
@@ -767,14 +796,29 @@ TEST_F(PictureChecksScreen, TheJournalsCheckBoxCaptionsAreWholeInItsSmallestWind
 // theirs in a narrow column), and so is each button and label of its option
 // panels (the debtor's All/Default/None row, the owner house number caption).
 // The panels a report does without stay hidden once the window is made larger
-// and smaller again (a resize showed every panel).
+// and smaller again (a resize showed every panel), and leave no empty column
+// (the economy report's period column stood empty). A view chosen by its menu
+// button stays through a resize (a resize showed all panels again).
 TEST_F(PictureChecksScreen, EveryReportsOptionCaptionsAreWholeAndItsUnusedPanelsHiddenMadeOrSwitchedToEachLanguage)
 {
     int reports = 0;
     int unused = 0;
+    int views = 0;
+    // Each menu button's view: its panel alone.
+    static const std::pair<const char*, const char*> kViews[] = {{"MenuButton_Period", "PeriodPanel"},
+                                                                 {"MenuButton_Status", "StatusPanel"},
+                                                                 {"MenuButton_Display", "DisplayPanel"},
+                                                                 {"MenuButton_SortBy", "SortByPanel"},
+                                                                 {"MenuButton_Filters", "FilterPanel"}};
     // Every step leaves hidden just the panels the report does without.
     const auto hidden = [](QWidget* AWindow) { return Panels(AWindow, true).join(QLatin1Char(' ')).toStdString(); };
     const auto unusedOf = [](QWidget* AWindow) { return Panels(AWindow, false).join(QLatin1Char(' ')).toStdString(); };
+    const auto shownOf = [](QWidget* AWindow) {
+        QStringList names;
+        for (const QScrollArea* panel : ShownPanels(AWindow))
+            names << panel->objectName();
+        return names.join(QLatin1Char(' ')).toStdString();
+    };
     const auto resizedTwice = [](QWidget* AWindow) {
         AWindow->resize(1000, 700);
         QApplication::processEvents();
@@ -794,6 +838,7 @@ TEST_F(PictureChecksScreen, EveryReportsOptionCaptionsAreWholeAndItsUnusedPanels
             Smallest(live->get());
             EXPECT_EQ(hidden(live->get()), unusedOf(live->get())) << "made smallest";
             EXPECT_EQ(Listed(Overlapping(live->get())), "") << "made smallest";
+            EXPECT_EQ(Listed(EmptyColumns(live->get())), "") << "made smallest";
             ASSERT_EQ(TLocalization::LanguageChange(id), TLocalization::lcDone);
             QApplication::processEvents();
             Smallest(live->get());
@@ -808,6 +853,21 @@ TEST_F(PictureChecksScreen, EveryReportsOptionCaptionsAreWholeAndItsUnusedPanels
             EXPECT_EQ(hidden(fresh->get()), unusedOf(fresh->get())) << "made in the language and resized";
             EXPECT_EQ(Listed(CutCaptions(fresh->get())), "") << "made in the language and resized";
             EXPECT_EQ(Listed(Overlapping(fresh->get())), "") << "made in the language and resized";
+            EXPECT_EQ(Listed(EmptyColumns(fresh->get())), "") << "made in the language and resized";
+            for (const auto& [menu, panel] : kViews)
+                if (auto* button = fresh->get()->findChild<QToolButton*>(QLatin1String(menu));
+                    button && button->isVisibleTo(fresh->get())) {
+                    SCOPED_TRACE(menu);
+                    button->click();
+                    QApplication::processEvents();
+                    EXPECT_EQ(shownOf(fresh->get()), panel) << "chosen";
+                    resizedTwice(fresh->get());
+                    EXPECT_EQ(shownOf(fresh->get()), panel) << "chosen and resized";
+                    EXPECT_TRUE(button->isChecked()) << "chosen and resized";
+                    ++views;
+                }
+            fresh->get()->findChild<QToolButton*>(QStringLiteral("MenuButton_All"))->click();
+            EXPECT_EQ(hidden(fresh->get()), unusedOf(fresh->get())) << "all chosen again";
             fresh->get()->close();
             live->get()->close();
         }
@@ -815,6 +875,8 @@ TEST_F(PictureChecksScreen, EveryReportsOptionCaptionsAreWholeAndItsUnusedPanels
     EXPECT_GE(reports, 5 * 17) << "the report windows of the registry, in each language";
     // The debtor, owner balance, accounts receivable and economy reports do without some.
     EXPECT_GE(unused, 5 * 4) << "panels the reports do without";
+    // Each report's five views but those of the panels it does without.
+    EXPECT_EQ(views, 5 * reports - unused) << "views chosen by their menu buttons";
 }
 
 } // namespace vendrix

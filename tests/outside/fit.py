@@ -211,13 +211,12 @@ def open_by_road(stage, till, steps):
         calendars = stage.find_all("Calendar", "table", within=till)
         if not calendars:
             return False
+        # The menu opens on the button's press and takes the keys that follow it;
+        # the tree lists no popup outside a menu bar, so its entry is chosen by
+        # its keys (its one entry is the first).
+        assert first == "Add Note", f"{first!r} is not the calendar menu's entry"
         stage.click(calendars[0], button=3)
-        item = wait_until(f"the calendar's menu with {first!r}", lambda: next(
-            (i for i in stage.find_all(first, "menu item") if i.parent is not None), None))
-        if not stage.enabled(item):
-            stage.key("Escape")
-            return False
-        stage.click(item)
+        stage.key("Down", "Return")
         return True
     if first in ("Top bar", "Button bar"):
         buttons = stage.find_all(rest[0], "push button", within=till)
@@ -364,10 +363,19 @@ def report(stage, problems, checked, unreachable, whose):
         assert not problems, "\n".join(problems)
 
 
+def a_report_beside_the_calendar(stage, till):
+    """The settlement report open: the calendar column, and its menu with Add Note,
+    stands beside a report's window (the Bar's sale shows none)."""
+    with stage.step("Reports › Settlement..., the calendar column beside it"):
+        assert open_by_road(stage, till, ["Reports", "Settlement..."]), "the cashier has no settlement report"
+        wait_until("the calendar column shown", lambda: calendar_column(stage, till))
+
+
 def windows_fit(stage):
     with stage.step("PIN login to Bar, No to the cash change"):
         till = log_in(stage)
-    report(stage, *check_windows(stage, till), "the cashier")
+    report(stage, *check_windows(stage, till, before={"TFormCalenderNoteNew": a_report_beside_the_calendar}),
+           "the cashier")
 
 
 # The windows the sample's cashier cannot open: the set-up (the hotel set-up

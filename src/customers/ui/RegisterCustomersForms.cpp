@@ -50,8 +50,10 @@ void RegisterCustomersForms()
         ACall.Text = notes.Text();
         return true;
     });
-    // Opened by the main window's calendar for the chosen day.
-    TFormRegistry::Register(QStringLiteral("TFormCalenderNoteNew"), {{TFormRegistry::kMainWindow, "AddNote1"}},
+    // Opened by the main window's calendar for the chosen day; the calendar column
+    // stands beside a report window.
+    TFormRegistry::Register(QStringLiteral("TFormCalenderNoteNew"),
+                            {{TFormRegistry::kMainWindow, "AddNote1", false, "a report open"}},
                             [](QWidget* parent) { return new TFormCalenderNoteNew(parent); });
     TFormRegistry::Register(QStringLiteral("TFormExchangeConverter"), {{TFormRegistry::kMainWindow, "ActionExchange"}},
                             [](QWidget* parent) { return new TFormExchangeConverter(parent); });

@@ -249,13 +249,6 @@ void TDebtorReportForm::showEvent(QShowEvent* AEvent)
     }
 }
 
-void TDebtorReportForm::ShowUsage(TUsageType AUsage, QLabel* AImage)
-{
-    TStandardReportModulForm_W10::ShowUsage(AUsage, AImage);
-    if (StatusPanel->isVisibleTo(this) && AUsage == utAll)
-        StatusPanel->move(PeriodPanel->pos());
-}
-
 void TDebtorReportForm::ReadToggles()
 {
     TDebtorReportXX& xx = XX();

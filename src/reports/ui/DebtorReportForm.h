@@ -48,9 +48,6 @@ public:
     QToolButton* sbDeposit = nullptr;
     TOrvantaCheckListBox* rzclHotel = nullptr;
 
-    // The statuses take the place of the period, which the report does not use.
-    void ShowUsage(TUsageType AUsage, QLabel* AImage) override;
-
 protected:
     void ControlsToController() override;
     void SetFormComponents() override;

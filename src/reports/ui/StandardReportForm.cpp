@@ -276,6 +276,10 @@ void TStandardReportModulForm_W10::EditReportAutomation(TReportAutomationReportT
 
 void TStandardReportModulForm_W10::MenuButton_AllClick(QToolButton* ASender)
 {
+    // Kept before the panels change: a panel shown again takes its pending resize
+    // and lays the view out afresh, while no button is checked.
+    if (ASender)
+        FChosen = ASender;
     for (const auto& [button, caption] : FButtons)
         button->setChecked(false);
     bbtnReportAutomationb->setDown(false);
@@ -299,48 +303,67 @@ void TStandardReportModulForm_W10::ShowUsage(TUsageType AUsage, QLabel* AImage)
 {
     if (AUsage != utAll && AImage && AImage->isVisibleTo(this))
         SetImageSelected(AImage, true);
-    const auto panelNamed = [this](const QString& AName) -> QScrollArea* {
-        for (const TPanel& panel : FPanels)
-            if (panel.Panel->objectName() == AName)
-                return panel.Panel;
-        return nullptr;
-    };
-    const auto leftOut = [this](const QScrollArea* APanel) {
-        return std::any_of(FPanels.cbegin(), FPanels.cend(),
-                           [APanel](const TPanel& AEntry) { return AEntry.Panel == APanel && AEntry.LeftOut; });
-    };
     const bool stacked = AUsage != utAll;
+    // The columns the window shows: a panel the report does without takes no room,
+    // and one that stacks under it takes its place.
     int sum = 0;
+    int columns = 0;
     for (const TDynamicFittetColumn& column : LayoutTable())
-        if (QScrollArea* panel = panelNamed(column.ComponentName); panel && column.StackUnder.isEmpty())
+        if (QScrollArea* panel = PanelNamed(column.ComponentName);
+            panel && !IsLeftOut(panel) && (column.StackUnder.isEmpty() || TopInAll(column) == column.Top)) {
             sum += panel->width();
-    const double gap = std::max(0, FPanelArea->width() - sum) / 5.0;
+            ++columns;
+        }
+    const double gap = std::max(0, FPanelArea->width() - sum) / double(columns + 1);
     int left = int(std::lround(gap / 2));
     int smallestTop = -1;
     for (const TDynamicFittetColumn& column : LayoutTable()) {
-        QScrollArea* panel = panelNamed(column.ComponentName);
+        QScrollArea* panel = PanelNamed(column.ComponentName);
         if (!panel)
             continue;
-        // A panel the report does without keeps its place: another stacks under it.
-        const bool used = AUsage == utAll || AUsage == column.UsageType;
-        panel->setVisible(used && !leftOut(panel));
+        const bool used = (AUsage == utAll || AUsage == column.UsageType) && !IsLeftOut(panel);
+        panel->setVisible(used);
         if (!used)
             continue;
-        int top = column.Top;
-        if (column.StackUnder.isEmpty()) {
-            panel->move(left, top);
+        const int top = stacked ? column.Top : TopInAll(column);
+        if (stacked || top == column.Top) {
+            panel->move(left + (column.StackUnder.isEmpty() ? 0 : column.Indent), top);
             left += panel->width() + int(std::lround(gap));
-        } else if (stacked) {
-            panel->move(left + column.Indent, top);
         } else {
-            QScrollArea* under = panelNamed(column.StackUnder);
-            top = column.StackedTop;
-            panel->move((under ? under->x() : left) + column.Indent, top);
+            const QScrollArea* under = PanelNamed(column.StackUnder);
+            panel->move(under->x() + column.Indent, top);
         }
         smallestTop = smallestTop < 0 ? top : std::min(smallestTop, top);
     }
     if (smallestTop >= 0)
         ButtonPanel->move(ButtonPanel->x(), smallestTop);
+}
+
+QScrollArea* TStandardReportModulForm_W10::PanelNamed(const QString& AName) const
+{
+    for (const TPanel& panel : FPanels)
+        if (panel.Panel->objectName() == AName)
+            return panel.Panel;
+    return nullptr;
+}
+
+bool TStandardReportModulForm_W10::IsLeftOut(const QScrollArea* APanel) const
+{
+    return std::any_of(FPanels.cbegin(), FPanels.cend(),
+                       [APanel](const TPanel& AEntry) { return AEntry.Panel == APanel && AEntry.LeftOut; });
+}
+
+int TStandardReportModulForm_W10::TopInAll(const TDynamicFittetColumn& AColumn) const
+{
+    if (AColumn.StackUnder.isEmpty())
+        return AColumn.Top;
+    const QScrollArea* under = PanelNamed(AColumn.StackUnder);
+    return under && !IsLeftOut(under) ? AColumn.StackedTop : AColumn.Top;
+}
+
+QToolButton* TStandardReportModulForm_W10::ChosenButton() const
+{
+    return FChosen && FChosen->isVisibleTo(ButtonPanel) ? FChosen : MenuButton_All;
 }
 
 int TStandardReportModulForm_W10::PanelMargins(QScrollArea* APanel)
@@ -386,11 +409,12 @@ void TStandardReportModulForm_W10::FormResize()
         return;
     FResizing = true;
     // Each column is as wide as its panels' captions need in the language shown
-    // (the status panel stacks under the period panel, as wide as it).
+    // (the status panel stacks under the period panel, as wide as it); the panels
+    // the report does without have none.
     const auto measure = [this] {
         QMap<QString, int> needed;
         for (const TDynamicFittetColumn& column : LayoutTable())
-            if (QScrollArea* panel = FPanelArea->findChild<QScrollArea*>(column.ComponentName)) {
+            if (QScrollArea* panel = PanelNamed(column.ComponentName); panel && !IsLeftOut(panel)) {
                 const QString& at = column.StackUnder.isEmpty() ? column.ComponentName : column.StackUnder;
                 needed[at] = std::max({needed.value(at), kPanelWidth * 3 / 4, NeededWidth(panel)});
             }
@@ -414,21 +438,26 @@ void TStandardReportModulForm_W10::FormResize()
     const int wide = std::max(least, room);
     if (FPanelArea->width() != wide)
         FPanelArea->resize(wide, FPanelArea->height());
-    // Wider, the four columns share the width, up to a wide panel; those that need
-    // more leave the others less.
-    int share = std::clamp((FPanelArea->width() - 16) / 4, kPanelWidth * 3 / 4, kPanelWidth * 3 / 2);
+    // Wider, the columns share the width, up to a wide panel; those that need more
+    // leave the others less.
+    const int columns = std::max(1, int(needed.size()));
+    int share = std::clamp((FPanelArea->width() - 16) / columns, kPanelWidth * 3 / 4, kPanelWidth * 3 / 2);
     while (share > kPanelWidth * 3 / 4 && sum(needed, share) > FPanelArea->width())
         --share;
     for (const TDynamicFittetColumn& column : LayoutTable())
-        if (QScrollArea* panel = FPanelArea->findChild<QScrollArea*>(column.ComponentName)) {
+        if (QScrollArea* panel = PanelNamed(column.ComponentName)) {
             const QString& at = column.StackUnder.isEmpty() ? column.ComponentName : column.StackUnder;
             panel->resize(std::max(share, needed.value(at)), panel->height());
         }
-    MenuButton_AllClick(MenuButton_All);
+    // The view the user chose stays: it is only laid out again.
+    MenuButton_AllClick(ChosenButton());
     const int height = FPanelArea->height() - 2 * FilterPanel->y() - kPanelBottomMargin;
     for (QScrollArea* panel : {FilterPanel, SortByPanel, DisplayPanel})
         panel->resize(panel->width(), std::max(0, height));
-    StatusPanel->resize(StatusPanel->width(), std::max(0, FilterPanel->height() - StatusPanel->y()));
+    // The status panel as high as it is when all panels show, whichever view does.
+    for (const TDynamicFittetColumn& column : LayoutTable())
+        if (column.ComponentName == StatusPanel->objectName())
+            StatusPanel->resize(StatusPanel->width(), std::max(0, FilterPanel->height() - TopInAll(column)));
     for (const TPanel& panel : FPanels)
         panel.Panel->verticalScrollBar()->setValue(0);
     ButtonPanel->resize(ButtonPanel->parentWidget()->width(), ButtonPanel->sizeHint().height());
@@ -459,7 +488,7 @@ bool TStandardReportModulForm_W10::eventFilter(QObject* AWatched, QEvent* AEvent
         return false;
     }
     if (AWatched == StatusPanel && AEvent->type() == QEvent::Resize) {
-        MenuButton_AllClick(MenuButton_All);
+        MenuButton_AllClick(ChosenButton());
         return false;
     }
     if (AEvent->type() == QEvent::MouseButtonRelease)

@@ -101,6 +101,13 @@ private:
     void FormCreate();
     void ApplyLanguage();
     void FormResize();
+    // The menu button of the view shown: the one the user chose, or "All".
+    QToolButton* ChosenButton() const;
+    QScrollArea* PanelNamed(const QString& AName) const;
+    bool IsLeftOut(const QScrollArea* APanel) const;
+    // The top of AColumn's panel when all panels show: under the panel it stacks
+    // under, or in that panel's place when the report does without it.
+    int TopInAll(const TDynamicFittetColumn& AColumn) const;
     // The width APanel needs to show its controls' captions as they stand now.
     static int NeededWidth(QScrollArea* APanel);
     // What APanel takes beside its controls.
@@ -115,6 +122,7 @@ private:
     QScrollArea* FPanelScroller = nullptr;
     QWidget* FPanelArea = nullptr;
     bool FResizing = false;
+    QToolButton* FChosen = nullptr;
     QString FDefaultTitle;
     // Each panel with its caption, title label and information image.
     struct TPanel {
