@@ -20,6 +20,7 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QThread>
+#include <algorithm>
 #include <mutex>
 #include <optional>
 #include <sqlite3.h>
@@ -395,20 +396,30 @@ TParamUse* TBaseQuery::KeptParamUse(const QString& ASql)
     return kept ? &kept->ParamUse : nullptr;
 }
 
-bool TBaseQuery::OpenKnownEmpty(const QString& ASql, const TSqlParams& AParams)
+TDbPreparedStatement* TBaseQuery::KeptWithKnownResult(const QString& ASql, bool& AAllTyped)
 {
-    if (!FState || AParams.IsEmpty())
-        return false;
     TDbState::TPreparedStatement* kept = KeptStatement(ASql);
-    if (!kept || !kept->ResultFieldsKnown)
-        return false;
+    if (!kept || !(kept->ResultFieldsKnown || kept->ResultNamesKnown))
+        return nullptr;
+    AAllTyped = kept->ResultFieldsKnown;
     // SQLite prepares a statement again by itself after a schema change: its
     // fields then hold only if they were read since.
     if (FState->Dialect().Provider() != TDbProvider::PostgreSQL) {
         sqlite3_stmt* lite = SQLiteStatementOf(*kept->Query);
         if (!lite || SQLiteReprepareCount(lite) != kept->ResultFieldsStamp)
-            return false;
+            return nullptr;
     }
+    return kept;
+}
+
+bool TBaseQuery::OpenKnownEmpty(const QString& ASql, const TSqlParams& AParams)
+{
+    if (!FState || AParams.IsEmpty())
+        return false;
+    bool typed = false;
+    TDbState::TPreparedStatement* kept = KeptWithKnownResult(ASql, typed);
+    if (!kept || !typed)
+        return false;
     FResult.SetFields(kept->ResultFields);
     FResult.ReadOnly = true;
     FResult.First();
@@ -416,10 +427,44 @@ bool TBaseQuery::OpenKnownEmpty(const QString& ASql, const TSqlParams& AParams)
     return true;
 }
 
+bool TBaseQuery::OpenKnownRow(const QString& ASql, const TSqlParams& AParams,
+                              const QList<std::pair<QString, QVariant>>& ARow)
+{
+    if (!FState || AParams.IsEmpty() || ARow.isEmpty())
+        return false;
+    bool typed = false;
+    TDbState::TPreparedStatement* kept = KeptWithKnownResult(ASql, typed);
+    if (!kept)
+        return false;
+    QList<TFieldDef> fields = kept->ResultFields;
+    QVariantList row;
+    row.reserve(fields.size());
+    for (TFieldDef& field : fields) {
+        const auto named = std::find_if(ARow.cbegin(), ARow.cend(), [&field](const auto& AValue) {
+            return AValue.first.compare(field.Name, Qt::CaseInsensitive) == 0;
+        });
+        if (named == ARow.cend())
+            return false; // a column the row does not know: the statement runs
+        row << named->second;
+        // Typed as the driver types them, by the row's values.
+        if (!typed)
+            field.DataType = FieldTypeOf(named->second.metaType());
+    }
+    FResult.SetFields(fields);
+    FResult.LoadRow(row);
+    FResult.ReadOnly = true;
+    FResult.First();
+    FState->LastRowCount = 1;
+    return true;
+}
+
 int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
 {
     if (std::exchange(FKnownEmpty, false) && ALoad && OpenKnownEmpty(ASql, AParams))
         return 0;
+    if (const QList<std::pair<QString, QVariant>> known = std::exchange(FKnownRow, {});
+        ALoad && OpenKnownRow(ASql, AParams, known))
+        return 1;
     ++statementsRun;
     ++statementsRunHere;
     if (statementsRecorded)

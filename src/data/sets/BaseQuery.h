@@ -86,6 +86,13 @@ public:
     // opens an empty result of those fields and sends nothing. Holds for the
     // next opening only.
     void SetKnownEmpty() { FKnownEmpty = true; }
+    // The next opening is known to find the one row ARow names (the row an
+    // insert of the caller gave back, with the computed columns it has no
+    // other way to know): where this connection knows the result's columns
+    // from an earlier run of the same statement and ARow names a value for each
+    // of them, the query opens that row and sends nothing. Holds for the next
+    // opening only.
+    void SetKnownRow(QList<std::pair<QString, QVariant>> ARow) { FKnownRow = std::move(ARow); }
     // Runs the statement; gives the number of rows it touched (0 when asynchronous).
     virtual int ExecSQL(bool AExecDirect = false);
 
@@ -170,9 +177,17 @@ private:
     QString FKeptSql;
     TDbPreparedStatement* FKept = nullptr;
     bool FKnownEmpty = false;
+    QList<std::pair<QString, QVariant>> FKnownRow;
     // Opens the empty result of the kept statement of ASql when its fields are
     // known; false when the statement must run.
     bool OpenKnownEmpty(const QString& ASql, const TSqlParams& AParams);
+    // Opens the known row as the kept statement of ASql would give it; false
+    // when the statement must run.
+    bool OpenKnownRow(const QString& ASql, const TSqlParams& AParams, const QList<std::pair<QString, QVariant>>& ARow);
+    // The kept statement of ASql whose result's columns this connection knows
+    // as they stand (SQLite prepares anew after a schema change); nullptr else.
+    // AAllTyped says whether they are typed too (else by a row's values).
+    TDbPreparedStatement* KeptWithKnownResult(const QString& ASql, bool& AAllTyped);
 
     TAsynchronMode FAsync = amNone;
     std::atomic<bool> FInProgress{false};

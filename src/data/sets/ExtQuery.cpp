@@ -517,14 +517,23 @@ int TExtQuery::ExecSQL(bool AExecDirect, bool ADoReset)
     if (!identity.isEmpty()) {
         // The new number comes back from the insert itself, never from a
         // connection-wide "last identity" that a trigger could have changed.
-        sql += QStringLiteral(" RETURNING ") + identity;
+        const bool wholeRow = std::exchange(FReturnInsertedRow, false);
+        sql += QStringLiteral(" RETURNING ")
+               + (!wholeRow                   ? identity
+                  : FReturnComputed.isEmpty() ? QStringLiteral("*")
+                                              : QStringLiteral("*, ") + FReturnComputed);
         TBaseQuery reader(FState);
         reader.Recoverable = Recoverable; // a caller that answers a duplicate key asks for it
         reader.SetCommand(sql);
         reader.CommandParams() = BoundParams();
         reader.Open();
         const int rows = FState->LastRowCount;
-        FState->LastIdentity = reader.IsEmpty() ? 0 : reader.FieldValue(0).toLongLong();
+        FInsertedRow.clear();
+        if (wholeRow && !reader.IsEmpty())
+            for (int i = 0; i < reader.FieldCount(); ++i)
+                FInsertedRow.append({reader.FieldDefs(i).Name, reader.FieldValue(i)});
+        const int at = wholeRow ? reader.FieldIndex(identity) : 0;
+        FState->LastIdentity = reader.IsEmpty() || at < 0 ? 0 : reader.FieldValue(at).toLongLong();
         FState->LastRowCount = rows > 0 ? rows : 1;
         FModified = true;
         return FState->LastRowCount;

@@ -42,7 +42,10 @@ public:
     void SetAsString(const QString& AFieldName, const QString& AValue);
     void SetAsInteger(const QString& AFieldName, qint64 AValue) { SetValues(AFieldName, AValue); }
     void SetAsBoolean(const QString& AFieldName, bool AValue) { SetValues(AFieldName, AValue); }
-    void SetAsCurrency(const QString& AFieldName, const TCurrency& AValue) { SetValues(AFieldName, QVariant::fromValue(AValue)); }
+    void SetAsCurrency(const QString& AFieldName, const TCurrency& AValue)
+    {
+        SetValues(AFieldName, QVariant::fromValue(AValue));
+    }
     void SetAsFloat(const QString& AFieldName, double AValue) { SetValues(AFieldName, AValue); }
     void SetAsDateTime(const QString& AFieldName, const QDateTime& AValue) { SetValues(AFieldName, AValue); }
     void SetAsSQLTimeStamp(const QString& AFieldName, const QDateTime& AValue) { SetValues(AFieldName, AValue); }
@@ -88,6 +91,16 @@ public:
     int ExecSQL(bool AExecDirect = false) override { return ExecSQL(AExecDirect, true); }
     int ExecSQL(bool AExecDirect, bool ADoReset);
     bool GetIdentity(qint64& AIdentityValue) const { return TBaseQuery::GetIdentity(AIdentityValue); }
+    // The next INSERT that numbers its row gives back the whole row as the
+    // database stored it (its defaults filled in), and the columns AComputed
+    // names (", "-list of expressions AS names): InsertedRow, by column name,
+    // until the next such insert.
+    void ReturnInsertedRow(const QString& AComputed = QString())
+    {
+        FReturnInsertedRow = true;
+        FReturnComputed = AComputed;
+    }
+    const QList<std::pair<QString, QVariant>>& InsertedRow() const { return FInsertedRow; }
 
     bool LocateX(const QString& AKeyFields, const QVariantList& AKeyValues) { return Locate(AKeyFields, AKeyValues); }
     virtual QString GetKeyFieldOverride() const { return QString(); }
@@ -155,6 +168,9 @@ private:
     bool FAutoSync = false;
     bool FModified = false;
     bool FGiveUpOnLock = false; // Open(AHintSet) reports a lock instead of raising
+    bool FReturnInsertedRow = false;
+    QString FReturnComputed;
+    QList<std::pair<QString, QVariant>> FInsertedRow;
     // The composed statement the command was taken from, and which parameters it uses.
     quint64 FCommandVersion = 0;
     QString FComposedCommand;

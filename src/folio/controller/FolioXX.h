@@ -480,6 +480,9 @@ private:
     // The folio's lines are on a written bill (printed, invoiced or marked).
     bool LinesBilled();
     bool FAddressUpdateLocked = false;
+    // The row of the sale's folio WriteFolioForAddress inserted, as the insert
+    // gave it back: the window opens on it without reading it again.
+    QList<std::pair<QString, QVariant>> FMadeFolioRow;
 
     // The helpers of FolioXXKitchen.cpp.
     void KitchenReset();

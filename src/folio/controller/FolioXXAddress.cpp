@@ -21,6 +21,8 @@
 #include "settings/HotelSetupTX.h"
 #include "wares/PaymentData.h"
 
+#include <utility>
+
 namespace vendrix {
 
 namespace {
@@ -329,8 +331,11 @@ int TFolioXX::CreateFolioForAddress(int AReference, int AGuestNumber, int AOwner
 
     if (!folio.Client().Active()) {
         folio.Properties().SetFolioNumber(result);
+        if (!FMadeFolioRow.isEmpty())
+            folio.SetKnownRow(std::exchange(FMadeFolioRow, {}));
         folio.Client().Open();
     }
+    FMadeFolioRow.clear();
     // The list shows the folio that now bills to the address, its type sets count
     // it, and it stays on the folio's own address.
     FAddressML->SetAfterScrollEnabled(false);
@@ -404,11 +409,18 @@ int TFolioXX::WriteFolioForAddress(TFolioType AFolioType, int AReference, int AG
         TLoginSMX* login = GetLoginSMX();
         row.SetHotelCustomerNumber(login->SignedIn() ? login->HotelCustomerNumber() : 0);
         row.SetBillTypeNumber(manager.BillTypeFor(manager.FolioType(), 0));
+        insert.ReturnNewRow();
         insert.ExecSQL(false, false);
         qint64 identity = 0;
         if (insert.GetIdentity(identity))
             result = int(identity);
         manager.FolioMade(result);
+        if (sale)
+            FMadeFolioRow = insert.InsertedRow();
+        // The window's use of the new sale goes into the insert's unit: nothing
+        // in between asks anything of the user.
+        if (sale && result > 0)
+            manager.AddRecentOfOpen(State(), result);
     } catch (...) {
         manager.StatusMethodName = ClassName() + QStringLiteral(".CreateFolioForAddress");
         manager.SetStatusCode(rcfCreateFolio);

@@ -19,6 +19,7 @@
 #include <QScopeGuard>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 namespace vendrix {
 
@@ -525,8 +526,18 @@ void TFolioMX::DoAfterRefreshData()
         FReservation = TFolioReservationFX::Read(FInitialReference, FItem.GuestNumber < 0 ? 0 : FItem.GuestNumber);
     if (!FWasOpen && !ReservationLocked() && OnEnterTableGuestCount)
         OnEnterTableGuestCount(this);
-    if (!LockEntrySet.Contains(leRecover))
+    if (!LockEntrySet.Contains(leRecover) && std::exchange(FRecentOfOpen, 0) != FolioId())
         AddRecent(recentFolio, FolioId(), GetFormCaption(), 0, QString());
+}
+
+void TFolioMX::AddRecentOfOpen(TDbState* AState, int AFolio)
+{
+    if (!AState || LockEntrySet.Contains(leRecover) || !GetLoginSMX()->SignedIn() || AFolio < 1)
+        return;
+    const QDateTime now(THotelSetupTX::SystemDateGet(), QTime::currentTime());
+    TRecentlyUsedObjectFX::Add(AState, recentFolio, GetLoginSMX()->UserIDNumber(), now, FormCaptionOf(AFolio), AFolio,
+                               QString(), 0);
+    FRecentOfOpen = AFolio;
 }
 
 void TFolioMX::RuoClose()
@@ -860,8 +871,13 @@ TFolioType TFolioMX::InvoiceLine2FolioType(int ALineType)
 
 QString TFolioMX::GetFormCaption()
 {
+    return FormCaptionOf(FolioId());
+}
+
+QString TFolioMX::FormCaptionOf(int AFolio)
+{
     QString caption;
-    const int folio = FolioId();
+    const int folio = AFolio;
     if (IsRoomOrHall(FFolioType) && FItem.ReferenceNumber >= 1) {
         caption = FReservation.GuestName + QLatin1Char(' ')
                   + QCoreApplication::translate("TFolioMX", "Ref : %1/%2")

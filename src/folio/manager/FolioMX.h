@@ -207,6 +207,8 @@ public:
     bool TableHallsOnReservation() const { return FReservation.HasTableLines; }
     static TFolioType InvoiceLine2FolioType(int ALineType);
     QString GetFormCaption();
+    // The window's caption as it shows folio AFolio.
+    QString FormCaptionOf(int AFolio);
     QString GetFolioTabCaption(bool& AOpenFolio, int AFolioNumber, const QString& AName);
     // The process-wide selection handed from the window to the folio actions.
     static TSelectedProperties& Selection();
@@ -313,6 +315,9 @@ public:
     // The window just made folio AFolio: its first refresh of the lines knows
     // there are none and reads nothing where it can (TBaseQuery::SetKnownEmpty).
     void FolioMade(int AFolio) { FMadeFolio = AFolio; }
+    // The use of folio AFolio, which the window just made and opens, written on
+    // AState (in the unit that made it); the window's open writes it no more.
+    void AddRecentOfOpen(TDbState* AState, int AFolio);
     void RefreshFolio();
     void DeleteTransaction();
     bool Rollback(TRollbackMode ARollbackMode);
@@ -528,6 +533,7 @@ private:
     TResultCodeFolio FValidEanCode = rcfNone;
     bool FWasOpen = false;
     int FMadeFolio = 0;
+    int FRecentOfOpen = 0; // the folio whose use at the open is written already
     int FInitialReference = 0;
     std::unique_ptr<QObject> FLockContext;
     std::unique_ptr<TRowSet> FAddressTypes;

@@ -82,6 +82,9 @@ public:
     // guest criterion of 1 or more loads the reservation head's folios too. True
     // when the result carries SplitCount (Folios has FkFolio on the server).
     bool SelectForFolioType(TFolioType AFoliotype, bool AIsTablebookingEnabled);
+    // The next insert gives back the new folio's row as SelectForFolioType
+    // reads it for a sale (InsertedRow): a new folio has no splits.
+    void ReturnNewRow();
     // Folios with a computed FolioType column (the folio's criteria prefixed "F").
     void SelectFolioWithType();
 

@@ -161,6 +161,12 @@ bool TFolioFX::SelectForFolioType(TFolioType AFoliotype, bool AIsTablebookingEna
     return hasFkFolio;
 }
 
+void TFolioFX::ReturnNewRow()
+{
+    // Typed as the engine types the count the read gives.
+    ReturnInsertedRow(QStringLiteral("CAST(0 AS BIGINT) AS SplitCount"));
+}
+
 void TFolioFX::SelectFolioWithType()
 {
     SelectSQL().Add(

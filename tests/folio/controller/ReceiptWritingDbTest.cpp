@@ -169,6 +169,71 @@ TEST_F(ReceiptWriting, ASalesFolioIsLeasedWithoutReadingItsRowAgain)
     EXPECT_FALSE(other.TakeLease(manager.FolioId(), TLeaseOwner::Current()));
 }
 
+// A new sale's folio row comes back from its insert: the window shows it as a
+// read of it gives it (every column, the database's defaults included, with the
+// same types), and once the connection knows that read's columns the row is not
+// read again. The window's use of the sale is written in the insert's unit, not
+// in a unit of its own.
+TEST_F(ReceiptWriting, ANewSalesFolioOpensOnTheRowItsInsertGaveBackAndRecordsItsUseInThatUnit)
+{
+    // The fixture numbered its folios itself; the server's numbering starts after them.
+    if (TTestDatabase::UsePostgres())
+        db.Exec("SELECT setval(pg_get_serial_sequence('folios', 'folionumber'), (SELECT MAX(FolioNumber) FROM "
+                "Folios))");
+    for (int sale = 0; sale < 2; ++sale) {
+        SCOPED_TRACE(sale);
+        std::unique_ptr<TFolioXX> controller = TFolioXX::CreateNew(Item(ftSales, 0, -1, 0));
+        ASSERT_TRUE(controller);
+        TFolioMX& manager = controller->FolioMX();
+        TDbState* state = controller->State();
+        ASSERT_NE(state, nullptr);
+        state->RecordStatements = true;
+        state->SentStatements.clear();
+        QStringList sent;
+        RecordStatementsOnThisThread(&sent);
+        controller->LoadData();
+        RecordStatementsOnThisThread(nullptr);
+        state->RecordStatements = false;
+        const int folio = manager.FolioId();
+        ASSERT_GT(folio, 0) << controller->ErrorMessage.toStdString();
+        if (sale == 1) {
+            EXPECT_EQ(Named(sent).value(QStringLiteral("TFolioFX.SelectForFolioType")), 0)
+                << sent.join('\n').toStdString();
+        }
+        for (const QString& alone : std::as_const(state->SentStatements))
+            EXPECT_FALSE(alone.contains(QLatin1String("TRecentlyUsedObjectFX")))
+                << "a unit of its own: " << alone.toStdString();
+
+        TBasicClient& shown = manager.Folio().Client();
+        TFolioFX read;
+        read.SelectForFolioType(ftSales, true);
+        read.Properties().SetFolioNumber(folio);
+        read.Client().Open();
+        const TBasicClient& stored = read.Client();
+        ASSERT_EQ(shown.RecordCount(), 1);
+        ASSERT_EQ(stored.RecordCount(), 1);
+        ASSERT_EQ(shown.FieldCount(), stored.FieldCount());
+        for (int i = 0; i < stored.FieldCount(); ++i) {
+            const std::string name = stored.FieldDefs(i).Name.toStdString();
+            EXPECT_EQ(shown.FieldDefs(i).Name, stored.FieldDefs(i).Name) << name;
+            EXPECT_EQ(shown.FieldDefs(i).DataType, stored.FieldDefs(i).DataType) << name;
+            EXPECT_EQ(shown.FieldValue(i).metaType(), stored.FieldValue(i).metaType())
+                << name << " " << shown.FieldValue(i).metaType().name() << " "
+                << stored.FieldValue(i).metaType().name();
+            EXPECT_EQ(shown.FieldValue(i), stored.FieldValue(i)) << name;
+        }
+        EXPECT_EQ(shown.FieldByName(QStringLiteral("OpenFolio")).toInt(), 1);
+
+        QSqlQuery uses = db.Exec(QStringLiteral("SELECT ObjectString FROM RecentlyUsedObjects"
+                                                " WHERE ObjectTypeNumber = %1 AND ObjectNumber = %2")
+                                     .arg(int(recentFolio))
+                                     .arg(folio));
+        ASSERT_TRUE(uses.next()) << "the window's use of the sale is recorded";
+        EXPECT_EQ(uses.value(0).toString(), QStringLiteral("Sales (Folio : %1)").arg(folio));
+        EXPECT_FALSE(uses.next()) << "one use a day";
+    }
+}
+
 // The hotel's data a bill prints (its country, EAN, currency and mail address) is
 // read with the hotel's row once a session: the next sale's bill reads none of it
 // and prints the same.
