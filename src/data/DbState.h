@@ -255,6 +255,9 @@ public:
     // were last analysed are refreshed (TSqlDialect::CatchUpStatisticsSQL). A
     // failure (a user who may not analyse) is logged, never raised.
     void CatchUpStatistics() noexcept;
+    // Whether the last catch-up left a table behind that another session held
+    // (its analysis, a vacuum): the next draw has it run again after its unit.
+    bool StatisticsBehind() const { return FStatisticsBehind; }
     // Whether the open unit's commit can carry a statement (SendWithCommit): a
     // server's unit outside any savepoint that carries none yet.
     bool CanSendWithCommit() const;
@@ -417,6 +420,7 @@ private:
     // next open succeeds.
     bool FAnnounceOwed = false;
     bool FInTransaction = false;
+    bool FStatisticsBehind = false;
     bool FBeginOwed = false;
     // The begin (and settings) of the transaction of work ahead of a unit, not
     // sent yet: sent with the work's first statement, or on its own before any

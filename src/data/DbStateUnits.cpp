@@ -465,6 +465,10 @@ void TDbState::CatchUpStatistics() noexcept
         return;
     try {
         ExecSession(QStringLiteral("/*%1.CatchUpStatistics*/").arg(ClassName()) + sql);
+        // A table skipped because another session held it is still behind: the
+        // next draw of this state takes it, not only the next doubling.
+        QSqlQuery behind(d->Db);
+        FStatisticsBehind = behind.exec(FDialect.StatisticsBehindSQL()) && behind.next() && behind.value(0).toInt() > 0;
     } catch (const std::exception& e) {
         DataLogError(ClassName() + QStringLiteral(".CatchUpStatistics"), QString::fromUtf8(e.what()));
     }

@@ -323,23 +323,38 @@ QString TSqlDialect::AnalyzeSQL(const QString& ATable) const
         " LOOP EXECUTE 'ANALYZE ' || t; END LOOP; END$$");
 }
 
+namespace {
+
+// The tables that grew to more than twice the pages they had when last
+// analysed, a never-analysed one counted at the ten pages the planner takes it
+// for. The pages are the table's own at once; the server's count of changes
+// follows a session's writes only a second or more later. Each analysis has
+// every connection plan the statements on the table anew, so a table of a few
+// pages, read whole in no time, is left as it is, and a table is taken again
+// only once it has doubled.
+const QString kStatisticsBehind = QStringLiteral(
+    " FROM pg_class C INNER JOIN pg_namespace N ON N.oid = C.relnamespace"
+    " WHERE C.relkind IN ('r', 'm') AND N.nspname = current_schema() AND C.reltuples < 1000000"
+    " AND pg_relation_size(C.oid) > 2 * current_setting('block_size')::BIGINT * GREATEST(C.relpages, 10)");
+
+} // namespace
+
 QString TSqlDialect::CatchUpStatisticsSQL() const
 {
     if (Provider() != TDbProvider::PostgreSQL)
         return {};
-    // The tables that grew to more than twice the pages they had when last
-    // analysed, a never-analysed one counted at the ten pages the planner takes
-    // it for. The pages are the table's own at once; the server's count of
-    // changes follows a session's writes only a second or more later. Each
-    // analysis has every connection plan the statements on the table anew, so a
-    // table of a few pages, read whole in no time, is left as it is, and a table
-    // is taken again only once it has doubled.
-    return QStringLiteral(
-        "DO $$DECLARE t TEXT; BEGIN FOR t IN SELECT quote_ident(N.nspname) || '.' || quote_ident(C.relname)"
-        " FROM pg_class C INNER JOIN pg_namespace N ON N.oid = C.relnamespace"
-        " WHERE C.relkind IN ('r', 'm') AND N.nspname = current_schema() AND C.reltuples < 1000000"
-        " AND pg_relation_size(C.oid) > 2 * current_setting('block_size')::BIGINT * GREATEST(C.relpages, 10)"
-        " LOOP EXECUTE 'ANALYZE (SKIP_LOCKED) ' || t; END LOOP; END$$");
+    // A table another session holds (its analysis, a vacuum) is skipped, not
+    // waited for.
+    return QStringLiteral("DO $$DECLARE t TEXT; BEGIN FOR t IN SELECT quote_ident(N.nspname) || '.' ||"
+                          " quote_ident(C.relname)")
+           + kStatisticsBehind + QStringLiteral(" LOOP EXECUTE 'ANALYZE (SKIP_LOCKED) ' || t; END LOOP; END$$");
+}
+
+QString TSqlDialect::StatisticsBehindSQL() const
+{
+    if (Provider() != TDbProvider::PostgreSQL)
+        return {};
+    return QStringLiteral("/*TSqlDialect.StatisticsBehindSQL*/SELECT COUNT(*)") + kStatisticsBehind;
 }
 
 QString TSqlDialect::ReportChangesSQL() const

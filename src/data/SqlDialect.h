@@ -106,6 +106,8 @@ public:
     // where a table without statistics is already guessed large, so planned by
     // its indexes.
     QString CatchUpStatisticsSQL() const;
+    // How many tables that catch-up would take now (one it skipped included).
+    QString StatisticsBehindSQL() const;
     // Has the session report its committed changes to the server's statistics
     // when this statement ends, not a second or more later: an ANALYZE after it
     // counts from there ("" in process).

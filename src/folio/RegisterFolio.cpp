@@ -35,9 +35,10 @@ void RegisterFolio()
     TDatabaseSchema::SetMigrationStep(
         QString::fromLatin1(kFolioContentMigration),
         [](TDbState& state, const TSchemaProgress&) { CreateFolioContentObjects(state); });
-    TDatabaseSchema::SetMigrationStep(
-        QString::fromLatin1(kFolioContentByLineMigration),
-        [](TDbState& state, const TSchemaProgress&) { CreateFolioContentObjects(state); });
+    for (const char* migration : {kFolioContentByLineMigration, kFolioContentBillByKeyMigration})
+        TDatabaseSchema::SetMigrationStep(QString::fromLatin1(migration), [](TDbState& state, const TSchemaProgress&) {
+            CreateFolioContentObjects(state);
+        });
 }
 
 } // namespace vendrix

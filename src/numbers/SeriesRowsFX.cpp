@@ -262,7 +262,7 @@ bool TSeriesRowsFX::DrawWithCommit(int AHotel, int ADepartment, TDrawWrite& AWri
     FState.SendWithCommit(QStringLiteral("the draw of %1").arg(FName),
                           DrawWithCommitSQL(AHotel, ADepartment, AWrite.FWrite), std::move(params),
                           [state](const QVariantList& ARow) {
-                              if (SeriesDoubles(ARow.value(0).toInt() - 1, 1))
+                              if (SeriesDoubles(ARow.value(0).toInt() - 1, 1) || state->StatisticsBehind())
                                   state->AfterCommit([state] { state->CatchUpStatistics(); });
                           });
     AWrite.FWritten = true;
@@ -478,8 +478,9 @@ std::optional<int> TSeriesRowsFX::Draw(int AIncrease, int AHotel, int ADepartmen
     // statistics follow (a chain's tills bill thousands a minute), and the tills
     // would keep plans made for nearly empty tables. So each time a series
     // doubles, from 64 to a million, the statistics catch up once the unit has
-    // committed; the server then plans the statements again.
-    if (first && !FState.Dialect().InProcess() && SeriesDoubles(*first, AIncrease)) {
+    // committed; the server then plans the statements again. A table that was
+    // skipped then, held by another session, is taken after the next draw.
+    if (first && !FState.Dialect().InProcess() && (SeriesDoubles(*first, AIncrease) || FState.StatisticsBehind())) {
         TDbState* state = &FState;
         state->AfterCommit([state] { state->CatchUpStatistics(); });
     }

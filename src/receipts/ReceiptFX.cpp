@@ -426,18 +426,26 @@ int TInvoiceTransactionXTabFX::DeleteOfBill(TDbState* AState, int APkInvoice)
     return links.ExecSQL();
 }
 
-int TInvoiceTransactionXTabFX::InsertNewBill(int APkFolio, int APkInvoice)
+QString TInvoiceTransactionXTabFX::InsertNewBillSQL()
 {
-    TBaseQuery insert(State());
-    insert.SetCommand(QStringLiteral(
+    // A line is linked unless this bill or a live one holds it already. The
+    // links are found by the line and their bill by its key, in a scalar
+    // subquery: as a join the server may hash every live bill's links when it
+    // plans the statement while the tables are small, and a connection keeps
+    // that plan as they grow.
+    return QStringLiteral(
         "/*TInvoiceTransactionXTabFX.InsertNewBill*/INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction)"
         " SELECT CAST(:PkInvoice AS INTEGER), T.TransactionNumber FROM Transactions T"
         " WHERE T.FolioNumber = :PkFolio AND T.MovedDeleted = 0"
-        " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab ITX"
-        " INNER JOIN Invoice I ON I.PkInvoice = ITX.FkInvoice"
-        " WHERE ITX.FkTransaction = T.TransactionNumber AND I.CancelDate IS NULL AND I.ReceiptType <> 0)"
-        " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab OWN"
-        " WHERE OWN.FkTransaction = T.TransactionNumber AND OWN.FkInvoice = :PkInvoice)"));
+        " AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab ITX WHERE ITX.FkTransaction = T.TransactionNumber"
+        " AND (ITX.FkInvoice = :PkInvoice OR (SELECT 1 FROM Invoice I WHERE I.PkInvoice = ITX.FkInvoice"
+        " AND I.CancelDate IS NULL AND I.ReceiptType <> 0) = 1))");
+}
+
+int TInvoiceTransactionXTabFX::InsertNewBill(int APkFolio, int APkInvoice)
+{
+    TBaseQuery insert(State());
+    insert.SetCommand(InsertNewBillSQL());
     insert.CommandParams().Set(QStringLiteral("PkInvoice"), APkInvoice);
     insert.CommandParams().Set(QStringLiteral("PkFolio"), APkFolio);
     try {

@@ -280,6 +280,8 @@ public:
     // Links the folio's live lines (not moved or deleted) to the new receipt, but
     // for those a valid receipt holds; gives the number of links written.
     int InsertNewBill(int APkFolio, int APkInvoice);
+    // Its statement, with the parameters :PkInvoice and :PkFolio.
+    static QString InsertNewBillSQL();
     // Removes every link of the receipt on AState (a cancelled bill lets go of
     // its lines); the number of links removed.
     static int DeleteOfBill(TDbState* AState, int APkInvoice);

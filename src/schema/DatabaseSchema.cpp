@@ -1063,6 +1063,11 @@ std::vector<TSchemaMigration> MakeMigrations()
          QStringLiteral("the folio lines' index by folio alone, served by the one by folio and posting"),
          [](TDbState& state, const TSchemaProgress&) { DropFolioNumberIndex(state); },
          [](TDbState& state, const TSchemaProgress&) { DropFolioNumberIndex(state); }},
+        // The folio content views look a line's bill up by its links and the
+        // bill's key instead of joining Invoice; a new database gets them from the
+        // content views' own step.
+        OwnerMigration(94, QStringLiteral("FOLIO_CONTENT_BILL_BY_KEY"),
+                       QStringLiteral("the folio content views that look a line's bill up by key"), false),
     };
 }
 

@@ -250,6 +250,39 @@ TEST_F(NumberSeries, ADoublingCatchesUpTheTablesThatGrewFarBeyondWhatThePlannerT
     }
 }
 
+// The catch-up skips a table another session holds (its own analysis, a
+// vacuum) rather than wait for it. Such a table is taken after the drawing
+// state's next draw, not only at the next doubling; once none is left behind, a
+// draw has nothing caught up.
+TEST_F(NumberSeries, ATableTheCatchUpSkippedWhileAnotherSessionHeldItIsTakenAfterTheNextDraw)
+{
+    if (!TTestDatabase::UsePostgres())
+        GTEST_SKIP() << "in process there are no statistics to catch up";
+    db.Exec("CREATE TABLE HeldLines (Number INTEGER PRIMARY KEY, Amount INTEGER)");
+    db.Exec(SeriesOf(10000) + " INSERT INTO HeldLines (Number, Amount) SELECT N, N FROM S");
+    const auto rows = [&] {
+        return Scalar("SELECT CAST(reltuples AS INTEGER) FROM pg_class WHERE relname = 'heldlines'");
+    };
+    AddRow("IdentityInvoice", "BILLIDENTITY", -1, -1, 64);
+
+    db.Exec("BEGIN");
+    db.Exec("LOCK TABLE HeldLines IN SHARE UPDATE EXCLUSIVE MODE");
+    // One drawing state for both units, kept between them.
+    TDbState* work = TXState::Get("Receipt.Save");
+    EXPECT_EQ(Draw(idtBill, 1, 1001, -1, work), 64);
+    TXState::Drop(work, true, true);
+    db.Exec("COMMIT");
+    EXPECT_EQ(rows(), -1) << "held at the doubling";
+    EXPECT_TRUE(work->StatisticsBehind());
+
+    TXState::Get("Receipt.Save", work);
+    EXPECT_EQ(Draw(idtBill, 1, 1001, -1, work), 65);
+    TXState::Drop(work, true, true);
+    EXPECT_EQ(rows(), 10000) << "taken after the next draw";
+    EXPECT_FALSE(work->StatisticsBehind());
+    TXState::Drop(work, true);
+}
+
 // A chain's tills queue for the bill series' row from the draw to the commit:
 // on a server the draw's own statement writes the number where it belongs, on
 // the drawing state only, for a single number of the series named; a write that

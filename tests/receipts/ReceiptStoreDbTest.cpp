@@ -6,6 +6,8 @@
 #include "ReceiptFixture.h"
 #include "receipts/ReceiptLayoutFX.h"
 
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 namespace vendrix {
@@ -83,6 +85,105 @@ TEST_F(ReceiptStore, ANewReceiptTakesTheFolioLinesNoLiveReceiptHolds)
     EXPECT_EQ(TInvoiceTransactionXTabFX(work.State()).InsertNewBill(1, next), 0);
     ASSERT_TRUE(TReceiptFX::CancelBill(work.State(), fresh, 9));
     EXPECT_EQ(TInvoiceTransactionXTabFX(work.State()).InsertNewBill(1, next), expected);
+    work.Commit();
+}
+
+namespace {
+
+// The plan a connection keeps for a statement and runs on every call: on
+// PostgreSQL the generic plan of a prepared statement (its parameters, in the
+// order given, as integers), on SQLite the one plan it makes.
+QString KeptPlan(TTestDatabase& ADb, QString ASql, const QStringList& AParams)
+{
+    QStringList plan;
+    if (!TTestDatabase::UsePostgres()) {
+        for (const QString& param : AParams)
+            ASql.replace(QLatin1Char(':') + param, QStringLiteral("1"));
+        QSqlQuery q = ADb.Exec(QStringLiteral("EXPLAIN QUERY PLAN ") + ASql);
+        while (q.next())
+            plan << q.value(3).toString();
+        return plan.join(QLatin1Char('\n'));
+    }
+    QStringList types;
+    for (int i = 0; i < AParams.size(); ++i) {
+        ASql.replace(QLatin1Char(':') + AParams[i], QStringLiteral("$%1").arg(i + 1));
+        types << QStringLiteral("INTEGER");
+    }
+    ADb.Exec(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
+    ADb.Exec(QStringLiteral("PREPARE kept (%1) AS %2").arg(types.join(QLatin1Char(',')), ASql));
+    QStringList values(AParams.size(), QStringLiteral("1"));
+    QSqlQuery q = ADb.Exec(QStringLiteral("EXPLAIN EXECUTE kept (%1)").arg(values.join(QLatin1Char(','))));
+    while (q.next())
+        plan << q.value(0).toString();
+    ADb.Exec(QStringLiteral("DEALLOCATE kept"));
+    ADb.Exec(QStringLiteral("RESET plan_cache_mode"));
+    return plan.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+TEST_F(ReceiptStore, ALinesBillIsFoundByKeyEvenInAPlanMadeWhileTheBillsWereFew)
+{
+    // A young store: a few bills when the statistics are taken, many more once
+    // the statements are planned, which a connection then keeps.
+    for (int gtn : {100, 101, 102})
+        Sale(1, gtn);
+    Receipt(1, false, 1, {100}, 1, 600);
+    Receipt(1, false, 1, {101}); // shown by its receipt number
+    Receipt(1, true, 1, {102});  // cancelled
+    for (const char* table : {"Invoice", "InvoiceTransactionXTab", "Transactions"})
+        db.Exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
+    db.Exec("INSERT INTO Invoice (BillNumber, CreatedDate, FkCustomerHotel, FkDepartment, FkStaff, ReceiptNumber,"
+            " ReceiptType) WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2000)"
+            " SELECT 1000 + I, '2026-05-17 12:00:00.000', 1000, 1, 7, 1000 + I, 1 FROM N");
+    db.Exec("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) WITH RECURSIVE N (I) AS (SELECT 1"
+            " UNION ALL SELECT I + 1 FROM N WHERE I < 6000) SELECT (SELECT MAX(PkInvoice) FROM Invoice) - I / 3,"
+            " 100000 + I FROM N");
+
+    const struct {
+        const char* Name;
+        QString Sql;
+        QStringList Params;
+    } cases[] = {
+        {"a folio's lines with their bill",
+         QStringLiteral("SELECT TV.* FROM TFolioTransactionsView TV WHERE TV.FolioNumber = :FolioNumber"
+                        " AND (TV.ShowOnBillFlag = 1 AND TV.MovedDeleted = 0)"
+                        " ORDER BY TV.GlobalTransactionNumber, TV.TransactionNumber"),
+         {QStringLiteral("FolioNumber")}},
+        {"a new bill's links",
+         TInvoiceTransactionXTabFX::InsertNewBillSQL(),
+         {QStringLiteral("PkInvoice"), QStringLiteral("PkFolio")}},
+    };
+    // Neither the bills nor their links are read whole (SQLite names the
+    // statements' aliases of them).
+    const QRegularExpression whole(TTestDatabase::UsePostgres() ? QStringLiteral("Seq Scan on invoice")
+                                                                : QStringLiteral("\\bSCAN (LB|I|X|ITX|OWN)\\b"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    for (const auto& c : cases) {
+        const QString plan = KeptPlan(db, c.Sql, c.Params);
+        ASSERT_FALSE(plan.isEmpty()) << c.Name;
+        EXPECT_FALSE(plan.contains(whole)) << c.Name << ":\n" << plan.toStdString();
+    }
+
+    // What the statements give is unchanged: the lines with their live bill, and
+    // none linked again.
+    QSqlQuery lines = db.Exec("SELECT DISTINCT GlobalTransactionNumber, Bill, InvoiceBillNumber, TransPrinted,"
+                              " CASE WHEN BillDate IS NULL THEN 0 ELSE 1 END FROM TFolioTransactionsView"
+                              " WHERE FolioNumber = 1 ORDER BY GlobalTransactionNumber");
+    QStringList shown;
+    while (lines.next())
+        shown << QStringLiteral("%1:%2/%3/%4/%5")
+                     .arg(lines.value(0).toInt())
+                     .arg(lines.value(1).toInt())
+                     .arg(lines.value(2).toInt())
+                     .arg(lines.value(3).toInt())
+                     .arg(lines.value(4).toInt());
+    EXPECT_EQ(shown.join(QLatin1Char(' ')), QStringLiteral("100:600/600/1/1 101:1/0/1/1 102:0/0/0/0"));
+    const int next = Receipt(1, false, 1, {});
+    TXStateGuard work(QStringLiteral("ReceiptStore.KeptPlan"));
+    EXPECT_EQ(TInvoiceTransactionXTabFX(work.State()).InsertNewBill(1, next),
+              Scalar("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = 1 AND GlobalTransactionNumber = 102"
+                     " AND MovedDeleted = 0"));
     work.Commit();
 }
 

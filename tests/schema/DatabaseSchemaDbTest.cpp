@@ -293,7 +293,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0090_INVOICE_SEARCH_INDEXES",
                                 "MIGRATION0091_STAY_PRICE_INDEX",
                                 "MIGRATION0092_FOLIO_LINE_INDEX",
-                                "MIGRATION0093_FOLIO_NUMBER_INDEX_DROPPED"}));
+                                "MIGRATION0093_FOLIO_NUMBER_INDEX_DROPPED",
+                                "MIGRATION0094_FOLIO_CONTENT_BILL_BY_KEY"}));
     EXPECT_TRUE(progress.contains("Created 466 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);

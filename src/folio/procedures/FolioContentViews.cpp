@@ -10,6 +10,7 @@ namespace vendrix {
 
 const char* const kFolioContentMigration = "FOLIO_CONTENT_VIEWS";
 const char* const kFolioContentByLineMigration = "FOLIO_CONTENT_VIEWS_BY_LINE";
+const char* const kFolioContentBillByKeyMigration = "FOLIO_CONTENT_BILL_BY_KEY";
 
 namespace {
 
@@ -21,11 +22,17 @@ const QString kSign = QStringLiteral("(CASE WHEN T.Payment IN (0, 5) THEN (CASE 
 QString FolioTransactionsViewSQL()
 {
     const QString total = QStringLiteral("T.PriceOverwrite * ") + kSign;
+    // The line's live bill and its columns are looked up by key, from the line's
+    // links and the bill's own key, one scalar subquery each: as joins the server
+    // may hash the whole Invoice table and every link when it plans the view
+    // while they are small, and a connection keeps that plan as they grow.
+    const auto bill = [](const QString& AValue) {
+        return QStringLiteral("(SELECT %1 FROM Invoice LB WHERE LB.PkInvoice = L.FkInvoice)").arg(AValue);
+    };
     return QStringLiteral(
                "/*CreateFolioContentObjects.TFolioTransactionsView*/CREATE VIEW TFolioTransactionsView AS SELECT L.*, "
-               "LB.BillNumber AS InvoiceBillNumber,"
-               " CASE WHEN L.FkInvoice > 0 THEN COALESCE(NULLIF(LB.BillNumber, 0), NULLIF(LB.ReceiptNumber, 0),"
-               " LB.PkInvoice) ELSE 0 END AS Bill, LB.CreatedDate AS BillDate,"
+               "%2 AS InvoiceBillNumber,"
+               " COALESCE(%3, 0) AS Bill, %4 AS BillDate,"
                " CASE WHEN L.FkInvoice > 0 THEN 1 ELSE 0 END AS TransPrinted"
                " FROM (SELECT T.TransactionNumber, T.GlobalTransactionNumber,"
                " COALESCE(T.OriginalGlobalTransactionNumber, T.GlobalTransactionNumber) AS MGTN, T.FolioNumber,"
@@ -44,10 +51,9 @@ QString FolioTransactionsViewSQL()
                " AND A.MovedFolioNr > 0) >= 4 THEN 2 ELSE 1 END)"
                " WHEN COALESCE(T.OriginalGlobalTransactionNumber, T.GlobalTransactionNumber)"
                " <> T.GlobalTransactionNumber THEN 3 ELSE 0 END AS Mark,"
-               " (SELECT MAX(X.FkInvoice) FROM InvoiceTransactionXTab X INNER JOIN Invoice I ON I.PkInvoice = "
-               "X.FkInvoice"
-               " WHERE X.FkTransaction = T.TransactionNumber AND I.ReceiptType <> 0 AND I.CancelDate IS NULL) AS "
-               "FkInvoice,"
+               " (SELECT MAX(X.FkInvoice) FROM InvoiceTransactionXTab X WHERE X.FkTransaction = T.TransactionNumber"
+               " AND (SELECT 1 FROM Invoice I WHERE I.PkInvoice = X.FkInvoice AND I.ReceiptType <> 0"
+               " AND I.CancelDate IS NULL) = 1) AS FkInvoice,"
                " (SELECT MIN(K.KitchenStatementNumber) FROM TransactionKitchenStatementXTab K"
                " WHERE K.TransactionNumber = T.TransactionNumber) AS KSN,"
                " P.UserIDCode, P.LastName AS UserName, H.LastName, D.Name AS DepartmentName,"
@@ -60,9 +66,10 @@ QString FolioTransactionsViewSQL()
                " LEFT JOIN Customer H ON H.CustomerNumber = T.HotelCustomerNumber"
                " LEFT JOIN Departments D ON D.PK_Department = T.FK_DepartmentNumber"
                " LEFT JOIN Folios MF ON MF.FolioNumber = T.MovedFolioNr"
-               " LEFT JOIN ReservationAddress MRA ON MRA.AddressNumber = MF.ReservationAddressNumber) L"
-               " LEFT JOIN Invoice LB ON LB.PkInvoice = L.FkInvoice")
-        .arg(total);
+               " LEFT JOIN ReservationAddress MRA ON MRA.AddressNumber = MF.ReservationAddressNumber) L")
+        .arg(total, bill(QStringLiteral("LB.BillNumber")),
+             bill(QStringLiteral("COALESCE(NULLIF(LB.BillNumber, 0), NULLIF(LB.ReceiptNumber, 0), LB.PkInvoice)")),
+             bill(QStringLiteral("LB.CreatedDate")));
 }
 
 // The live shown lines of groups that have a part in the line's folio. The

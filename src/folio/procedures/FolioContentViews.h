@@ -35,6 +35,9 @@ extern const char* const kFolioContentMigration;
 // The migration that makes them again on a database whose views still summed
 // over the whole store ("FOLIO_CONTENT_VIEWS_BY_LINE").
 extern const char* const kFolioContentByLineMigration;
+// The migration that makes them again on a database whose folio view joined the
+// line's bill ("FOLIO_CONTENT_BILL_BY_KEY").
+extern const char* const kFolioContentBillByKeyMigration;
 
 void CreateFolioContentObjects(TDbState& AState);
 
