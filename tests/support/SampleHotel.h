@@ -110,7 +110,9 @@ public:
     // 11:00 today and the TicketDays - 1 days after, and the hotel's ticket
     // dialog shown before a guest's tickets print; follow-ups and calendar
     // notes for today and tomorrow; the category group "Guest interests" with
-    // its categories; the room bills of the bar's till written as
+    // its categories; the link, letter and picture of the guest the cashier
+    // looked up last and the course (WriteGuestRecords); the room bills of the
+    // bar's till written as
     // PDF files, as its sales are. The folios are the room folios the posting
     // rule finds, the charges posted through the transaction manager in the
     // supervisor's name. Each step is a unit of work of its own. Raises when a
