@@ -12,7 +12,8 @@
 # certificate sold by a ware and by a payment button, numbered from its series and
 # printed with the bill, with its redeem payment, a bonus-points customer, the guests'
 # interests as categories, follow-ups and
-# calendar notes; the day colours of the coming weeks and two room products with
+# calendar notes; a guest's card linked to the company, with a letter in its
+# journal and a picture, and a course of 12 guests; the day colours of the coming weeks and two room products with
 # their rates per room type and night; a table booked tonight; and yesterday's
 # receipts of the bar's till, so that its Z report can be printed. A data folder
 # whose database has wares, postings or users beside the supervisor is refused

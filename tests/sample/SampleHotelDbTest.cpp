@@ -19,9 +19,13 @@
 #include "conference/arrangements/ArrangementLineFX.h"
 #include "conference/halls/HallTableSetupFX.h"
 #include "customers/calendar/CalendarNoteFX.h"
+#include "customers/card/CardLinksFX.h"
 #include "customers/categories/CategoryManager.h"
+#include "customers/courses/CourseCategoriesFX.h"
 #include "customers/CustomerFX.h"
 #include "customers/profile/CustomerFieldsPerHotelFX.h"
+#include "customers/profile/CustomerPictureFX.h"
+#include "documents/AttachmentFX.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"
 #include "gift/BonusPointsManualMX.h"
@@ -46,6 +50,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QImage>
 #include <QMap>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -435,6 +440,36 @@ TEST_F(SampleHotel, TheFollowUpsAreOpenForTheStaffAndTheCalendarHasItsNotes)
         EXPECT_TRUE(TCalendarNoteFX::ExistsNote(0, QDateTime(day, QTime(12, 0)))) << day.toString().toStdString();
         EXPECT_FALSE(TCalendarNoteFX::GetNote(0, QDateTime(day, QTime(0, 0))).isEmpty());
     }
+}
+
+// The guest the customer search lists first keeps what the card's pages show, read
+// as the card and its journal read them; the course is listed on every card.
+TEST_F(SampleHotel, TheGuestLookedUpLastHasHerLinkLetterAndPictureAndTheHotelACourse)
+{
+    ASSERT_EQ(stays.LinkedGuest, stays.Guests.last());
+    EXPECT_EQ(TCardLinksFX::LinksBetween(nullptr, stays.Company, stays.LinkedGuest), 1);
+    TAttachmentFX journal(nullptr, stays.LinkedGuest);
+    TBasicClient& letters = journal.Client();
+    letters.Open();
+    ASSERT_EQ(letters.RecordCount(), 1);
+    EXPECT_EQ(letters.FieldByName(QStringLiteral("AttachmentNumber")).toInt(), stays.Letter);
+    EXPECT_EQ(letters.FieldByName(QStringLiteral("Name")).toString(), TSampleHotel::WelcomeLetterName());
+    QString type;
+    QByteArray picture;
+    ASSERT_TRUE(TCustomerPictureFX::Get(nullptr, stays.LinkedGuest, type, picture));
+    EXPECT_EQ(type, QStringLiteral("JPEG"));
+    EXPECT_FALSE(QImage::fromData(picture, "JPEG").isNull());
+    for (const int other : {stays.Guests.first(), stays.BonusCustomer}) {
+        EXPECT_FALSE(TCustomerPictureFX::Get(nullptr, other, type, picture)) << other;
+        EXPECT_EQ(TCardLinksFX::LinksBetween(nullptr, stays.Company, other), 0) << other;
+    }
+    TCustomerProductCatGroupXtabFX courses(nullptr);
+    courses.SelectProducts(stays.Guests.first());
+    TBasicClient& rows = courses.Client();
+    rows.Open();
+    ASSERT_EQ(rows.RecordCount(), 1) << "the courses of a limited number of guests only";
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("ProductNumber")).toInt(), stays.Course);
+    EXPECT_EQ(rows.FieldByName(QStringLiteral("ProductName")).toString(), TSampleHotel::CourseName());
 }
 
 // Lars Hansen in 107 has the spa's entry for two from 10:00 to 11:00 today and

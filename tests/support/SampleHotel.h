@@ -110,7 +110,9 @@ public:
     // 11:00 today and the TicketDays - 1 days after, and the hotel's ticket
     // dialog shown before a guest's tickets print; follow-ups and calendar
     // notes for today and tomorrow; the category group "Guest interests" with
-    // its categories; the room bills of the bar's till written as
+    // its categories; the link, letter and picture of the guest the cashier
+    // looked up last and the course (WriteGuestRecords); the room bills of the
+    // bar's till written as
     // PDF files, as its sales are. The folios are the room folios the posting
     // rule finds, the charges posted through the transaction manager in the
     // supervisor's name. Each step is a unit of work of its own. Raises when a
@@ -144,10 +146,22 @@ public:
         // The categories of the group "Guest interests".
         int Categories = 0;
         QList<QDate> CalendarNotes;
+        // The guest the cashier looked up last (the customer search lists her
+        // first), linked to the company, with the welcome letter in her journal
+        // (its attachment number) and her picture on her card.
+        int LinkedGuest = 0;
+        int Letter = 0;
+        // The product number of the course CourseName.
+        int Course = 0;
     };
     static constexpr int TicketDays = 3;
     static QString TicketWareName() { return QStringLiteral("Spa entry"); }
     static TStaysWritten WriteStays(const TWritten& ABar, const THotelWritten& AHotel);
+    // The records of the card of the guest the cashier looked up last and the
+    // course, written by WriteStays after the guests: see TStaysWritten::LinkedGuest.
+    static void WriteGuestRecords(const TWritten& ABar, TStaysWritten& AWritten);
+    static QString WelcomeLetterName() { return QStringLiteral("Welcome letter.rtf"); }
+    static QString CourseName() { return QStringLiteral("Wine tasting"); }
     // The rates of the hotel around the bar, written after WriteHotel: the day
     // colours Low, High and Event with their colour values and the hotel's online
     // colours; the colour of each day from the Monday of the business date's week

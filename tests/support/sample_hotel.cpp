@@ -5,7 +5,8 @@
 // DATA_FOLDER/export, the bar's tables, and its guests: a company, guests
 // arriving, in house with their room folios and departing, meeting rooms with a
 // meeting booked, the in-house guest's spa tickets, a gift certificate, a
-// bonus-points customer, follow-ups and calendar notes, and yesterday's bar day
+// bonus-points customer, follow-ups and calendar notes, a guest's card with its
+// link, letter and picture, a course, and yesterday's bar day
 // billed at the till. The database is made first
 // as every start makes it, when the folder has none. A database with wares,
 // postings or users beside the supervisor is refused with status 1 and left as it
@@ -94,6 +95,9 @@ int WriteSample(const QString& AFolder, QTextStream& AOut, QTextStream& AErr)
          << " calendar notes.\n"
          << "The category group \"Guest interests\" with " << stays.Categories
          << " categories (Setup > Categories...).\n"
+         << "Emma Nilsen's card (Action > Customer card...): linked to Nordlys Consulting AS, the letter \""
+         << TSampleHotel::WelcomeLetterName() << "\" in her journal and her picture; the course \""
+         << TSampleHotel::CourseName() << "\" for up to 12 guests on the cards' Courses page.\n"
          << "The day colours Low, High (Friday and Saturday) and Event (tomorrow) from "
          << rates.FirstDay.toString(Qt::ISODate) << " to " << rates.LastDay.toString(Qt::ISODate)
          << ", and the room products \"Room only\" and \"Bed and breakfast\" (breakfast "

@@ -105,7 +105,8 @@ void RegisterCustomersForms()
         return dialog.ShowModal() == mrOk;
     });
     // The courses of a customer: the card's "Courses" page gives the course form
-    // its controller; the two dialogs are opened from a course row.
+    // its controller; the two dialogs are opened from a course row, by the buttons
+    // in its cells "Instructor role(s)" and "Certificates".
     TFormRegistry::Register(QStringLiteral("TCustomerEventsForm"),
                             {{"TKunde", "tsEvents", false, "with the courses on the customer card"}},
                             [](QWidget* parent) {
@@ -116,7 +117,7 @@ void RegisterCustomersForms()
                                 return form;
                             });
     TFormRegistry::Register(QStringLiteral("TCustomerInstructorRoleForm"),
-                            {{"TCustomerEventsForm", "cxGrid", true, "a course row"}}, [](QWidget* parent) {
+                            {{"TCustomerEventsForm", "grdCustomerEvents", true, "a course row"}}, [](QWidget* parent) {
                                 auto* form = new TCustomerInstructorRoleForm(parent);
                                 auto* xx = new TCustomerInstructorRoleXX;
                                 xx->LoadData();
@@ -132,7 +133,7 @@ void RegisterCustomersForms()
                                 return frame;
                             });
     TFormRegistry::Register(QStringLiteral("TCustomerPrintedCertificatesForm"),
-                            {{"TCustomerEventsForm", "btnCertificates", true, "a course row"}}, [](QWidget* parent) {
+                            {{"TCustomerEventsForm", "grdCustomerEvents", true, "a course row"}}, [](QWidget* parent) {
                                 auto* form = new TCustomerPrintedCertificatesForm(parent);
                                 auto* xx = new TCustomerPrintedCertificatesXX;
                                 xx->RefreshData();

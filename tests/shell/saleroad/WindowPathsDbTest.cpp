@@ -38,6 +38,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -85,6 +86,46 @@ const TTyped* TypedAt(const QString& AWindow, const QString& AControl)
         return ATyped.Window == AWindow && ATyped.Control == AControl;
     });
     return typed == kTyped.cend() ? nullptr : &*typed;
+}
+
+// The state of its window the walk makes by the window's own controls before it
+// presses a step's control, as a person makes it: an entry of a drop-down list
+// chosen (the control is the list), several rows of its list chosen together, or
+// the button at the right of the chosen row's cell in the column of that heading
+// clicked (the control is the list; a mouse's button, which no key works); each
+// for the step to the window it opens.
+struct TMade {
+    QString Window;
+    QString Control;
+    QString Opens;
+    QString Entry = {};
+    int Rows = 0;
+    QString Column = {};
+};
+const QList<TMade> kMade{
+    {QStringLiteral("TKunde"), QStringLiteral("ComboBoxOrderBookView"), QStringLiteral("TFrameOrdreBook"),
+     QStringLiteral("Detail view")},
+    {QStringLiteral("TTablesForm"), QStringLiteral("Newres1"), QStringLiteral("TFormSpecStartTime"), {}, 2},
+    {QStringLiteral("TCustomerEventsForm"),
+     QStringLiteral("grdCustomerEvents"),
+     QStringLiteral("TCustomerInstructorRoleForm"),
+     {},
+     0,
+     QStringLiteral("Instructor role(s)")},
+    {QStringLiteral("TCustomerEventsForm"),
+     QStringLiteral("grdCustomerEvents"),
+     QStringLiteral("TCustomerPrintedCertificatesForm"),
+     {},
+     0,
+     QStringLiteral("Certificates")},
+};
+
+const TMade* MadeAt(const QString& AWindow, const QString& AControl, const QString& AOpens)
+{
+    const auto made = std::find_if(kMade.cbegin(), kMade.cend(), [&](const TMade& AMade) {
+        return AMade.Window == AWindow && AMade.Control == AControl && AMade.Opens == AOpens;
+    });
+    return made == kMade.cend() ? nullptr : &*made;
 }
 
 // The windows that need a hotel's setting, and the setting the walk gives the
@@ -335,8 +376,8 @@ protected:
             return Plain(tabs->tabText(index));
         if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !Plain(button->text()).isEmpty())
             return Plain(button->text());
-        if (auto* field = qobject_cast<QLineEdit*>(widget))
-            return FieldCaption(field);
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget))
+            return FieldCaption(widget);
         for (const QString& text : {widget->accessibleName(), widget->toolTip()})
             if (!Plain(text).isEmpty())
                 return Plain(text);
@@ -471,6 +512,17 @@ protected:
     }
 
     // The first row of the window's list chosen (of AControl when it is the list).
+    static int FirstShownColumn(const QAbstractItemView* AView)
+    {
+        const auto* table = qobject_cast<const QTableView*>(AView);
+        const auto* tree = qobject_cast<const QTreeView*>(AView);
+        int column = 0;
+        while (column + 1 < AView->model()->columnCount()
+               && ((table && table->isColumnHidden(column)) || (tree && tree->isColumnHidden(column))))
+            ++column;
+        return column;
+    }
+
     static bool ChooseRow(QWidget* AWindow, QObject* AControl)
     {
         QList<QAbstractItemView*> views;
@@ -487,12 +539,109 @@ protected:
                 tree->expand(first);
                 first = view->model()->index(0, 0, first);
             }
+            // On a column the list shows, where a click or a double-click lands.
+            first = first.siblingAtColumn(FirstShownColumn(view));
             view->setFocus(Qt::MouseFocusReason);
             view->setCurrentIndex(first);
             if (view->selectionModel())
                 view->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             return true;
         }
+        return false;
+    }
+
+    // ACount rows of the window's first list that has them chosen together, as a
+    // person chooses them: the first clicked and the others Ctrl+clicked, or the
+    // first given the keyboard and the others added with Shift+Down.
+    bool ChooseRows(QWidget* AWindow, int ACount)
+    {
+        for (QAbstractItemView* view : AWindow->findChildren<QAbstractItemView*>()) {
+            if (!view->isVisible() || !view->model() || !view->selectionModel())
+                continue;
+            // The rows of a tree's first group that has enough of them.
+            QModelIndex parent;
+            auto* tree = qobject_cast<QTreeView*>(view);
+            for (int group = 0; tree && group < view->model()->rowCount(); ++group) {
+                const QModelIndex heading = view->model()->index(group, 0);
+                if (view->model()->rowCount(heading) >= ACount) {
+                    tree->expand(heading);
+                    parent = heading;
+                    break;
+                }
+            }
+            if (view->model()->rowCount(parent) < ACount)
+                continue;
+            // Clicked on their last column shown: a list's first columns may answer a
+            // click of their own (a table's number and status change its state).
+            int column = view->model()->columnCount(parent) - 1;
+            if (tree)
+                while (column > 0 && tree->isColumnHidden(column))
+                    --column;
+            const QModelIndex first = view->model()->index(0, column, parent);
+            view->scrollTo(first);
+            if (GetParam() == byMouse) {
+                for (int row = 0; row < ACount; ++row)
+                    QTest::mouseClick(view->viewport(), Qt::LeftButton, row ? Qt::ControlModifier : Qt::NoModifier,
+                                      view->visualRect(view->model()->index(row, column, parent)).center());
+            } else {
+                view->setFocus(Qt::TabFocusReason);
+                view->setCurrentIndex(first);
+                view->selectionModel()->select(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                for (int row = 1; row < ACount; ++row)
+                    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+            }
+            return view->selectionModel()->selectedRows().size() >= ACount;
+        }
+        return false;
+    }
+
+    // The entry AEntry of the drop-down list chosen as a person chooses it: the list
+    // opened and the entry clicked, or given the keyboard and stepped to with Down.
+    bool ChooseEntry(QComboBox* AList, const QString& AEntry)
+    {
+        const int wanted = AList->findText(AEntry);
+        if (wanted < 0)
+            return false;
+        if (GetParam() == byMouse) {
+            QTest::mouseClick(AList, Qt::LeftButton, {}, AList->rect().center());
+            QAbstractItemView* entries = AList->view();
+            if (!QTest::qWaitFor([entries] { return entries->isVisible(); }, 2000))
+                return false;
+            // The opened list takes no click until the double-click time after its
+            // opening has passed: the entry is clicked until the list closes.
+            const QPoint at = entries->visualRect(AList->model()->index(wanted, AList->modelColumn())).center();
+            const bool closed = QTest::qWaitFor(
+                [&] {
+                    if (!entries->isVisible())
+                        return true;
+                    QTest::mouseMove(entries->viewport(), at);
+                    QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, at);
+                    return !entries->isVisible();
+                },
+                3000);
+            if (!closed)
+                return false;
+        } else {
+            AList->setFocus(Qt::TabFocusReason);
+            for (int step = 0; step < AList->count() && AList->currentIndex() != wanted; ++step)
+                QTest::keyClick(AList, AList->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+        }
+        return AList->currentIndex() == wanted;
+    }
+
+    // The button at the right of the current row's cell under the heading
+    // AHeading clicked; false when the list has no such column.
+    static bool ClickCellButton(QAbstractItemView* AList, const QString& AHeading)
+    {
+        const QAbstractItemModel* model = AList->model();
+        for (int column = 0; model && column < model->columnCount(); ++column)
+            if (model->headerData(column, Qt::Horizontal).toString() == AHeading) {
+                const QModelIndex cell = model->index(qMax(0, AList->currentIndex().row()), column);
+                AList->scrollTo(cell);
+                const QRect rect = AList->visualRect(cell);
+                QTest::mouseClick(AList->viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 8, rect.center().y()));
+                return true;
+            }
         return false;
     }
 
@@ -662,12 +811,38 @@ protected:
                 stop(at.Control + QStringLiteral(": ") + whyNot, !at.Needs.isEmpty());
                 return;
             }
+            const TMade* made = MadeAt(at.Window, at.Control, next);
+            if (made && made->Rows > 1) {
+                walked.Typed.insert(step, QStringLiteral("%1 rows chosen").arg(made->Rows));
+                if (!ChooseRows(window, made->Rows)) {
+                    stop(QStringLiteral("fewer than %1 rows to choose in ").arg(made->Rows) + at.Window, true);
+                    return;
+                }
+            }
+            if (made && !made->Column.isEmpty()) {
+                if (GetParam() != byMouse) {
+                    stop(at.Control + QStringLiteral(": the button in its cell is worked by the mouse only"), false);
+                    return;
+                }
+                walked.Typed.insert(step, QStringLiteral("the button in ") + made->Column);
+            }
+            if (made && !made->Entry.isEmpty())
+                if (auto* list = qobject_cast<QComboBox*>(control))
+                    walked.Typed.insert(step, u'"' + made->Entry + QStringLiteral("\" in ") + FieldCaption(list));
             prompter.Messages.clear();
             waiting = true;
             since.restart();
             QPointer<QObject> pressed = control;
-            QTimer::singleShot(0, Till(), [this, pressed] {
-                if (pressed)
+            const QString entry = made ? made->Entry : QString();
+            const QString column = made ? made->Column : QString();
+            QTimer::singleShot(0, Till(), [this, pressed, entry, column] {
+                if (!pressed)
+                    return;
+                if (auto* list = qobject_cast<QComboBox*>(pressed.data()); list && !entry.isEmpty())
+                    ChooseEntry(list, entry);
+                else if (auto* cells = qobject_cast<QAbstractItemView*>(pressed.data()); cells && !column.isEmpty())
+                    ClickCellButton(cells, column);
+                else
                     Press(pressed);
             });
         });

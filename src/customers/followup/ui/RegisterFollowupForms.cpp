@@ -82,8 +82,9 @@ void RegisterFollowupForms()
                              QT_TRANSLATE_NOOP("TFormMenu", "&Hotel"),
                              {},
                              [](QWidget* parent) -> QWidget* { return new TNewFollowupForm(parent); }});
+    // A task's "Show Photo" shows its picture; a new task has none yet.
     TFormRegistry::Register(QStringLiteral("TFrmImageView"),
-                            {{"TFollowUpBoxDBX", "btnImage", false, "a picture on the task"}},
+                            {{"TFollowUpBoxDBX", "bbtnShowPicture", false, "a task with a picture"}},
                             [](QWidget* parent) { return new TFrmImageView(parent); });
 }
 

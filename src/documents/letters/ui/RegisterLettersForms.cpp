@@ -38,17 +38,20 @@ void RegisterLettersForms()
 {
     TFormRegistry::Register(QStringLiteral("TfrmAttachments"), {{"TKunde", "tsJournal"}},
                             [](QWidget* parent) { return new TfrmAttachments(parent, false, false, 0, 0); });
+    // A letter of the journal opens from its row, double-clicked: in the letter
+    // editor, or in the rich-text letter window where the hotel's document handling
+    // picks it.
     TFormRegistry::Register(QStringLiteral("TfrmRichEditLetters"),
-                            {{"TfrmAttachments", "btnOpen", true, "a letter in the journal"}}, [](QWidget* parent) {
+                            {{"TfrmAttachments", "cxGrid1", true,
+                              "a letter in the journal, with the rich-text letters as the document handling"}},
+                            [](QWidget* parent) {
                                 return new TfrmRichEditLetters(parent, false, {}, {}, 0, 0, dtLetter, QString(),
                                                                QString(), false, QString());
                             });
-    TFormRegistry::Register(
-        QStringLiteral("TLetterEditorForm"),
-        {{"TfrmAttachments", "btnOpen", true, "a letter in the journal, with the hotel's letter editor"}},
-        [](QWidget* parent) {
-            return new TLetterEditorForm(parent, false, {}, {}, 0, dtLetter, QString(), QString());
-        });
+    TFormRegistry::Register(QStringLiteral("TLetterEditorForm"),
+                            {{"TfrmAttachments", "cxGrid1", true, "a letter in the journal"}}, [](QWidget* parent) {
+                                return new TLetterEditorForm(parent, false, {}, {}, 0, dtLetter, QString(), QString());
+                            });
     // The letter editor's dialogs over a letter of their own, as the editor opens them.
     TFormRegistry::Register(QStringLiteral("TLetterHyperlinkDialog"),
                             {{"TLetterEditorForm", "wpHyper", false, "a letter open in the editor"}},
