@@ -3,6 +3,7 @@
 #include "data/sets/DataSet.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QSqlQuery>
 #include <QSqlResult>
 #include <QString>
@@ -18,7 +19,7 @@ namespace {
 
 // How a column's values are made: as the driver makes them from the server's
 // text, or asked of the driver.
-enum class TMade { Text, Int, LongLong, Bool, ExactText, Driver };
+enum class TMade { Text, Int, LongLong, Bool, ExactText, LocalStamp, Driver };
 
 struct TColumn {
     TMade Made = TMade::Text;
@@ -53,7 +54,8 @@ TColumn ColumnOf(Oid AType, QSql::NumericalPrecisionPolicy APolicy)
     case 1083: // time
     case 1266: // timetz
         return {TMade::Driver, QMetaType::fromType<QTime>()};
-    case 1114: // timestamp
+    case 1114: // timestamp: a local time, as the driver reads it
+        return {TMade::LocalStamp, QMetaType::fromType<QDateTime>()};
     case 1184: // timestamptz
         return {TMade::Driver, QMetaType::fromType<QDateTime>()};
     case 17: // bytea
@@ -61,6 +63,33 @@ TColumn ColumnOf(Oid AType, QSql::NumericalPrecisionPolicy APolicy)
     default:
         return {TMade::Text, QMetaType::fromType<QString>()};
     }
+}
+
+// A time stamp the server writes as "yyyy-MM-dd HH:mm:ss" with up to three
+// digits of a second's fraction, as the local time the driver makes of it; an
+// invalid one for any other text (a year past 9999, BC, infinity, finer
+// fractions), which the driver is then asked to read.
+QDateTime LocalStamp(const char* AText, int ALength)
+{
+    if (ALength < 19 || ALength == 20 || ALength > 23 || (ALength > 19 && AText[19] != '.') || AText[4] != '-'
+        || AText[7] != '-' || AText[10] != ' ' || AText[13] != ':' || AText[16] != ':')
+        return {};
+    const auto number = [&](int AFrom, int ADigits, int& AValue) {
+        AValue = 0;
+        for (int i = AFrom; i < AFrom + ADigits; ++i) {
+            if (AText[i] < '0' || AText[i] > '9')
+                return false;
+            AValue = AValue * 10 + (AText[i] - '0');
+        }
+        return true;
+    };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, fraction = 0;
+    if (!number(0, 4, year) || !number(5, 2, month) || !number(8, 2, day) || !number(11, 2, hour)
+        || !number(14, 2, minute) || !number(17, 2, second) || (ALength > 20 && !number(20, ALength - 20, fraction)))
+        return {};
+    for (int digits = ALength > 20 ? ALength - 20 : 3; digits < 3; ++digits)
+        fraction *= 10;
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, fraction));
 }
 
 } // namespace
@@ -117,6 +146,17 @@ bool LoadPostgresRows(QSqlQuery& AQuery, int AColumns, TRowSet& ARows)
                 // The driver reads a number without a sign as unsigned.
                 const QByteArray digits = QByteArray::fromRawData(text, PQgetlength(rows, r, c));
                 value = text[0] == '-' ? QVariant(digits.toLongLong()) : QVariant(digits.toULongLong());
+                break;
+            }
+            case TMade::LocalStamp: {
+                const QDateTime stamp = LocalStamp(text, PQgetlength(rows, r, c));
+                if (stamp.isValid()) {
+                    value = QVariant(stamp);
+                } else {
+                    if (!AQuery.seek(r))
+                        return false;
+                    value = AQuery.value(c);
+                }
                 break;
             }
             case TMade::ExactText:

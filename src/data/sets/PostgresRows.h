@@ -4,8 +4,10 @@
 // a result of its own for each row, copying the columns' description into it;
 // run otherwise it receives every row in one result, as libpq's own clients do.
 // Each value is then made here as the driver makes it (the same type, the same
-// null), without going through the driver's row-by-row calls; the kinds whose
-// text the driver parses (times, reals, bytes) are still asked of the driver.
+// null), without going through the driver's row-by-row calls; a time stamp is
+// read by hand where its text is the plain form, and the other kinds whose text
+// the driver parses (dates, times, stamps with a zone, reals, bytes) are still
+// asked of the driver.
 
 class QSqlQuery;
 

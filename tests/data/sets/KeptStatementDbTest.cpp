@@ -25,6 +25,17 @@ const char* const kNames[] = {"AT", "AI", "AL", "AR", "AW", "AB", "AY", "AM"};
 // a whole number the engine widens, a day without its time and an exact sum.
 const QString kComputed = QStringLiteral(
     "I > 0 AS G, L * 2 AS D, CAST(W AS DATE) AS E, M + 1 AS S, CAST(NULL AS INTEGER) AS N");
+// And on a server, the time stamps it writes otherwise than in their plain form:
+// fractions of one and six digits, a year past 9999, infinity.
+QString Computed()
+{
+    if (!TTestDatabase::UsePostgres())
+        return kComputed;
+    return kComputed
+           + QStringLiteral(", CAST('2026-05-17 12:34:56.5' AS TIMESTAMP) AS F1,"
+                            " CAST('2026-05-17 12:34:56.123456' AS TIMESTAMP) AS F6,"
+                            " CAST('10000-01-01 00:00:00' AS TIMESTAMP) AS F10, CAST('infinity' AS TIMESTAMP) AS FI");
+}
 
 class KeptStatement : public TPoolTest {
 protected:
@@ -140,13 +151,13 @@ TEST_F(KeptStatement, ReadsEachRowAsTheDriverReadsIt)
     QList<QVariantList> expected;
     for (int i = 0; i < rows.size(); ++i) {
         DriverInsert(i + 1, rows[i].Values);
-        expected << DriverRow(i + 1, kColumns + QStringLiteral(", ") + kComputed);
+        expected << DriverRow(i + 1, kColumns + QStringLiteral(", ") + Computed());
     }
     // The first run describes the result; the later ones read the kept statement.
     for (int run = 0; run < 3; ++run) {
         SCOPED_TRACE(QStringLiteral("run %1").arg(run).toStdString());
         TBaseQuery q;
-        q.SetCommand(QStringLiteral("SELECT %1, %2 FROM Bound WHERE K >= :AFrom ORDER BY K").arg(kColumns, kComputed));
+        q.SetCommand(QStringLiteral("SELECT %1, %2 FROM Bound WHERE K >= :AFrom ORDER BY K").arg(kColumns, Computed()));
         q.CommandParams().Set(QStringLiteral("AFrom"), 1);
         q.Open();
         ASSERT_EQ(q.RecordCount(), expected.size());
@@ -158,6 +169,14 @@ TEST_F(KeptStatement, ReadsEachRowAsTheDriverReadsIt)
                 EXPECT_EQ(got.metaType(), expected[r][c].metaType()) << rows[r].Case << " column " << c;
                 EXPECT_EQ(got.isNull(), expected[r][c].isNull()) << rows[r].Case << " column " << c;
                 EXPECT_EQ(got, expected[r][c]) << rows[r].Case << " column " << c;
+                // A time is the same local or zoned time, not only the same instant.
+                if (got.typeId() == QMetaType::QDateTime) {
+                    EXPECT_EQ(got.toDateTime().timeSpec(), expected[r][c].toDateTime().timeSpec())
+                        << rows[r].Case << " column " << c;
+                    EXPECT_EQ(got.toDateTime().toString(Qt::ISODateWithMs),
+                              expected[r][c].toDateTime().toString(Qt::ISODateWithMs))
+                        << rows[r].Case << " column " << c;
+                }
             }
         }
         q.Close();
