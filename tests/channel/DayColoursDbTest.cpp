@@ -49,7 +49,7 @@ protected:
 
     struct TDay {
         QDate Day;
-        QVariant Color, Yield, FilterColor, Note, Closed;
+        QVariant Color, Yield, FilterColor, Note, Closed, Midnight;
     };
     QList<TDay> Period(const QDate& AStart, const QDate& AEnd, int AHotel)
     {
@@ -63,7 +63,8 @@ protected:
                          q.FieldValue(F::ycYieldFilter),
                          q.FieldValue(F::ycFilterColorID),
                          q.FieldValue(F::ycSalesNote),
-                         q.FieldValue(F::ycIsClosed)};
+                         q.FieldValue(F::ycIsClosed),
+                         q.FieldValue(F::ycIndividualDate)};
         return days;
     }
 };
@@ -74,8 +75,20 @@ TEST_F(DayColours, APeriodGivesOneRowPerDayWithAndWithoutStoredRows)
 {
     const QList<TDay> days = Period(kFirst, kFirst.addDays(4), 1);
     ASSERT_EQ(days.size(), 5);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(days[i].Day, kFirst.addDays(i));
+        // Each day's midnight, of the kind the engine gives its stamps, whether
+        // the day has a stored row at midnight (2 March), one later in the day
+        // (4 March) or none.
+        const QVariant& midnight = days[i].Midnight;
+        if (midnight.typeId() == QMetaType::QDateTime) {
+            EXPECT_EQ(midnight.toDateTime(), kFirst.addDays(i).startOfDay()) << i;
+            EXPECT_EQ(midnight.toDateTime().timeSpec(), Qt::LocalTime) << i;
+        } else {
+            EXPECT_EQ(midnight.toString(), kFirst.addDays(i).toString(Qt::ISODate) + QStringLiteral(" 00:00:00.000"))
+                << i;
+        }
+    }
     EXPECT_TRUE(days[0].Color.isNull());
     EXPECT_EQ(days[1].Color.toInt(), 3);
     EXPECT_EQ(days[1].Yield.toInt(), 7);

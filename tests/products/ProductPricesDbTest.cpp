@@ -174,8 +174,8 @@ TStayPrice StayPrice(const TProductCalcPriceRecord& ARecord)
 
 TEST_F(ProductPrices, AStayCostsItsNightsWithTheArrivalAddOnFirstAndTheDepartureAddOnLast)
 {
-    const auto stay = [](int ANights, int AProduct = 1) {
-        TProductCalcPriceRecord r = Stay(AProduct, 5, 1, 2, 1);
+    const auto stay = [](int ANights, int AProduct = 1, int ARoomType = 5) {
+        TProductCalcPriceRecord r = Stay(AProduct, ARoomType, 1, 2, 1);
         r.NumberOfDays = static_cast<quint16>(ANights);
         return r;
     };
@@ -216,6 +216,11 @@ TEST_F(ProductPrices, AStayCostsItsNightsWithTheArrivalAddOnFirstAndTheDeparture
         {"days past the grid cost nothing", stay(9), {(180 + 18) + 6 * (180 + 11), 180 + 18}},
         {"no nights is the arrival day", stay(0), {180 + 18, 180 + 18}},
         {"add-ons per person", stay(2, 2), {(180 + 10 * 2 + 0) + (180 + 5 * 2 + 2 + 7 * 2), 180 + 20}},
+        // A fixed price is the first adult's, whoever stays; the add-ons stay the
+        // persons'.
+        {"a fixed price", stay(2, 3, 0), {(100 + 18 + 0) + (100 + 9 + 2 + 12), 100 + 18}},
+        {"a room type without a grid", stay(2, 1, 9), {0, 0}},
+        {"a product unknown", stay(2, 99), {0, 0}},
     };
     for (const Case& c : cases) {
         const TStayPrice price = StayPrice(c.Record);
@@ -360,6 +365,8 @@ TEST_F(ProductPrices, ACustomersAgreedPriceIsEachNightsPriceBeforeTheGrid)
     };
     TProductCalcPriceRecord capped = stay(77, 2);
     capped.RateCap = TCurrency::FromInt(200);
+    TProductCalcPriceRecord without = stay(77, 2);
+    without.RoomTypeNumber = 9;
     struct Case {
         const char* Name;
         TProductCalcPriceRecord Record;
@@ -371,6 +378,7 @@ TEST_F(ProductPrices, ACustomersAgreedPriceIsEachNightsPriceBeforeTheGrid)
         {"capped", capped, {(200 + 18) + (200 + 11 + 12), 200 + 18}},
         {"nights past the grid cost the agreed price", stay(77, 9), {(250 + 18) + 6 * (250 + 11) + 2 * 250, 268}},
         {"a customer without one", stay(78, 2), {(180 + 18) + (180 + 11 + 12), 180 + 18}},
+        {"a room type without a grid costs the agreed price", without, {2 * 250, 250}},
         {"no customer", stay(0, 2), {(180 + 18) + (180 + 11 + 12), 180 + 18}},
     };
     for (const Case& c : cases) {

@@ -58,6 +58,15 @@ void EditOrInsert(TRoomBookingStatusYieldFX& ARow, int AHotelNumber, const QDate
     ARow.Properties().SetDateStamp(key);
 }
 
+// A stamp that is its day's start of the day in local time, as QDate::startOfDay
+// makes it.
+bool IsLocalMidnight(const QVariant& AStamp)
+{
+    if (AStamp.typeId() != QMetaType::QDateTime)
+        return false;
+    const QDateTime& stamp = *static_cast<const QDateTime*>(AStamp.constData());
+    return stamp.isValid() && stamp.timeSpec() == Qt::LocalTime && stamp.time() == QTime(0, 0);
+}
 } // namespace
 
 void TSelectedDateClient::Add(const QDateTime& ASelectedDate, bool ASelected)
@@ -183,8 +192,15 @@ void TRoomBookingStatusYieldFX::OpenBetweenDatesWithYieldColor(TBaseQuery& AQuer
     const int columns = rows.FieldCount();
     size_t next = 0;
     for (QDate day = AStart; day <= last; day = day.addDays(1)) {
+        while (next < stored.size() && storedDays[next] < day)
+            ++next;
+        const bool found = next < stored.size() && storedDays[next] == day;
         QVariant midnight;
-        if (textStamps) {
+        if (!textStamps && found && IsLocalMidnight(stored[next].Current.at(ycDateStamp))) {
+            // The day's own stamp at midnight is the day's midnight: no second
+            // local time made for it.
+            midnight = stored[next].Current.at(ycDateStamp);
+        } else if (textStamps) {
             // Written by hand: a formatter per day was a fifth of the read.
             char text[] = "0000-00-00 00:00:00.000";
             const auto put = [&](int AAt, int ADigits, int AValue) {
@@ -198,9 +214,7 @@ void TRoomBookingStatusYieldFX::OpenBetweenDatesWithYieldColor(TBaseQuery& AQuer
         } else {
             midnight = day.startOfDay();
         }
-        while (next < stored.size() && storedDays[next] < day)
-            ++next;
-        if (next < stored.size() && storedDays[next] == day) {
+        if (found) {
             for (; next < stored.size() && storedDays[next] == day; ++next) {
                 TRowSetRow row;
                 row.Current = std::move(stored[next].Current);

@@ -1,6 +1,7 @@
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StatementRecording.h"
 #include "data/sets/LiteStatement.h"
+#include "data/sets/PostgresRows.h"
 
 #include "data/Catalogue.h"
 #include "data/DataLog.h"
@@ -501,7 +502,10 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
     }
     QSqlQuery& q = kept ? *kept->Query : *direct;
     const bool pg = FState->Dialect().Provider() == TDbProvider::PostgreSQL;
-    q.setForwardOnly(true);
+    // A load on PostgreSQL takes the server's rows in one result and reads them
+    // from it (LoadPostgresRows); the driver's forward-only run takes them one by
+    // one.
+    q.setForwardOnly(!(pg && ALoad));
     if (pg)
         q.setNumericalPrecisionPolicy(QSql::HighPrecision); // money arrives as exact text
     // The kept statement is reset when this run ends, also on failure, so that it
@@ -662,12 +666,15 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
             FResult.SetFields(fields);
         }
         const int columns = FResult.FieldCount();
-        if (!first) {
+        const bool whole = !first && pg && LoadPostgresRows(q, columns, FResult);
+        if (!first && !whole) {
             first = q.next();
             if (*first)
                 FResult.LoadRow(ReadRow(q, columns));
         }
-        if (!*first) {
+        if (whole) {
+            // Every row was in the result the statement's run received.
+        } else if (!*first) {
             if (q.lastError().isValid())
                 failWithDriverError();
         } else if (lite && sqlite3_column_count(lite) == columns) {

@@ -16,11 +16,26 @@ namespace vendrix {
 
 namespace {
 
-const QString kColumns = QStringLiteral("T, I, L, R, W, B, Y");
+const QString kColumns = QStringLiteral("T, I, L, R, W, B, Y, M");
 const QString kInsert = QStringLiteral(
-    "INSERT INTO Bound (K, T, I, L, R, W, B, Y) VALUES (:AK, :AT, :AI, :AL, :AR, :AW,"
-    " :AB, :AY)");
-const char* const kNames[] = {"AT", "AI", "AL", "AR", "AW", "AB", "AY"};
+    "INSERT INTO Bound (K, T, I, L, R, W, B, Y, M) VALUES (:AK, :AT, :AI, :AL, :AR, :AW,"
+    " :AB, :AY, :AM)");
+const char* const kNames[] = {"AT", "AI", "AL", "AR", "AW", "AB", "AY", "AM"};
+// Columns the server computes, of the kinds no table column has: a truth value,
+// a whole number the engine widens, a day without its time and an exact sum.
+const QString kComputed = QStringLiteral(
+    "I > 0 AS G, L * 2 AS D, CAST(W AS DATE) AS E, M + 1 AS S, CAST(NULL AS INTEGER) AS N");
+// And on a server, the time stamps it writes otherwise than in their plain form:
+// fractions of one and six digits, a year past 9999, infinity.
+QString Computed()
+{
+    if (!TTestDatabase::UsePostgres())
+        return kComputed;
+    return kComputed
+           + QStringLiteral(", CAST('2026-05-17 12:34:56.5' AS TIMESTAMP) AS F1,"
+                            " CAST('2026-05-17 12:34:56.123456' AS TIMESTAMP) AS F6,"
+                            " CAST('10000-01-01 00:00:00' AS TIMESTAMP) AS F10, CAST('infinity' AS TIMESTAMP) AS FI");
+}
 
 class KeptStatement : public TPoolTest {
 protected:
@@ -36,6 +51,7 @@ protected:
         def.Add(QStringLiteral("W"), ftDateTime, 0, false, true, false, 0, 0);
         def.Add(QStringLiteral("B"), ftBoolean, 0, false, true, false, 0, 0);
         def.Add(QStringLiteral("Y"), ftBlob, 0, false, true, false, 0, 0);
+        def.Add(QStringLiteral("M"), ftCurrency, 0, false, true, false, 0, 0);
         db.CreateTable(def);
     }
 
@@ -51,13 +67,13 @@ protected:
     }
 
     // The columns of a row as the driver reads them on the test's connection.
-    QVariantList DriverRow(int AKey)
+    QVariantList DriverRow(int AKey, const QString& AColumns = kColumns)
     {
         QSqlQuery q(db.Db());
         q.setForwardOnly(true);
         if (TTestDatabase::UsePostgres())
             q.setNumericalPrecisionPolicy(QSql::HighPrecision);
-        EXPECT_TRUE(q.exec(QStringLiteral("SELECT %1 FROM Bound WHERE K = %2").arg(kColumns).arg(AKey)))
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT %1 FROM Bound WHERE K = %2").arg(AColumns).arg(AKey)))
             << q.lastError().text().toStdString();
         QVariantList row;
         if (q.next())
@@ -83,13 +99,14 @@ QList<TBoundRow> BoundRows()
          {QStringLiteral("Æble"), 7, qlonglong(9007199254740993LL), 2.5, when, 1,
           QByteArray("\x00\xff"
                      "A",
-                     3)}},
-        {"empty and zero", {QString(""), 0, qlonglong(0), 0.0, when.addDays(-400), 0, QByteArray("")}},
+                     3),
+          12.3456}},
+        {"empty and zero", {QString(""), 0, qlonglong(0), 0.0, when.addDays(-400), 0, QByteArray(""), 0.0}},
         {"nulls",
          {QString(), QVariant(), QVariant(QMetaType::fromType<qlonglong>()), QVariant(QMetaType::fromType<double>()),
-          QDateTime(), QVariant(QMetaType::fromType<int>()), QByteArray()}},
+          QDateTime(), QVariant(QMetaType::fromType<int>()), QByteArray(), QVariant(QMetaType::fromType<double>())}},
         {"other kinds",
-         {QStringLiteral("Işık – ok"), uint(5), -1, 0.1, when.addSecs(-86399), qlonglong(1), QByteArray("AB")}},
+         {QStringLiteral("Işık – ok"), uint(5), -1, 0.1, when.addSecs(-86399), qlonglong(1), QByteArray("AB"), -0.5}},
     };
 }
 
@@ -134,13 +151,13 @@ TEST_F(KeptStatement, ReadsEachRowAsTheDriverReadsIt)
     QList<QVariantList> expected;
     for (int i = 0; i < rows.size(); ++i) {
         DriverInsert(i + 1, rows[i].Values);
-        expected << DriverRow(i + 1);
+        expected << DriverRow(i + 1, kColumns + QStringLiteral(", ") + Computed());
     }
     // The first run describes the result; the later ones read the kept statement.
     for (int run = 0; run < 3; ++run) {
         SCOPED_TRACE(QStringLiteral("run %1").arg(run).toStdString());
         TBaseQuery q;
-        q.SetCommand(QStringLiteral("SELECT %1 FROM Bound WHERE K >= :AFrom ORDER BY K").arg(kColumns));
+        q.SetCommand(QStringLiteral("SELECT %1, %2 FROM Bound WHERE K >= :AFrom ORDER BY K").arg(kColumns, Computed()));
         q.CommandParams().Set(QStringLiteral("AFrom"), 1);
         q.Open();
         ASSERT_EQ(q.RecordCount(), expected.size());
@@ -149,9 +166,17 @@ TEST_F(KeptStatement, ReadsEachRowAsTheDriverReadsIt)
             ASSERT_EQ(q.FieldCount(), expected[r].size());
             for (int c = 0; c < q.FieldCount(); ++c) {
                 const QVariant got = q.FieldValue(c);
-                EXPECT_EQ(got.metaType(), expected[r][c].metaType()) << rows[r].Case << " " << kNames[c];
-                EXPECT_EQ(got.isNull(), expected[r][c].isNull()) << rows[r].Case << " " << kNames[c];
-                EXPECT_EQ(got, expected[r][c]) << rows[r].Case << " " << kNames[c];
+                EXPECT_EQ(got.metaType(), expected[r][c].metaType()) << rows[r].Case << " column " << c;
+                EXPECT_EQ(got.isNull(), expected[r][c].isNull()) << rows[r].Case << " column " << c;
+                EXPECT_EQ(got, expected[r][c]) << rows[r].Case << " column " << c;
+                // A time is the same local or zoned time, not only the same instant.
+                if (got.typeId() == QMetaType::QDateTime) {
+                    EXPECT_EQ(got.toDateTime().timeSpec(), expected[r][c].toDateTime().timeSpec())
+                        << rows[r].Case << " column " << c;
+                    EXPECT_EQ(got.toDateTime().toString(Qt::ISODateWithMs),
+                              expected[r][c].toDateTime().toString(Qt::ISODateWithMs))
+                        << rows[r].Case << " column " << c;
+                }
             }
         }
         q.Close();
@@ -264,7 +289,7 @@ TEST_F(KeptStatement, AManyRowInsertBindsEachPlaceholderOnEveryRun)
     for (int run = 0; run < 3; ++run)
         for (int r = 0; r < kRows; ++r) {
             const QVariantList row = DriverRow(run * kRows + r);
-            ASSERT_EQ(row.size(), 7) << run << " " << r;
+            ASSERT_EQ(row.size(), 8) << run << " " << r;
             EXPECT_EQ(row[0].toString(), QStringLiteral("run %1 row %2").arg(run).arg(r)) << run << " " << r;
             EXPECT_EQ(row[1].toInt(), 100 + run) << run << " " << r;
         }
