@@ -33,20 +33,33 @@ CONTROL_ROLES = ("push button", "toggle button", "check box", "radio button", "t
 INSIDE_OF = ("table", "tree table", "combo box", "list", "tree", "menu bar", "menu", "page tab list")
 
 
-def roads():
-    """(class, [steps]) of the windows the main window's menus and bars open."""
-    found = []
+def table(name):
+    """The rows of the table of docs/windows.md under the heading name, each as
+    its cells (a name in backticks without them)."""
+    rows = []
     section = None
     with open(WINDOWS, encoding="utf-8") as f:
         for line in f:
             if line.startswith("## "):
                 section = line[3:].strip()
-                continue
-            # | `window` | `control` | road |: the road is the last column.
-            m = re.match(r"^\| `(\w+)` \| (?:`\w+` \| )?(.+) \|$", line.strip())
-            if m and section == "From the main window's menus and bars":
-                found.append((m.group(1), [part.strip() for part in m.group(2).split("›")]))
-    return found
+            elif section == name and line.startswith("| `"):
+                rows.append([cell.strip().strip("`") for cell in line.strip().strip("|").split("|")])
+    return rows
+
+
+def steps_of(road):
+    return [part.strip() for part in road.split("›")]
+
+
+def roads():
+    """(class, [steps]) of the windows the main window's menus and bars open."""
+    return [(cells[0], steps_of(cells[-1])) for cells in table("From the main window's menus and bars")]
+
+
+def inside_roads():
+    """(class, parent, [steps]) of the windows another window opens: the parent's
+    road from the main window, then the steps inside the parent."""
+    return [(cells[0], cells[1], steps_of(cells[-1])) for cells in table("Inside another window")]
 
 
 class Rect:
@@ -292,25 +305,54 @@ def question(stage, before_tops):
     return None
 
 
-def check_windows(stage, till, wanted=None, before=None, more=()):
+def press_inside(stage, parent, step):
+    """Presses the step's control in the parent window: a button, a page tab or a
+    menu entry of that caption, after typing what the step says is typed
+    (`Search (a name typed: "Hansen" in Last name)`)."""
+    typed = re.search(r'"([^"]+)" in ([^)]+)\)$', step)
+    caption = re.sub(r"\s*\(.*\)$", "", step)
+    if typed:
+        # The field by its caption, with or without the colon after it.
+        text, field = typed.group(1), re.compile(re.escape(typed.group(2).strip()) + ":?")
+        fields = stage.find_all(field, "text", within=parent)
+        box = fields[0] if fields else stage.labelled(field, within=parent)
+        stage.click(box)
+        stage.type(text, into=box)
+    for role in ("push button", "page tab", "toggle button", "menu item"):
+        found = [acc for acc in stage.find_all(caption, role, within=parent) if stage.enabled(acc)]
+        if found:
+            stage.click(found[0])
+            return True
+    return False
+
+
+def check_windows(stage, till, wanted=None, before=None, more=(), inside=()):
     """Opens each window of the roads (those named in wanted, when given, and the
     roads of more, (class, [steps]) each) by its road, checks it and closes it
     again; before maps a window to what its road needs done first (a sale on a
-    folio for the kitchen). The problems found, the windows checked and those the
-    user could not open."""
+    folio for the kitchen). The windows named in inside are opened from the
+    window their road goes through, which is opened by its own road first and
+    closed after them. The problems found, the windows checked and those the user
+    could not open."""
     screen = screen_work_area()
     problems = []
     checked = []
     unreachable = []
-    listed = [(name, steps) for name, steps in roads() if name not in LEFT_TO_OTHERS
-              and (wanted is None or name in wanted)] + list(more)
+    main_roads = dict(roads())
+    listed = [(name, steps, None) for name, steps in roads() if name not in LEFT_TO_OTHERS
+              and (wanted is None or name in wanted)] + [(name, steps, None) for name, steps in more]
+    for name, parent, steps in inside_roads():
+        if name in inside and parent in main_roads:
+            first = len(main_roads[parent])
+            assert steps[:first] == main_roads[parent], f"{name}'s road does not start with {parent}'s"
+            listed.append((name, steps[:first], steps[first:]))
     # A window whose road needs something done first comes last, so that what was
     # done stands behind no other window.
     listed.sort(key=lambda road: road[0] in (before or {}))
-    for name, steps in listed:
+    for name, steps, inner in listed:
         # A road's step says in brackets what it needs besides its control.
         steps = [re.sub(r"\s*\(.*\)$", "", step) for step in steps]
-        road = " › ".join(steps)
+        road = " › ".join(steps + [re.sub(r"\s*\(.*\)$", "", step) for step in inner or []])
         if before and name in before:
             before[name](stage, till)
         with stage.step(f"{name} by {road}"):
@@ -320,39 +362,70 @@ def check_windows(stage, till, wanted=None, before=None, more=()):
             if not open_by_road(stage, till, steps):
                 unreachable.append(f"{name} ({road})")
                 continue
+            parent = None
+            if inner:
+                # The window the road goes through, then its own steps in it.
+                parent, parent_is_document = new_window(stage, till, before_docs, before_tops)
+                settled(stage, parent)
+                parent_key = (parent.getRoleName(), parent.name)
+                outer_docs, outer_tops = before_docs, before_tops
+                before_docs = {a.name for a in document_windows(stage, till)}
+                before_tops = {(w.getRoleName(), w.name) for w in stage.windows() if stage.showing(w)}
+                calendar = calendar_column(stage, till)
+                for step in inner:
+                    if not press_inside(stage, parent, step):
+                        problems.append(f"{name} (by {road}): no {step!r} in {parent.name!r}")
+                        break
             try:
                 window, is_document = new_window(stage, till, before_docs, before_tops)
             except Timeout:
                 problems.append(f"{name} (by {road}): the road opened no window")
-                continue
-            if window.getRoleName() == "alert":
-                asked = (window.getRoleName(), window.name)
-                yes = [b for b in stage.find_all(re.compile(r"&?Yes"), "push button", within=window)]
-                if not yes:
-                    # A refusal (the user's rights): its OK, and the window is not open to her.
-                    unreachable.append(f"{name} ({road})")
-                    stage.press(re.compile(r"&?OK"), within=window)
-                    wait_until("the refusal closed", lambda: asked not in {
-                        (w.getRoleName(), w.name) for w in stage.windows() if stage.showing(w)})
-                    continue
-                # A question before the window (the cash change's): Yes leads on.
-                stage.click(yes[0])
-                wait_until("the question answered", lambda: asked not in {
-                    (w.getRoleName(), w.name) for w in stage.windows() if stage.showing(w)})
-                window, is_document = new_window(stage, till, before_docs, before_tops)
-            settled(stage, window)
-            label = f"{name} ({window.name!r}, by {road})"
-            area = visible_area(stage, document_area(stage, till)) if is_document else screen
-            rect = extents(stage, window)
-            if not area.contains(rect):
-                problems.append(f"{label}: the window at {rect} beyond the area {area}")
-            elif is_document and calendar is not None and calendar.overlaps(rect):
-                problems.append(f"{label}: the window at {rect} under the calendar column {calendar}")
-            problems.extend(controls_outside(stage, window, area, calendar if is_document else None, label))
-            checked.append(name)
-            print(f"  {label}: {rect}, {'in the document area' if is_document else 'a window of its own'}")
-            close_window(stage, till, window, is_document, before_docs, before_tops)
+                window = None
+            if window is not None:
+                check_one(stage, till, name, road, window, is_document, screen, calendar, before_docs,
+                          before_tops, problems, checked, unreachable)
+            if parent is not None:
+                # The parent may have gone with its road's last step (the customer
+                # search gives way to its results).
+                still = [w for w in (document_windows(stage, till) if parent_is_document else
+                                     [w for w in stage.windows() if stage.showing(w)])
+                         if (w.getRoleName(), w.name) == parent_key]
+                if still:
+                    close_window(stage, till, still[0], parent_is_document, outer_docs, outer_tops)
     return problems, checked, unreachable
+
+
+def check_one(stage, till, name, road, window, is_document, screen, calendar, before_docs, before_tops,
+              problems, checked, unreachable):
+    """Checks the window the road opened and closes it (a question before it
+    answered Yes, a refusal by the user's rights counted as not open to her)."""
+    if window.getRoleName() == "alert":
+        asked = (window.getRoleName(), window.name)
+        yes = [b for b in stage.find_all(re.compile(r"&?Yes"), "push button", within=window)]
+        if not yes:
+            # A refusal (the user's rights): its OK, and the window is not open to her.
+            unreachable.append(f"{name} ({road})")
+            stage.press(re.compile(r"&?OK"), within=window)
+            wait_until("the refusal closed", lambda: asked not in {
+                (w.getRoleName(), w.name) for w in stage.windows() if stage.showing(w)})
+            return
+        # A question before the window (the cash change's): Yes leads on.
+        stage.click(yes[0])
+        wait_until("the question answered", lambda: asked not in {
+            (w.getRoleName(), w.name) for w in stage.windows() if stage.showing(w)})
+        window, is_document = new_window(stage, till, before_docs, before_tops)
+    settled(stage, window)
+    label = f"{name} ({window.name!r}, by {road})"
+    area = visible_area(stage, document_area(stage, till)) if is_document else screen
+    rect = extents(stage, window)
+    if not area.contains(rect):
+        problems.append(f"{label}: the window at {rect} beyond the area {area}")
+    elif is_document and calendar is not None and calendar.overlaps(rect):
+        problems.append(f"{label}: the window at {rect} under the calendar column {calendar}")
+    problems.extend(controls_outside(stage, window, area, calendar if is_document else None, label))
+    checked.append(name)
+    print(f"  {label}: {rect}, {'in the document area' if is_document else 'a window of its own'}")
+    close_window(stage, till, window, is_document, before_docs, before_tops)
 
 
 def report(stage, problems, checked, unreachable, whose):
@@ -371,11 +444,18 @@ def a_report_beside_the_calendar(stage, till):
         wait_until("the calendar column shown", lambda: calendar_column(stage, till))
 
 
+# The windows that another window opens, whose roads the cashier finishes on the
+# sample hotel by the parent's buttons and tabs (and a text typed on the way).
+INSIDE = {"TCustomerSearchResultForm", "TCustomerTypeSelectForm", "TReportAutomationSetupFrm",
+          "TResSelectStatusForm", "TReservationList", "TformSearchResultInvoice", "TfrmCategoryMaintenance",
+          "TfrmSalesNote", "TfrmTableChair"}
+
+
 def windows_fit(stage):
     with stage.step("PIN login to Bar, No to the cash change"):
         till = log_in(stage)
-    report(stage, *check_windows(stage, till, before={"TFormCalenderNoteNew": a_report_beside_the_calendar}),
-           "the cashier")
+    report(stage, *check_windows(stage, till, before={"TFormCalenderNoteNew": a_report_beside_the_calendar},
+                                 inside=INSIDE), "the cashier")
 
 
 # The windows the sample's cashier cannot open: the set-up (the hotel set-up
