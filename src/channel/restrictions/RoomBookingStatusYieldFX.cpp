@@ -167,7 +167,8 @@ void TRoomBookingStatusYieldFX::OpenBetweenDatesWithYieldColor(TBaseQuery& AQuer
     std::vector<TRowSetRow> days;
     const QDate last = AEnd.isValid() ? AEnd : AStart;
     days.reserve(static_cast<size_t>(std::max<qint64>(0, AStart.daysTo(last) + 1)) + stored.size());
-    const bool textStamps = AQuery.StateDialect().Name() != QLatin1String("postgres");
+    const TSqlDialect& dialect = AQuery.StateDialect();
+    const bool textStamps = dialect.Name() != QLatin1String("postgres");
     const auto dayOf = [](const QVariant& AStamp) {
         if (AStamp.typeId() == QMetaType::QDateTime)
             return AStamp.toDateTime().date();
@@ -183,21 +184,7 @@ void TRoomBookingStatusYieldFX::OpenBetweenDatesWithYieldColor(TBaseQuery& AQuer
     const int columns = rows.FieldCount();
     size_t next = 0;
     for (QDate day = AStart; day <= last; day = day.addDays(1)) {
-        QVariant midnight;
-        if (textStamps) {
-            // Written by hand: a formatter per day was a fifth of the read.
-            char text[] = "0000-00-00 00:00:00.000";
-            const auto put = [&](int AAt, int ADigits, int AValue) {
-                for (int i = ADigits - 1; i >= 0; --i, AValue /= 10)
-                    text[AAt + i] = char('0' + AValue % 10);
-            };
-            put(0, 4, day.year());
-            put(5, 2, day.month());
-            put(8, 2, day.day());
-            midnight = QString::fromLatin1(text, 23);
-        } else {
-            midnight = day.startOfDay();
-        }
+        QVariant midnight = textStamps ? dialect.DateTimeParam(day.startOfDay()) : QVariant(day.startOfDay());
         while (next < stored.size() && storedDays[next] < day)
             ++next;
         if (next < stored.size() && storedDays[next] == day) {
