@@ -1,6 +1,7 @@
 #include "data/SqlDialect.h"
 
 #include "core/Currency.h"
+#include "core/DateDigits.h"
 #include "data/CaselessText.h"
 #include "data/TableDef.h"
 
@@ -367,28 +368,8 @@ QString TSqlDialect::ReportChangesSQL() const
 QVariant TSqlDialect::DateTimeParam(const QDateTime& AValue) const
 {
     // Text in the form of CURRENT_TIMESTAMP: SQLite compares it in order, and
-    // PostgreSQL reads it as a time stamp without any time-zone shift. Written by
-    // hand for the years of four digits: every posting line binds several, and
-    // the format parser of QDateTime::toString was a tenth of a posting's time,
-    // and snprintf's as much again as the digits put one by one.
-    const QDate date = AValue.date();
-    if (!AValue.isValid() || date.year() < 1000 || date.year() > 9999)
-        return AValue.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-    const QTime time = AValue.time();
-    const int parts[] = {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), time.msec()};
-    const int digits[] = {4, 2, 2, 2, 2, 2, 3};
-    const char16_t after[] = u"-- ::.";
-    char16_t text[23];
-    int at = 0;
-    for (int part = 0; part < 7; ++part) {
-        at += digits[part];
-        int number = parts[part];
-        for (int digit = at - 1; digit >= at - digits[part]; --digit, number /= 10)
-            text[digit] = char16_t(u'0' + number % 10);
-        if (part < 6)
-            text[at++] = after[part];
-    }
-    return QString(reinterpret_cast<const QChar*>(text), 23);
+    // PostgreSQL reads it as a time stamp without any time-zone shift.
+    return TimeStampDigits(AValue);
 }
 
 QVariant TSqlDialect::TimeParam(const QTime& AValue) const

@@ -704,6 +704,22 @@ static QStringList CutCaptions(QWidget* AWindow)
     return cut;
 }
 
+// Each menu button of a report window and the panel its view shows alone.
+static const std::pair<const char*, const char*> kViews[] = {{"MenuButton_Period", "PeriodPanel"},
+                                                             {"MenuButton_Status", "StatusPanel"},
+                                                             {"MenuButton_Display", "DisplayPanel"},
+                                                             {"MenuButton_SortBy", "SortByPanel"},
+                                                             {"MenuButton_Filters", "FilterPanel"}};
+
+// The menu button of a report window's option panel.
+static const QWidget* MenuButtonOf(QWidget* AWindow, const QScrollArea* APanel)
+{
+    for (const auto& [menu, panel] : kViews)
+        if (APanel->objectName() == QLatin1String(panel))
+            return AWindow->findChild<QWidget*>(QLatin1String(menu));
+    return nullptr;
+}
+
 // The option panels of a report window that it shows not (AShown false), or the
 // panels it does without: those whose menu button it hides.
 static QStringList Panels(QWidget* AWindow, bool AShown)
@@ -711,8 +727,7 @@ static QStringList Panels(QWidget* AWindow, bool AShown)
     QStringList found;
     if (QWidget* panels = AWindow->findChild<QWidget*>(QStringLiteral("pnlPanels")))
         for (QScrollArea* panel : panels->findChildren<QScrollArea*>(Qt::FindDirectChildrenOnly)) {
-            const QString menu = QStringLiteral("MenuButton_") + QString(panel->objectName()).remove("Panel");
-            const QWidget* button = AWindow->findChild<QWidget*>(menu);
+            const QWidget* button = MenuButtonOf(AWindow, panel);
             if (AShown ? !panel->isVisibleTo(AWindow) : button && !button->isVisibleTo(AWindow))
                 found << panel->objectName();
         }
@@ -804,12 +819,6 @@ TEST_F(PictureChecksScreen, EveryReportsOptionCaptionsAreWholeAndItsUnusedPanels
     int reports = 0;
     int unused = 0;
     int views = 0;
-    // Each menu button's view: its panel alone.
-    static const std::pair<const char*, const char*> kViews[] = {{"MenuButton_Period", "PeriodPanel"},
-                                                                 {"MenuButton_Status", "StatusPanel"},
-                                                                 {"MenuButton_Display", "DisplayPanel"},
-                                                                 {"MenuButton_SortBy", "SortByPanel"},
-                                                                 {"MenuButton_Filters", "FilterPanel"}};
     // Every step leaves hidden just the panels the report does without.
     const auto hidden = [](QWidget* AWindow) { return Panels(AWindow, true).join(QLatin1Char(' ')).toStdString(); };
     const auto unusedOf = [](QWidget* AWindow) { return Panels(AWindow, false).join(QLatin1Char(' ')).toStdString(); };

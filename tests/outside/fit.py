@@ -33,20 +33,33 @@ CONTROL_ROLES = ("push button", "toggle button", "check box", "radio button", "t
 INSIDE_OF = ("table", "tree table", "combo box", "list", "tree", "menu bar", "menu", "page tab list")
 
 
-def roads():
-    """(class, [steps]) of the windows the main window's menus and bars open."""
-    found = []
+def table(name):
+    """The rows of the table of docs/windows.md under the heading name, each as
+    its cells (a name in backticks without them)."""
+    rows = []
     section = None
     with open(WINDOWS, encoding="utf-8") as f:
         for line in f:
             if line.startswith("## "):
                 section = line[3:].strip()
-                continue
-            # | `window` | `control` | road |: the road is the last column.
-            m = re.match(r"^\| `(\w+)` \| (?:`\w+` \| )?(.+) \|$", line.strip())
-            if m and section == "From the main window's menus and bars":
-                found.append((m.group(1), [part.strip() for part in m.group(2).split("›")]))
-    return found
+            elif section == name and line.startswith("| `"):
+                rows.append([cell.strip().strip("`") for cell in line.strip().strip("|").split("|")])
+    return rows
+
+
+def steps_of(road):
+    return [part.strip() for part in road.split("›")]
+
+
+def roads():
+    """(class, [steps]) of the windows the main window's menus and bars open."""
+    return [(cells[0], steps_of(cells[-1])) for cells in table("From the main window's menus and bars")]
+
+
+def inside_roads():
+    """(class, parent, [steps]) of the windows another window opens: the parent's
+    road from the main window, then the steps inside the parent."""
+    return [(cells[0], cells[1], steps_of(cells[-1])) for cells in table("Inside another window")]
 
 
 class Rect:
@@ -292,25 +305,85 @@ def question(stage, before_tops):
     return None
 
 
-def check_windows(stage, till, wanted=None, before=None, more=()):
+def press_inside(stage, parent, step, after_row=False):
+    """Presses the step's control in the parent window: a button, a page tab or a
+    menu entry of that caption, after typing what the step says is typed
+    (`Search (a name typed: "Hansen" in Last name)`)."""
+    typed = re.search(r'"([^"]+)" in ([^)]+)\)$', step)
+    caption = re.sub(r"\s+\(.*\)$", "", step)
+    if caption == "a row":
+        # The list's first row, as a person picks one.
+        cells = [cell for table in stage.find_all(role="table", within=parent)
+                 for cell in stage.find_all(role="table cell", within=table)]
+        if not cells:
+            return False
+        stage.click(cells[0])
+        return True
+    if typed:
+        # The field by its caption, with or without the colon after it.
+        text, field = typed.group(1), re.compile(re.escape(typed.group(2).strip()) + ":?")
+        fields = stage.find_all(field, "text", within=parent)
+        box = fields[0] if fields else stage.labelled(field, within=parent)
+        stage.click(box)
+        stage.type(text, into=box)
+    for role in ("push button", "page tab", "toggle button", "menu item"):
+        found = [acc for acc in stage.find_all(caption, role, within=parent) if stage.enabled(acc)]
+        if found and role == "page tab":
+            # A tab tells the bridge no place to click: its own action (Press), as
+            # an assistive tool chooses it. Its page is a part of the window.
+            found[0].queryAction().doAction(0)
+            # The tab list is named by the page it shows.
+            wait_until(f"the page {caption!r} shown", lambda: found[0].parent.name == caption)
+            return "tab"
+        if found:
+            stage.click(found[0])
+            return True
+    if after_row:
+        # The list itself (a grid named by no caption): its row opens with Return.
+        stage.key("Return")
+        return True
+    return False
+
+
+def check_windows(stage, till, wanted=None, before=None, more=(), inside=()):
     """Opens each window of the roads (those named in wanted, when given, and the
     roads of more, (class, [steps]) each) by its road, checks it and closes it
     again; before maps a window to what its road needs done first (a sale on a
-    folio for the kitchen). The problems found, the windows checked and those the
-    user could not open."""
+    folio for the kitchen). The windows named in inside are opened from the
+    window their road goes through, which is opened by its own road first and
+    closed after them. The problems found, the windows checked and those the user
+    could not open."""
     screen = screen_work_area()
     problems = []
     checked = []
     unreachable = []
-    listed = [(name, steps) for name, steps in roads() if name not in LEFT_TO_OTHERS
-              and (wanted is None or name in wanted)] + list(more)
+    main_roads = dict(roads())
+    inside_of = {name: (parent, steps) for name, parent, steps in inside_roads()}
+
+    def stages(name):
+        """The window's road from the main window, and the steps in each window on
+        the way (the first a window of the main window's roads); None when its road
+        goes through no such window."""
+        parent, steps = inside_of[name]
+        if parent in main_roads:
+            first, before = main_roads[parent], []
+        elif parent in inside_of and stages(parent):
+            first, before = stages(parent)
+        else:
+            return None
+        walked = first + [step for walk in before for step in walk]
+        assert steps[:len(walked)] == walked, f"{name}'s road does not start with {parent}'s"
+        return first, before + [steps[len(walked):]]
+    listed = [(name, steps, []) for name, steps in roads() if name not in LEFT_TO_OTHERS
+              and (wanted is None or name in wanted)] + [(name, steps, []) for name, steps in more]
+    listed += [(name, *stages(name)) for name in sorted(inside) if stages(name)]
     # A window whose road needs something done first comes last, so that what was
     # done stands behind no other window.
     listed.sort(key=lambda road: road[0] in (before or {}))
-    for name, steps in listed:
+    for name, steps, inner in listed:
         # A road's step says in brackets what it needs besides its control.
-        steps = [re.sub(r"\s*\(.*\)$", "", step) for step in steps]
-        road = " › ".join(steps)
+        steps = [re.sub(r"\s+\(.*\)$", "", step) for step in steps]
+        road = " › ".join(steps + [re.sub(r"\s+\(.*\)$", "", step) for walk in inner for step in walk])
         if before and name in before:
             before[name](stage, till)
         with stage.step(f"{name} by {road}"):
@@ -320,39 +393,87 @@ def check_windows(stage, till, wanted=None, before=None, more=()):
             if not open_by_road(stage, till, steps):
                 unreachable.append(f"{name} ({road})")
                 continue
+            # The windows the road goes through, each with what stood before it,
+            # closed after the window (the innermost first).
+            through = []
+            window, is_document, own = None, False, True
             try:
                 window, is_document = new_window(stage, till, before_docs, before_tops)
             except Timeout:
                 problems.append(f"{name} (by {road}): the road opened no window")
-                continue
-            if window.getRoleName() == "alert":
-                asked = (window.getRoleName(), window.name)
-                yes = [b for b in stage.find_all(re.compile(r"&?Yes"), "push button", within=window)]
-                if not yes:
-                    # A refusal (the user's rights): its OK, and the window is not open to her.
-                    unreachable.append(f"{name} ({road})")
-                    stage.press(re.compile(r"&?OK"), within=window)
-                    wait_until("the refusal closed", lambda: asked not in {
-                        (w.getRoleName(), w.name) for w in stage.windows() if stage.showing(w)})
-                    continue
-                # A question before the window (the cash change's): Yes leads on.
-                stage.click(yes[0])
-                wait_until("the question answered", lambda: asked not in {
-                    (w.getRoleName(), w.name) for w in stage.windows() if stage.showing(w)})
-                window, is_document = new_window(stage, till, before_docs, before_tops)
-            settled(stage, window)
-            label = f"{name} ({window.name!r}, by {road})"
-            area = visible_area(stage, document_area(stage, till)) if is_document else screen
-            rect = extents(stage, window)
-            if not area.contains(rect):
-                problems.append(f"{label}: the window at {rect} beyond the area {area}")
-            elif is_document and calendar is not None and calendar.overlaps(rect):
-                problems.append(f"{label}: the window at {rect} under the calendar column {calendar}")
-            problems.extend(controls_outside(stage, window, area, calendar if is_document else None, label))
-            checked.append(name)
-            print(f"  {label}: {rect}, {'in the document area' if is_document else 'a window of its own'}")
-            close_window(stage, till, window, is_document, before_docs, before_tops)
+            for walk in inner:
+                if window is None:
+                    break
+                settled(stage, window)
+                if own:
+                    through.append(((window.getRoleName(), window.name), is_document, before_docs, before_tops))
+                before_docs = {a.name for a in document_windows(stage, till)}
+                before_tops = {(w.getRoleName(), w.name) for w in stage.windows() if stage.showing(w)}
+                calendar = calendar_column(stage, till)
+                pressed = True
+                for at, step in enumerate(walk):
+                    pressed = press_inside(stage, window, step, at > 0 and walk[at - 1] == "a row")
+                    if not pressed:
+                        problems.append(f"{name} (by {road}): no {step!r} in {window.name!r}")
+                        window = None
+                        break
+                if window is None:
+                    break
+                # A page tab's page is a part of the window it stands in.
+                own = pressed != "tab"
+                if own:
+                    try:
+                        window, is_document = new_window(stage, till, before_docs, before_tops)
+                    except Timeout:
+                        problems.append(f"{name} (by {road}): the road opened no window")
+                        window = None
+            if window is not None:
+                check_one(stage, till, name, road, window, is_document, screen, calendar, before_docs,
+                          before_tops, problems, checked, unreachable, close=own)
+            for key, was_document, docs, tops in reversed(through):
+                # A window may have gone with its road's next step (the customer
+                # search gives way to its results).
+                still = [w for w in (document_windows(stage, till) if was_document else
+                                     [w for w in stage.windows() if stage.showing(w)])
+                         if (w.getRoleName(), w.name) == key]
+                if still:
+                    close_window(stage, till, still[0], was_document, docs, tops)
     return problems, checked, unreachable
+
+
+def check_one(stage, till, name, road, window, is_document, screen, calendar, before_docs, before_tops,
+              problems, checked, unreachable, close=True):
+    """Checks the window the road opened and closes it unless told (a question
+    before it answered Yes, a refusal by the user's rights counted as not open to
+    her)."""
+    if window.getRoleName() == "alert":
+        asked = (window.getRoleName(), window.name)
+        yes = [b for b in stage.find_all(re.compile(r"&?Yes"), "push button", within=window)]
+        if not yes:
+            # A refusal (the user's rights): its OK, and the window is not open to her.
+            unreachable.append(f"{name} ({road})")
+            stage.press(re.compile(r"&?OK"), within=window)
+            wait_until("the refusal closed", lambda: asked not in {
+                (w.getRoleName(), w.name) for w in stage.windows() if stage.showing(w)})
+            return
+        # A question before the window (the cash change's): Yes leads on.
+        stage.click(yes[0])
+        wait_until("the question answered", lambda: asked not in {
+            (w.getRoleName(), w.name) for w in stage.windows() if stage.showing(w)})
+        window, is_document = new_window(stage, till, before_docs, before_tops)
+    settled(stage, window)
+    label = f"{name} ({window.name!r}, by {road})"
+    area = visible_area(stage, document_area(stage, till)) if is_document else screen
+    rect = extents(stage, window)
+    if not area.contains(rect):
+        problems.append(f"{label}: the window at {rect} beyond the area {area}")
+    elif is_document and calendar is not None and calendar.overlaps(rect):
+        problems.append(f"{label}: the window at {rect} under the calendar column {calendar}")
+    problems.extend(controls_outside(stage, window, area, calendar if is_document else None, label))
+    checked.append(name)
+    print(f"  {label}: {rect}, {'in the document area' if is_document else 'a window of its own'}")
+    if close:
+        close_window(stage, till, window, is_document, before_docs, before_tops)
 
 
 def report(stage, problems, checked, unreachable, whose):
@@ -371,11 +492,22 @@ def a_report_beside_the_calendar(stage, till):
         wait_until("the calendar column shown", lambda: calendar_column(stage, till))
 
 
+# The windows that another window opens, whose roads the cashier finishes on the
+# sample hotel by the buttons, tabs and rows of the windows on the way (and a
+# text typed): the customer card of the customer search's first row and what its
+# pages open among them.
+INSIDE = {"TCustomerSearchResultForm", "TCustomerTypeSelectForm", "TKunde", "TReportAutomationSetupFrm",
+          "TResSelectStatusForm", "TReservationList", "TformSearchResultInvoice", "TfrmCategoryMaintenance",
+          "TfrmSalesNote", "TfrmTableChair", "TCustomerEventsForm", "TFrmPictureImport", "TLoadPictureFrm",
+          "TResStatusFilterSelectForm", "TSearchForLinksForm", "TfrmAttachments", "TfrmAvailableCustomerRooms",
+          "TfrmConsents", "TfrmCustomerAllotments", "TfrmCustomerRooms", "TfrmPreferences"}
+
+
 def windows_fit(stage):
     with stage.step("PIN login to Bar, No to the cash change"):
         till = log_in(stage)
-    report(stage, *check_windows(stage, till, before={"TFormCalenderNoteNew": a_report_beside_the_calendar}),
-           "the cashier")
+    report(stage, *check_windows(stage, till, before={"TFormCalenderNoteNew": a_report_beside_the_calendar},
+                                 inside=INSIDE), "the cashier")
 
 
 # The windows the sample's cashier cannot open: the set-up (the hotel set-up

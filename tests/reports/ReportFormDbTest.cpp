@@ -28,6 +28,7 @@
 #include "core/platform/CupsPrintSpooler.h"
 #include "robustness/PrintServers.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -700,6 +701,41 @@ TEST_F(ReportForm, StatusShowsItsPanelAtTheTopAndAllStacksItUnderThePeriod)
     EXPECT_TRUE(digital.pnlReportAutomationB->isVisible());
     digital.EditReportAutomation(rartTurnover);
     EXPECT_EQ(opened, 1);
+}
+
+// A report that hides a panel with hide() rather than LeaveOut does without it all
+// the same: hidden before the window shows and while it shows, the panel and its
+// menu button stay hidden through a resize, another view and "All" (a resize
+// showed it again), and the other panels take its room.
+TEST_F(ReportForm, APanelTheReportHidesStaysHiddenThroughResizesAndViews)
+{
+    TStandardReportModulForm_W10 form(nullptr, std::make_unique<TSalesReportXX>());
+    form.SortByPanel->hide();
+    form.show();
+    QApplication::processEvents();
+    form.FilterPanel->hide();
+    const auto check = [&form](const char* AStep) {
+        for (QScrollArea* panel : {form.SortByPanel, form.FilterPanel})
+            EXPECT_FALSE(panel->isVisible()) << AStep << " " << panel->objectName().toStdString();
+        for (QToolButton* button : {form.MenuButton_SortBy, form.MenuButton_Filters})
+            EXPECT_FALSE(button->isVisible()) << AStep << " " << button->objectName().toStdString();
+    };
+    check("hidden");
+    EXPECT_LT(form.DisplayPanel->geometry().right(), form.width()) << "the display column in view";
+    form.resize(1000, 700);
+    QApplication::processEvents();
+    check("resized");
+    form.MenuButton_Display->click();
+    check("display chosen");
+    EXPECT_TRUE(form.DisplayPanel->isVisible());
+    form.resize(743, 592);
+    QApplication::processEvents();
+    check("display chosen and resized");
+    EXPECT_TRUE(form.MenuButton_Display->isChecked());
+    form.MenuButton_All->click();
+    check("all chosen");
+    for (QScrollArea* panel : {form.PeriodPanel, form.StatusPanel, form.DisplayPanel})
+        EXPECT_TRUE(panel->isVisible()) << panel->objectName().toStdString();
 }
 
 TEST_F(ReportForm, PreviewShowsTheReportUnderTheMailSubjectWithItsData)

@@ -176,7 +176,8 @@ void TRoomBookingStatusYieldFX::OpenBetweenDatesWithYieldColor(TBaseQuery& AQuer
     std::vector<TRowSetRow> days;
     const QDate last = AEnd.isValid() ? AEnd : AStart;
     days.reserve(static_cast<size_t>(std::max<qint64>(0, AStart.daysTo(last) + 1)) + stored.size());
-    const bool textStamps = AQuery.StateDialect().Name() != QLatin1String("postgres");
+    const TSqlDialect& dialect = AQuery.StateDialect();
+    const bool textStamps = dialect.Name() != QLatin1String("postgres");
     const auto dayOf = [](const QVariant& AStamp) {
         if (AStamp.typeId() == QMetaType::QDateTime)
             return AStamp.toDateTime().date();
@@ -201,16 +202,9 @@ void TRoomBookingStatusYieldFX::OpenBetweenDatesWithYieldColor(TBaseQuery& AQuer
             // local time made for it.
             midnight = stored[next].Current.at(ycDateStamp);
         } else if (textStamps) {
-            // Written by hand: a formatter per day was a fifth of the read.
-            char text[] = "0000-00-00 00:00:00.000";
-            const auto put = [&](int AAt, int ADigits, int AValue) {
-                for (int i = ADigits - 1; i >= 0; --i, AValue /= 10)
-                    text[AAt + i] = char('0' + AValue % 10);
-            };
-            put(0, 4, day.year());
-            put(5, 2, day.month());
-            put(8, 2, day.day());
-            midnight = QString::fromLatin1(text, 23);
+            // The day's wall-clock midnight as the store writes it; a time
+            // without a zone needs no local-time lookup per day.
+            midnight = dialect.DateTimeParam(QDateTime(day, QTime(0, 0), Qt::UTC));
         } else {
             midnight = day.startOfDay();
         }

@@ -503,20 +503,30 @@ bool TFolioMX::RefreshData()
     return !FolioLocked();
 }
 
+namespace {
+
+// A use of the signed-in user written on AState, stamped with the business day
+// and the time now.
+void AddUseOn(TDbState* AState, TRecentlyUsedObjectTypes AType, int ANumber, const QString& AText, int ANumber2,
+              const QString& AText2)
+{
+    const QDateTime now(THotelSetupTX::SystemDateGet(), QTime::currentTime());
+    TRecentlyUsedObjectFX::Add(AState, AType, GetLoginSMX()->UserIDNumber(), now, AText, ANumber, AText2, ANumber2);
+}
+
+} // namespace
+
 void TFolioMX::AddRecent(TRecentlyUsedObjectTypes AType, int ANumber, const QString& AText, int ANumber2,
                          const QString& AText2)
 {
     if (!GetLoginSMX()->SignedIn() || ANumber < 1)
         return;
-    const QDateTime now(THotelSetupTX::SystemDateGet(), QTime::currentTime());
     if (State()) {
-        TRecentlyUsedObjectFX::Add(State(), AType, GetLoginSMX()->UserIDNumber(), now, AText, ANumber, AText2,
-                                   ANumber2);
+        AddUseOn(State(), AType, ANumber, AText, ANumber2, AText2);
         return;
     }
     TXStateGuard unit(ClassName() + QStringLiteral(".RecentlyUsed"));
-    TRecentlyUsedObjectFX::Add(unit.State(), AType, GetLoginSMX()->UserIDNumber(), now, AText, ANumber, AText2,
-                               ANumber2);
+    AddUseOn(unit.State(), AType, ANumber, AText, ANumber2, AText2);
     unit.Commit();
 }
 
@@ -534,9 +544,7 @@ void TFolioMX::AddRecentOfOpen(TDbState* AState, int AFolio)
 {
     if (!AState || LockEntrySet.Contains(leRecover) || !GetLoginSMX()->SignedIn() || AFolio < 1)
         return;
-    const QDateTime now(THotelSetupTX::SystemDateGet(), QTime::currentTime());
-    TRecentlyUsedObjectFX::Add(AState, recentFolio, GetLoginSMX()->UserIDNumber(), now, FormCaptionOf(AFolio), AFolio,
-                               QString(), 0);
+    AddUseOn(AState, recentFolio, AFolio, FormCaptionOf(AFolio), 0, QString());
     FRecentOfOpen = AFolio;
 }
 

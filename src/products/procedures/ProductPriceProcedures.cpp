@@ -1,6 +1,7 @@
 #include "products/procedures/ProductPriceProcedures.h"
 
 #include "core/Currency.h"
+#include "core/DateDigits.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "products/PriceColumns.h"
@@ -25,24 +26,6 @@ const QString kProduct = QStringLiteral(
 QDate DayOf(const TProcParam& AParam)
 {
     return AParam.Value.toDateTime().date();
-}
-
-// The grid's text of a day, "yyyyMMdd", written by hand: a stay compares every
-// night with its row, and a format text is parsed anew on each toString.
-QString DayText(const QDate& ADate)
-{
-    if (!ADate.isValid() || ADate.year() < 1 || ADate.year() > 9999)
-        return ADate.toString(QStringLiteral("yyyyMMdd"));
-    int year = ADate.year();
-    const int monthDay = ADate.month() * 100 + ADate.day();
-    QChar text[8];
-    for (int i = 3; i >= 0; --i, year /= 10)
-        text[i] = QChar(u'0' + year % 10);
-    text[4] = QChar(u'0' + monthDay / 1000);
-    text[5] = QChar(u'0' + monthDay / 100 % 10);
-    text[6] = QChar(u'0' + monthDay / 10 % 10);
-    text[7] = QChar(u'0' + monthDay % 10);
-    return QString(text, 8);
 }
 
 // The persons of a request, adults and the two child categories, from the
@@ -120,8 +103,8 @@ public:
                              .arg(columns.join(QStringLiteral(", "))));
         FRows.CommandParams().Set(QStringLiteral("ProductNumber"), AProduct);
         FRows.CommandParams().Set(QStringLiteral("RoomTypeNumber"), ARoomType);
-        FRows.CommandParams().Set(QStringLiteral("FirstDay"), DayText(AFirst));
-        FRows.CommandParams().Set(QStringLiteral("EndDay"), DayText(AEnd));
+        FRows.CommandParams().Set(QStringLiteral("FirstDay"), DayDigits(AFirst));
+        FRows.CommandParams().Set(QStringLiteral("EndDay"), DayDigits(AEnd));
         FRows.Open();
         FRows.First();
     }
@@ -243,7 +226,7 @@ int ProductPrices(TDbState& AState, TProcParams& AParams)
     for (QDate date = first; date < endDay; date = date.addDays(1)) {
         const bool arrival = date == first;
         TDayPrice day;
-        if (!days.Eof() && days.Day() == DayText(date)) {
+        if (!days.Eof() && days.Day() == DayDigits(date)) {
             day = days.Price(arrival ? pckArrivalAddon : pckStayAddon);
             days.Next();
         } else if (!agreed) {
@@ -262,7 +245,7 @@ int ProductPrices(TDbState& AState, TProcParams& AParams)
         total = total + night;
         addons = addons + day.Addon * rooms;
     }
-    if (departs && !days.Eof() && days.Day() == DayText(endDay)) {
+    if (departs && !days.Eof() && days.Day() == DayDigits(endDay)) {
         const TCurrency departure = days.Price(pckDepartureAddon).Addon * rooms;
         if (first.daysTo(endDay) == 1)
             arrivalNight = arrivalNight + departure;
@@ -296,8 +279,8 @@ int ProductPricesDayRange(TDbState& AState, TProcParams& AParams)
         return 0;
     const QDate arrival = DayOf(AParams.ParamByName(QStringLiteral("ArrivalDate")));
     const QDate departure = DayOf(AParams.ParamByName(QStringLiteral("DepartureDate")));
-    const QString arrivalDay = DayText(arrival);
-    const QString departureDay = DayText(departure);
+    const QString arrivalDay = DayDigits(arrival);
+    const QString departureDay = DayDigits(departure);
     const int rooms = Rooms(AParams);
     for (TGridDays days(AState, product, Number(AParams, "OldRoomTypeNumber"), pricing, persons, persons, arrival,
                         departure.addDays(1));
@@ -368,8 +351,8 @@ int CalcAddonPrice(TDbState& AState, TProcParams& AParams)
     // A stay that leaves on the day it arrives is its one day.
     const QDate first = DayOf(AParams.ParamByName(QStringLiteral("AStartDate")));
     TCurrency total = AParams.ParamByName(QStringLiteral("AFirstDayPrice")).AsCurrency() * qMax(nights, 1);
-    const QString firstDay = DayText(first);
-    const QString departureDay = nights > 0 ? DayText(first.addDays(nights)) : QString();
+    const QString firstDay = DayDigits(first);
+    const QString departureDay = nights > 0 ? DayDigits(first.addDays(nights)) : QString();
     for (TGridDays days(AState, product, Number(AParams, "ARoomTypeNumber"), pricing, persons, persons, first,
                         first.addDays(nights + 1));
          !days.Eof(); days.Next()) {

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace vendrix {
 
@@ -39,6 +40,35 @@ QPixmap InfoPixmap(bool ASelected)
     painter.drawEllipse(QRectF(1.5, 1.5, 9, 9));
     return pixmap;
 }
+
+// An option panel. The window's view shows and hides it (Show); a report that
+// hides it itself, with hide() as with LeaveOut, does without it, so that no view,
+// resize or language switch brings it back.
+class TReportPanel final : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    // What a hide() by the report runs.
+    void OnLeftOut(std::function<void()> ALeftOut) { FLeftOut = std::move(ALeftOut); }
+
+    void Show(bool AShown)
+    {
+        FArranging = true;
+        setVisible(AShown);
+        FArranging = false;
+    }
+
+    void setVisible(bool AVisible) override
+    {
+        QScrollArea::setVisible(AVisible);
+        if (!AVisible && !FArranging && FLeftOut)
+            FLeftOut();
+    }
+
+private:
+    std::function<void()> FLeftOut;
+    bool FArranging = false;
+};
 
 } // namespace
 
@@ -66,7 +96,8 @@ const QList<TStandardReportModulForm_W10::TDynamicFittetColumn>& TStandardReport
 
 QScrollArea* TStandardReportModulForm_W10::MakePanel(const char* AName, const char* ACaption)
 {
-    auto* panel = new QScrollArea(FPanelArea);
+    auto* panel = new TReportPanel(FPanelArea);
+    panel->OnLeftOut([this, panel] { LeaveOut(panel); });
     panel->setObjectName(QLatin1String(AName));
     panel->setWidgetResizable(true);
     panel->setFrameShape(QFrame::StyledPanel);
@@ -255,12 +286,18 @@ void TStandardReportModulForm_W10::LeaveOut(QScrollArea* APanel)
 {
     for (TPanel& panel : FPanels)
         if (panel.Panel == APanel) {
+            // Its hide() below comes back here.
+            if (panel.LeftOut)
+                return;
             panel.LeftOut = true;
             for (const auto& [button, caption] : FButtons)
                 if (qstrcmp(caption, panel.Caption) == 0)
                     button->hide();
         }
     APanel->hide();
+    // Left out while it shows: the others take its room.
+    if (isVisible())
+        FormResize();
 }
 
 void TStandardReportModulForm_W10::SetReportAutomationType(TReportAutomationReportType AType)
@@ -322,7 +359,7 @@ void TStandardReportModulForm_W10::ShowUsage(TUsageType AUsage, QLabel* AImage)
         if (!panel)
             continue;
         const bool used = (AUsage == utAll || AUsage == column.UsageType) && !IsLeftOut(panel);
-        panel->setVisible(used);
+        static_cast<TReportPanel*>(panel)->Show(used);
         if (!used)
             continue;
         const int top = stacked ? column.Top : TopInAll(column);

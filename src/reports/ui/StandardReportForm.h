@@ -46,6 +46,7 @@ public:
     virtual void ShowUsage(TUsageType AUsage, QLabel* AImage);
     // The report does without APanel: it and its menu button stay hidden whatever
     // the window shows (all panels, one of them, after a resize or a language switch).
+    // A report's own hide() of one of the panels does the same.
     void LeaveOut(QScrollArea* APanel);
     // What every menu button runs: releases all, shows the usage of the sender.
     void MenuButton_AllClick(QToolButton* ASender);
