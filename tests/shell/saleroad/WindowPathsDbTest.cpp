@@ -97,7 +97,7 @@ const TTyped* TypedAt(const QString& AWindow, const QString& AControl)
 // chosen line; the X/Z report counts a sale paid in cash and billed. One sale
 // serves the roads that need it, walked one after another; it is taken back
 // (Yes to removing its lines, and a reason) before the next road.
-enum class TSale { Sold, LineChosen, Billed, Moved };
+enum class TSale { LineChosen, Billed, Moved };
 struct TSaleStep {
     QString Window;
     QString Control;
@@ -670,10 +670,9 @@ protected:
     // After Move, the guest the lines go to found in the reservation search it
     // opens as the cashier finds him: the pad's amount taken, "Hansen" typed in
     // the search's field and the search started (Enter, or its button), then his
-    // row taken with Enter. APhase
-    // counts what is done; true when the walk did a part of it now. Each key
-    // that may open a window is pressed from the event loop, as the walk's
-    // steps are.
+    // row taken with Enter. APhase counts what is done; true when the walk did a
+    // part of it now. Each key that may open a window is pressed from the event
+    // loop, as the walk's steps are.
     bool FindsTheGuest(const TStep& AStep, int& APhase)
     {
         const TSaleStep* sale = nullptr;
@@ -1045,12 +1044,14 @@ protected:
         for (const TWindowRoad& road : ARoads)
             if (road.Steps.isEmpty())
                 text += QStringLiteral("| `%1` | %2 |\n").arg(road.Window, road.Reason);
-        text += QStringLiteral("\n## What the walk gives the sample hotel\n\n"
-                               "The road test walks on the sample hotel (scripts/sample-hotel.sh) logged in as its "
-                               "cashier, who may also set the hotel up. Before the till starts it gives the hotel "
-                               "the settings these windows need, as an administrator sets the hotel up; on the way "
-                               "it types the names in brackets before it presses the control after them.\n\n"
-                               "| Window | Setting |\n|---|---|\n");
+        text += QStringLiteral(
+            "\n## What the walk gives the sample hotel\n\n"
+            "The road test walks on the sample hotel (scripts/sample-hotel.sh) logged in as its "
+            "cashier, who may also set the hotel up. Before the till starts it gives the hotel "
+            "the settings these windows need, as an administrator sets the hotel up; on the way "
+            "it types the names in brackets before it presses the control after them, and makes the sales there as "
+            "the cashier makes them (one taken back after its roads).\n\n"
+            "| Window | Setting |\n|---|---|\n");
         for (const TPrepared& prepared : kPrepared)
             text += QStringLiteral("| `%1` | %2 |\n").arg(prepared.Window, prepared.Setting);
         for (const TAsMaster& master : kAsMaster)
