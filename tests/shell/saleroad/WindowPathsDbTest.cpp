@@ -704,9 +704,9 @@ protected:
         // The search opens among the document windows.
         if (!search || QApplication::activeModalWidget())
             return false;
-        if (APhase == 1 && search->edSearchValue()->hasFocus()) {
+        if (APhase == 1 && search->edSearchValue()->isVisible()) {
             APhase = 2;
-            QTest::keyClicks(search->edSearchValue(), QStringLiteral("Hansen"));
+            Type(search->edSearchValue(), QStringLiteral("Hansen"));
             const QPointer<TfrmSearchCriteriaResVendrix> found = search;
             QTimer::singleShot(0, search, [this, found] {
                 if (!found)
@@ -856,9 +856,14 @@ protected:
         bool done = !walked.Stop.isEmpty();
         bool unwound = false;
         // How long a pressed control may take to open its window: a road that
-        // must open waits long, the others, which often open nothing on the
-        // sample, less (every road is walked in one test).
-        const int waitFor = ARoad.Steps.size() == 1 || kMustOpen.contains(ARoad.Window) ? 8000 : 3000;
+        // must open, or that the walk made a sale for, waits long, the others,
+        // which often open nothing on the sample, less (every road is walked in
+        // one test).
+        const TSaleStep* sale = nullptr;
+        const int waitFor = ARoad.Steps.size() == 1 || kMustOpen.contains(ARoad.Window)
+                                    || SaleStepOf(ARoad.Steps, sale) >= 0
+                                ? 8000
+                                : 3000;
         QPointer<QWidget> lastModal;
         int modalTicks = 0;
         QElapsedTimer since;
