@@ -27,8 +27,11 @@ namespace vendrix {
 void RegisterScreensForms()
 {
     // The address type dialog, unbound: the folio client binds it to a folio.
+    // Move is entered like a transfer: it opens the reservation search, and the
+    // guest's row taken there opens this dialog.
     TFormRegistry::Register(QStringLiteral("TAddressTypeForm"),
-                            {{"TFolioSaleTableForm", "aliMove2Room", false, "lines on the folio"}},
+                            {{"TFolioSaleTableForm", "aliMove2Room", false,
+                              "lines on the folio, and the guest found in the reservation search it opens"}},
                             [](QWidget* parent) { return new TAddressTypeForm(parent); });
 
     // The account selection as the channel's code mapping opens it: the ware
@@ -125,10 +128,12 @@ void RegisterScreensForms()
                             [](QWidget* parent) { return new TFolioSaleTableForm(parent); });
     // The calculator asks how much of the chosen lines a deletion reduces, how a
     // split divides them and how much of them a move takes (after the move's
-    // folio is chosen).
+    // folio is chosen: a row of the guest's folios clicked in the address type
+    // dialog).
     TFormRegistry::Register(QStringLiteral("TTransactionDecoratorCalcForm"),
                             {{"TFolioSaleTableForm", "aliTransactionDelete", false, "a line on the folio"},
-                             {"TFolioSaleTableForm", "aliFolioSplit", false, "a line on the folio"}},
+                             {"TFolioSaleTableForm", "aliFolioSplit", false, "a line on the folio"},
+                             {"TAddressTypeForm", "cxGridGuest", true, "lines on the folio moved by Move"}},
                             [](QWidget* parent) { return new TTransactionDecoratorCalcForm(parent); });
     // The classic folio window (opened on the day's sale until the folio workflow
     // opens it) and its unprinted ledger payment question.

@@ -452,7 +452,7 @@ bool ChooseKitchenPrinters(QWidget* AOwner, QList<int>& APrinterNumbers)
 void RegisterKitchenForms()
 {
     TFormRegistry::Register(QStringLiteral("TKitchenForm"),
-                            {{TFormRegistry::kMainWindow, "ActionKitchen", false, "a sale on a folio"}},
+                            {{TFormRegistry::kMainWindow, "ActionKitchen", false, "a sale on a table's folio"}},
                             [](QWidget* AParent) -> QWidget* { return new TKitchenForm(AParent); });
     TKitchenForms::KitchenWindow().Install(
         [](TFolioXX& AFolio, TKitchenPrinting& AKitchen, std::function<void()> AOnKeyboard) {

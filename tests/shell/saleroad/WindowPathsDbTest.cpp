@@ -13,6 +13,8 @@
 
 #include "core/Passwords.h"
 #include "core/ui/FormRegistry.h"
+#include "folio/screens/DeleteTransactionNoteForm.h"
+#include "folio/screens/TransPieces.h"
 #include "forms/FormOrvanta.h"
 #include "login/ui/FormLogin.h"
 #include "login/ui/LoginFrame.h"
@@ -34,7 +36,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -128,6 +132,26 @@ const TMade* MadeAt(const QString& AWindow, const QString& AControl, const QStri
     return made == kMade.cend() ? nullptr : &*made;
 }
 
+// The steps that need a sale, which the walk makes as the cashier makes it
+// before the road starts: a ware of the bar's first group sold on a sales folio
+// (opened by the road's own Sales), its line chosen where the step works on the
+// chosen line; the X/Z report counts a sale paid in cash and billed. One sale
+// serves the roads that need it, walked one after another; it is taken back
+// (Yes to removing its lines, and a reason) before the next road.
+enum class TSale { LineChosen, Billed, Moved };
+struct TSaleStep {
+    QString Window;
+    QString Control;
+    TSale Sale;
+};
+// Move is entered like a transfer payment: the guest is found in the reservation
+// search it opens, as the cashier finds him.
+const QList<TSaleStep> kSales{
+    {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("aliMove2Room"), TSale::Moved},
+    {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("aliTransactionDelete"), TSale::LineChosen},
+    {QStringLiteral("TCashBoxReportForm"), QStringLiteral("aliPreview"), TSale::Billed},
+};
+
 // The windows that need a hotel's setting, and the setting the walk gives the
 // sample before the till starts, as an administrator sets the hotel up.
 struct TPrepared {
@@ -177,6 +201,26 @@ struct TWindowRoad {
     QString Reason;
     bool Declared = true;
 };
+
+// The step of ASteps that needs a sale, with the sale (-1 when none does).
+qsizetype SaleStepOf(const QList<TStep>& ASteps, const TSaleStep*& ASale)
+{
+    for (qsizetype i = 0; i < ASteps.size(); ++i)
+        for (const TSaleStep& sale : kSales)
+            if (sale.Window == ASteps.at(i).Window && sale.Control == ASteps.at(i).Control) {
+                ASale = &sale;
+                return i;
+            }
+    ASale = nullptr;
+    return -1;
+}
+
+// Whether the road needs the ware sold on the sales folio in front.
+bool NeedsTheSoldWare(const QList<TStep>& ASteps)
+{
+    const TSaleStep* sale = nullptr;
+    return SaleStepOf(ASteps, sale) >= 0 && sale->Sale != TSale::Billed;
+}
 
 // The steps to AClass from the main window: its own menu entry, or its first
 // road from another window after the steps to that window.
@@ -677,6 +721,21 @@ protected:
         AWindow->close();
     }
 
+    // The windows the till still shows besides itself, by class.
+    QString StillOpen() const
+    {
+        QStringList open;
+        if (QWidget* modal = QApplication::activeModalWidget())
+            open << QString::fromLatin1(modal->metaObject()->className());
+        for (QMdiSubWindow* sub : Till()->MdiArea()->subWindowList())
+            if (sub->widget())
+                open << QString::fromLatin1(sub->widget()->metaObject()->className());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != Till() && top->isVisible() && !qobject_cast<QMenu*>(top))
+                open << QString::fromLatin1(top->metaObject()->className());
+        return open.join(QStringLiteral(", "));
+    }
+
     // Closes every window the till shows besides itself; true once none is left.
     bool CloseAll()
     {
@@ -688,6 +747,9 @@ protected:
                 }
                 bool any = false;
                 for (QMdiSubWindow* sub : Till()->MdiArea()->subWindowList()) {
+                    // The walk's sale stays for the roads that share it.
+                    if (FSale && sub->widget() == FSale)
+                        continue;
                     sub->close();
                     any = true;
                 }
@@ -701,6 +763,229 @@ protected:
             10000);
     }
 
+    // The sale a step of the road needs, made before the road starts as the
+    // cashier makes it, and noted at that step as docs/windows.md words it; a
+    // sale that cannot be made stops the road there. AOpened: the sale's folio
+    // shows, opened by the road's own first step (Sales).
+    void MakeTheSale(const TWindowRoad& ARoad, TWalked& AWalked, bool& AOpened)
+    {
+        const TSaleStep* sale = nullptr;
+        const qsizetype at = SaleStepOf(ARoad.Steps, sale);
+        if (at < 0)
+            return;
+        const auto failed = [&](const QString& AWhy) {
+            AWalked.Stop = AWhy;
+            AWalked.Needed = true;
+            AWalked.StopStep = int(at);
+        };
+        if (sale->Sale == TSale::Billed) {
+            // Once: the cash box's period holds it for every road after.
+            if (!FBilled)
+                FBilled = SellPayExactlyAndBill() && CloseAll();
+            if (FBilled)
+                AWalked.Typed.insert(int(at), QStringLiteral("two wares sold in Sales, paid in cash and billed"));
+            else
+                failed(QStringLiteral("no sale could be paid and billed"));
+            return;
+        }
+        if (!FSale || SoldLines() < 1) {
+            EndTheSale();
+            FSale = SellAWare(FSold);
+        }
+        if (!FSale) {
+            failed(QStringLiteral("no ware could be sold on a sales folio"));
+            return;
+        }
+        for (QMdiSubWindow* sub : Till()->MdiArea()->subWindowList())
+            if (sub->widget() == FSale)
+                Till()->MdiArea()->setActiveSubWindow(sub);
+        QString made = FSold + QStringLiteral(" sold in Sales");
+        if (sale->Sale == TSale::LineChosen) {
+            if (!ChooseTheSoldLine()) {
+                failed(QStringLiteral("the sold line could not be chosen"));
+                return;
+            }
+            made += QStringLiteral(" and its line chosen");
+        }
+        if (sale->Sale == TSale::Moved)
+            made += QStringLiteral(
+                ", then the amount taken on the pad, \"Hansen\" found in the search and his row taken");
+        // What the folio offers now is set by the main window's idle pass.
+        (void)IdlePassesRun();
+        AWalked.Typed.insert(int(at), made);
+        AOpened = ARoad.Steps.first().Control == QLatin1String("ActionSales");
+    }
+
+    // After Move, the guest the lines go to found in the reservation search it
+    // opens as the cashier finds him: the pad's amount taken, "Hansen" typed in
+    // the search's field and the search started (Enter, or its button), then his
+    // row taken with Enter. APhase counts what is done; true when the walk did a
+    // part of it now. Each key that may open a window is pressed from the event
+    // loop, as the walk's steps are.
+    bool FindsTheGuest(const TStep& AStep, int& APhase)
+    {
+        const TSaleStep* sale = nullptr;
+        if (SaleStepOf({AStep}, sale) != 0 || sale->Sale != TSale::Moved)
+            return false;
+        // The transfer's pad first: the amount it offers, the whole lines, taken
+        // with its Enter.
+        if (auto* pad = qobject_cast<TfTransPcs*>(QApplication::activeModalWidget()); pad && APhase == 0) {
+            auto* frame = pad->findChild<TFrameNoPad*>();
+            if (!frame)
+                return false;
+            APhase = 1;
+            const QPointer<TfTransPcs> shown = pad;
+            QTimer::singleShot(0, pad, [this, shown, frame] {
+                if (!shown)
+                    return;
+                if (GetParam() == byMouse) {
+                    Click(frame->btnEnter());
+                    return;
+                }
+                QWidget* focused = QApplication::focusWidget();
+                QTest::keyClick(focused && shown->isAncestorOf(focused) ? focused : shown.data(), Qt::Key_Enter,
+                                Qt::KeypadModifier);
+            });
+            return true;
+        }
+        auto* search = qobject_cast<TfrmSearchCriteriaResVendrix*>(
+            Shown(QStringLiteral("TfrmSearchCriteriaResVendrix")));
+        // The search opens among the document windows.
+        if (!search || QApplication::activeModalWidget())
+            return false;
+        if (APhase == 1 && search->edSearchValue()->isVisible()) {
+            APhase = 2;
+            Type(search->edSearchValue(), QStringLiteral("Hansen"));
+            const QPointer<TfrmSearchCriteriaResVendrix> found = search;
+            QTimer::singleShot(0, search, [this, found] {
+                if (!found)
+                    return;
+                if (GetParam() == byKeys)
+                    QTest::keyClick(found->edSearchValue(), Qt::Key_Return);
+                else
+                    QTest::mouseClick(found->sbMySearch(), Qt::LeftButton, {}, found->sbMySearch()->rect().center());
+            });
+            return true;
+        }
+        TReservationList* list = search->ReservationList();
+        if (APhase == 2 && list && !list->Items().empty()) {
+            APhase = 3;
+            const QPointer<QTableWidget> grid = list->StringGrid1();
+            QTimer::singleShot(0, grid, [grid] {
+                if (!grid)
+                    return;
+                grid->setFocus();
+                QTest::keyClick(grid, Qt::Key_Return);
+            });
+            return true;
+        }
+        return false;
+    }
+
+    // The address type dialog a move opened closed as the cashier leaves it:
+    // No to saving its data, and the lines stay on the walk's sale.
+    void LeaveTheMove()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* types = qobject_cast<TAddressTypeForm*>(top); types && types->isVisible()) {
+                prompter.Answers = {int(mrNo)};
+                types->close();
+                prompter.Answers.clear();
+            }
+    }
+
+    // Whether the walk looks again at a control not offered yet: for three
+    // seconds from the first look.
+    static bool LooksAgain(QElapsedTimer& ALooking)
+    {
+        if (!ALooking.isValid())
+            ALooking.start();
+        return ALooking.elapsed() < 3000;
+    }
+
+    // The first ware of the bar's first group sold on a new sales folio, by the
+    // mouse or by keys, a pieces pad answered with its one piece; the folio, or
+    // none when nothing was sold. AName: the ware's caption.
+    QPointer<TFolioCommonForm> SellAWare(QString& AName)
+    {
+        QPointer<TFolioCommonForm> folio = OpenSalesFolio();
+        if (!folio)
+            return {};
+        const QList<TColorSpeedButton*> wares = WareButtons();
+        auto* lines = folio->findChild<QAbstractItemView*>(QStringLiteral("gtvTransaction"));
+        if (wares.isEmpty() || !lines || !lines->model())
+            return {};
+        AName = Plain(wares.first()->text());
+        PressWare(0);
+        if (!QTest::qWaitFor([&] { return folio && lines->model()->rowCount() > 0; }, 5000))
+            return {};
+        return folio;
+    }
+
+    // The lines the walk's sale shows on its folio.
+    int SoldLines() const
+    {
+        auto* lines = FSale ? FSale->findChild<QAbstractItemView*>(QStringLiteral("gtvTransaction")) : nullptr;
+        return lines && lines->model() ? lines->model()->rowCount() : 0;
+    }
+
+    // The sold line chosen as the cashier chooses it: clicked, or the lines given
+    // the keyboard and the cursor moved along it (End, Home), which chooses its
+    // row.
+    bool ChooseTheSoldLine()
+    {
+        auto* lines = FSale->findChild<QAbstractItemView*>(QStringLiteral("gtvTransaction"));
+        const QModelIndex first = lines->model()->index(0, 0);
+        if (GetParam() == byMouse) {
+            QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualRect(first).center());
+        } else {
+            lines->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(lines, Qt::Key_End);
+            QTest::keyClick(lines, Qt::Key_Home);
+        }
+        return QTest::qWaitFor(
+            [lines] { return lines->selectionModel() && lines->selectionModel()->selectedRows().size() == 1; }, 3000);
+    }
+
+    // The walk's sale taken back as the cashier takes one back: its folio window
+    // closed, Yes to removing its lines and a reason given in the deletion's
+    // note. False when the folio stays.
+    bool EndTheSale()
+    {
+        if (!FSale)
+            return true;
+        const QPointer<TFolioCommonForm> sale = std::exchange(FSale, nullptr);
+        prompter.Answers = {int(mrYes)};
+        AtNextDialog([this](QWidget* ADialog) {
+            if (auto* note = qobject_cast<TDeleteTransactionNoteForm*>(ADialog))
+                GiveAReason(note);
+            else
+                Dismiss(ADialog);
+        });
+        for (QMdiSubWindow* sub : Till()->MdiArea()->subWindowList())
+            if (sub->widget() == sale)
+                QTimer::singleShot(0, sub, &QMdiSubWindow::close);
+        const bool ended = QTest::qWaitFor([&] { return !sale && !QApplication::activeModalWidget(); }, 10000);
+        AtNextDialog({});
+        prompter.Answers.clear();
+        EXPECT_TRUE(ended) << "the walk's sale was not taken back: " << prompter.Messages.join(u'|').toStdString();
+        return ended;
+    }
+
+    // The first reason chosen and a word typed in the deletion's note, and Save
+    // clicked.
+    static void GiveAReason(TDeleteTransactionNoteForm* ANote)
+    {
+        if (const QList<QRadioButton*> reasons = ANote->Reasons(); !reasons.isEmpty())
+            QTest::mouseClick(reasons.first(), Qt::LeftButton, {}, QPoint(8, reasons.first()->height() / 2));
+        QTest::mouseClick(ANote->Memo()->viewport(), Qt::LeftButton);
+        QTest::keyClicks(ANote->Memo(), QStringLiteral("The walk ends"));
+        if (ANote->bbSave()->isEnabled())
+            QTest::mouseClick(ANote->bbSave(), Qt::LeftButton, {}, ANote->bbSave()->rect().center());
+        else
+            Dismiss(ANote);
+    }
+
     // Follows the road as a person does, from the main window: each control worked
     // in the window the road has reached, until its window shows. The windows on
     // the way may be modal: the walk goes on from a timer, which runs inside their
@@ -708,19 +993,31 @@ protected:
     TWalked Walk(const TWindowRoad& ARoad)
     {
         TWalked walked;
+        if (!NeedsTheSoldWare(ARoad.Steps))
+            EndTheSale();
+        bool openedBySale = false;
         if (!CloseAll())
-            walked.Stop = QStringLiteral("the windows of the road before stay open");
-        int step = 0;
+            walked.Stop = QStringLiteral("the windows of the road before stay open (") + StillOpen() + u')';
+        else
+            MakeTheSale(ARoad, walked, openedBySale);
+        int step = walked.StopStep >= 0 ? walked.StopStep : 0;
         bool waiting = false;
         bool done = !walked.Stop.isEmpty();
         bool unwound = false;
         // How long a pressed control may take to open its window: a road that
-        // must open waits long, the others, which often open nothing on the
-        // sample, less (every road is walked in one test).
-        const int waitFor = ARoad.Steps.size() == 1 || kMustOpen.contains(ARoad.Window) ? 8000 : 3000;
+        // must open, or that the walk made a sale for, waits long, the others,
+        // which often open nothing on the sample, less (every road is walked in
+        // one test).
+        const TSaleStep* sale = nullptr;
+        const int waitFor = ARoad.Steps.size() == 1 || kMustOpen.contains(ARoad.Window)
+                                    || SaleStepOf(ARoad.Steps, sale) >= 0
+                                ? 8000
+                                : 3000;
         QPointer<QWidget> lastModal;
         int modalTicks = 0;
         QElapsedTimer since;
+        QElapsedTimer looking;
+        int guestFound = 0;
         QTimer tick;
         tick.setInterval(50);
         const auto stop = [&](const QString& AWhy, bool ANeeded) {
@@ -769,6 +1066,8 @@ protected:
                         Picture(ARoad.Window, shown);
                         done = true;
                     }
+                } else if (FindsTheGuest(at, guestFound)) {
+                    since.restart();
                 } else if (since.elapsed() > waitFor) {
                     stop(QStringLiteral("it opened nothing")
                              + (prompter.Messages.isEmpty()
@@ -793,6 +1092,12 @@ protected:
             }
             ShowPagesOf(control);
             walked.Captions << Caption(control);
+            // The sale's Sales opened the window of the next step.
+            if (step == 0 && std::exchange(openedBySale, false)) {
+                waiting = true;
+                since.restart();
+                return;
+            }
             if (at.ChosenRow && !ChooseRow(window, control)) {
                 stop(QStringLiteral("no row to choose in ") + at.Window, !at.Needs.isEmpty());
                 return;
@@ -808,6 +1113,12 @@ protected:
             }
             QString whyNot;
             if (!Offered(control, whyNot)) {
+                // After the walk's sale the main window's idle pass sets what is
+                // offered: a person looks a moment before pressing.
+                if (const TSaleStep* sale = nullptr; SaleStepOf({at}, sale) == 0 && LooksAgain(looking)) {
+                    walked.Captions.removeLast();
+                    return;
+                }
                 stop(at.Control + QStringLiteral(": ") + whyNot, !at.Needs.isEmpty());
                 return;
             }
@@ -855,6 +1166,7 @@ protected:
         tick.stop();
         if (!ended && walked.Stop.isEmpty())
             walked.Stop = QStringLiteral("the road did not end");
+        LeaveTheMove();
         CloseAll();
         LeaveDialogsToTheCase(false);
         if (!QTest::qWaitForWindowActive(Till(), 1000))
@@ -912,12 +1224,14 @@ protected:
         for (const TWindowRoad& road : ARoads)
             if (road.Steps.isEmpty())
                 text += QStringLiteral("| `%1` | %2 |\n").arg(road.Window, road.Reason);
-        text += QStringLiteral("\n## What the walk gives the sample hotel\n\n"
-                               "The road test walks on the sample hotel (scripts/sample-hotel.sh) logged in as its "
-                               "cashier, who may also set the hotel up. Before the till starts it gives the hotel "
-                               "the settings these windows need, as an administrator sets the hotel up; on the way "
-                               "it types the names in brackets before it presses the control after them.\n\n"
-                               "| Window | Setting |\n|---|---|\n");
+        text += QStringLiteral(
+            "\n## What the walk gives the sample hotel\n\n"
+            "The road test walks on the sample hotel (scripts/sample-hotel.sh) logged in as its "
+            "cashier, who may also set the hotel up. Before the till starts it gives the hotel "
+            "the settings these windows need, as an administrator sets the hotel up; on the way "
+            "it types the names in brackets before it presses the control after them, and makes the sales there as "
+            "the cashier makes them (one taken back after its roads).\n\n"
+            "| Window | Setting |\n|---|---|\n");
         for (const TPrepared& prepared : kPrepared)
             text += QStringLiteral("| `%1` | %2 |\n").arg(prepared.Window, prepared.Setting);
         for (const TAsMaster& master : kAsMaster)
@@ -966,9 +1280,12 @@ protected:
                                  QStringLiteral("TformSelectRoom")};
         QMap<QString, TWalked> all;
         const QString only = qEnvironmentVariable("WP_ONLY");
+        // The roads that share the walk's sale first, one after another.
+        QList<TWindowRoad> order = ARoads;
+        std::stable_partition(order.begin(), order.end(),
+                              [](const TWindowRoad& ARoad) { return NeedsTheSoldWare(ARoad.Steps); });
         // The user switch's login, cancelled, leaves the till without its user: its
         // road is walked last.
-        QList<TWindowRoad> order = ARoads;
         std::stable_partition(order.begin(), order.end(),
                               [](const TWindowRoad& ARoad) { return ARoad.Window != QLatin1String("TFormLogin"); });
         // The master's roads after them, on a till started again for the master.
@@ -992,8 +1309,17 @@ protected:
             if (walked.Opened && filled.contains(road.Window) && walked.Rows <= 0)
                 ANotes << road.Window + QStringLiteral(": opened without rows on the sample");
         }
+        EndTheSale();
+        CloseAll();
         return all;
     }
+
+    // The walk's sale on its folio, shared by the roads that need it, and the
+    // ware sold.
+    QPointer<TFolioCommonForm> FSale;
+    QString FSold;
+    // The paid and billed sale the X/Z report counts is made.
+    bool FBilled = false;
 
     void TearDown() override
     {
