@@ -14,6 +14,7 @@
 #include "core/Passwords.h"
 #include "core/ui/FormRegistry.h"
 #include "controls/ui/RCADigital.h"
+#include "controls/ui/SlideToggle.h"
 #include "folio/screens/DeleteTransactionNoteForm.h"
 #include "folio/screens/FolioPreDlg.h"
 #include "folio/screens/TransPieces.h"
@@ -106,8 +107,9 @@ const TTyped* TypedAt(const QString& AWindow, const QString& AControl, const QSt
 // presses a step's control, as a person makes it: an entry of a drop-down list
 // chosen (the control is the list), several rows of its list chosen together, or
 // the button at the right of the chosen row's cell in the column of that heading
-// clicked (the control is the list; a mouse's button, which no key works); each
-// for the step to the window it opens.
+// clicked (the control is the list; a mouse's button, which no key works), or
+// the window's switch of that name turned on (clicked, or given the keyboard and
+// Space); each for the step to the window it opens.
 struct TMade {
     QString Window;
     QString Control;
@@ -115,6 +117,7 @@ struct TMade {
     QString Entry = {};
     int Rows = 0;
     QString Column = {};
+    QString Switch = {};
 };
 const QList<TMade> kMade{
     {QStringLiteral("TKunde"), QStringLiteral("ComboBoxOrderBookView"), QStringLiteral("TFrameOrdreBook"),
@@ -132,6 +135,14 @@ const QList<TMade> kMade{
      {},
      0,
      QStringLiteral("Certificates")},
+    // The bar's product search looks for day products: the rooms' are overnight.
+    {QStringLiteral("TfrmSearchCriteriaProduct"),
+     QStringLiteral("sbMySearch"),
+     QStringLiteral("TformSearchResultProduct"),
+     {},
+     0,
+     {},
+     QStringLiteral("cbOvernightProduct")},
 };
 
 const TMade* MadeAt(const QString& AWindow, const QString& AControl, const QString& AOpens)
@@ -294,12 +305,15 @@ QString Plain(QString AText)
 
 class WindowPaths : public SampleHotelTill {
 protected:
-    // The whole sample; the cashier may also set the hotel up, the hotel keeps its
+    // The whole sample with its rates; the cashier may also set the hotel up, the hotel keeps its
     // room owners' folios (the owner balance lists them) and shows the customer
     // card's pages of preferences, courses and rooms.
     void BeforeTheTillStarts() override
     {
         SampleHotelTill::BeforeTheTillStarts();
+        // The day colours and the room products with their rates, as the whole
+        // sample has them (the product search finds them).
+        TSampleHotel::WriteRates(sample, hotel);
         GrantTheCashierHotelSetUp();
         THotelSetupTX::SetSettingBool(hsOwnerFolioUpdateEnabled, true, 0);
         // The customer card's pages that the hotel's settings show.
@@ -1241,6 +1255,29 @@ protected:
                     return;
                 }
                 walked.Typed.insert(step, QStringLiteral("the button in ") + made->Column);
+            }
+            if (made && !made->Switch.isEmpty()) {
+                auto* toggle = window->findChild<TSlideToggle*>(made->Switch);
+                if (!toggle) {
+                    stop(QStringLiteral("no switch ") + made->Switch + QStringLiteral(" in ") + at.Window, false);
+                    return;
+                }
+                const QString before = walked.Typed.value(step);
+                walked.Typed.insert(step, (before.isEmpty() ? QString() : before + QStringLiteral(", "))
+                                              + Plain(toggle->Caption()) + QStringLiteral(" switched on"));
+                if (!toggle->Checked()) {
+                    ShowPagesOf(toggle);
+                    if (GetParam() == byMouse) {
+                        QTest::mouseClick(toggle, Qt::LeftButton, {}, toggle->rect().center());
+                    } else {
+                        toggle->setFocus(Qt::TabFocusReason);
+                        QTest::keyClick(toggle, Qt::Key_Space);
+                    }
+                }
+                if (!toggle->Checked()) {
+                    stop(made->Switch + QStringLiteral(" did not switch on in ") + at.Window, false);
+                    return;
+                }
             }
             if (made && !made->Entry.isEmpty())
                 if (auto* list = qobject_cast<QComboBox*>(control))
