@@ -75,6 +75,8 @@ TDlgOpen::TDlgOpen(QWidget* AOwner) : TDlgKeyGen(AOwner)
         connect(FDisplays[row], &TRCADigital::clicked, this, [this, row] { SelectRow(row); });
         FHeaders[row] = new QLabel(captions[row], panel);
         FHeaders[row]->setObjectName(QLatin1String(headerNames[row]));
+        // The header names its display.
+        FHeaders[row]->setBuddy(FDisplays[row]);
         FHeaders[row]->setAutoFillBackground(true);
         FHeaders[row]->setMinimumWidth(90);
         QPalette p = FHeaders[row]->palette();
@@ -149,8 +151,7 @@ void TDlgOpen::UpdateActiveCtrl(QObject* ASender)
     Q_UNUSED(ASender)
     auto* display = qobject_cast<TRCADigital*>(ActiveCtrl());
     if (!display) {
-        TDialog::MessageDLGCenter(this, ActiveCtrl() ? ClassNameKey(ActiveCtrl()->metaObject())
-                                                     : QStringLiteral("nil"),
+        TDialog::MessageDLGCenter(this, ActiveCtrl() ? ClassNameKey(ActiveCtrl()->metaObject()) : QStringLiteral("nil"),
                                   mtError, TMsgDlgButtons{mbOK});
         return;
     }
@@ -190,7 +191,8 @@ bool TDlgOpen::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
     for (int row = 0; row < 3; ++row) {
         const bool header = AWatched == FHeaders[row] && AEvent->type() == QEvent::MouseButtonRelease;
-        const bool focus = AWatched == FDisplays[row] && AEvent->type() == QEvent::FocusIn && ActiveCtrl() != FDisplays[row];
+        const bool focus = AWatched == FDisplays[row] && AEvent->type() == QEvent::FocusIn
+                           && ActiveCtrl() != FDisplays[row];
         if (header || focus)
             SelectRow(row);
     }

@@ -91,14 +91,16 @@ void RegisterScreensForms()
                                 form->AddRow(2, QStringLiteral("Balance"), TCurrency::FromInt(1250), day.addDays(30));
                                 return form;
                             });
-    TFormRegistry::Register(QStringLiteral("TFolioPreDlg"),
-                            {{"TDlgOpen", "sbContinue", false, "a booked table without its guest count"}},
-                            [](QWidget* parent) {
-                                auto* form = new TFolioPreDlg(parent);
-                                form->setWindowTitle(QStringLiteral("Table 12"));
-                                form->SetGuestCount(2);
-                                return form;
-                            });
+    // Asked as a table's folio opens at Tab-Rm.
+    TFormRegistry::Register(
+        QStringLiteral("TFolioPreDlg"),
+        {{"TDlgOpen", "btnEnter", false, "the number of a table booked without its guest count typed"}},
+        [](QWidget* parent) {
+            auto* form = new TFolioPreDlg(parent);
+            form->setWindowTitle(QStringLiteral("Table 12"));
+            form->SetGuestCount(2);
+            return form;
+        });
     // The note dialog as a room folio opens it: its reception note and its folio note.
     TFormRegistry::Register(QStringLiteral("TfrmSalesNote"), {{"TTablesForm", "sbTableNote"}}, [](QWidget* parent) {
         auto* form = new TfrmSalesNote(parent);
@@ -135,24 +137,24 @@ void RegisterScreensForms()
                              {"TFolioSaleTableForm", "aliFolioSplit", false, "a line on the folio"},
                              {"TAddressTypeForm", "cxGridGuest", true, "lines on the folio moved by Move"}},
                             [](QWidget* parent) { return new TTransactionDecoratorCalcForm(parent); });
-    // The classic folio window (opened on the day's sale until the folio workflow
-    // opens it) and its unprinted ledger payment question.
-    TFormRegistry::Register(
-        QStringLiteral("TMDIfolio"),
-        {TFormRegistry::NoRoad("Sales when the till's screen option picks the classic folio window")},
-        [](QWidget* parent) -> QWidget* {
-            auto* form = new TMDIfolio(parent);
-            TFolioItem item;
-            item.CallFunction = QStringLiteral("TMDIfolio");
-            item.FolioType = ftSales;
-            item.GuestNumber = -1;
-            if (std::unique_ptr<TFolioXX> controller = TFolioXX::CreateNew(item)) {
-                controller->LoadData();
-                form->SetXX(controller.release());
-                form->DoZoomLines(form);
-            }
-            return form;
-        });
+    // The classic folio window, of a room's, a hall's or an invoice's folio (and of
+    // the day's sale when the till's screen option picks it), and its unprinted
+    // ledger payment question.
+    TFormRegistry::Register(QStringLiteral("TMDIfolio"),
+                            {{"TDlgOpen", "btnEnter", false, "a room's number typed, with the room entry of guests"}},
+                            [](QWidget* parent) -> QWidget* {
+                                auto* form = new TMDIfolio(parent);
+                                TFolioItem item;
+                                item.CallFunction = QStringLiteral("TMDIfolio");
+                                item.FolioType = ftSales;
+                                item.GuestNumber = -1;
+                                if (std::unique_ptr<TFolioXX> controller = TFolioXX::CreateNew(item)) {
+                                    controller->LoadData();
+                                    form->SetXX(controller.release());
+                                    form->DoZoomLines(form);
+                                }
+                                return form;
+                            });
     // The card a folio's ticket ware is loaded on.
     TFormRegistry::Register(
         QStringLiteral("TNTreeCardIssueForm"),

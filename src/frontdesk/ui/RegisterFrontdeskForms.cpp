@@ -166,7 +166,7 @@ void RegisterFrontdeskForms()
     TCheckOutGUI::EarlyCheckoutDialog().Install(&ShowEarlyCheckout);
     TFormRegistry::Register(
         QStringLiteral("TfrmCheckOut"),
-        {{"TFolioSaleTableForm", "ActionCheckout", false, "a room folio of a guest leaving before the departure day"}},
+        {{"TMDIfolio", "aliEarlyPay", false, "the folio of a guest leaving before the departure day"}},
         [](QWidget* AParent) { return new TfrmCheckOut(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmCheckOutDBX"), {{"TformMultiPurposeVendrix", "ActionPreCharge", true}},
                             [](QWidget* AParent) { return new TfrmCheckOutDBX(AParent); });

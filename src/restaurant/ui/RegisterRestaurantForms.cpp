@@ -71,9 +71,9 @@ void RegisterRestaurantForms()
     TFormRegistry::Register(QStringLiteral("TFormCopyTables"),
                             {{"TTablesForm", "Copytablestoperiod1", true, "with the hotel's table booking"}},
                             [](QWidget* parent) -> QWidget* { return new TFormCopyTables(parent); });
-    // The table dialog's picker of open tables and chairs (TfrmTableChair::Picker).
-    TFormRegistry::Register(QStringLiteral("TfrmOpenTC"),
-                            {{"TfrmTableChair", "edNumber", false, "a table number that is in use"}},
+    // The table dialog's picker of open tables and chairs (TfrmTableChair::Picker),
+    // opened by its Open tables/Chairs while a new table's numbers may be typed.
+    TFormRegistry::Register(QStringLiteral("TfrmOpenTC"), {{"TfrmTableChair", "btnOpenTC"}},
                             [](QWidget* parent) -> QWidget* { return new TfrmOpenTC(parent); });
     TFolioClientHost::TTablesCalls calls;
     calls.Make = [](QWidget* AOwner, const TTablesFormRequest& ARequest) -> QWidget* {

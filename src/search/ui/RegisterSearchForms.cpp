@@ -104,10 +104,10 @@ void RegisterSearchForms()
     TFormRegistry::Register(
         QStringLiteral("TfrmSearchCriteriaResVendrix"), {{TFormRegistry::kMainWindow, "ActionReservation"}},
         [](QWidget* AParent) -> QWidget* { return new TfrmSearchCriteriaResVendrix(AParent, ffChange); });
-    TFormRegistry::Register(
-        QStringLiteral("TFormRoomInhouseXP"),
-        {{"TDlgOpen", "sbContinue", false, "a room of several guests, with the room entry of guests"}},
-        [](QWidget* AParent) -> QWidget* { return new TFormRoomInhouseXP(AParent); });
+    TFormRegistry::Register(QStringLiteral("TFormRoomInhouseXP"),
+                            {{"TDlgOpen", "btnEnter", false,
+                              "the number of a room of several guests typed, with the room entry of guests"}},
+                            [](QWidget* AParent) -> QWidget* { return new TFormRoomInhouseXP(AParent); });
     // The result grid is the tables overview's reservation search's (a table line
     // added to a reservation); the till's own search hands its rows to the
     // reservation list: a name typed in My Search, which it shows first, and its

@@ -13,7 +13,10 @@
 
 #include "core/Passwords.h"
 #include "core/ui/FormRegistry.h"
+#include "controls/ui/RCADigital.h"
+#include "controls/ui/SlideToggle.h"
 #include "folio/screens/DeleteTransactionNoteForm.h"
+#include "folio/screens/FolioPreDlg.h"
 #include "folio/screens/TransPieces.h"
 #include "forms/FormOrvanta.h"
 #include "login/ui/FormLogin.h"
@@ -64,12 +67,15 @@ const QStringList kMustOpen{QStringLiteral("TFormExchangeConverter"), QStringLit
                             QStringLiteral("TCardManageSMSTemplateDialog")};
 
 // What the walk types before it presses a step's control, as a person types it:
-// a name of the sample hotel in the window's search field.
+// a name of the sample hotel in the window's search field, or a number on the
+// window's pad in the display of that name (its row chosen first). Opens: the
+// window the step opens, when the control opens several.
 struct TTyped {
     QString Window;
     QString Control;
     QString Field;
     QString Text;
+    QString Opens = {};
 };
 const QList<TTyped> kTyped{
     {QStringLiteral("TfrmSearchCriteriaResVendrix"), QStringLiteral("sbMySearch"), QStringLiteral("edSearchValue"),
@@ -82,12 +88,17 @@ const QList<TTyped> kTyped{
      QStringLiteral("Hansen")},
     {QStringLiteral("TfTransPcs"), QStringLiteral("EditSearch"), QStringLiteral("EditSearch"),
      QStringLiteral("Coffee")},
+    // The room of the guest in house who leaves the day after tomorrow (whose
+    // folio pays and checks out early).
+    {QStringLiteral("TDlgOpen"), QStringLiteral("btnEnter"), QStringLiteral("RCADigitalRoom"), QStringLiteral("107"),
+     QStringLiteral("TMDIfolio")},
 };
 
-const TTyped* TypedAt(const QString& AWindow, const QString& AControl)
+const TTyped* TypedAt(const QString& AWindow, const QString& AControl, const QString& AOpens)
 {
     const auto typed = std::find_if(kTyped.cbegin(), kTyped.cend(), [&](const TTyped& ATyped) {
-        return ATyped.Window == AWindow && ATyped.Control == AControl;
+        return ATyped.Window == AWindow && ATyped.Control == AControl
+               && (ATyped.Opens.isEmpty() || ATyped.Opens == AOpens);
     });
     return typed == kTyped.cend() ? nullptr : &*typed;
 }
@@ -96,8 +107,9 @@ const TTyped* TypedAt(const QString& AWindow, const QString& AControl)
 // presses a step's control, as a person makes it: an entry of a drop-down list
 // chosen (the control is the list), several rows of its list chosen together, or
 // the button at the right of the chosen row's cell in the column of that heading
-// clicked (the control is the list; a mouse's button, which no key works); each
-// for the step to the window it opens.
+// clicked (the control is the list; a mouse's button, which no key works), or
+// the window's switch of that name turned on (clicked, or given the keyboard and
+// Space); each for the step to the window it opens.
 struct TMade {
     QString Window;
     QString Control;
@@ -105,6 +117,7 @@ struct TMade {
     QString Entry = {};
     int Rows = 0;
     QString Column = {};
+    QString Switch = {};
 };
 const QList<TMade> kMade{
     {QStringLiteral("TKunde"), QStringLiteral("ComboBoxOrderBookView"), QStringLiteral("TFrameOrdreBook"),
@@ -122,6 +135,14 @@ const QList<TMade> kMade{
      {},
      0,
      QStringLiteral("Certificates")},
+    // The bar's product search looks for day products: the rooms' are overnight.
+    {QStringLiteral("TfrmSearchCriteriaProduct"),
+     QStringLiteral("sbMySearch"),
+     QStringLiteral("TformSearchResultProduct"),
+     {},
+     0,
+     {},
+     QStringLiteral("cbOvernightProduct")},
 };
 
 const TMade* MadeAt(const QString& AWindow, const QString& AControl, const QString& AOpens)
@@ -135,10 +156,13 @@ const TMade* MadeAt(const QString& AWindow, const QString& AControl, const QStri
 // The steps that need a sale, which the walk makes as the cashier makes it
 // before the road starts: a ware of the bar's first group sold on a sales folio
 // (opened by the road's own Sales), its line chosen where the step works on the
-// chosen line; the X/Z report counts a sale paid in cash and billed. One sale
-// serves the roads that need it, walked one after another; it is taken back
-// (Yes to removing its lines, and a reason) before the next road.
-enum class TSale { LineChosen, Billed, Moved };
+// chosen line; the X/Z report counts a sale paid in cash and billed. A sale on a
+// table's folio is sold on the folio of the bar's table kSaleTable, opened at
+// Tab-Rm with its number typed in Table (and two guests given should it ask).
+// One sale serves the roads that need it, walked one after another; it is taken
+// back (Yes to removing its lines, and a reason) before the next road.
+enum class TSale { LineChosen, Billed, Moved, OnTable };
+constexpr int kSaleTable = 2;
 struct TSaleStep {
     QString Window;
     QString Control;
@@ -150,6 +174,7 @@ const QList<TSaleStep> kSales{
     {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("aliMove2Room"), TSale::Moved},
     {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("aliTransactionDelete"), TSale::LineChosen},
     {QStringLiteral("TCashBoxReportForm"), QStringLiteral("aliPreview"), TSale::Billed},
+    {kMain, QStringLiteral("ActionKitchen"), TSale::OnTable},
 };
 
 // The windows that need a hotel's setting, and the setting the walk gives the
@@ -164,6 +189,8 @@ const QList<TPrepared> kPrepared{
     {QStringLiteral("TTellerReport"), QStringLiteral("a card terminal system on (the card terminal's interface)")},
     {QStringLiteral("TTurnoverPerTimeIntervalFrm"),
      QStringLiteral("the time intervals 06:00-11:00, 11:00-17:00 and 17:00-23:59")},
+    {QStringLiteral("TMDIfolio"), QStringLiteral("the room entry of guests at Tab-Rm (a room's number opens the folio "
+                                                 "of its guest in house)")},
 };
 
 // The windows only the maker's master login opens. The walk gives the
@@ -278,12 +305,15 @@ QString Plain(QString AText)
 
 class WindowPaths : public SampleHotelTill {
 protected:
-    // The whole sample; the cashier may also set the hotel up, the hotel keeps its
+    // The whole sample with its rates; the cashier may also set the hotel up, the hotel keeps its
     // room owners' folios (the owner balance lists them) and shows the customer
     // card's pages of preferences, courses and rooms.
     void BeforeTheTillStarts() override
     {
         SampleHotelTill::BeforeTheTillStarts();
+        // The day colours and the room products with their rates, as the whole
+        // sample has them (the product search finds them).
+        TSampleHotel::WriteRates(sample, hotel);
         GrantTheCashierHotelSetUp();
         THotelSetupTX::SetSettingBool(hsOwnerFolioUpdateEnabled, true, 0);
         // The customer card's pages that the hotel's settings show.
@@ -292,6 +322,7 @@ protected:
         // The settings of kPrepared.
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsCreditCardInterFace, QStringLiteral("1"), 0));
         THotelSetupTX::SetSettingBool(hsTableBookingEnabled, true, 0);
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsTableRoomEntryField, QStringLiteral("2"), 0));
         db.Exec("INSERT INTO TimeInterval (FromTime, ToTime, SortNumber) VALUES ('06:00:00', '11:00:00', 0),"
                 " ('11:00:00', '17:00:00', 1), ('17:00:00', '23:59:00', 2)");
     }
@@ -555,6 +586,75 @@ protected:
         QTest::keyClicks(AField, AText);
     }
 
+    // ADigits typed on the pad of the display's window into ADisplay as a person
+    // types them: the display clicked and the pad's digits clicked, or the arrows
+    // down to its row and the digits typed.
+    void TypeOnPad(QWidget* ADisplay, const QString& ADigits)
+    {
+        QWidget* window = ADisplay->window();
+        if (GetParam() == byMouse) {
+            QTest::mouseClick(ADisplay, Qt::LeftButton, {}, ADisplay->rect().center());
+            for (const QChar digit : ADigits)
+                if (auto* key = window->findChild<QAbstractButton*>(QStringLiteral("sb") + digit))
+                    Click(key);
+            return;
+        }
+        for (int row = 0; row < 3 && window->focusWidget() != ADisplay; ++row)
+            QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Down);
+        for (const QChar digit : ADigits)
+            QTest::keyClick(ADisplay, Qt::Key(Qt::Key_0 + digit.digitValue()));
+    }
+
+    // A pad's number taken as a person takes it: its button (Enter, or OK) clicked,
+    // or Enter typed.
+    void EnterOnPad(QWidget* AWindow, const QString& AButton)
+    {
+        auto* button = AWindow->findChild<QAbstractButton*>(AButton);
+        if (GetParam() == byMouse && button)
+            Click(button);
+        else
+            QTest::keyClick(AWindow->focusWidget() ? AWindow->focusWidget() : AWindow, Qt::Key_Return);
+    }
+
+    // The folio opened at Tab-Rm as the cashier opens one: ANumber typed on its
+    // pad in the display ADisplay (the Table row) and Enter; the guest count a
+    // table's folio asks for as it opens given (two guests) on its pad and
+    // taken. The folio window in front, or none.
+    QPointer<TFolioCommonForm> OpenAtTableRoom(const QString& ADisplay, int ANumber)
+    {
+        auto* tableRoom = Till()->findChild<QAction*>(QStringLiteral("ActionTableRoom"));
+        if (!tableRoom)
+            return {};
+        AtNextDialog([this, ADisplay, ANumber](QWidget* ADialog) {
+            auto* display = ADialog->findChild<QWidget*>(ADisplay);
+            if (!display) {
+                Dismiss(ADialog);
+                return;
+            }
+            AtNextDialog([this](QWidget* ACount) {
+                auto* count = qobject_cast<TFolioPreDlg*>(ACount);
+                if (!count) {
+                    Dismiss(ACount);
+                    return;
+                }
+                FGuestsGiven = true;
+                TypeOnPad(count->rcadGuestCount(), QStringLiteral("2"));
+                EnterOnPad(count, QStringLiteral("btnOK"));
+            });
+            TypeOnPad(display, QString::number(ANumber));
+            EnterOnPad(ADialog, QStringLiteral("btnEnter"));
+        });
+        Press(tableRoom);
+        TFolioCommonForm* folio = nullptr;
+        const bool opened = QTest::qWaitFor(
+            [&] { return !QApplication::activeModalWidget() && (folio = ActiveFolioWindow()) != nullptr; }, 10000);
+        AtNextDialog({});
+        if (!opened)
+            return {};
+        TFolioMX& manager = folio->FolioXX()->FolioMX();
+        return QTest::qWaitFor([&] { return manager.PendingLockProbes() == 0; }) ? folio : nullptr;
+    }
+
     // The first row of the window's list chosen (of AControl when it is the list).
     static int FirstShownColumn(const QAbstractItemView* AView)
     {
@@ -788,18 +888,28 @@ protected:
                 failed(QStringLiteral("no sale could be paid and billed"));
             return;
         }
+        const bool onTable = sale->Sale == TSale::OnTable;
+        if (FSale && FSaleOnTable != onTable)
+            EndTheSale();
         if (!FSale || SoldLines() < 1) {
             EndTheSale();
-            FSale = SellAWare(FSold);
+            FSaleOnTable = onTable;
+            FSale = SellAWare(FSold, onTable);
         }
         if (!FSale) {
-            failed(QStringLiteral("no ware could be sold on a sales folio"));
+            failed(onTable ? QStringLiteral("no ware could be sold on a table's folio")
+                           : QStringLiteral("no ware could be sold on a sales folio"));
             return;
         }
         for (QMdiSubWindow* sub : Till()->MdiArea()->subWindowList())
             if (sub->widget() == FSale)
                 Till()->MdiArea()->setActiveSubWindow(sub);
-        QString made = FSold + QStringLiteral(" sold in Sales");
+        QString made = onTable ? FSold
+                                     + QStringLiteral(
+                                           " sold on the folio of table %1 (Tab-Rm, \"%1\" in Table and Enter%2)")
+                                           .arg(kSaleTable)
+                                           .arg(FGuestsGiven ? QStringLiteral(", \"2\" guests and OK") : QString())
+                               : FSold + QStringLiteral(" sold in Sales");
         if (sale->Sale == TSale::LineChosen) {
             if (!ChooseTheSoldLine()) {
                 failed(QStringLiteral("the sold line could not be chosen"));
@@ -903,12 +1013,14 @@ protected:
         return ALooking.elapsed() < 3000;
     }
 
-    // The first ware of the bar's first group sold on a new sales folio, by the
-    // mouse or by keys, a pieces pad answered with its one piece; the folio, or
-    // none when nothing was sold. AName: the ware's caption.
-    QPointer<TFolioCommonForm> SellAWare(QString& AName)
+    // The first ware of the bar's first group sold on a new sales folio (the
+    // folio of the table kSaleTable), by the mouse or by keys, a pieces pad
+    // answered with its one piece; the folio, or none when nothing was sold.
+    // AName: the ware's caption.
+    QPointer<TFolioCommonForm> SellAWare(QString& AName, bool AOnTable)
     {
-        QPointer<TFolioCommonForm> folio = OpenSalesFolio();
+        QPointer<TFolioCommonForm> folio = AOnTable ? OpenAtTableRoom(QStringLiteral("RCADigitalTable"), kSaleTable)
+                                                    : QPointer<TFolioCommonForm>(OpenSalesFolio());
         if (!folio)
             return {};
         const QList<TColorSpeedButton*> wares = WareButtons();
@@ -1102,20 +1214,27 @@ protected:
                 stop(QStringLiteral("no row to choose in ") + at.Window, !at.Needs.isEmpty());
                 return;
             }
-            if (const TTyped* typed = TypedAt(at.Window, at.Control)) {
-                auto* field = window->findChild<QLineEdit*>(typed->Field);
-                if (!field) {
+            if (const TTyped* typed = TypedAt(at.Window, at.Control, next)) {
+                auto* field = window->findChild<QWidget*>(typed->Field);
+                auto* line = qobject_cast<QLineEdit*>(field);
+                if (!line && !qobject_cast<TRCADigital*>(field)) {
                     stop(QStringLiteral("no field ") + typed->Field + QStringLiteral(" in ") + at.Window, false);
                     return;
                 }
                 walked.Typed.insert(step, u'"' + typed->Text + QStringLiteral("\" in ") + FieldCaption(field));
-                Type(field, typed->Text);
+                if (line)
+                    Type(line, typed->Text);
+                else
+                    TypeOnPad(field, typed->Text);
             }
             QString whyNot;
             if (!Offered(control, whyNot)) {
-                // After the walk's sale the main window's idle pass sets what is
+                // After the walk's sale, for the row chosen and for the window that
+                // came to the front, the main window's idle pass sets what is
                 // offered: a person looks a moment before pressing.
-                if (const TSaleStep* sale = nullptr; SaleStepOf({at}, sale) == 0 && LooksAgain(looking)) {
+                const bool mainsOwn = window != Till() && !window->findChild<QObject*>(at.Control);
+                if (const TSaleStep* sale = nullptr;
+                    (SaleStepOf({at}, sale) == 0 || at.ChosenRow || mainsOwn) && LooksAgain(looking)) {
                     walked.Captions.removeLast();
                     return;
                 }
@@ -1136,6 +1255,29 @@ protected:
                     return;
                 }
                 walked.Typed.insert(step, QStringLiteral("the button in ") + made->Column);
+            }
+            if (made && !made->Switch.isEmpty()) {
+                auto* toggle = window->findChild<TSlideToggle*>(made->Switch);
+                if (!toggle) {
+                    stop(QStringLiteral("no switch ") + made->Switch + QStringLiteral(" in ") + at.Window, false);
+                    return;
+                }
+                const QString before = walked.Typed.value(step);
+                walked.Typed.insert(step, (before.isEmpty() ? QString() : before + QStringLiteral(", "))
+                                              + Plain(toggle->Caption()) + QStringLiteral(" switched on"));
+                if (!toggle->Checked()) {
+                    ShowPagesOf(toggle);
+                    if (GetParam() == byMouse) {
+                        QTest::mouseClick(toggle, Qt::LeftButton, {}, toggle->rect().center());
+                    } else {
+                        toggle->setFocus(Qt::TabFocusReason);
+                        QTest::keyClick(toggle, Qt::Key_Space);
+                    }
+                }
+                if (!toggle->Checked()) {
+                    stop(made->Switch + QStringLiteral(" did not switch on in ") + at.Window, false);
+                    return;
+                }
             }
             if (made && !made->Entry.isEmpty())
                 if (auto* list = qobject_cast<QComboBox*>(control))
@@ -1279,6 +1421,8 @@ protected:
                                  QStringLiteral("TJournalReportFrm"),
                                  QStringLiteral("TformSelectRoom")};
         QMap<QString, TWalked> all;
+        // While a road is mended, WP_ONLY=TClassA,TClassB walks only the roads to
+        // those windows (the windows list then differs from docs/windows.md).
         const QString only = qEnvironmentVariable("WP_ONLY");
         // The roads that share the walk's sale first, one after another.
         QList<TWindowRoad> order = ARoads;
@@ -1317,6 +1461,9 @@ protected:
     // The walk's sale on its folio, shared by the roads that need it, and the
     // ware sold.
     QPointer<TFolioCommonForm> FSale;
+    bool FSaleOnTable = false;
+    // The table's folio asked for its guests as it opened.
+    bool FGuestsGiven = false;
     QString FSold;
     // The paid and billed sale the X/Z report counts is made.
     bool FBilled = false;
