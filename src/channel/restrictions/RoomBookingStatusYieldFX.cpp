@@ -210,6 +210,9 @@ void TRoomBookingStatusYieldFX::OpenBetweenDatesWithYieldColor(TBaseQuery& AQuer
         }
         if (found) {
             for (; next < stored.size() && storedDays[next] == day; ++next) {
+                // The loaded row's original shares its values: let go of it
+                // first, so that setting the day copies none of them.
+                stored[next].Original = {};
                 TRowSetRow row;
                 row.Current = std::move(stored[next].Current);
                 row.Current[ycIndividualDate] = midnight;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdlib>
+#include <cstring>
 #include <libpq-fe.h>
 #include <memory>
 #include <vector>
@@ -116,6 +117,12 @@ bool LoadPostgresRows(QSqlQuery& AQuery, int AColumns, TRowSet& ARows)
     }
     const int count = PQntuples(rows);
     std::vector<TRowSetRow> loaded(static_cast<size_t>(count));
+    // The last time stamp made by hand and its text: a statement that reads a
+    // stamp twice (under a name of its own and as itself), or rows of the same
+    // stamp, take the one made, as a local time costs a time-zone lookup.
+    char stampText[23] = {}; // the plain form is at most 23 characters
+    int stampLength = 0;
+    QDateTime stampMade;
     for (int r = 0; r < count; ++r) {
         // The driver reads the row it stands on.
         if (driver && !AQuery.seek(r))
@@ -149,8 +156,16 @@ bool LoadPostgresRows(QSqlQuery& AQuery, int AColumns, TRowSet& ARows)
                 break;
             }
             case TMade::LocalStamp: {
-                const QDateTime stamp = LocalStamp(text, PQgetlength(rows, r, c));
+                const int length = PQgetlength(rows, r, c);
+                if (stampMade.isValid() && stampLength == length && std::memcmp(stampText, text, size_t(length)) == 0) {
+                    value = QVariant(stampMade);
+                    break;
+                }
+                const QDateTime stamp = LocalStamp(text, length);
                 if (stamp.isValid()) {
+                    std::memcpy(stampText, text, size_t(length)); // valid: at most 23
+                    stampLength = length;
+                    stampMade = stamp;
                     value = QVariant(stamp);
                 } else {
                     if (!AQuery.seek(r))

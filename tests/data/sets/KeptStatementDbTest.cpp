@@ -26,13 +26,16 @@ const char* const kNames[] = {"AT", "AI", "AL", "AR", "AW", "AB", "AY", "AM"};
 const QString kComputed = QStringLiteral(
     "I > 0 AS G, L * 2 AS D, CAST(W AS DATE) AS E, M + 1 AS S, CAST(NULL AS INTEGER) AS N");
 // And on a server, the time stamps it writes otherwise than in their plain form:
-// fractions of one and six digits, a year past 9999, infinity.
+// fractions of one and six digits, a year past 9999, infinity; and the row's
+// stamp read again, and a stamp whose text begins the next one's, each the
+// driver's value of its own text, not the stamp read before it.
 QString Computed()
 {
     if (!TTestDatabase::UsePostgres())
         return kComputed;
     return kComputed
-           + QStringLiteral(", CAST('2026-05-17 12:34:56.5' AS TIMESTAMP) AS F1,"
+           + QStringLiteral(", W AS W2, CAST('2026-05-17 12:34:56' AS TIMESTAMP) AS F0,"
+                            " CAST('2026-05-17 12:34:56.5' AS TIMESTAMP) AS F1,"
                             " CAST('2026-05-17 12:34:56.123456' AS TIMESTAMP) AS F6,"
                             " CAST('10000-01-01 00:00:00' AS TIMESTAMP) AS F10, CAST('infinity' AS TIMESTAMP) AS FI");
 }
