@@ -354,6 +354,13 @@ protected:
     // commit return before the commit is flushed to disk; empty where the engine
     // has no such commit.
     virtual QString UnflushedCommitSQL() const { return QString(); }
+    // The statements of both settings, for the rest of the transaction: its
+    // commit not waiting for the disk and its lock time-out AMs; one statement
+    // where the engine takes both in one.
+    virtual QString UnflushedCommitAndLockTimeOutSQL(int AMs) const
+    {
+        return UnflushedCommitSQL() + QStringLiteral("; ") + TransactionLockTimeOutSQL(AMs);
+    }
     // The statement that sets the lock time-out for the rest of the transaction
     // only; empty where the engine has none.
     virtual QString TransactionLockTimeOutSQL(int AMs) const

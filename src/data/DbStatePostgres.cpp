@@ -106,6 +106,13 @@ protected:
     {
         return QStringLiteral("SET LOCAL lock_timeout = %1").arg(AMs);
     }
+    // As the two SET LOCAL statements do, in one statement for the server.
+    QString UnflushedCommitAndLockTimeOutSQL(int AMs) const override
+    {
+        return QStringLiteral("SELECT set_config('synchronous_commit', 'off', true), set_config('lock_timeout', '%1', "
+                              "true)")
+            .arg(AMs);
+    }
     // Reads what the server sent without waiting: a terminated backend has closed
     // the socket, which marks the connection bad.
     bool ConnectionIsBroken() override

@@ -136,7 +136,7 @@ void TAheadOfUnit::RunWithUnflushedCommit(const std::function<void()>& AWork, TE
         return;
     }
     if (!wait.isEmpty())
-        setting += QStringLiteral("; ") + wait;
+        setting = FState.UnflushedCommitAndLockTimeOutSQL(ALockTimeOut);
     const QString name = FState.ClassName();
     // A lost connection is opened again before the transaction begins.
     FState.Database();

@@ -261,7 +261,9 @@ bool TSeriesRowsFX::DrawWithCommit(int AHotel, int ADepartment, TDrawWrite& AWri
     TDbState* state = &FState;
     FState.SendWithCommit(QStringLiteral("the draw of %1").arg(FName),
                           DrawWithCommitSQL(AHotel, ADepartment, AWrite.FWrite), std::move(params),
-                          [state](const QVariantList& ARow) {
+                          [state, drawn = AWrite.FDrawn](const QVariantList& ARow) {
+                              if (drawn)
+                                  drawn(ARow.value(0).toInt() - 1);
                               if (SeriesDoubles(ARow.value(0).toInt() - 1, 1) || state->StatisticsBehind())
                                   state->AfterCommit([state] { state->CatchUpStatistics(); });
                           });

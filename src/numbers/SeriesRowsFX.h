@@ -100,6 +100,9 @@ public:
         TDrawWrite(const TDrawWrite&) = delete;
         TDrawWrite& operator=(const TDrawWrite&) = delete;
         bool Written() const { return FWritten; }
+        // ADrawn gets the number a draw sent with the commit wrote, once the unit
+        // is committed (DrawWithCommit); a unit rolled back calls it never.
+        void OnDrawnWithCommit(std::function<void(int ANumber)> ADrawn) { FDrawn = std::move(ADrawn); }
 
     private:
         friend class TSeriesRowsFX;
@@ -107,6 +110,7 @@ public:
         QString FSeries;
         QString FWrite;
         QList<std::pair<QString, QVariant>> FParams;
+        std::function<void(int)> FDrawn;
         bool FWritten = false;
         TDrawWrite* FBefore;
     };

@@ -331,12 +331,48 @@ int TReceiptMX::InsertReceiptRow(TIdentityType AIdentityType, int ALoginDepartme
     row.SetReceiptType(ReceiptTypeOf(AIdentityType));
     if (AIdentityType != idtPrebill)
         row.SetCancelDate(FCreatedDate);
+    FMadeRow = std::make_shared<TMadeRow>();
+    receipt.ReturnInsertedRow();
     receipt.ExecSQL();
     qint64 key = 0;
     if (!receipt.GetIdentity(key) || key < 1)
         throw EOrvantaException(ClassName(), QStringLiteral("MakeReceipt"), QStringLiteral("The receipt got no key"));
     row.SetPkInvoice(static_cast<int>(key));
+    FMadeRow->Key = static_cast<int>(key);
+    FMadeRow->Row = receipt.InsertedRow();
     return static_cast<int>(key);
+}
+
+void TReceiptMX::NumberMadeRow(TMadeRow& AMade, int ABill, int AInvoice, int ANumber)
+{
+    const auto at = [&AMade](QLatin1String AName) -> QVariant* {
+        for (auto& [name, value] : AMade.Row)
+            if (name.compare(AName, Qt::CaseInsensitive) == 0)
+                return &value;
+        return nullptr;
+    };
+    QVariant* bill = at(QLatin1String("BillNumber"));
+    QVariant* invoice = at(QLatin1String("InvoiceNumber"));
+    QVariant* receipt = at(QLatin1String("ReceiptNumber"));
+    AMade.Numbered = false;
+    // The insert wrote the receipt's number 0: a number is typed as the engine
+    // gives that column, and a number not drawn is NULL as the engine gives one.
+    if (!bill || !invoice || !receipt || receipt->isNull())
+        return;
+    const QMetaType type = receipt->metaType();
+    const auto number = [&type](QVariant& AValue, int AValueNumber) {
+        if (AValueNumber <= 0) {
+            if (!AValue.isNull())
+                AValue = QVariant(AValue.metaType());
+            return true;
+        }
+        QVariant made(AValueNumber);
+        if (!made.convert(type))
+            return false;
+        AValue = made;
+        return true;
+    };
+    AMade.Numbered = number(*bill, ABill) && number(*invoice, AInvoice) && (ANumber <= 0 || number(*receipt, ANumber));
 }
 
 void TReceiptMX::DrawReceiptNumbers(TIdentityType AIdentityType, int AHotelCustomerNumber, int ALoginDepartmentPk,
@@ -356,6 +392,12 @@ void TReceiptMX::DrawReceiptNumbers(TIdentityType AIdentityType, int AHotelCusto
     if (AIdentityType == idtBill) {
         write.emplace(receipt.State(), TIdentityTypes::SeriesName(idtBill), TReceiptFX::BillNumbersByDrawSQL(),
                       QList<std::pair<QString, QVariant>>{{QStringLiteral(":wPkInvoice"), APkInvoice}});
+        // The draw sent with the commit writes the bill number as the receipt's
+        // number, and no invoice number.
+        write->OnDrawnWithCommit([made = FMadeRow, APkInvoice](int ANumber) {
+            if (made->Key == APkInvoice)
+                NumberMadeRow(*made, ANumber, 0, ANumber);
+        });
         if (NumbersWithCommit
             && TSeriesRowsFX(*receipt.State(), TIdentityTypes::SeriesName(idtBill))
                    .DrawWithCommit(AHotelCustomerNumber, ALoginDepartmentPk, *write))
@@ -386,6 +428,8 @@ void TReceiptMX::DrawReceiptNumbers(TIdentityType AIdentityType, int AHotelCusto
     }
     if (!write || !write->Written())
         receipt.SetNumbers(APkInvoice, bill, invoice, number);
+    if (FMadeRow->Key == APkInvoice)
+        NumberMadeRow(*FMadeRow, bill, invoice, number);
     TInvoiceAccess& row = receipt.Properties();
     if (bill > 0)
         row.SetBillNumber(bill);
@@ -450,8 +494,10 @@ bool TReceiptMX::MakeReceipt(TIdentityType AIdentityType, int ALoginUserId, bool
         TReceiptFX::RemoveUnnumbered(state, key);
         return noLine();
     }
-    if (!PictureFileName.isEmpty())
+    if (!PictureFileName.isEmpty()) {
         Receipt().UpdatePicture(key, PictureFileName);
+        FMadeRow = std::make_shared<TMadeRow>(); // the row holds no picture
+    }
     DrawReceiptNumbers(AIdentityType, Folio->Properties().HotelCustomerNumber(), department, key);
     Receipt().Select4Receipt(false);
     Receipt().Properties().SetPkInvoice(key);

@@ -378,6 +378,19 @@ private:
     QStringList FAttachmentList;
     QString FPrinterNameX;
     QDateTime FCreatedDate;
+    // The row the bill's insert gave back; once its numbers are known (drawn in
+    // process, or written by the draw sent with the commit) it is the row a read
+    // of the bill gives, and the output opens on it (InitReceipt) instead of
+    // reading it again. Shared with the commit's answer, which may come after a
+    // later bill began.
+    struct TMadeRow {
+        int Key = 0;
+        QList<std::pair<QString, QVariant>> Row;
+        bool Numbered = false;
+    };
+    std::shared_ptr<TMadeRow> FMadeRow = std::make_shared<TMadeRow>();
+    // The made row with the numbers ABill, AInvoice and ANumber (0: none).
+    static void NumberMadeRow(TMadeRow& AMade, int ABill, int AInvoice, int ANumber);
     TYesNo FCorrectionRuleMet = ynUndefined;
     TYesNo FEInvoiceWithAttachment = ynUndefined;
     bool FGiftCertificateRun = false;

@@ -112,6 +112,9 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
             AReceipt->Params().Set(QStringLiteral("PkInvoice"), std::max(key, 0));
         } else if (key > 0) {
             AReceipt->Properties().SetPkInvoice(key);
+            // The bill made last opens on the row its insert and its numbers gave.
+            if (AReceipt == FReceipt.get() && FMadeRow->Numbered && FMadeRow->Key == key)
+                AReceipt->SetKnownRow(std::exchange(FMadeRow, std::make_shared<TMadeRow>())->Row);
         }
         AReceipt->Open();
     }
@@ -153,12 +156,15 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
     rows.First();
     BuildVatLines();
 
-    // The folio's wares give their PLU number, note and external number.
+    // The wares give their PLU number, note and external number: read with the
+    // lines where the content has them, else from the folio's wares.
+    const bool wareTexts = Has(rows, "PLUNumber") && Has(rows, "WareNote") && Has(rows, "ExternalWareNumber");
     TWareFX& folioWares = TWareFX::GetOnFolio();
-    folioWares.Close();
-    folioWares.SetAsInteger(QStringLiteral("FolioNumber"), folioId);
-    folioWares.Open();
-    TDataSet& onFolio = folioWares.ActiveDataset();
+    if (!wareTexts) {
+        folioWares.Close();
+        folioWares.SetAsInteger(QStringLiteral("FolioNumber"), folioId);
+        folioWares.Open();
+    }
     TDataSet& paymentWares = TWareFX::SharedPaymentInclDeleted().ActiveDataset();
     TReceiptLayoutFX& layouts = TReceiptLayoutFX::Shared();
     const bool specifiedLayout = layouts.FindById(layout) && layouts.FieldByName(QStringLiteral("Kind")).toInt() == 1;
@@ -219,7 +225,12 @@ bool TReceiptMX::InitReceipt(TReceiptFX* AReceipt, const TCardTextHook& ACardTex
             wares.SetFieldByName(QStringLiteral("Payment"), int(payment));
             Put(wares, QStringLiteral("Department"), rows, QStringLiteral("Department"));
             wares.SetFieldByName(QStringLiteral("Text"), text);
-            if (onFolio.Locate(QStringLiteral("WareNumber"), {wareNumber})) {
+            if (wareTexts) {
+                Put(wares, QStringLiteral("PluNumber"), rows, QStringLiteral("PLUNumber"));
+                Put(wares, QStringLiteral("Description"), rows, QStringLiteral("WareNote"));
+                Put(wares, QStringLiteral("ExternalWareNumber"), rows, QStringLiteral("ExternalWareNumber"));
+            } else if (TDataSet& onFolio = folioWares.ActiveDataset();
+                       onFolio.Locate(QStringLiteral("WareNumber"), {wareNumber})) {
                 Put(wares, QStringLiteral("PluNumber"), onFolio, QStringLiteral("PLUNumber"));
                 Put(wares, QStringLiteral("Description"), onFolio, QStringLiteral("Note"));
                 Put(wares, QStringLiteral("ExternalWareNumber"), onFolio, QStringLiteral("ExternalWareNumber"));

@@ -366,6 +366,13 @@ void TLeaseService::Release(const QString& AKind, const QString& AKey, const QSt
     });
 }
 
+void TLeaseService::ReleaseIn(TDbState* AState, const QString& AKind, const QString& AKey, const QString& AToken,
+                              const TLeaseWork& AWithin)
+{
+    if (TObjectLockFX(AState).Delete(AKind, AKey, AToken) && AWithin)
+        AWithin(AState);
+}
+
 TLeaseHolder TLeaseService::Holder(const QString& AKind, const QString& AKey, TDbState* AState)
 {
     const std::optional<TObjectLockRow> row = TObjectLockFX(AState).SelectLease(AKind, AKey);
@@ -418,6 +425,22 @@ void TLease::Release()
         TLeaseKeeper::Instance().Remove(entry.get());
         TLeaseService::Release(entry->Kind, entry->Key, entry->Token, entry->OnRelease);
     });
+}
+
+bool TLease::ReleaseIn(TDbState* AState)
+{
+    if (!FEntry || !AState || AState->Dialect().InProcess() || !AState->InTransaction())
+        return false;
+    std::shared_ptr<TEntry> entry = std::move(FEntry);
+    TLeaseKeeper::Instance().Remove(entry.get());
+    try {
+        TLeaseService::ReleaseIn(AState, entry->Kind, entry->Key, entry->Token, entry->OnRelease);
+    } catch (...) {
+        TLeaseKeeper::Instance().Add(entry);
+        FEntry = std::move(entry);
+        throw;
+    }
+    return true;
 }
 
 bool TLease::Held() const

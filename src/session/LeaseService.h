@@ -84,6 +84,10 @@ public:
     // of work.
     static void Release(const QString& AKind, const QString& AKey, const QString& AToken,
                         const TLeaseWork& AWithin = {});
+    // The same inside the work AState has open, which commits it: the delete
+    // goes with that work's other statements.
+    static void ReleaseIn(TDbState* AState, const QString& AKind, const QString& AKey, const QString& AToken,
+                          const TLeaseWork& AWithin = {});
     // Who holds the lease, by one read of its row on AState (never waiting for a
     // writer when AState has no transaction open) and the holder's liveness; Held
     // is false when the lease is free.
@@ -109,6 +113,10 @@ public:
               const TLeaseWork& AOnRelease = {});
     // Lets go at once; nothing happens when not held.
     void Release();
+    // Lets go inside the work a server's AState has open, committed with it (a
+    // failed statement leaves the lease held); false, and nothing done, when not
+    // held, in process, or with nothing open.
+    bool ReleaseIn(TDbState* AState);
     // Taken and not found taken over by the renewal since.
     bool Held() const;
     // Who held the lease when the last take was refused.

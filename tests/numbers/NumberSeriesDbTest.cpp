@@ -548,8 +548,9 @@ TEST_F(NumberSeries, ADrawAheadOfTheUnitCommitsUnflushedAndTheUnitsOwnCommitStil
         // the draw's own transaction only.
         const QStringList sent = unit->SentStatements.mid(unit->SentStatements.size() - 3);
         ASSERT_EQ(sent.size(), 3) << unit->SentStatements.join('\n').toStdString();
-        EXPECT_TRUE(sent[0].endsWith("BeginAhead*/BEGIN; SET LOCAL synchronous_commit = off; SET LOCAL lock_timeout = "
-                                     + QString::number(TIdentityFX::ReservedLockTimeOut())))
+        EXPECT_TRUE(sent[0].endsWith("BeginAhead*/BEGIN; SELECT set_config('synchronous_commit', 'off', true),"
+                                     " set_config('lock_timeout', '"
+                                     + QString::number(TIdentityFX::ReservedLockTimeOut()) + "', true)"))
             << sent[0].toStdString();
         EXPECT_TRUE(sent[1].contains("TSeriesRowsFX.Draw")) << sent[1].toStdString();
         EXPECT_TRUE(sent[2].endsWith("CommitAhead*/COMMIT"));

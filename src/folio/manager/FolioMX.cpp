@@ -394,10 +394,10 @@ TFolioFX& TFolioMX::LockQuery()
     return *FFolioLock;
 }
 
-void TFolioMX::LockFolioStart(int AFolioNumber)
+void TFolioMX::LockFolioStart(int AFolioNumber, bool AKnownFree)
 {
     LockEntrySet.Include(leFolio);
-    auto thread = std::make_unique<TFolioLockThread>(AFolioNumber);
+    auto thread = std::make_unique<TFolioLockThread>(AFolioNumber, AKnownFree);
     TFolioLockThread* probe = thread.get();
     QObject::connect(
         probe, &TFolioLockThread::Probed, FLockContext.get(),
@@ -496,10 +496,13 @@ bool TFolioMX::RefreshData()
         return false;
     }
     DoAfterRefreshData();
+    // A folio this window made a moment ago is held by nobody else: only this
+    // window knows its number.
+    const bool made = FMadeFolio == folio;
     RefreshTransaction();
     // A folio not held yet is probed again: it may have been let go meanwhile.
     if (!(FFolioLock && FLockedFolio == folio && FFolioLock->Locked(folio)))
-        LockFolioStart(folio);
+        LockFolioStart(folio, made);
     return !FolioLocked();
 }
 
@@ -564,7 +567,13 @@ void TFolioMX::RuoClose()
     state->BeginTransOnFirstStatement();
     try {
         TAheadOfUnit ahead(*state);
-        ahead.RunWithUnflushedCommit([this] { RuoCloseUses(); });
+        ahead.RunWithUnflushedCommit([this, state] {
+            RuoCloseUses();
+            // A window closing without a checkout lets go of its folio's lease
+            // with its uses, in their transaction.
+            if (!OnCheckout && FFolioLock && FLockedFolio > 0 && FFolioLock->UnlockIn(FLockedFolio, state))
+                FLockedFolio = 0;
+        });
     } catch (...) {
         try {
             state->RollBack();

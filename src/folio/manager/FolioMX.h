@@ -137,7 +137,9 @@ public:
     // ---- Locking -----------------------------------------------------------
     // Marks the folio read only and probes it in the background; once the probe
     // finds it free the lease is taken (LockFolio). OnLock fires after the probe.
-    void LockFolioStart(int AFolioNumber);
+    // AKnownFree: a folio nobody else can hold yet (made by this window), whose
+    // probe answers free without reading its lease.
+    void LockFolioStart(int AFolioNumber, bool AKnownFree = false);
     bool LockFolio(int AFolioNumber);
     // Probes not answered yet.
     int PendingLockProbes() const { return static_cast<int>(FLockThreads.size()); }

@@ -66,7 +66,10 @@ int GetTransactions(TDbState& AState, TProcParams& AParams)
                          ResultField("ExchangeRate", ftFloat),
                          ResultField("CurrencyCode", ftString, 3),
                          ResultField("ProductWareLinkNumber", ftInteger),
-                         ResultField("ProductNumber", ftInteger)});
+                         ResultField("ProductNumber", ftInteger),
+                         ResultField("PLUNumber", ftString, 15),
+                         ResultField("WareNote", ftString, 8000),
+                         ResultField("ExternalWareNumber", ftString, 50)});
     }
     TCurrency saldo;
     // Each column's position is found once: every line reads some seventeen of
@@ -85,7 +88,8 @@ int GetTransactions(TDbState& AState, TProcParams& AParams)
               cDepartment = column("Department"), cText = column("BillText"), cNote = column("Note"),
               cRate = column("ExchangeRate"), cCurrency = column("CurrencyCode"),
               cProductWareLink = column("ProductWareLinkNumber"), cProduct = column("ProductNumber"),
-              cTransferredFrom = column("TransferredFrom");
+              cTransferredFrom = column("TransferredFrom"), cPlu = column("PLUNumber"), cWareNote = column("WareNote"),
+              cExternalWare = column("ExternalWareNumber");
     const auto value = [&](int AColumn) { return query.FieldValue(AColumn); };
     // The two times are read by the query's own conversion, under names made
     // once, which the set then finds at once.
@@ -129,7 +133,10 @@ int GetTransactions(TDbState& AState, TProcParams& AParams)
                        value(cRate),
                        value(cCurrency),
                        value(cProductWareLink),
-                       value(cProduct)});
+                       value(cProduct),
+                       value(cPlu),
+                       value(cWareNote),
+                       value(cExternalWare)});
     }
     AParams.ParamByName(QStringLiteral("Saldo")).Value = QVariant::fromValue(saldo);
     if (rows) {

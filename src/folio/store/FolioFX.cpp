@@ -45,6 +45,15 @@ void TFolioFX::Unlock(int AFolioNumber)
     FLeases.erase(AFolioNumber);
 }
 
+bool TFolioFX::UnlockIn(int AFolioNumber, TDbState* AState)
+{
+    const auto lease = FLeases.find(AFolioNumber);
+    if (lease == FLeases.end() || !lease->second->ReleaseIn(AState))
+        return false;
+    FLeases.erase(lease);
+    return true;
+}
+
 bool TFolioFX::Locked(int AFolioNumber) const
 {
     const auto lease = FLeases.find(AFolioNumber);

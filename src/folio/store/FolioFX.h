@@ -46,6 +46,9 @@ public:
     bool TakeLease(int AFolioNumber, const TLeaseOwner& AOwner = TLeaseOwner::Current());
     // Lets go of the folio's lease at once.
     void Unlock(int AFolioNumber);
+    // Lets go of the folio's lease inside the work a server's AState has open
+    // (TLease::ReleaseIn); false, still held, where it cannot.
+    bool UnlockIn(int AFolioNumber, TDbState* AState);
     // Whether this query holds the folio's lease (taken and not taken over since).
     bool Locked(int AFolioNumber) const;
     // Who held the folio when the last Lock was refused.

@@ -6,7 +6,8 @@
 
 namespace vendrix {
 
-TFolioLockThread::TFolioLockThread(int AFolioNumber, QObject* AParent) : QObject(AParent), FFolioNumber(AFolioNumber)
+TFolioLockThread::TFolioLockThread(int AFolioNumber, bool AKnownFree, QObject* AParent)
+    : QObject(AParent), FFolioNumber(AFolioNumber), FKnownFree(AKnownFree)
 {
     qRegisterMetaType<TLeaseHolder>();
     qRegisterMetaType<TYesNo>();
@@ -26,7 +27,9 @@ void TFolioLockThread::Probe()
         // Outside any transaction on the thread's read-only state: on SQLite a
         // writer's transaction would wait for others, and a server connection of
         // the probe's own would cost a login for every folio opened.
-        holder = TLeaseService::Holder(TFolioFX::LockKind(), QString::number(FFolioNumber), TXState::GetDefaultState());
+        if (!FKnownFree)
+            holder = TLeaseService::Holder(TFolioFX::LockKind(), QString::number(FFolioNumber),
+                                           TXState::GetDefaultState());
         failed = false;
     } catch (const std::exception& e) {
         // An unanswered probe counts as locked: the till then opens the folio read only.

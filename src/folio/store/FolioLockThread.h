@@ -20,7 +20,9 @@ namespace vendrix {
 class TFolioLockThread : public QObject {
     Q_OBJECT
 public:
-    explicit TFolioLockThread(int AFolioNumber, QObject* AParent = nullptr);
+    // AKnownFree: the folio was made a moment ago by the one who asks, so nobody
+    // else can hold it; the probe then answers free without reading.
+    explicit TFolioLockThread(int AFolioNumber, bool AKnownFree = false, QObject* AParent = nullptr);
 
     // The probe runs when the thread's events are next handled; none runs after
     // this object went.
@@ -42,6 +44,7 @@ private:
     void Probe();
 
     const int FFolioNumber;
+    const bool FKnownFree;
     TYesNo FLocked = ynUndefined;
     TLeaseHolder FHolder;
     bool FFailed = false;

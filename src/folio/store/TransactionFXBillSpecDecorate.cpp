@@ -503,6 +503,8 @@ void TTransactionFX::SelectForReceiptContent(bool AReceiptSql)
                        " INNER JOIN Currency CU ON CU.PK_Currency = CX.FK_Currency"
                        " WHERE CO.FK_OldCountry = TR.CurrencyNumber) AS CurrencyCode,"
                        " TR.ProductWareLinkNumber, TR.ProductNumber,"
+                       // The ware's own texts the bill prints beside the line.
+                       " W.PLUNumber, W.Note AS WareNote, W.ExternalWareNumber,"
                        // The folio a transfer line came from, on the folio it came to: the
                        // receiving line of the posting (or its moved copy, which keeps the
                        // posting's number and its side) is the second of the transfer's link.

@@ -7,6 +7,7 @@
 
 #include "ReceiptWritingFixture.h"
 #include "data/Observer.h"
+#include "data/sets/BaseQuery.h"
 #include "data/sets/StatementRecording.h"
 #include "folio/LeasePeer.h"
 
@@ -263,6 +264,143 @@ TEST_F(ReceiptWriting, TheNextBillReadsNoneOfTheHotelsDataAndPrintsTheSame)
     for (const char* read :
          {"TCustomerFX.CreateSQL", "TEANFX.CreateSQL", "TCountryFX.CreateSQL", "TMailAddressesFX.CreateSQL"})
         EXPECT_EQ(reads.at(1).value(QLatin1String(read)), 0) << read;
+}
+
+// A bill's output opens on the row its insert gave back with the numbers its
+// draw wrote (on a server in the message that commits the unit, in process by
+// its own write): the row is the one a read of the stored bill gives (every
+// column, with the same types), and once the connection knows that read's
+// columns the bill is not read again. The ware's PLU number, note and external
+// number come with the bill's lines, not from a read of the folio's wares.
+TEST_F(ReceiptWriting, ABillIsPutOutOnTheRowItsInsertAndNumbersGaveWithItsWaresTextsReadWithItsLines)
+{
+    db.Exec("UPDATE Ware SET PLUNumber = '4711', Note = 'Pale ale, 33 cl', ExternalWareNumber = 'EXT-9'"
+            " WHERE WareNumber = 1");
+    QList<QMap<QString, QVariant>> headers;
+    for (int sale = 0; sale < 2; ++sale) {
+        SCOPED_TRACE(sale);
+        std::unique_ptr<TFolioXX> controller = PaidSale();
+        ASSERT_TRUE(controller);
+        std::unique_ptr<TBaseQuery> stored;
+        QMap<QString, QVariant> ware;
+        QMap<QString, QVariant> header;
+        controller->OnReceiptWrite = [&](TFolioXX* sender, bool& result) {
+            TReceiptMX& receipt = *sender->ReceiptMX();
+            // The committed row as a read gives it, before the output changes it.
+            stored = std::make_unique<TBaseQuery>(sender->State());
+            stored->SetCommand(QStringLiteral("/*ReceiptWriting.StoredBill*/SELECT I.* FROM Invoice I"
+                                              " WHERE I.PkInvoice = :PkInvoice"));
+            stored->CommandParams().Set(QStringLiteral("PkInvoice"), receipt.Receipt().CurrentPkInvoice());
+            stored->Open();
+            result = Output.DoReceiptWrite(receipt);
+            TBasicClient& wares = receipt.WareCD();
+            for (wares.First(); !wares.Eof(); wares.Next()) {
+                if (wares.FieldByName(QStringLiteral("WareNumber")).toInt() != kBeer)
+                    continue;
+                for (const char* field : {"PluNumber", "Description", "ExternalWareNumber"})
+                    ware.insert(QLatin1String(field), wares.FieldByName(QLatin1String(field)));
+            }
+        };
+        // The bill's export sees the header the output printed from the row.
+        TReceiptMX::SetOnBillExport([&](TReceiptMX* ASender) {
+            TBasicClient& bill = ASender->BillCD();
+            for (int i = 0; i < bill.FieldCount(); ++i)
+                header.insert(bill.FieldDefs(i).Name, bill.FieldValue(i));
+        });
+        QStringList sent;
+        const QMap<QString, int> named = BilledCountingStatements(*controller, sent);
+        ASSERT_EQ(Bills().split('\n').value(sale),
+                  QStringLiteral("%1 valid 5 fiscal %2").arg(500 + sale).arg(41 + sale));
+        ASSERT_TRUE(stored && stored->Active() && !stored->IsEmpty()) << "the bill was put out";
+        // The header names the stored bill.
+        EXPECT_EQ(header.value(QStringLiteral("Bill")).toInt(),
+                  stored->FieldByName(QStringLiteral("BillNumber")).toInt());
+        EXPECT_EQ(header.value(QStringLiteral("ReceiptNumber")).toInt(),
+                  stored->FieldByName(QStringLiteral("ReceiptNumber")).toInt());
+        EXPECT_EQ(header.value(QStringLiteral("PkInvoice")).toInt(),
+                  stored->FieldByName(QStringLiteral("PkInvoice")).toInt());
+        headers << header;
+        EXPECT_EQ(stored->FieldByName(QStringLiteral("BillNumber")).toInt(), 500 + sale);
+        EXPECT_TRUE(stored->IsNull(QStringLiteral("InvoiceNumber")));
+        if (sale == 1) {
+            EXPECT_EQ(named.value(QStringLiteral("TReceiptFX.Select4Receipt")), 0) << sent.join('\n').toStdString();
+        }
+        EXPECT_EQ(named.value(QStringLiteral("TWareFX.SelectOnFolio")), 0);
+        EXPECT_EQ(ware.value(QStringLiteral("PluNumber")).toString(), QStringLiteral("4711"));
+        EXPECT_EQ(ware.value(QStringLiteral("Description")).toString(), QStringLiteral("Pale ale, 33 cl"));
+        EXPECT_EQ(ware.value(QStringLiteral("ExternalWareNumber")).toString(), QStringLiteral("EXT-9"));
+        controller->CloseFinally();
+    }
+    // The bill put out on the known row prints as the one put out on a read,
+    // but for what names each sale.
+    ASSERT_EQ(headers.size(), 2);
+    const QStringList ofEachSale{QStringLiteral("Bill"),        QStringLiteral("ReceiptNumber"),
+                                 QStringLiteral("PkInvoice"),   QStringLiteral("CashId"),
+                                 QStringLiteral("CashPayment"), QStringLiteral("MailFileName"),
+                                 QStringLiteral("MailSubject"), QStringLiteral("Now")};
+    EXPECT_EQ(headers.at(1).keys(), headers.at(0).keys());
+    for (auto field = headers.at(0).cbegin(); field != headers.at(0).cend(); ++field) {
+        if (ofEachSale.contains(field.key()))
+            continue;
+        const QVariant second = headers.at(1).value(field.key());
+        EXPECT_EQ(second, field.value()) << field.key().toStdString();
+        EXPECT_EQ(second.metaType(), field.value().metaType()) << field.key().toStdString();
+    }
+}
+
+// A sale's window leases the folio it made without a probe's read first (only
+// it knows the number), and closing it lets go of the lease with its uses: on a
+// server in their transaction, not in a unit of its own. Another till can then
+// take the folio, and the close's use is recorded.
+TEST_F(ReceiptWriting, ASalesWindowLeasesItsNewFolioWithoutAProbeAndLetsGoWithItsUsesOnClosing)
+{
+    // The fixture numbered its folios itself; the server's numbering starts after them.
+    if (TTestDatabase::UsePostgres())
+        db.Exec("SELECT setval(pg_get_serial_sequence('folios', 'folionumber'), (SELECT MAX(FolioNumber) FROM "
+                "Folios))");
+    Fiscal();
+    QStringList sent;
+    RecordStatementsOnThisThread(&sent);
+    std::unique_ptr<TFolioXX> controller = Controller(Item(ftSales, 0, -1, 0));
+    RecordStatementsOnThisThread(nullptr);
+    ASSERT_TRUE(controller);
+    TFolioMX& manager = controller->FolioMX();
+    const int folio = manager.FolioId();
+    ASSERT_GT(folio, 1) << "a new folio";
+    SoldAndPaidInCash(*controller);
+    controller->OnReceiptWrite = [this](TFolioXX* sender, bool& result) {
+        result = Output.DoReceiptWrite(*sender->ReceiptMX());
+    };
+    EXPECT_EQ(Named(sent).value(QStringLiteral("TObjectLockFX.SelectLease")), 0) << sent.join('\n').toStdString();
+    EXPECT_FALSE(manager.FolioLocked()) << "the window holds its folio";
+    TFolioFX other;
+    EXPECT_FALSE(other.TakeLease(folio, TLeaseOwner::Current())) << "held";
+    // Billed as a till does it: the bill, then its final step, and the window closes.
+    manager.SetFolioAction(faBill);
+    controller->ExecuteFolioAction();
+    ASSERT_EQ(manager.FolioActionOngoing(), faBillFinal);
+    ASSERT_TRUE(controller->BillWriteFinal(false));
+    ASSERT_EQ(Bills().split('\n').last(), QStringLiteral("500 valid 5 fiscal 41"));
+    const auto uses = [&] {
+        return Scalar(QStringLiteral("SELECT COUNT(*) FROM RecentlyUsedObjects WHERE ObjectNumber = %1 AND"
+                                     " ObjectTypeNumber = %2")
+                          .arg(folio)
+                          .arg(int(RecentInvoice)));
+    };
+    const int usesBefore = uses();
+
+    TDbState* state = controller->State();
+    ASSERT_NE(state, nullptr);
+    state->RecordStatements = true;
+    state->SentStatements.clear();
+    controller->CloseFinally();
+    state->RecordStatements = false;
+    for (const QString& alone : std::as_const(state->SentStatements))
+        EXPECT_FALSE(TTestDatabase::UsePostgres() && alone.contains(QLatin1String("TObjectLockFX")))
+            << "a unit of its own: " << alone.toStdString();
+    EXPECT_GT(uses(), usesBefore) << "the close's use is recorded";
+    EXPECT_TRUE(other.TakeLease(folio, TLeaseOwner::Current())) << "let go";
+    other.Unlock(folio);
 }
 
 TEST_F(ReceiptWriting, ARefusedApprovalLeavesTheBillCancelledAndTheBalanceAsBeforeThePayment)
