@@ -222,6 +222,10 @@ void WriteCustomers(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWrit
             QStringLiteral("%1, %2").arg(QString::fromUtf8(guest.LastName), QString::fromUtf8(guest.FirstName)),
             AWritten.Guests.last(), QString::number(ctGuest), 0);
     }
+    // Before them the hotel's own card, which the receptionist opened to set up its
+    // sales channels.
+    TRecentlyUsedObjectFX::Add(state, recentCustomers, ABar.UserIDNumber, now, QStringLiteral("Hotel"),
+                               ABar.HotelCustomerNumber, QString::number(ctHotelKind), 0);
     AWritten.BonusCustomer = AddCustomer(state, {ctGuest, "Ola", "Nordmann", "Oslo"}, ABar.HotelNumber);
     work.Commit();
     // The points are given as the customer card gives them, in a unit of their own.
