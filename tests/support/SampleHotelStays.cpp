@@ -215,6 +215,10 @@ void WriteCustomers(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWrit
     // The guests are the customers the cashier looked up last, which the customer
     // search lists first, the last guest first.
     const QDateTime now = QDateTime::currentDateTime();
+    // Before them the hotel's own card, which the cashier opened to set up its sales
+    // channels (the list is in the order of writing).
+    TRecentlyUsedObjectFX::Add(state, recentCustomers, ABar.UserIDNumber, now, QStringLiteral("Hotel"),
+                               ABar.HotelCustomerNumber, QString::number(ctHotelKind), 0);
     for (const TSampleCustomer& guest : guests) {
         AWritten.Guests << AddCustomer(state, guest, ABar.HotelNumber);
         TRecentlyUsedObjectFX::Add(
@@ -222,10 +226,6 @@ void WriteCustomers(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWrit
             QStringLiteral("%1, %2").arg(QString::fromUtf8(guest.LastName), QString::fromUtf8(guest.FirstName)),
             AWritten.Guests.last(), QString::number(ctGuest), 0);
     }
-    // Before them the hotel's own card, which the receptionist opened to set up its
-    // sales channels.
-    TRecentlyUsedObjectFX::Add(state, recentCustomers, ABar.UserIDNumber, now, QStringLiteral("Hotel"),
-                               ABar.HotelCustomerNumber, QString::number(ctHotelKind), 0);
     AWritten.BonusCustomer = AddCustomer(state, {ctGuest, "Ola", "Nordmann", "Oslo"}, ABar.HotelNumber);
     work.Commit();
     // The points are given as the customer card gives them, in a unit of their own.
