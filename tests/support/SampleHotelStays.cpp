@@ -215,6 +215,10 @@ void WriteCustomers(const TSampleHotel::TWritten& ABar, TSampleHotel::TStaysWrit
     // The guests are the customers the cashier looked up last, which the customer
     // search lists first, the last guest first.
     const QDateTime now = QDateTime::currentDateTime();
+    // Before them the hotel's own card, which the cashier opened to set up its sales
+    // channels (the list is in the order of writing).
+    TRecentlyUsedObjectFX::Add(state, recentCustomers, ABar.UserIDNumber, now, QStringLiteral("Hotel"),
+                               ABar.HotelCustomerNumber, QString::number(ctHotelKind), 0);
     for (const TSampleCustomer& guest : guests) {
         AWritten.Guests << AddCustomer(state, guest, ABar.HotelNumber);
         TRecentlyUsedObjectFX::Add(

@@ -20,15 +20,16 @@ void RegisterChannelForms()
                             [](QWidget* AParent) { return new TCustomerOTADialog(AParent); });
     TFormRegistry::Register(QStringLiteral("TOTATypeMappingForm"), {{"TCustomerOTADialog", "ts1"}},
                             [](QWidget* AParent) { return new TOTATypeMappingForm(AParent); });
-    TFormRegistry::Register(QStringLiteral("TFrmImageSelector"),
-                            {{"TKunde", "btnImage", false, "a sales channel's card"}},
-                            [](QWidget* AParent) { return new TFrmImageSelector(AParent); });
+    TFormRegistry::Register(
+        QStringLiteral("TFrmImageSelector"),
+        {{"TKunde", "btnImage", false, "a sales channel's card, with the store of the hotel images"}},
+        [](QWidget* AParent) { return new TFrmImageSelector(AParent); });
     // The requestor field's dialogs, as the account dialog's field opens them.
     TFormRegistry::Register(QStringLiteral("TOTARequestorLookupListDialog"),
                             {{"TCustomerOTADialog", "ListButton", false, "the requestor field's ..."}},
                             LookupDialogOverOwnField<TOTARequestorLookupListDialog, TOTARequestorLookupFrame>);
     TFormRegistry::Register(QStringLiteral("TOTARequestorLookupEditDialog"),
-                            {{"TOTARequestorLookupListDialog", "btnAdd", false, "the requestor list's Add"}},
+                            {{"TOTARequestorLookupListDialog", "AddButton", false, "the requestor list's Add"}},
                             LookupDialogOverOwnField<TOTARequestorLookupEditDialog, TOTARequestorLookupFrame>);
     TCardChannelAccounts::Install(std::make_shared<TChannelCardAccounts>());
     // The channels' daily restrictions, greyed for a user without the hotel set-up right.

@@ -36,8 +36,8 @@ void RegisterScreensForms()
 
     // The account selection as the channel's code mapping opens it: the ware
     // accounts, two of them ticked.
-    TFormRegistry::Register(QStringLiteral("TAccountSelectForm"), {{"TOTATypeMappingForm", "bbAccounts", true}},
-                            [](QWidget* parent) {
+    TFormRegistry::Register(QStringLiteral("TAccountSelectForm"),
+                            {{"TOTATypeMappingForm", "bbAccounts", true, "a row of the mapping"}}, [](QWidget* parent) {
                                 auto* form = new TAccountSelectForm(parent);
                                 form->AccountTypes = TAccountTypes{atWare};
                                 form->SetCheckedAccountCSV(QStringLiteral("2000,2100"));

@@ -40,7 +40,8 @@ void RegisterMessagingForms()
     // Opened by name the pop-up lists the tags of the catalogue.
     TFormRegistry::Register(
         QStringLiteral("TTagInsidePopupWindow"),
-        {{"TCardManageSMSTemplateDialog", "TemplateMemo", false, "Ctrl+Space or a right click in the text"}},
+        {{"TCardManageSMSTemplateDialog", "TemplateMemo", false,
+          "a template chosen that the user may edit, then Ctrl+Space or a right click in the text"}},
         [](QWidget* parent) {
             auto* popup = new TTagInsidePopupWindow(parent);
             static const TMultiPurposeSMSTags tags;

@@ -630,7 +630,7 @@ void TSMSTemplateDialog::InsertTagOfLine(int ALine)
 
 void TSMSTemplateDialog::InsertTagById(int AUniqueID)
 {
-    if (!FTags || AUniqueID < 0 || !CanEditTemplate())
+    if (!FTags || AUniqueID < 0 || !CanEditTemplate() || TemplateMemo->isReadOnly())
         return;
     for (int i = 0; i < FTags->Count(); ++i)
         if (FTags->Items(i).UniqueID == AUniqueID) {
@@ -647,7 +647,9 @@ QRect TSMSTemplateDialog::CursorRectOnScreen() const
 
 void TSMSTemplateDialog::PopupTags()
 {
-    if (!FTags || !CanEditTemplate())
+    // As the keys: no tags into a text that is not open for writing (no template
+    // chosen, or one the user may not edit).
+    if (!FTags || !CanEditTemplate() || TemplateMemo->isReadOnly())
         return;
     if (!FPopup)
         FPopup = new TTagInsidePopupWindow(this);

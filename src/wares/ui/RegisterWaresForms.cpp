@@ -91,7 +91,8 @@ void RegisterWaresForms()
                              [](QWidget* parent) { return new TChangeProjectForm(parent, true); }});
     // The department picker, as a form that chooses departments opens it: the
     // departments of every hotel the user may see, none ticked.
-    TFormRegistry::Register(QStringLiteral("TDepartmentListForm"), {{"TOTATypeMappingForm", "bbDepartments", true}},
+    TFormRegistry::Register(QStringLiteral("TDepartmentListForm"),
+                            {{"TOTATypeMappingForm", "bbDepartments", true, "a row of the mapping"}},
                             [](QWidget* parent) {
                                 auto* form = new TDepartmentListForm(parent);
                                 form->DepartmentMX()->SetupForHotel(QString());

@@ -301,6 +301,47 @@ TEST_F(SmsDialogsTemplates, ThePreviewIsTheFirstGuestsAndTagsComeFromTheListTheP
     EXPECT_FALSE(dialog->SendButton->isEnabled());
 }
 
+// The tags' pop-up opens by a right click as by Ctrl+Space, and neither way before
+// a template is chosen: the text is not open for writing then.
+TEST_F(SmsDialogsTemplates, TheTagsPopupOpensByTheMouseAsByTheKeysOnlyOnATemplateOpenForWriting)
+{
+    const auto rightClick = [](TSMSTemplateDialog& ADialog) {
+        QTest::mouseClick(ADialog.TemplateMemo->viewport(), Qt::RightButton, {},
+                          ADialog.TemplateMemo->viewport()->rect().center());
+    };
+    const auto ctrlSpace = [](TSMSTemplateDialog& ADialog) {
+        ADialog.TemplateMemo->setFocus();
+        QTest::keyClick(ADialog.TemplateMemo, Qt::Key_Space, Qt::ControlModifier);
+    };
+    struct Case {
+        const char* Why;
+        std::function<void(TSMSTemplateDialog&)> Ask;
+        bool Chosen;
+    };
+    const Case cases[] = {
+        {"a right click, no template chosen", rightClick, false},
+        {"Ctrl+Space, no template chosen", ctrlSpace, false},
+        {"a right click in a new template", rightClick, true},
+        {"Ctrl+Space in a new template", ctrlSpace, true},
+    };
+    for (const Case& c : cases) {
+        auto dialog = Dialog();
+        ASSERT_EQ(dialog->GridLines(), 0);
+        if (c.Chosen)
+            NewTemplate(*dialog, QStringLiteral("Welcome"), QStringLiteral("Dear "));
+        const QString before = dialog->TemplateMemo->toPlainText();
+        c.Ask(*dialog);
+        EXPECT_EQ(dialog->Popup() && dialog->Popup()->isVisible(), c.Chosen) << c.Why;
+        if (dialog->Popup() && dialog->Popup()->isVisible()) {
+            dialog->Popup()->List->setCurrentRow(0);
+            QTest::keyClick(dialog->Popup()->List, Qt::Key_Return);
+        }
+        EXPECT_EQ(dialog->TemplateMemo->toPlainText(),
+                  c.Chosen ? before + QStringLiteral("[%1]").arg(Tags.Items(0).Tag) : before)
+            << c.Why;
+    }
+}
+
 TEST_F(SmsDialogsTemplates, TheTextGoesToEveryGuestAndTheSendStateTellsWhichFailed)
 {
     auto dialog = Dialog();

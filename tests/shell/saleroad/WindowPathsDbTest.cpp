@@ -153,6 +153,26 @@ const TMade* MadeAt(const QString& AWindow, const QString& AControl, const QStri
     return made == kMade.cend() ? nullptr : &*made;
 }
 
+// The row the walk chooses for a step's "a row" on the roads to these windows (and
+// on the roads through them), in place of the list's first, as a person picks it:
+// clicked, or the list given the keyboard and the cursor moved to it: the hotel's
+// own card in the customer search's last used customers, a sales channel's card
+// and so no guest's, and on every other road there the guest the sample lists
+// first (a card opened on the way moves its customer to the top).
+struct TRowChosen {
+    QStringList Roads;
+    QString Window;
+    QString Control;
+    QString Row;
+};
+const QList<TRowChosen> kRowsChosen{
+    {{QStringLiteral("TCustomerOTADialog"), QStringLiteral("TFrmImageSelector"), QStringLiteral("TfrmEANs")},
+     QStringLiteral("TCustomerSearchForm"),
+     QStringLiteral("StringGrid1"),
+     QStringLiteral("Hotel")},
+    {{}, QStringLiteral("TCustomerSearchForm"), QStringLiteral("StringGrid1"), QStringLiteral("Nilsen, Emma")},
+};
+
 // The steps that need a sale, which the walk makes as the cashier makes it
 // before the road starts: a ware of the bar's first group sold on a sales folio
 // (opened by the road's own Sales), its line chosen where the step works on the
@@ -191,6 +211,7 @@ const QList<TPrepared> kPrepared{
      QStringLiteral("the time intervals 06:00-11:00, 11:00-17:00 and 17:00-23:59")},
     {QStringLiteral("TMDIfolio"), QStringLiteral("the room entry of guests at Tab-Rm (a room's number opens the folio "
                                                  "of its guest in house)")},
+    {QStringLiteral("TCustomerOTADialog"), QStringLiteral("the licence of the sales channels' accounts on the card")},
 };
 
 // The windows only the maker's master login opens. The walk gives the
@@ -228,6 +249,18 @@ struct TWindowRoad {
     QString Reason;
     bool Declared = true;
 };
+
+// The row of kRowsChosen the road chooses at AStep, if any.
+const TRowChosen* RowChosenOn(const TWindowRoad& ARoad, const TStep& AStep)
+{
+    const auto chosen = std::find_if(kRowsChosen.cbegin(), kRowsChosen.cend(), [&](const TRowChosen& ARow) {
+        return ARow.Window == AStep.Window && ARow.Control == AStep.Control
+               && (ARow.Roads.isEmpty() || ARow.Roads.contains(ARoad.Window)
+                   || std::any_of(ARoad.Steps.cbegin(), ARoad.Steps.cend(),
+                                  [&](const TStep& AOn) { return ARow.Roads.contains(AOn.Window); }));
+    });
+    return chosen == kRowsChosen.cend() ? nullptr : &*chosen;
+}
 
 // The step of ASteps that needs a sale, with the sale (-1 when none does).
 qsizetype SaleStepOf(const QList<TStep>& ASteps, const TSaleStep*& ASale)
@@ -323,6 +356,7 @@ protected:
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsCreditCardInterFace, QStringLiteral("1"), 0));
         THotelSetupTX::SetSettingBool(hsTableBookingEnabled, true, 0);
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsTableRoomEntryField, QStringLiteral("2"), 0));
+        THotelSetupTX::SetSettingBool(hsOTAEnabled, true, 0);
         db.Exec("INSERT INTO TimeInterval (FromTime, ToTime, SortNumber) VALUES ('06:00:00', '11:00:00', 0),"
                 " ('11:00:00', '17:00:00', 1), ('17:00:00', '23:59:00', 2)");
     }
@@ -692,6 +726,31 @@ protected:
             return true;
         }
         return false;
+    }
+
+    // The row of the list AControl that shows AText chosen as a person chooses it:
+    // clicked, or the list given the keyboard and the cursor moved to it.
+    bool ChooseRowOf(QObject* AControl, const QString& AText)
+    {
+        auto* view = qobject_cast<QAbstractItemView*>(AControl);
+        const QAbstractItemModel* model = view ? view->model() : nullptr;
+        int wanted = -1;
+        for (int row = 0; model && wanted < 0 && row < model->rowCount(); ++row)
+            for (int column = 0; column < model->columnCount(); ++column)
+                if (model->index(row, column).data().toString() == AText)
+                    wanted = row;
+        if (wanted < 0)
+            return false;
+        const QModelIndex cell = model->index(wanted, FirstShownColumn(view));
+        view->scrollTo(cell);
+        if (GetParam() == byMouse) {
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+        } else {
+            view->setFocus(Qt::TabFocusReason);
+            for (int step = 0; step < model->rowCount() && view->currentIndex().row() != wanted; ++step)
+                QTest::keyClick(view, view->currentIndex().row() < wanted ? Qt::Key_Down : Qt::Key_Up);
+        }
+        return view->currentIndex().row() == wanted;
     }
 
     // ACount rows of the window's first list that has them chosen together, as a
@@ -1210,9 +1269,14 @@ protected:
                 since.restart();
                 return;
             }
-            if (at.ChosenRow && !ChooseRow(window, control)) {
-                stop(QStringLiteral("no row to choose in ") + at.Window, !at.Needs.isEmpty());
-                return;
+            if (at.ChosenRow) {
+                const TRowChosen* chosen = RowChosenOn(ARoad, at);
+                if (chosen ? !ChooseRowOf(control, chosen->Row) : !ChooseRow(window, control)) {
+                    stop(QStringLiteral("no row to choose in ") + at.Window, !at.Needs.isEmpty());
+                    return;
+                }
+                if (chosen)
+                    walked.Typed.insert(step, QStringLiteral("the row of ") + chosen->Row);
             }
             if (const TTyped* typed = TypedAt(at.Window, at.Control, next)) {
                 auto* field = window->findChild<QWidget*>(typed->Field);

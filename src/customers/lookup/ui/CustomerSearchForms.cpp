@@ -197,7 +197,10 @@ TBaseCustomerSearchForm::TBaseCustomerSearchForm(QWidget* AOwner) : TFormOrvanta
     FLastUsed->setSelectionMode(QAbstractItemView::SingleSelection);
     FLastUsed->setEditTriggers(QAbstractItemView::NoEditTriggers);
     FLastUsed->verticalHeader()->hide();
-    FLastUsed->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab as by a click; Return opens the row as a double click does.
+    FLastUsed->setFocusPolicy(Qt::StrongFocus);
+    FLastUsed->setTabKeyNavigation(false);
+    FLastUsed->installEventFilter(this);
     connect(FLastUsed, &QTableWidget::cellClicked, this, [this](int ARow) {
         FXX.SetLastUsedIndex(ARow);
         const auto& used = FXX.LastUsed();
@@ -331,6 +334,17 @@ void TBaseCustomerSearchForm::UpdateSearchButton()
 
 bool TBaseCustomerSearchForm::eventFilter(QObject* AWatched, QEvent* AEvent)
 {
+    if (AWatched == FLastUsed && AEvent->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(AEvent)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The row under the cursor, not the dialog's default button.
+            if (FLastUsed->currentRow() >= 0) {
+                FXX.SetLastUsedIndex(FLastUsed->currentRow());
+                PickLastUsed();
+            }
+            return true;
+        }
+    }
     if (AEvent->type() == QEvent::KeyPress && qobject_cast<QLineEdit*>(AWatched)) {
         const int key = static_cast<QKeyEvent*>(AEvent)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {

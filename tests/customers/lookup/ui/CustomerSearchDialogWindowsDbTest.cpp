@@ -236,6 +236,52 @@ TEST_F(CustomerSearchDialogWindows, EnterWithNothingTypedPicksTheLastUsedUnlessH
     }
 }
 
+// Staff on a keyboard reach the last used customers by Tab and open the row under
+// the cursor with Return, as a double click opens it; a name typed that finds
+// nobody is not searched for by that Return.
+TEST_F(CustomerSearchDialogWindows, TabReachesTheLastUsedCustomersAndReturnOpensTheRowUnderTheCursor)
+{
+    const int user = GetLoginSMX()->UserIDNumber();
+    const QDateTime now = QDateTime::currentDateTime();
+    TRecentlyUsedObjectTX::Add(recentCustomers, user, now.addSecs(-30), QStringLiteral("Unwanted Uwe"), 40, "1", 0);
+    TRecentlyUsedObjectTX::Add(recentCustomers, user, now.addSecs(-20), QStringLiteral("Ærø Søren"), 12, "1", 0);
+    TRecentlyUsedObjectTX::Add(recentCustomers, user, now.addSecs(-10), QStringLiteral("Hansen Bo"), 11, "1", 0);
+    struct Case {
+        const char* Why;
+        int Downs;
+        int Customer;
+    };
+    const Case cases[] = {
+        {"the first row, the customer used last", 0, 11},
+        {"a row further down", 1, 12},
+        {"a customer not wanted: the search stays open", 2, 0},
+    };
+    for (const Case& c : cases) {
+        Prompter.Messages.clear();
+        TCustomerSearchForm form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.GuestLastName()->setText(QStringLiteral("Nobody"));
+        QTableWidget* list = form.StringGrid1();
+        for (int tab = 0; tab < 40 && QApplication::focusWidget() != list && QApplication::focusWidget(); ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), list) << c.Why << ": Tab never reaches the last used customers";
+        for (int down = 0; down < c.Downs; ++down)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_TRUE(form.lblSearchStatus()->text().isEmpty()) << c.Why << ": Return searched for the name";
+        if (c.Customer) {
+            EXPECT_FALSE(form.isVisible()) << c.Why;
+            EXPECT_EQ(form.ModalResult(), mrOk) << c.Why;
+            EXPECT_EQ(form.CustomerNumberSelected(), c.Customer) << c.Why;
+        } else {
+            EXPECT_TRUE(form.isVisible()) << c.Why;
+            ASSERT_EQ(Prompter.Messages.size(), 1) << c.Why;
+            EXPECT_TRUE(Prompter.Messages[0].endsWith(QStringLiteral("Broke the lamp"))) << c.Why;
+        }
+    }
+}
+
 TEST_F(CustomerSearchDialogWindows, AHostelCardSwipeFillsTheBonusCardAndSearches)
 {
     class TFakeTemplates : public ICardTemplates {
