@@ -633,14 +633,16 @@ def a_report_beside_the_calendar(stage, till):
 # The windows that another window opens, whose roads the cashier finishes on the
 # sample hotel by the buttons, tabs and rows of the windows on the way (and a
 # text typed): the customer card of the customer search's first row and what its
-# pages open, and what the pop-up menus of the Rooms list's and the tables
-# overview's first rows open, among them.
+# header and pages open, what the pop-up menus of the Rooms list's and the tables
+# overview's first rows open, and the category set-up's group opened from its
+# list, among them.
 INSIDE = {"TCustomerSearchResultForm", "TCustomerTypeSelectForm", "TKunde", "TReportAutomationSetupFrm",
           "TResSelectStatusForm", "TReservationList", "TformSearchResultInvoice", "TfrmCategoryMaintenance",
           "TfrmSalesNote", "TfrmTableChair", "TCustomerEventsForm", "TFrmPictureImport", "TLoadPictureFrm",
           "TResStatusFilterSelectForm", "TSearchForLinksForm", "TfrmAttachments", "TfrmAvailableCustomerRooms",
           "TfrmConsents", "TfrmCustomerAllotments", "TfrmCustomerRooms", "TfrmPreferences", "TfrmCardManage",
-          "TCardManageSMSTemplateDialog", "TSwipeCardManagerForm", "TNewTableBookForm", "TFormNotes"}
+          "TCardManageSMSTemplateDialog", "TSwipeCardManagerForm", "TSwipeCardLocateForm", "TNewTableBookForm",
+          "TFormNotes", "TfrmMailAddresses", "TCustomerInstructorHallsForm", "TfrmCategoryLinks"}
 # The windows of a sale, which the road opens on a new sales folio of its own
 # (Sales) and leaves empty: the folio is closed again with the window.
 SALE = {"TfTransPcs", "TFormWareXP", "TPostProductForm", "TformSelectProduct"}
