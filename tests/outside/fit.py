@@ -7,6 +7,7 @@ are the first table of docs/windows.md; each is opened by its road, checked
 and closed again, one after the other, so that later ones open beside the
 earlier ones' places as a person's do."""
 
+import contextlib
 import os
 import re
 import subprocess
@@ -237,16 +238,57 @@ def open_by_road(stage, till, steps):
             return False
         stage.press(rest[0], within=till)
         return True
-    stage.press(first, "menu item", within=till)
-    item = wait_until(f"the menu {first!r} open", lambda: next(iter(
-        [i for i in stage.find_all(rest[0], "menu item") if i.parent is not None]), None) or
+    return menu_entry(stage, till, first, rest[0])
+
+
+def menu_entry(stage, within, menu, caption):
+    """Opens the menu of the menu bar in within and chooses its entry; False (the
+    menu closed again) when the menu has no such entry or has it greyed."""
+    stage.press(menu, "menu item", within=within)
+    item = wait_until(f"the menu {menu!r} open", lambda: next(iter(
+        [i for i in stage.find_all(caption, "menu item") if i.parent is not None]), None) or
         (open_menus(stage) and "none"))
     if item == "none" or not stage.enabled(item):
         stage.key("Escape")
-        wait_until(f"the menu {first!r} closed", lambda: not open_menus(stage))
+        wait_until(f"the menu {menu!r} closed", lambda: not open_menus(stage))
         return False
     stage.click(item)
     return True
+
+
+def context_menu_item(stage, cell, name):
+    """Chooses the item of the pop-up menu a right click on the cell opens. The
+    bridge keeps pop-up menus out of the application's windows: a screen reader
+    meets the menu by the focus it moves to an item, as here, the first item
+    taken by the Down key; the item wanted is then clicked among its siblings.
+    False when the menu has no such item (it is closed again)."""
+    from gi.repository import GLib
+    focused = []
+
+    def heard(event):
+        if event.detail1 and event.source is not None and event.source.getRoleName() == "menu item":
+            focused.append(event.source)
+    stage.atspi.Registry.registerEventListener(heard, "object:state-changed:focused")
+    try:
+        stage.click(cell, button=3)
+
+        def item():
+            while GLib.MainContext.default().iteration(False):
+                pass
+            if not focused:
+                stage.key("Down")
+                return None
+            menu = focused[-1].parent
+            items = [menu.getChildAtIndex(i) for i in range(menu.childCount)]
+            return next((i for i in items if i.name == name), None) or "none"
+        found = wait_until(f"the menu item {name!r}", item)
+        if found == "none":
+            stage.key("Escape")
+            return False
+        stage.click(found)
+        return True
+    finally:
+        stage.atspi.Registry.deregisterEventListener(heard, "object:state-changed:focused")
 
 
 def new_window(stage, till, before_docs, before_tops):
@@ -305,43 +347,138 @@ def question(stage, before_tops):
     return None
 
 
-def press_inside(stage, parent, step, after_row=False):
+# The main window's bars, named in a road before the control on them (the
+# folio's action bar beside a sale among them).
+BARS = ("Top bar", "Action bar", "Button bar")
+
+
+def first_row(stage, parent):
+    """The first row of the window's first list (a table, a tree whose group
+    headings stand for their rows, or a list), as a function that picks it as a
+    person does and gives its first cell that shows a text: with a click
+    (button 1), or with the right click of its pop-up menu (button 3), which
+    the caller makes on the cell given. A group heading on the way is opened
+    first. None when no list shows a row."""
+    for role, cell_role in (("table", "table cell"), ("tree table", "table cell"), ("tree", "table cell"),
+                            ("list", "list item")):
+        for view in stage.find_all(role=role, within=parent):
+            cells = stage.find_all(role=cell_role, within=view)
+            if not cells:
+                continue
+            if cell_role == "list item":
+                return lambda button: stage.click(cells[0]) if button == 1 else cells[0]
+            grid = view.queryTable()
+            first = grid.getRowAtIndex(cells[0].getIndexInParent())
+
+            def cell(row):
+                # Read again each time: the list may make its rows anew on a click.
+                shown = [grid.getAccessibleAt(row, column) for column in range(grid.nColumns)]
+                shown = [acc for acc in shown if acc is not None and stage.showing(acc)]
+                return next((acc for acc in shown if acc.name), None) or next(iter(shown), None)
+
+            def choose(button, row=first):
+                for _ in range(5):
+                    states = grid.getAccessibleAt(row, 0).getState()
+                    if not states.contains(stage.atspi.STATE_EXPANDABLE):
+                        break
+                    if not states.contains(stage.atspi.STATE_EXPANDED):
+                        # A group heading: opened by a click, or else its key.
+                        stage.click(wait_until("the group's heading", lambda: cell(row)))
+                        with contextlib.suppress(Timeout):
+                            wait_until("the group open", lambda: grid.getAccessibleAt(row, 0).getState().contains(
+                                stage.atspi.STATE_EXPANDED), 2)
+                        if not grid.getAccessibleAt(row, 0).getState().contains(stage.atspi.STATE_EXPANDED):
+                            stage.key("Right")
+                            wait_until("the group open", lambda: grid.getAccessibleAt(row, 0).getState().contains(
+                                stage.atspi.STATE_EXPANDED))
+                    row += 1
+                at = wait_until("the list's first row", lambda: cell(row))
+                if button == 1:
+                    stage.click(at)
+                    at = wait_until("the list's first row", lambda: cell(row))
+                return at
+            return choose
+    return None
+
+
+def controls(stage, till, parent, caption):
+    """The enabled controls of that caption in the window, else on the main
+    window's columns beside it (where a check box stands for a bar's button). A
+    bar's button may break its caption over lines."""
+    caption = re.compile(r"\s+".join(re.escape(word) for word in caption.split()))
+    for scope in (parent, till):
+        for role in ("push button", "page tab", "toggle button", "check box", "menu item"):
+            if (scope is till and role in ("page tab", "menu item")) or (scope is parent and role == "check box"):
+                continue
+            found = [acc for acc in stage.find_all(caption, role, within=scope) if stage.enabled(acc)]
+            if found:
+                return found
+    return []
+
+
+def menu_entries(stage, parent, caption):
+    """The menus of the window's menu bar that hold an entry of that caption."""
+    return [menu for bar in stage.find_all(role="menu bar", within=parent)
+            for menu in [bar.getChildAtIndex(i) for i in range(bar.childCount)]
+            if menu is not None and stage.find_all(caption, "menu item", within=menu, showing=False)]
+
+
+def press_inside(stage, till, parent, step, chosen):
     """Presses the step's control in the parent window: a button, a page tab or a
-    menu entry of that caption, after typing what the step says is typed
-    (`Search (a name typed: "Hansen" in Last name)`)."""
+    menu entry of that caption (an entry of the window's menu bar, or of the
+    pop-up menu of the row chosen before, in chosen["row"]), after typing what
+    the step says is typed (`Search (a name typed: "Hansen" in Last name)`); a
+    field typed into is ended with Enter when it is the step's control. A
+    control of the main window's columns beside the window stands for it too."""
     typed = re.search(r'"([^"]+)" in ([^)]+)\)$', step)
     caption = re.sub(r"\s+\(.*\)$", "", step)
-    if caption == "a row":
-        # The list's first row, as a person picks one.
-        cells = [cell for table in stage.find_all(role="table", within=parent)
-                 for cell in stage.find_all(role="table cell", within=table)]
-        if not cells:
-            return False
-        stage.click(cells[0])
+    row, chosen["row"] = chosen.get("row"), None
+    if caption in BARS:
+        # The bar stands beside the window: its control is the next step's.
         return True
+    if caption == "a row":
+        chosen["row"] = first_row(stage, parent)
+        return chosen["row"] is not None
     if typed:
         # The field by its caption, with or without the colon after it.
-        text, field = typed.group(1), re.compile(re.escape(typed.group(2).strip()) + ":?")
+        text = typed.group(1)
+        field = re.compile(r"\s*" + re.escape(typed.group(2).strip()) + r":?\s*")
         fields = stage.find_all(field, "text", within=parent)
         box = fields[0] if fields else stage.labelled(field, within=parent)
         stage.click(box)
-        stage.type(text, into=box)
-    for role in ("push button", "page tab", "toggle button", "menu item"):
-        found = [acc for acc in stage.find_all(caption, role, within=parent) if stage.enabled(acc)]
-        if found and role == "page tab":
-            # A tab tells the bridge no place to click: its own action (Press), as
-            # an assistive tool chooses it. Its page is a part of the window.
-            found[0].queryAction().doAction(0)
-            # The tab list is named by the page it shows.
-            wait_until(f"the page {caption!r} shown", lambda: found[0].parent.name == caption)
-            return "tab"
-        if found:
-            stage.click(found[0])
+        if re.fullmatch(field, caption) and not any(
+                stage.find_all(caption, role, within=parent) for role in ("push button", "toggle button")):
+            # The field is the control: typed key by key and ended with Enter.
+            stage.key("ctrl+a")
+            stage.type(text)
+            stage.key("Return")
             return True
-    if after_row:
-        # The list itself (a grid named by no caption): its row opens with Return.
-        stage.key("Return")
+        stage.type(text, into=box)
+    found = controls(stage, till, parent, caption)
+    if row is not None:
+        if found or " " in caption or not re.search(r"[a-z][A-Z]|\d$", caption):
+            if not found and not menu_entries(stage, parent, caption):
+                # An entry of the row's pop-up menu.
+                return context_menu_item(stage, row(3), caption)
+            row(1)
+        else:
+            # The list itself (a grid named by no caption): its row opens with Return.
+            row(1)
+            stage.key("Return")
+            return True
+    if found and found[0].getRoleName() == "page tab":
+        # A tab tells the bridge no place to click: its own action (Press), as
+        # an assistive tool chooses it. Its page is a part of the window.
+        found[0].queryAction().doAction(0)
+        # The tab list is named by the page it shows.
+        wait_until(f"the page {caption!r} shown", lambda: found[0].parent.name == caption)
+        return "tab"
+    if found:
+        stage.click(found[0])
         return True
+    menus = menu_entries(stage, parent, caption)
+    if menus:
+        return menu_entry(stage, parent, menus[0].name, caption)
     return False
 
 
@@ -411,8 +548,9 @@ def check_windows(stage, till, wanted=None, before=None, more=(), inside=()):
                 before_tops = {(w.getRoleName(), w.name) for w in stage.windows() if stage.showing(w)}
                 calendar = calendar_column(stage, till)
                 pressed = True
-                for at, step in enumerate(walk):
-                    pressed = press_inside(stage, window, step, at > 0 and walk[at - 1] == "a row")
+                chosen = {}
+                for step in walk:
+                    pressed = press_inside(stage, till, window, step, chosen)
                     if not pressed:
                         problems.append(f"{name} (by {road}): no {step!r} in {window.name!r}")
                         window = None
@@ -495,19 +633,40 @@ def a_report_beside_the_calendar(stage, till):
 # The windows that another window opens, whose roads the cashier finishes on the
 # sample hotel by the buttons, tabs and rows of the windows on the way (and a
 # text typed): the customer card of the customer search's first row and what its
-# pages open among them.
+# header and pages open, what the pop-up menus of the Rooms list's and the tables
+# overview's first rows open, and the category set-up's group opened from its
+# list, among them.
 INSIDE = {"TCustomerSearchResultForm", "TCustomerTypeSelectForm", "TKunde", "TReportAutomationSetupFrm",
           "TResSelectStatusForm", "TReservationList", "TformSearchResultInvoice", "TfrmCategoryMaintenance",
           "TfrmSalesNote", "TfrmTableChair", "TCustomerEventsForm", "TFrmPictureImport", "TLoadPictureFrm",
           "TResStatusFilterSelectForm", "TSearchForLinksForm", "TfrmAttachments", "TfrmAvailableCustomerRooms",
-          "TfrmConsents", "TfrmCustomerAllotments", "TfrmCustomerRooms", "TfrmPreferences"}
+          "TfrmConsents", "TfrmCustomerAllotments", "TfrmCustomerRooms", "TfrmPreferences", "TfrmCardManage",
+          "TCardManageSMSTemplateDialog", "TSwipeCardManagerForm", "TSwipeCardLocateForm", "TNewTableBookForm",
+          "TFormNotes", "TfrmMailAddresses", "TCustomerInstructorHallsForm", "TfrmCategoryLinks"}
+# The windows of a sale, which the road opens on a new sales folio of its own
+# (Sales) and leaves empty: the folio is closed again with the window.
+SALE = {"TfTransPcs", "TFormWareXP", "TPostProductForm", "TformSelectProduct"}
+
+
+def open_folios(stage):
+    return {number for (number,) in stage.store.rows("SELECT FolioNumber FROM Folios WHERE OpenFolio <> 0")}
+
+
+def left_open(stage, before):
+    """The folios the walk opened and left open (its sales folios are closed
+    with their windows)."""
+    with stage.step("the walk's sales folios closed again"):
+        left = sorted(open_folios(stage) - before, key=int)
+        return [f"folio {number} left open by the walk" for number in left]
 
 
 def windows_fit(stage):
     with stage.step("PIN login to Bar, No to the cash change"):
         till = log_in(stage)
-    report(stage, *check_windows(stage, till, before={"TFormCalenderNoteNew": a_report_beside_the_calendar},
-                                 inside=INSIDE), "the cashier")
+    folios = open_folios(stage)
+    problems, checked, unreachable = check_windows(
+        stage, till, before={"TFormCalenderNoteNew": a_report_beside_the_calendar}, inside=INSIDE | SALE)
+    report(stage, problems + left_open(stage, folios), checked, unreachable, "the cashier")
 
 
 # The windows the sample's cashier cannot open: the set-up (the hotel set-up
@@ -516,6 +675,8 @@ NEED_MORE = {"TAcccountsReceivableReportForm", "TChannelRestrictionForm", "TDebt
              "TDepartmentSetupForm", "TFormExchangeConverter", "TGiftCertificateTypeFormUnit",
              "TKitchenForm", "TOutputRuleClientForm", "TOwnerBalanceReportForm", "TTellerReport",
              "TTurnoverPerTimeIntervalFrm"}
+# What the tables overview's row menu offers with the hotel's table booking.
+NEED_MORE_INSIDE = {"TFormCopyTables"}
 
 
 def setting(stage, key, value):
@@ -528,14 +689,15 @@ def setting(stage, key, value):
 def rights_and_settings(stage):
     """Before the program starts, as the administrator sets the hotel up for its
     head cashier: the cashier gets the hotel set-up right; the hotel turns on the
-    accounts receivable, the owners' folios, the exchange button, the card
-    terminal's interface (vendrix-devicesim plays the terminal) and gets the
+    accounts receivable, the owners' folios, the exchange button, the table
+    booking, the card terminal's interface (vendrix-devicesim plays the terminal) and gets the
     time intervals its turnover is counted in."""
     card_terminal(stage)
     user = stage.store.value(f"SELECT UserIDNumber FROM Personel WHERE UserIDCode = '{stage.sample['user']}'")
     stage.store.execute(f"UPDATE PersonelAccess SET Access = 1 WHERE UserIdNumber = {user}"
                         " AND AreaNumber = 10 AND AreaFunctionNumber = 4")
-    for key in ("EnableAccountsReceivable", "OwnerFolioUpdateEnabled", "ShowExchangeBtnInTopbar"):
+    for key in ("EnableAccountsReceivable", "OwnerFolioUpdateEnabled", "ShowExchangeBtnInTopbar",
+                "TableBookingEnabled"):
         setting(stage, key, "1")
     for sort, (start, end) in enumerate((("06:00:00", "11:00:00"), ("11:00:00", "17:00:00"),
                                          ("17:00:00", "23:59:00"))):
@@ -555,7 +717,8 @@ def a_table_with_a_drink(stage, till):
 def windows_fit_with_rights(stage):
     with stage.step("PIN login to Bar, No to the cash change"):
         till = log_in(stage)
-    problems, checked, unreachable = check_windows(stage, till, NEED_MORE, {"TKitchenForm": a_table_with_a_drink})
+    problems, checked, unreachable = check_windows(stage, till, NEED_MORE, {"TKitchenForm": a_table_with_a_drink},
+                                                   inside=NEED_MORE_INSIDE)
     problems += [f"{road}: not open with the hotel set-up right and the settings" for road in unreachable]
     report(stage, problems, checked, unreachable, "the head cashier")
 
@@ -564,6 +727,9 @@ def windows_fit_with_rights(stage):
 # Setup menu, and the error log and the log file from the Service menu the main
 # window shows the master alone.
 AS_MASTER = {"TIdentitySetupForm"}
+# The receipts of a sale's folio, from the folio window's menu (an empty sales
+# folio of its own, closed again).
+AS_MASTER_INSIDE = {"TformBill"}
 MASTER_SERVICE = [("TfrmErrorLogView", ["Service", "Error log"]), ("TOrvantaLog", ["Service", "Log file"])]
 
 
@@ -571,6 +737,7 @@ MASTER_SERVICE = [("TfrmErrorLogView", ["Service", "Error log"]), ("TOrvantaLog"
 def windows_fit_as_master(stage):
     with stage.step("the master login at the Bar's login"):
         till = log_in_as_master(stage)
-    problems, checked, unreachable = check_windows(stage, till, AS_MASTER, more=MASTER_SERVICE)
+    folios = open_folios(stage)
+    problems, checked, unreachable = check_windows(stage, till, AS_MASTER, more=MASTER_SERVICE, inside=AS_MASTER_INSIDE)
     problems += [f"{road}: not open to the master login" for road in unreachable]
-    report(stage, problems, checked, unreachable, "the master login")
+    report(stage, problems + left_open(stage, folios), checked, unreachable, "the master login")

@@ -134,35 +134,6 @@ def guests(stage):
     return found
 
 
-def context_menu_item(stage, cell, name):
-    """Chooses the item of the pop-up menu a right click on the cell opens. The
-    bridge keeps pop-up menus out of the application's windows: a screen reader
-    meets the menu by the focus it moves to an item, as here, the first item
-    taken by the Down key; the item wanted is then clicked among its siblings."""
-    from gi.repository import GLib
-    focused = []
-
-    def heard(event):
-        if event.detail1 and event.source is not None and event.source.getRoleName() == "menu item":
-            focused.append(event.source)
-    stage.atspi.Registry.registerEventListener(heard, "object:state-changed:focused")
-    try:
-        stage.click(cell, button=3)
-
-        def item():
-            while GLib.MainContext.default().iteration(False):
-                pass
-            if not focused:
-                stage.key("Down")
-                return None
-            menu = focused[-1].parent
-            return next((menu.getChildAtIndex(i) for i in range(menu.childCount)
-                         if menu.getChildAtIndex(i).name == name), None)
-        stage.click(wait_until(f"the menu item {name!r}", item))
-    finally:
-        stage.atspi.Registry.deregisterEventListener(heard, "object:state-changed:focused")
-
-
 @before_start(gateway_and_owners)
 def roads(stage):
     with stage.step("PIN login to Bar, No to the cash change"):
@@ -185,7 +156,7 @@ def roads(stage):
             stage.click(second)
         finally:
             stage.xdotool("keyup", "ctrl")
-        context_menu_item(stage, second, "Manage card(s)")
+        assert fit.context_menu_item(stage, second, "Manage card(s)"), "the list's menu has no Manage card(s)"
         asked = stage.window(rooms.name, role="alert")
         stage.find("Are you sure you wish to manage cards for all selected reservations?", "label", within=asked)
         stage.press("Yes", within=asked)

@@ -136,9 +136,12 @@ TfrmCategorySetup::TfrmCategorySetup(QWidget* AOwner) : TFormOrvanta(AOwner)
     const char* viewNames[] = {"lvCollections", "lvGroups", "lvCategories"};
     for (int i = 0; i < 3; ++i) {
         auto* column = new QVBoxLayout;
-        column->addWidget(new QLabel(tr(titles[i]), this));
+        auto* title = new QLabel(tr(titles[i]), this);
+        column->addWidget(title);
         *views[i] = new TCategoryListView(this);
         (*views[i])->setObjectName(QLatin1String(viewNames[i]));
+        // The title names its list for a screen reader.
+        title->setBuddy(*views[i]);
         column->addWidget(*views[i], 1);
         lists->addLayout(column, 1);
     }
@@ -169,7 +172,8 @@ TfrmCategorySetup::TfrmCategorySetup(QWidget* AOwner) : TFormOrvanta(AOwner)
     for (TCategoryList list : {clCollections, clGroups, clCategories}) {
         TCategoryListView* view = View(list);
         connect(view, &QListWidget::itemSelectionChanged, this, [this, list] { SelectionChanged(list); });
-        connect(view, &QListWidget::itemDoubleClicked, this, [this, list] { DoubleClicked(list); });
+        // A double click or Enter on a row opens it, as the platform activates a row.
+        connect(view, &QListWidget::itemActivated, this, [this, list] { DoubleClicked(list); });
         view->CanDrop = [this] { return FXX && FXX->ReadWrite() && !FXX->UseForCreateTodo(); };
         view->OnDropped = [this, view](TCategoryListView* source, int target) { Dropped(source, view, target); };
     }

@@ -82,9 +82,12 @@ TSwipeCardHeaderColours SwipeCardHeaderColours(TSwipeCardFormType AType)
 
 // ------------------------------------------------------------ the link labels
 
-TSwipeCardLinkLabel::TSwipeCardLinkLabel(const QString& AText, QWidget* AParent) : QLabel(AText, AParent)
+TSwipeCardLinkLabel::TSwipeCardLinkLabel(const QIcon& AImage, const QString& AText, QWidget* AParent)
+    : QPushButton(AImage, AText, AParent)
 {
+    setFlat(true);
     setCursor(Qt::PointingHandCursor);
+    setStyleSheet(QStringLiteral("text-align: left; border: none; padding: 2px;"));
 }
 
 void TSwipeCardLinkLabel::enterEvent(QEnterEvent* AEvent)
@@ -92,7 +95,7 @@ void TSwipeCardLinkLabel::enterEvent(QEnterEvent* AEvent)
     QFont underlined = font();
     underlined.setUnderline(true);
     setFont(underlined);
-    QLabel::enterEvent(AEvent);
+    QPushButton::enterEvent(AEvent);
 }
 
 void TSwipeCardLinkLabel::leaveEvent(QEvent* AEvent)
@@ -100,13 +103,7 @@ void TSwipeCardLinkLabel::leaveEvent(QEvent* AEvent)
     QFont plain = font();
     plain.setUnderline(false);
     setFont(plain);
-    QLabel::leaveEvent(AEvent);
-}
-
-void TSwipeCardLinkLabel::mouseReleaseEvent(QMouseEvent* AEvent)
-{
-    QLabel::mouseReleaseEvent(AEvent);
-    emit clicked();
+    QPushButton::leaveEvent(AEvent);
 }
 
 // ------------------------------------------------------------ the frame
@@ -190,25 +187,18 @@ TSwipeCardManagerForm::TSwipeCardManagerForm(QWidget* AOwner) : TSwipeCardCustom
     DetailsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DetailsGrid->verticalHeader()->hide();
     owners->addWidget(DetailsGrid, 1);
-    // A link and its image, both clicked for the same.
-    const auto linkRow = [&](QStyle::StandardPixmap APixmap, const char* AImage, const QString& AText,
-                             const char* AName, void (TSwipeCardManagerForm::*AAction)()) {
-        auto* row = new QHBoxLayout;
-        auto* image = new TSwipeCardLinkLabel(QString(), OwnerGroup);
-        image->setObjectName(QString::fromLatin1(AImage));
-        image->setPixmap(style()->standardIcon(APixmap).pixmap(16, 16));
-        auto* label = new TSwipeCardLinkLabel(AText, OwnerGroup);
-        label->setObjectName(QString::fromLatin1(AName));
-        connect(image, &TSwipeCardLinkLabel::clicked, this, AAction);
-        connect(label, &TSwipeCardLinkLabel::clicked, this, AAction);
-        row->addWidget(image);
-        row->addWidget(label, 1);
-        owners->addLayout(row);
-        return label;
+    // A link with its image.
+    const auto linkRow = [&](QStyle::StandardPixmap APixmap, const QString& AText, const char* AName,
+                             void (TSwipeCardManagerForm::*AAction)()) {
+        auto* link = new TSwipeCardLinkLabel(style()->standardIcon(APixmap), AText, OwnerGroup);
+        link->setObjectName(QString::fromLatin1(AName));
+        connect(link, &TSwipeCardLinkLabel::clicked, this, AAction);
+        owners->addWidget(link);
+        return link;
     };
-    LocateLabel = linkRow(QStyle::SP_FileDialogContentsView, "LocateImage", tr("Locate card..."), "LocateLabel",
+    LocateLabel = linkRow(QStyle::SP_FileDialogContentsView, tr("Locate card..."), "LocateLabel",
                           &TSwipeCardManagerForm::LocateCards);
-    DeleteLabel = linkRow(QStyle::SP_TrashIcon, "DeleteImage", tr("Delete card(s)..."), "DeleteLabel",
+    DeleteLabel = linkRow(QStyle::SP_TrashIcon, tr("Delete card(s)..."), "DeleteLabel",
                           &TSwipeCardManagerForm::DeleteCards);
 
     // The cards of the selected owner, kept hidden.

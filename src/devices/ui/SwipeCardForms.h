@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QList>
 #include <QPair>
+#include <QPushButton>
 #include <memory>
 
 class QComboBox;
@@ -26,7 +27,6 @@ class QFrame;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 class QSplitter;
 class QStandardItemModel;
 class QTableView;
@@ -46,19 +46,16 @@ struct TSwipeCardHeaderColours {
 };
 TSwipeCardHeaderColours SwipeCardHeaderColours(TSwipeCardFormType AType);
 
-// A label that reads as a link: underlined under the mouse, clicked by it.
-class TSwipeCardLinkLabel : public QLabel {
+// A button that reads as a link: flat, its image before its text, underlined
+// under the mouse; the keyboard and a screen reader press it as any button.
+class TSwipeCardLinkLabel : public QPushButton {
     Q_OBJECT
 public:
-    TSwipeCardLinkLabel(const QString& AText, QWidget* AParent);
-
-signals:
-    void clicked();
+    TSwipeCardLinkLabel(const QIcon& AImage, const QString& AText, QWidget* AParent);
 
 protected:
     void enterEvent(QEnterEvent* AEvent) override;
     void leaveEvent(QEvent* AEvent) override;
-    void mouseReleaseEvent(QMouseEvent* AEvent) override;
 };
 
 // The frame of the two swipe-card windows: the header, the body and OK / Cancel.

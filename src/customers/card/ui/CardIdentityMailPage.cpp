@@ -47,6 +47,11 @@ QLineEdit* ButtonEdit(QWidget* AParent, const char* AName, const QString& AHint)
                                       QLineEdit::TrailingPosition);
     button->setObjectName(QString::fromLatin1(AName) + QStringLiteral("Button"));
     button->setToolTip(AHint);
+    // The field shows the action as a button of its own, which a screen reader
+    // names by the hint: it shows no text.
+    for (QObject* shown : button->associatedObjects())
+        if (auto* tool = qobject_cast<QToolButton*>(shown))
+            tool->setAccessibleName(AHint);
     return edit;
 }
 
@@ -90,6 +95,7 @@ void TCardIdentityMailPage::Build()
     cxBtnEANs->setMaxLength(50);
     auto* lblEAN = new QLabel(Tk(QT_TRANSLATE_NOOP("vendrix::TKunde", "EAN no.:")), header);
     lblEAN->setObjectName(QStringLiteral("lblEAN"));
+    lblEAN->setBuddy(cxBtnEANs);
     FCard.HeaderRight->addWidget(lblEAN, cardRow + 1, 0);
     FCard.HeaderRight->addWidget(cxBtnEANs, cardRow + 1, 1);
     FCard.HeaderRight->setRowStretch(cardRow + 2, 1);
@@ -98,11 +104,14 @@ void TCardIdentityMailPage::Build()
     btnCPRCard->setObjectName(QStringLiteral("btnCPRCard"));
     btnCPRCard->setText(QStringLiteral("..."));
     btnCPRCard->setToolTip(Tk(QT_TRANSLATE_NOOP("vendrix::TKunde", "CPR/Card no.")));
+    // A screen reader names it by what it looks up, not by its dots.
+    btnCPRCard->setAccessibleName(btnCPRCard->toolTip());
     FCard.HeaderRight->addWidget(btnCPRCard, 4, 2);
     cxBtnMailAddresses = ButtonEdit(header, "cxBtnMailAddresses",
                                     Tk(QT_TRANSLATE_NOOP("vendrix::TKunde", "Mail addresses")));
     auto* lbEmail = new QLabel(Tk(QT_TRANSLATE_NOOP("vendrix::TKunde", "EMail:")), header);
     lbEmail->setObjectName(QStringLiteral("lbEmail"));
+    lbEmail->setBuddy(cxBtnMailAddresses);
     ProtectAddressButton = new QToolButton(header);
     ProtectAddressButton->setObjectName(QStringLiteral("ProtectAddressButton"));
     ProtectAddressButton->setText(Tk(QT_TRANSLATE_NOOP("vendrix::TKunde", "Protect")));
