@@ -1063,13 +1063,29 @@ protected:
             }
     }
 
-    // Whether the walk looks again at a control not offered yet: for three
-    // seconds from the first look.
-    static bool LooksAgain(QElapsedTimer& ALooking)
+    // The looks at a control not offered yet: the main window's idle passes,
+    // which set what is offered, counted from the first look.
+    struct TLooking {
+        QElapsedTimer Since;
+        int Passes = 0;
+        QMetaObject::Connection Counting;
+        ~TLooking() { QObject::disconnect(Counting); }
+    };
+
+    // Whether the walk looks again at a control not offered yet: until the idle
+    // pass has run twice since the first look (the pass that saw the new state,
+    // and one after it) and three seconds have gone by, so that a busy machine,
+    // on which the passes come late, gets as long as it needs.
+    bool LooksAgain(TLooking& ALooking)
     {
-        if (!ALooking.isValid())
-            ALooking.start();
-        return ALooking.elapsed() < 3000;
+        if (!ALooking.Since.isValid()) {
+            ALooking.Since.start();
+            if (auto* pass = Till()->findChild<QTimer*>(QStringLiteral("ActionUpdateTimer")))
+                ALooking.Counting = QObject::connect(pass, &QTimer::timeout, pass, [&ALooking] { ++ALooking.Passes; });
+            else
+                ALooking.Passes = 2;
+        }
+        return ALooking.Passes < 2 || ALooking.Since.elapsed() < 3000;
     }
 
     // The first ware of the bar's first group sold on a new sales folio (the
@@ -1187,7 +1203,7 @@ protected:
         QPointer<QWidget> lastModal;
         int modalTicks = 0;
         QElapsedTimer since;
-        QElapsedTimer looking;
+        TLooking looking;
         int guestFound = 0;
         QTimer tick;
         tick.setInterval(50);
