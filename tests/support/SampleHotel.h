@@ -159,7 +159,7 @@ public:
     static TStaysWritten WriteStays(const TWritten& ABar, const THotelWritten& AHotel);
     // The records of the card of the guest the cashier looked up last and the
     // course, written by WriteStays after the guests: see TStaysWritten::LinkedGuest.
-    static void WriteGuestRecords(const TWritten& ABar, TStaysWritten& AWritten);
+    static void WriteGuestRecords(TStaysWritten& AWritten);
     static QString WelcomeLetterName() { return QStringLiteral("Welcome letter.rtf"); }
     static QString CourseName() { return QStringLiteral("Wine tasting"); }
     // The rates of the hotel around the bar, written after WriteHotel: the day

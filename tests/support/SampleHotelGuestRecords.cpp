@@ -64,9 +64,8 @@ QImage Portrait()
 
 } // namespace
 
-void TSampleHotel::WriteGuestRecords(const TWritten& ABar, TStaysWritten& AWritten)
+void TSampleHotel::WriteGuestRecords(TStaysWritten& AWritten)
 {
-    Q_UNUSED(ABar)
     if (AWritten.Guests.isEmpty() || AWritten.Company < 1)
         Fail(QStringLiteral("There is no guest to keep records of"));
     const int guest = AWritten.Guests.last();

@@ -641,7 +641,7 @@ TSampleHotel::TStaysWritten TSampleHotel::WriteStays(const TWritten& ABar, const
     WriteReservations(ABar, AHotel, written);
     written.FollowUps = WriteFollowUps(ABar, written);
     written.Categories = WriteCategories();
-    WriteGuestRecords(ABar, written);
+    WriteGuestRecords(written);
     // The guests' room bills go to PDF files at the bar's till, as its sales do:
     // a guest checked out there gets a bill.
     {
