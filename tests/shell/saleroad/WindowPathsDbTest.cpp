@@ -12,9 +12,11 @@
 #include "SampleHotelTill.h"
 
 #include "core/Passwords.h"
+#include "core/Translation.h"
 #include "core/ui/FormRegistry.h"
 #include "controls/ui/RCADigital.h"
 #include "controls/ui/SlideToggle.h"
+#include "devices/DeviceSimProcess.h"
 #include "folio/screens/DeleteTransactionNoteForm.h"
 #include "folio/screens/FolioPreDlg.h"
 #include "folio/screens/TransPieces.h"
@@ -32,6 +34,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QItemSelectionModel>
@@ -212,6 +215,12 @@ const QList<TPrepared> kPrepared{
     {QStringLiteral("TMDIfolio"), QStringLiteral("the room entry of guests at Tab-Rm (a room's number opens the folio "
                                                  "of its guest in house)")},
     {QStringLiteral("TCustomerOTADialog"), QStringLiteral("the licence of the sales channels' accounts on the card")},
+    {QStringLiteral("TRogerKeyBatchFrm"),
+     QStringLiteral("the Roger key system, with the workstation's key encoder (the device simulator)")},
+    {QStringLiteral("TRogerKeyFrm"),
+     QStringLiteral("the Roger key system, with the workstation's key encoder (the device simulator)")},
+    {QStringLiteral("TFormSetInitBonusPoints"), QStringLiteral("the bonus system on")},
+    {QStringLiteral("TRichEditViewForm"), QStringLiteral("English as the cashier's preferred language")},
 };
 
 // The windows only the maker's master login opens. The walk gives the
@@ -359,7 +368,19 @@ protected:
         THotelSetupTX::SetSettingBool(hsOTAEnabled, true, 0);
         db.Exec("INSERT INTO TimeInterval (FromTime, ToTime, SortNumber) VALUES ('06:00:00', '11:00:00', 0),"
                 " ('11:00:00', '17:00:00', 1), ('17:00:00', '23:59:00', 2)");
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsKeySystem, QStringLiteral("1"), 0));
+        THotelSetupTX::SetSettingBool(hsBonusSystemEnabled, true, 0);
+        db.Exec(QStringLiteral("UPDATE Personel SET LanguageIDPrefered = %1 WHERE UserIDNumber = %2")
+                    .arg(TLocalization::LanguageEnglish)
+                    .arg(sample.UserIDNumber));
+        // The workstation's key encoder, as its installer names it.
+        QFile workstation(QDir(qEnvironmentVariable("ORVANTA_HOME")).filePath(QStringLiteral("UserID.sys")));
+        ASSERT_TRUE(workstation.open(QIODevice::Append)) << workstation.errorString().toStdString();
+        workstation.write((QStringLiteral("\n[Devices]\nKeyEncoder=") + FKeyEncoder.Setting() + u'\n').toUtf8());
     }
+
+    // The key encoder the Roger keys are made on.
+    TDeviceSimProcess FKeyEncoder{TDeviceSimProcess::Tcp, {{QStringLiteral("keyEncoder"), QJsonObject{}}}};
 
     // What a walk along a road met: the captions of its controls as the till shows
     // them, and whether the window opened at its end or where the road stopped.
