@@ -95,6 +95,8 @@ const QList<TTyped> kTyped{
     // folio pays and checks out early).
     {QStringLiteral("TDlgOpen"), QStringLiteral("btnEnter"), QStringLiteral("RCADigitalRoom"), QStringLiteral("107"),
      QStringLiteral("TMDIfolio")},
+    // The zip code of two places in the hotel's zip code register.
+    {QStringLiteral("TKunde"), QStringLiteral("EditZipCode"), QStringLiteral("EditZipCode"), QStringLiteral("4070")},
 };
 
 const TTyped* TypedAt(const QString& AWindow, const QString& AControl, const QString& AOpens)
@@ -221,6 +223,9 @@ const QList<TPrepared> kPrepared{
      QStringLiteral("the Roger key system, with the workstation's key encoder (the device simulator)")},
     {QStringLiteral("TFormSetInitBonusPoints"), QStringLiteral("the bonus system on")},
     {QStringLiteral("TRichEditViewForm"), QStringLiteral("English as the cashier's preferred language")},
+    {QStringLiteral("TZipCodeListForm"),
+     QStringLiteral("Norway in the countries, its zip code 4070 of Randaberg and of Bru in the zip code register, "
+                    "and Norway on the guests' cards")},
 };
 
 // The windows only the maker's master login opens. The walk gives the
@@ -373,6 +378,18 @@ protected:
         db.Exec(QStringLiteral("UPDATE Personel SET LanguageIDPrefered = %1 WHERE UserIDNumber = %2")
                     .arg(TLocalization::LanguageEnglish)
                     .arg(sample.UserIDNumber));
+        // The hotel's country and a zip code of two places in its register; the
+        // guests live there.
+        db.Exec("INSERT INTO Countries (CountryCode, CountryName, CountryGroupNumber, MarkAsDeleted) SELECT 'NO',"
+                " 'Norway', GroupNumber, 0 FROM CountryGroups WHERE GroupCode = 'EU'");
+        const QString norway = QStringLiteral("(SELECT CountryNumber FROM Countries WHERE CountryCode = 'NO')");
+        db.Exec(QStringLiteral("INSERT INTO ZipCodes (ZipCode, CityName, CountryNumber) VALUES ('4070', 'Randaberg', "
+                               "%1), ('4070', 'Bru', %1)")
+                    .arg(norway));
+        for (const int guest : stays.Guests)
+            db.Exec(QStringLiteral("UPDATE Customer SET CountryNumber = %1 WHERE CustomerNumber = %2")
+                        .arg(norway)
+                        .arg(guest));
         // The workstation's key encoder, as its installer names it.
         QFile workstation(QDir(qEnvironmentVariable("ORVANTA_HOME")).filePath(QStringLiteral("UserID.sys")));
         ASSERT_TRUE(workstation.open(QIODevice::Append)) << workstation.errorString().toStdString();
