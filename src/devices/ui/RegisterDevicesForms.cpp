@@ -121,7 +121,8 @@ void RegisterDevicesForms()
                             [](QWidget* AParent) { return new TfrmCardManage(AParent); });
     CardManagementWindowPoint().Install(&ShowCardManagement);
     TFormRegistry::Register(QStringLiteral("TRogerKeyBatchFrm"),
-                            {{"TformMultiPurposeVendrix", "miMultiPurpose15", true, "with the Roger key system"}},
+                            {{"TformMultiPurposeVendrix", "miMultiPurpose15", true,
+                              "with the Roger key system, on a guest in a room whose keys are not all made"}},
                             [](QWidget* AParent) { return new TRogerKeyBatchFrm(AParent); });
     TFormRegistry::Register(QStringLiteral("TRogerKeyFrm"),
                             {{"TformMultiPurposeVendrix", "miMultiPurpose21", true, "with the Roger key system"}},

@@ -12,9 +12,11 @@
 #include "SampleHotelTill.h"
 
 #include "core/Passwords.h"
+#include "core/Translation.h"
 #include "core/ui/FormRegistry.h"
 #include "controls/ui/RCADigital.h"
 #include "controls/ui/SlideToggle.h"
+#include "devices/DeviceSimProcess.h"
 #include "folio/screens/DeleteTransactionNoteForm.h"
 #include "folio/screens/FolioPreDlg.h"
 #include "folio/screens/TransPieces.h"
@@ -32,6 +34,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QItemSelectionModel>
@@ -92,6 +95,8 @@ const QList<TTyped> kTyped{
     // folio pays and checks out early).
     {QStringLiteral("TDlgOpen"), QStringLiteral("btnEnter"), QStringLiteral("RCADigitalRoom"), QStringLiteral("107"),
      QStringLiteral("TMDIfolio")},
+    // The zip code of two places in the hotel's zip code register.
+    {QStringLiteral("TKunde"), QStringLiteral("EditZipCode"), QStringLiteral("EditZipCode"), QStringLiteral("4070")},
 };
 
 const TTyped* TypedAt(const QString& AWindow, const QString& AControl, const QString& AOpens)
@@ -212,6 +217,15 @@ const QList<TPrepared> kPrepared{
     {QStringLiteral("TMDIfolio"), QStringLiteral("the room entry of guests at Tab-Rm (a room's number opens the folio "
                                                  "of its guest in house)")},
     {QStringLiteral("TCustomerOTADialog"), QStringLiteral("the licence of the sales channels' accounts on the card")},
+    {QStringLiteral("TRogerKeyBatchFrm"),
+     QStringLiteral("the Roger key system, with the workstation's key encoder (the device simulator)")},
+    {QStringLiteral("TRogerKeyFrm"),
+     QStringLiteral("the Roger key system, with the workstation's key encoder (the device simulator)")},
+    {QStringLiteral("TFormSetInitBonusPoints"), QStringLiteral("the bonus system on")},
+    {QStringLiteral("TRichEditViewForm"), QStringLiteral("English as the cashier's preferred language")},
+    {QStringLiteral("TZipCodeListForm"),
+     QStringLiteral("Norway in the countries, its zip code 4070 of Randaberg and of Bru in the zip code register, "
+                    "and Norway on the guests' cards")},
 };
 
 // The windows only the maker's master login opens. The walk gives the
@@ -359,7 +373,31 @@ protected:
         THotelSetupTX::SetSettingBool(hsOTAEnabled, true, 0);
         db.Exec("INSERT INTO TimeInterval (FromTime, ToTime, SortNumber) VALUES ('06:00:00', '11:00:00', 0),"
                 " ('11:00:00', '17:00:00', 1), ('17:00:00', '23:59:00', 2)");
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsKeySystem, QStringLiteral("1"), 0));
+        THotelSetupTX::SetSettingBool(hsBonusSystemEnabled, true, 0);
+        db.Exec(QStringLiteral("UPDATE Personel SET LanguageIDPrefered = %1 WHERE UserIDNumber = %2")
+                    .arg(TLocalization::LanguageEnglish)
+                    .arg(sample.UserIDNumber));
+        // The hotel's country and a zip code of two places in its register; the
+        // guests live there.
+        db.Exec("INSERT INTO Countries (CountryCode, CountryName, CountryGroupNumber, MarkAsDeleted) SELECT 'NO',"
+                " 'Norway', GroupNumber, 0 FROM CountryGroups WHERE GroupCode = 'EU'");
+        const QString norway = QStringLiteral("(SELECT CountryNumber FROM Countries WHERE CountryCode = 'NO')");
+        db.Exec(QStringLiteral("INSERT INTO ZipCodes (ZipCode, CityName, CountryNumber) VALUES ('4070', 'Randaberg', "
+                               "%1), ('4070', 'Bru', %1)")
+                    .arg(norway));
+        for (const int guest : stays.Guests)
+            db.Exec(QStringLiteral("UPDATE Customer SET CountryNumber = %1 WHERE CustomerNumber = %2")
+                        .arg(norway)
+                        .arg(guest));
+        // The workstation's key encoder, as its installer names it.
+        QFile workstation(QDir(qEnvironmentVariable("ORVANTA_HOME")).filePath(QStringLiteral("UserID.sys")));
+        ASSERT_TRUE(workstation.open(QIODevice::Append)) << workstation.errorString().toStdString();
+        workstation.write((QStringLiteral("\n[Devices]\nKeyEncoder=") + FKeyEncoder.Setting() + u'\n').toUtf8());
     }
+
+    // The key encoder the Roger keys are made on.
+    TDeviceSimProcess FKeyEncoder{TDeviceSimProcess::Tcp, {{QStringLiteral("keyEncoder"), QJsonObject{}}}};
 
     // What a walk along a road met: the captions of its controls as the till shows
     // them, and whether the window opened at its end or where the road stopped.
