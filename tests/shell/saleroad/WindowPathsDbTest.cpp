@@ -89,6 +89,8 @@ const QList<TTyped> kTyped{
      QStringLiteral("Hansen")},
     {QStringLiteral("TfTransPcs"), QStringLiteral("EditSearch"), QStringLiteral("EditSearch"),
      QStringLiteral("Coffee")},
+    {QStringLiteral("TCardManageSMSTemplateDialog"), QStringLiteral("SendButton"), QStringLiteral("TemplateMemo"),
+     QStringLiteral("Welcome to the hotel")},
     // The room of the guest in house who leaves the day after tomorrow (whose
     // folio pays and checks out early).
     {QStringLiteral("TDlgOpen"), QStringLiteral("btnEnter"), QStringLiteral("RCADigitalRoom"), QStringLiteral("107"),
@@ -114,7 +116,8 @@ const TTyped* TypedAt(const QString& AWindow, const QString& AControl, const QSt
 // a list's Insert); PopUp: the control's pop-up opened, as a person opens it in a
 // text (a right click, or Ctrl+Space); Cell, Text: after the control, Text typed
 // in the cell of the current row under the heading Cell and Enter (the new line
-// of a list the control made); each for the step to the window it opens.
+// of a list the control made); Yes: Yes to the question the control asks; each
+// for the step to the window it opens.
 struct TMade {
     QString Window;
     QString Control;
@@ -127,6 +130,7 @@ struct TMade {
     bool PopUp = false;
     QString Cell = {};
     QString Text = {};
+    bool Yes = false;
 };
 const QList<TMade> kMade{
     {QStringLiteral("TKunde"), QStringLiteral("ComboBoxOrderBookView"), QStringLiteral("TFrameOrdreBook"),
@@ -170,6 +174,19 @@ const QList<TMade> kMade{
      {},
      {},
      QStringLiteral("InsertButton"),
+     true},
+    // No gateway is set up: the sending tells that nothing went.
+    {QStringLiteral("TCardManageSMSTemplateDialog"),
+     QStringLiteral("SendButton"),
+     QStringLiteral("TSMSTemplateSendStateDialog"),
+     {},
+     0,
+     {},
+     {},
+     QStringLiteral("InsertButton"),
+     false,
+     {},
+     {},
      true},
     // A new line of the arrangement: a group number the hotel lacks has its group
     // picked from the list, a text between stars its ware searched.
@@ -751,6 +768,19 @@ protected:
         ShowPagesOf(AField);
         if (GetParam() == byMouse)
             QTest::mouseClick(AField, Qt::LeftButton, {}, AField->rect().center());
+        else
+            AField->setFocus(Qt::TabFocusReason);
+        AField->selectAll();
+        QTest::keyClicks(AField, AText);
+    }
+
+    // AText typed into the text as a person types it, after clicking it or giving
+    // it the keyboard.
+    void TypeText(QPlainTextEdit* AField, const QString& AText)
+    {
+        ShowPagesOf(AField);
+        if (GetParam() == byMouse)
+            QTest::mouseClick(AField->viewport(), Qt::LeftButton, {}, QPoint(8, 8));
         else
             AField->setFocus(Qt::TabFocusReason);
         AField->selectAll();
@@ -1502,7 +1532,8 @@ protected:
             if (const TTyped* typed = TypedAt(at.Window, at.Control, next)) {
                 auto* field = window->findChild<QWidget*>(typed->Field);
                 auto* line = qobject_cast<QLineEdit*>(field);
-                if (!line && !qobject_cast<TRCADigital*>(field)) {
+                auto* text = qobject_cast<QPlainTextEdit*>(field);
+                if (!line && !text && !qobject_cast<TRCADigital*>(field)) {
                     stop(QStringLiteral("no field ") + typed->Field + QStringLiteral(" in ") + at.Window, false);
                     return;
                 }
@@ -1512,6 +1543,8 @@ protected:
                                               + typed->Text + QStringLiteral("\" in ") + FieldCaption(field));
                 if (line)
                     Type(line, typed->Text);
+                else if (text)
+                    TypeText(text, typed->Text);
                 else
                     TypeOnPad(field, typed->Text);
             }
@@ -1584,6 +1617,8 @@ protected:
                                                            : before + QStringLiteral(", then its pop-up opened"));
             }
             prompter.Messages.clear();
+            if (made && made->Yes)
+                prompter.Answers = {int(mrYes)};
             waiting = true;
             since.restart();
             QPointer<QObject> pressed = control;
