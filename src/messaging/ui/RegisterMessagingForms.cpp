@@ -29,13 +29,14 @@ void RegisterTemplateDialog(const QString& AName)
 void RegisterMessagingForms()
 {
     // Opened by name it tells that nothing was sent and shows no details.
-    TFormRegistry::Register(QStringLiteral("TSMSTemplateSendStateDialog"),
-                            {{"TCardManageSMSTemplateDialog", "SendButton", false, "a template chosen"}},
-                            [](QWidget* parent) {
-                                auto* dialog = new TSMSTemplateSendStateDialog(parent);
-                                dialog->Fill(smssAllBad, nullptr);
-                                return dialog;
-                            });
+    TFormRegistry::Register(
+        QStringLiteral("TSMSTemplateSendStateDialog"),
+        {{"TCardManageSMSTemplateDialog", "SendButton", false, "a template written, and Yes to sending"}},
+        [](QWidget* parent) {
+            auto* dialog = new TSMSTemplateSendStateDialog(parent);
+            dialog->Fill(smssAllBad, nullptr);
+            return dialog;
+        });
     RegisterTemplateDialog(QStringLiteral("TCardManageSMSTemplateDialog"));
     // Opened by name the pop-up lists the tags of the catalogue.
     TFormRegistry::Register(

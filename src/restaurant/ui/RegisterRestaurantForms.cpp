@@ -66,7 +66,7 @@ void RegisterRestaurantForms()
     // The booking form's PLU picker for a ware text with stars (TNewTableBookForm::PickArrangementPlu).
     TFormRegistry::Register(
         QStringLiteral("TFormPluSearch"),
-        {{"TNewTableBookForm", "bbNewArrLine", false, "a ware searched by its text in the arrangement"}},
+        {{"TNewTableBookForm", "bbNewArrLine", false, "a ware's text between stars typed in the new line"}},
         [](QWidget* parent) -> QWidget* { return new TFormPluSearch(parent); });
     TFormRegistry::Register(QStringLiteral("TFormCopyTables"),
                             {{"TTablesForm", "Copytablestoperiod1", true, "with the hotel's table booking"}},

@@ -116,19 +116,19 @@ void RegisterWaresForms()
                                  form->SetXX(xx);
                                  return form;
                              }});
-    TFormRegistry::Register(QStringLiteral("TFormSelectWaregr"),
-                            {{"TNewTableBookForm", "bbNewArrLine", false, "the arrangement's ware group chosen"}},
-                            [](QWidget* parent) { return new TFormSelectWaregr(parent); });
+    TFormRegistry::Register(
+        QStringLiteral("TFormSelectWaregr"),
+        {{"TNewTableBookForm", "bbNewArrLine", false, "a ware group number the hotel lacks typed in the new line"}},
+        [](QWidget* parent) { return new TFormSelectWaregr(parent); });
     // The wares of the first group the ware-group picker offers, as after choosing it there,
     // counted on the business day.
-    TFormRegistry::Register(
-        QStringLiteral("TformSelectWare"), {{"TFormSelectWaregr", "OKButton"}}, [](QWidget* parent) {
-            const auto [group, name] = FirstOfferedWareGroup();
-            auto* form = new TformSelectWare(parent, group, name, false, TCurrency());
-            // The counts of the business day.
-            form->SetDate(THotelSetupTX::SystemDateGet().toString(TFormatSettings::Current().ShortDateFormat));
-            return form;
-        });
+    TFormRegistry::Register(QStringLiteral("TformSelectWare"), {{"TFormSelectWaregr", "bbOK"}}, [](QWidget* parent) {
+        const auto [group, name] = FirstOfferedWareGroup();
+        auto* form = new TformSelectWare(parent, group, name, false, TCurrency());
+        // The counts of the business day.
+        form->SetDate(THotelSetupTX::SystemDateGet().toString(TFormatSettings::Current().ShortDateFormat));
+        return form;
+    });
     // The window as the main window makes it: buttons fit the given width, the
     // top-ware list filled when it is the login department's mode, else the wares
     // of the first ware group, as after choosing that group.

@@ -56,18 +56,22 @@ protected:
 
     // The hotel's staff give the cashier read-write access to the report right
     // ARight of the Vendrix module.
-    void GrantTheCashierReport(int ARight)
+    void GrantTheCashierReport(int ARight) { GrantTheCashier(int(ppVendrix), ARight); }
+
+    // The hotel's staff give the cashier read-write access to the right AFunction
+    // of the module AArea.
+    void GrantTheCashier(int AArea, int AFunction)
     {
         db.Exec(QStringLiteral("DELETE FROM PersonelAccess WHERE UserIdNumber = %1 AND AreaNumber = %2 AND"
                                " AreaFunctionNumber = %3")
                     .arg(sample.UserIDNumber)
-                    .arg(int(ppVendrix))
-                    .arg(ARight));
+                    .arg(AArea)
+                    .arg(AFunction));
         db.Exec(QStringLiteral("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
                                " VALUES (%1, %2, %3, %4)")
                     .arg(sample.UserIDNumber)
-                    .arg(int(ppVendrix))
-                    .arg(ARight)
+                    .arg(AArea)
+                    .arg(AFunction)
                     .arg(int(alReadWrite)));
     }
     // The till's active document window when it is a TWindow.

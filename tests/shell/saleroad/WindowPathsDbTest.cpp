@@ -24,6 +24,7 @@
 #include "login/ui/FormLogin.h"
 #include "login/ui/LoginFrame.h"
 #include "login/ui/MasterPasswdDlg.h"
+#include "messaging/SMSGroupSend.h"
 #include "session/PersonelAccessFX.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/TopBar.h"
@@ -91,6 +92,8 @@ const QList<TTyped> kTyped{
      QStringLiteral("Hansen")},
     {QStringLiteral("TfTransPcs"), QStringLiteral("EditSearch"), QStringLiteral("EditSearch"),
      QStringLiteral("Coffee")},
+    {QStringLiteral("TCardManageSMSTemplateDialog"), QStringLiteral("SendButton"), QStringLiteral("TemplateMemo"),
+     QStringLiteral("Welcome to the hotel")},
     // The room of the guest in house who leaves the day after tomorrow (whose
     // folio pays and checks out early).
     {QStringLiteral("TDlgOpen"), QStringLiteral("btnEnter"), QStringLiteral("RCADigitalRoom"), QStringLiteral("107"),
@@ -114,7 +117,12 @@ const TTyped* TypedAt(const QString& AWindow, const QString& AControl, const QSt
 // the button at the right of the chosen row's cell in the column of that heading
 // clicked (the control is the list; a mouse's button, which no key works), or
 // the window's switch of that name turned on (clicked, or given the keyboard and
-// Space); each for the step to the window it opens.
+// Space); First: a button of the window pressed before (an export type's choice,
+// a list's Insert); PopUp: the control's pop-up opened, as a person opens it in a
+// text (a right click, or Ctrl+Space); Cell, Text: after the control, Text typed
+// in the cell of the current row under the heading Cell and Enter (the new line
+// of a list the control made); Yes: Yes to the question the control asks; each
+// for the step to the window it opens.
 struct TMade {
     QString Window;
     QString Control;
@@ -123,6 +131,11 @@ struct TMade {
     int Rows = 0;
     QString Column = {};
     QString Switch = {};
+    QString First = {};
+    bool PopUp = false;
+    QString Cell = {};
+    QString Text = {};
+    bool Yes = false;
 };
 const QList<TMade> kMade{
     {QStringLiteral("TKunde"), QStringLiteral("ComboBoxOrderBookView"), QStringLiteral("TFrameOrdreBook"),
@@ -148,6 +161,62 @@ const QList<TMade> kMade{
      0,
      {},
      QStringLiteral("cbOvernightProduct")},
+    // The FTP settings are edited once FTP is the digital report's export type.
+    {QStringLiteral("TReportAutomationSetupFrm"),
+     QStringLiteral("spbtnFTP"),
+     QStringLiteral("TReportAutomationSetupFTPFrm"),
+     {},
+     0,
+     {},
+     {},
+     QStringLiteral("rbExportType4")},
+    // The tags go into a template open for writing: a new one.
+    {QStringLiteral("TCardManageSMSTemplateDialog"),
+     QStringLiteral("TemplateMemo"),
+     QStringLiteral("TTagInsidePopupWindow"),
+     {},
+     0,
+     {},
+     {},
+     QStringLiteral("InsertButton"),
+     true},
+    // No gateway is set up: the sending tells that nothing went.
+    {QStringLiteral("TCardManageSMSTemplateDialog"),
+     QStringLiteral("SendButton"),
+     QStringLiteral("TSMSTemplateSendStateDialog"),
+     {},
+     0,
+     {},
+     {},
+     QStringLiteral("InsertButton"),
+     false,
+     {},
+     {},
+     true},
+    // A new line of the arrangement: a group number the hotel lacks has its group
+    // picked from the list, a text between stars its ware searched.
+    {QStringLiteral("TNewTableBookForm"),
+     QStringLiteral("bbNewArrLine"),
+     QStringLiteral("TFormSelectWaregr"),
+     {},
+     0,
+     {},
+     {},
+     {},
+     false,
+     QStringLiteral("Grp"),
+     QStringLiteral("999")},
+    {QStringLiteral("TNewTableBookForm"),
+     QStringLiteral("bbNewArrLine"),
+     QStringLiteral("TFormPluSearch"),
+     {},
+     0,
+     {},
+     {},
+     {},
+     false,
+     QStringLiteral("Contents"),
+     QStringLiteral("*Coffee*")},
 };
 
 const TMade* MadeAt(const QString& AWindow, const QString& AControl, const QString& AOpens)
@@ -169,6 +238,8 @@ struct TRowChosen {
     QString Window;
     QString Control;
     QString Row;
+    // The list, when the step's control is an entry of its pop-up menu.
+    QString List = {};
 };
 const QList<TRowChosen> kRowsChosen{
     {{QStringLiteral("TCustomerOTADialog"), QStringLiteral("TFrmImageSelector"), QStringLiteral("TfrmEANs")},
@@ -176,7 +247,32 @@ const QList<TRowChosen> kRowsChosen{
      QStringLiteral("StringGrid1"),
      QStringLiteral("Hotel")},
     {{}, QStringLiteral("TCustomerSearchForm"), QStringLiteral("StringGrid1"), QStringLiteral("Nilsen, Emma")},
+    // A free table's line goes to a reservation found in the search it opens.
+    {{QStringLiteral("TformSearchResultReservation")},
+     QStringLiteral("TTablesForm"),
+     QStringLiteral("Addnewrestoexisting1"),
+     QStringLiteral("Table 3"),
+     QStringLiteral("dxDBGrid1")},
 };
+
+// The name the walk types in the reservation search a step opens on the way to
+// its window, and the search started, as the cashier looks the reservation up.
+struct TSearchedOnTheWay {
+    QString Window;
+    QString Control;
+    QString Name;
+};
+const QList<TSearchedOnTheWay> kSearchedOnTheWay{
+    {QStringLiteral("TTablesForm"), QStringLiteral("Addnewrestoexisting1"), QStringLiteral("Hansen")},
+};
+
+const TSearchedOnTheWay* SearchedAt(const QString& AWindow, const QString& AControl)
+{
+    const auto searched = std::find_if(
+        kSearchedOnTheWay.cbegin(), kSearchedOnTheWay.cend(),
+        [&](const TSearchedOnTheWay& AOn) { return AOn.Window == AWindow && AOn.Control == AControl; });
+    return searched == kSearchedOnTheWay.cend() ? nullptr : &*searched;
+}
 
 // The steps that need a sale, which the walk makes as the cashier makes it
 // before the road starts: a ware of the bar's first group sold on a sales folio
@@ -226,6 +322,9 @@ const QList<TPrepared> kPrepared{
     {QStringLiteral("TZipCodeListForm"),
      QStringLiteral("Norway in the countries, its zip code 4070 of Randaberg and of Bru in the zip code register, "
                     "and Norway on the guests' cards")},
+    {QStringLiteral("TTagInsidePopupWindow"),
+     QStringLiteral("the cashier's right to send text messages to groups (which writes their templates)")},
+    {QStringLiteral("TFormSelectWaregr"), QStringLiteral("the arrangement of a table booking edited at the till")},
 };
 
 // The windows only the maker's master login opens. The walk gives the
@@ -371,6 +470,8 @@ protected:
         THotelSetupTX::SetSettingBool(hsTableBookingEnabled, true, 0);
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsTableRoomEntryField, QStringLiteral("2"), 0));
         THotelSetupTX::SetSettingBool(hsOTAEnabled, true, 0);
+        GrantTheCashier(int(ppReception), TSMSGroupSend::kAccessFunction);
+        THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, true, 0);
         db.Exec("INSERT INTO TimeInterval (FromTime, ToTime, SortNumber) VALUES ('06:00:00', '11:00:00', 0),"
                 " ('11:00:00', '17:00:00', 1), ('17:00:00', '23:59:00', 2)");
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsKeySystem, QStringLiteral("1"), 0));
@@ -636,6 +737,59 @@ protected:
         }
     }
 
+    // AText typed in the cell of the current row under the heading AHeading in the
+    // window's list that has it, as a person types it: the cell double-clicked, or
+    // the cursor moved along the row to it and the text typed; then Enter.
+    void TypeInCell(QWidget* AWindow, const QString& AHeading, const QString& AText)
+    {
+        for (QTableView* view : AWindow->findChildren<QTableView*>()) {
+            const QAbstractItemModel* model = view->model();
+            if (!view->isVisible() || !model || !view->currentIndex().isValid())
+                continue;
+            int column = -1;
+            for (int c = 0; c < model->columnCount() && column < 0; ++c)
+                if (!view->isColumnHidden(c) && model->headerData(c, Qt::Horizontal).toString() == AHeading)
+                    column = c;
+            if (column < 0)
+                continue;
+            const QModelIndex cell = view->currentIndex().siblingAtColumn(column);
+            if (GetParam() == byMouse) {
+                view->scrollTo(cell);
+                const QPoint at = view->visualRect(cell).center();
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+            } else {
+                view->setFocus(Qt::TabFocusReason);
+                for (int step = 0; step < model->columnCount() && view->currentIndex().column() != column; ++step)
+                    QTest::keyClick(view, view->currentIndex().column() < column ? Qt::Key_Right : Qt::Key_Left);
+            }
+            // The first key opens the cell's editor, which takes the others.
+            for (const QChar letter : AText) {
+                QWidget* focused = QApplication::focusWidget();
+                QTest::keyClicks(focused ? focused : view, QString(letter));
+            }
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : view, Qt::Key_Return);
+            return;
+        }
+    }
+
+    // The pop-up of a text opened as a person opens it: a right click in it, or
+    // the keyboard given to it and Ctrl+Space.
+    void OpenPopUp(QWidget* AText)
+    {
+        if (!AText)
+            return;
+        auto* area = qobject_cast<QAbstractScrollArea*>(AText);
+        QWidget* surface = area ? area->viewport() : AText;
+        if (GetParam() == byMouse) {
+            QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(8, 8));
+        } else {
+            AText->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(AText, Qt::Key_Space, Qt::ControlModifier);
+        }
+    }
+
     // The caption a person reads at a field: its label's.
     static QString FieldCaption(QWidget* AField)
     {
@@ -652,6 +806,19 @@ protected:
         ShowPagesOf(AField);
         if (GetParam() == byMouse)
             QTest::mouseClick(AField, Qt::LeftButton, {}, AField->rect().center());
+        else
+            AField->setFocus(Qt::TabFocusReason);
+        AField->selectAll();
+        QTest::keyClicks(AField, AText);
+    }
+
+    // AText typed into the text as a person types it, after clicking it or giving
+    // it the keyboard.
+    void TypeText(QPlainTextEdit* AField, const QString& AText)
+    {
+        ShowPagesOf(AField);
+        if (GetParam() == byMouse)
+            QTest::mouseClick(AField->viewport(), Qt::LeftButton, {}, QPoint(8, 8));
         else
             AField->setFocus(Qt::TabFocusReason);
         AField->selectAll();
@@ -772,23 +939,47 @@ protected:
     {
         auto* view = qobject_cast<QAbstractItemView*>(AControl);
         const QAbstractItemModel* model = view ? view->model() : nullptr;
-        int wanted = -1;
-        for (int row = 0; model && wanted < 0 && row < model->rowCount(); ++row)
-            for (int column = 0; column < model->columnCount(); ++column)
-                if (model->index(row, column).data().toString() == AText)
-                    wanted = row;
-        if (wanted < 0)
+        // In a tree the rows of each group's heading too.
+        QModelIndex found;
+        const auto look = [&](const QModelIndex& AParent) {
+            for (int row = 0; model && !found.isValid() && row < model->rowCount(AParent); ++row)
+                for (int column = 0; column < model->columnCount(AParent); ++column)
+                    if (model->index(row, column, AParent).data().toString() == AText)
+                        found = model->index(row, 0, AParent);
+        };
+        look({});
+        for (int group = 0; qobject_cast<QTreeView*>(view) && !found.isValid() && group < model->rowCount(); ++group)
+            look(model->index(group, 0));
+        if (!found.isValid())
             return false;
-        const QModelIndex cell = model->index(wanted, FirstShownColumn(view));
+        if (auto* tree = qobject_cast<QTreeView*>(view); tree && found.parent().isValid())
+            tree->expand(found.parent());
+        const int wanted = found.row();
+        // A tree's row on its last column shown: its first columns may answer a
+        // click of their own (a table's number and status change its state).
+        int column = FirstShownColumn(view);
+        if (auto* tree = qobject_cast<QTreeView*>(view); tree && found.parent().isValid()) {
+            column = model->columnCount(found.parent()) - 1;
+            while (column > 0 && tree->isColumnHidden(column))
+                --column;
+        }
+        const QModelIndex cell = found.siblingAtColumn(column);
         view->scrollTo(cell);
         if (GetParam() == byMouse) {
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
         } else {
             view->setFocus(Qt::TabFocusReason);
+            if (found.parent().isValid()) {
+                // From the top down through the headings and the rows to it.
+                QTest::keyClick(view, Qt::Key_Home);
+                for (int step = 0; step < 200 && view->currentIndex().siblingAtColumn(0) != found; ++step)
+                    QTest::keyClick(view, Qt::Key_Down);
+            }
             for (int step = 0; step < model->rowCount() && view->currentIndex().row() != wanted; ++step)
                 QTest::keyClick(view, view->currentIndex().row() < wanted ? Qt::Key_Down : Qt::Key_Up);
         }
-        return view->currentIndex().row() == wanted;
+        return view->currentIndex().isValid() && view->currentIndex().siblingAtColumn(0) == found
+               && view->currentIndex().row() == wanted;
     }
 
     // ACount rows of the window's first list that has them chosen together, as a
@@ -1055,25 +1246,11 @@ protected:
             });
             return true;
         }
-        auto* search = qobject_cast<TfrmSearchCriteriaResVendrix*>(
-            Shown(QStringLiteral("TfrmSearchCriteriaResVendrix")));
-        // The search opens among the document windows.
-        if (!search || QApplication::activeModalWidget())
+        if (APhase == 1)
+            return SearchesOnTheWay(QStringLiteral("Hansen"), APhase);
+        auto* search = OpenSearch();
+        if (!search)
             return false;
-        if (APhase == 1 && search->edSearchValue()->isVisible()) {
-            APhase = 2;
-            Type(search->edSearchValue(), QStringLiteral("Hansen"));
-            const QPointer<TfrmSearchCriteriaResVendrix> found = search;
-            QTimer::singleShot(0, search, [this, found] {
-                if (!found)
-                    return;
-                if (GetParam() == byKeys)
-                    QTest::keyClick(found->edSearchValue(), Qt::Key_Return);
-                else
-                    QTest::mouseClick(found->sbMySearch(), Qt::LeftButton, {}, found->sbMySearch()->rect().center());
-            });
-            return true;
-        }
         TReservationList* list = search->ReservationList();
         if (APhase == 2 && list && !list->Items().empty()) {
             APhase = 3;
@@ -1087,6 +1264,37 @@ protected:
             return true;
         }
         return false;
+    }
+
+    // The reservation search a step opened on the way, shown among the document
+    // windows with no dialog over it.
+    static TfrmSearchCriteriaResVendrix* OpenSearch()
+    {
+        auto* search = qobject_cast<TfrmSearchCriteriaResVendrix*>(
+            Shown(QStringLiteral("TfrmSearchCriteriaResVendrix")));
+        return search && !QApplication::activeModalWidget() ? search : nullptr;
+    }
+
+    // AName typed in the reservation search the step opened, as the cashier types
+    // it, and the search started (Enter, or its button). APhase (1 before) is 2
+    // once done; true when the walk did it now.
+    bool SearchesOnTheWay(const QString& AName, int& APhase)
+    {
+        auto* search = OpenSearch();
+        if (APhase != 1 || !search || !search->edSearchValue()->isVisible())
+            return false;
+        APhase = 2;
+        Type(search->edSearchValue(), AName);
+        const QPointer<TfrmSearchCriteriaResVendrix> found = search;
+        QTimer::singleShot(0, search, [this, found] {
+            if (!found)
+                return;
+            if (GetParam() == byKeys)
+                QTest::keyClick(found->edSearchValue(), Qt::Key_Return);
+            else
+                QTest::mouseClick(found->sbMySearch(), Qt::LeftButton, {}, found->sbMySearch()->rect().center());
+        });
+        return true;
     }
 
     // The address type dialog a move opened closed as the cashier leaves it:
@@ -1243,6 +1451,11 @@ protected:
         QElapsedTimer since;
         TLooking looking;
         int guestFound = 0;
+        // The step whose First the walk has pressed.
+        int firstPressedAt = -1;
+        QString firstNote;
+        // The search on the way: 1 until the name is typed and searched.
+        int searchedFor = 1;
         QTimer tick;
         tick.setInterval(50);
         const auto stop = [&](const QString& AWhy, bool ANeeded) {
@@ -1293,6 +1506,9 @@ protected:
                     }
                 } else if (FindsTheGuest(at, guestFound)) {
                     since.restart();
+                } else if (const TSearchedOnTheWay* searched = SearchedAt(at.Window, at.Control);
+                           searched && SearchesOnTheWay(searched->Name, searchedFor)) {
+                    since.restart();
                 } else if (since.elapsed() > waitFor) {
                     stop(QStringLiteral("it opened nothing")
                              + (prompter.Messages.isEmpty()
@@ -1325,23 +1541,48 @@ protected:
             }
             if (at.ChosenRow) {
                 const TRowChosen* chosen = RowChosenOn(ARoad, at);
-                if (chosen ? !ChooseRowOf(control, chosen->Row) : !ChooseRow(window, control)) {
+                QObject* list = chosen && !chosen->List.isEmpty() ? window->findChild<QObject*>(chosen->List) : control;
+                if (chosen ? !ChooseRowOf(list, chosen->Row) : !ChooseRow(window, control)) {
                     stop(QStringLiteral("no row to choose in ") + at.Window, !at.Needs.isEmpty());
                     return;
                 }
                 if (chosen)
                     walked.Typed.insert(step, QStringLiteral("the row of ") + chosen->Row);
             }
+            const TMade* made = MadeAt(at.Window, at.Control, next);
+            if (made && !made->First.isEmpty() && std::exchange(firstPressedAt, step) != step) {
+                QObject* first = FindControl(window, made->First);
+                QString whyNotFirst;
+                if (!first || !Offered(first, whyNotFirst)) {
+                    stop(made->First + QStringLiteral(": ") + (first ? whyNotFirst : QStringLiteral("no such control")),
+                         false);
+                    return;
+                }
+                ShowPagesOf(first);
+                const QString before = walked.Typed.value(step);
+                const auto* choice = qobject_cast<QAbstractButton*>(first);
+                firstNote = (before.isEmpty() ? QString() : before + QStringLiteral(", ")) + u'"' + OwnCaption(first)
+                            + (choice && choice->isCheckable() ? QStringLiteral("\" chosen")
+                                                               : QStringLiteral("\" pressed"));
+                walked.Typed.insert(step, firstNote);
+                Press(first);
+            }
             if (const TTyped* typed = TypedAt(at.Window, at.Control, next)) {
                 auto* field = window->findChild<QWidget*>(typed->Field);
                 auto* line = qobject_cast<QLineEdit*>(field);
-                if (!line && !qobject_cast<TRCADigital*>(field)) {
+                auto* text = qobject_cast<QPlainTextEdit*>(field);
+                if (!line && !text && !qobject_cast<TRCADigital*>(field)) {
                     stop(QStringLiteral("no field ") + typed->Field + QStringLiteral(" in ") + at.Window, false);
                     return;
                 }
-                walked.Typed.insert(step, u'"' + typed->Text + QStringLiteral("\" in ") + FieldCaption(field));
+                // After what the step's First did.
+                const QString first = firstPressedAt == step ? firstNote : QString();
+                walked.Typed.insert(step, (first.isEmpty() ? QString() : first + QStringLiteral(", ")) + u'"'
+                                              + typed->Text + QStringLiteral("\" in ") + FieldCaption(field));
                 if (line)
                     Type(line, typed->Text);
+                else if (text)
+                    TypeText(text, typed->Text);
                 else
                     TypeOnPad(field, typed->Text);
             }
@@ -1359,7 +1600,6 @@ protected:
                 stop(at.Control + QStringLiteral(": ") + whyNot, !at.Needs.isEmpty());
                 return;
             }
-            const TMade* made = MadeAt(at.Window, at.Control, next);
             if (made && made->Rows > 1) {
                 walked.Typed.insert(step, QStringLiteral("%1 rows chosen").arg(made->Rows));
                 if (!ChooseRows(window, made->Rows)) {
@@ -1400,21 +1640,45 @@ protected:
             if (made && !made->Entry.isEmpty())
                 if (auto* list = qobject_cast<QComboBox*>(control))
                     walked.Typed.insert(step, u'"' + made->Entry + QStringLiteral("\" in ") + FieldCaption(list));
+            if (const TSearchedOnTheWay* searched = SearchedAt(at.Window, at.Control)) {
+                const QString before = walked.Typed.value(step);
+                walked.Typed.insert(step, (before.isEmpty() ? QString() : before + QStringLiteral(", then ")) + u'"'
+                                              + searched->Name
+                                              + QStringLiteral("\" typed in the search it opens and searched"));
+            }
+            if (made && !made->Cell.isEmpty())
+                walked.Typed.insert(step, u'"' + made->Text + QStringLiteral("\" typed in ") + made->Cell
+                                              + QStringLiteral(" of the new line and Enter"));
+            if (made && made->PopUp) {
+                const QString before = walked.Typed.value(step);
+                walked.Typed.insert(step, before.isEmpty() ? QStringLiteral("its pop-up opened")
+                                                           : before + QStringLiteral(", then its pop-up opened"));
+            }
             prompter.Messages.clear();
+            if (made && made->Yes)
+                prompter.Answers = {int(mrYes)};
             waiting = true;
             since.restart();
             QPointer<QObject> pressed = control;
             const QString entry = made ? made->Entry : QString();
             const QString column = made ? made->Column : QString();
-            QTimer::singleShot(0, Till(), [this, pressed, entry, column] {
+            const bool popUp = made && made->PopUp;
+            const QString cell = made ? made->Cell : QString();
+            const QString text = made ? made->Text : QString();
+            const QPointer<QWidget> in = window;
+            QTimer::singleShot(0, Till(), [this, pressed, entry, column, popUp, cell, text, in] {
                 if (!pressed)
                     return;
-                if (auto* list = qobject_cast<QComboBox*>(pressed.data()); list && !entry.isEmpty())
+                if (popUp)
+                    OpenPopUp(qobject_cast<QWidget*>(pressed.data()));
+                else if (auto* list = qobject_cast<QComboBox*>(pressed.data()); list && !entry.isEmpty())
                     ChooseEntry(list, entry);
                 else if (auto* cells = qobject_cast<QAbstractItemView*>(pressed.data()); cells && !column.isEmpty())
                     ClickCellButton(cells, column);
                 else
                     Press(pressed);
+                if (!cell.isEmpty() && in)
+                    TypeInCell(in, cell, text);
             });
         });
         LeaveDialogsToTheCase(true);
