@@ -159,7 +159,10 @@ bool TFolioXX::ReceiptWriteNew(TResultCodeFolio& AResultCode)
     bool passed = false;
     // A send of this folio's bill that a till left unfinished is finished first:
     // the unit may hold its sale already, which a new bill would register again.
-    if (!manager.FolioLocked() && FiscalUnitExists(login->HotelCustomerNumber())) {
+    // A folio this window made, held by it since, of which this process started
+    // no send, has none: nobody else could bill it.
+    const bool sendFree = manager.MadeHere(manager.FolioId()) && !TCashBoxMX::SendStartedOn(manager.FolioId());
+    if (!manager.FolioLocked() && !sendFree && FiscalUnitExists(login->HotelCustomerNumber())) {
         const TCashBoxMX::TPendingOutcome pending = TCashBoxMX::FinishPendingSends(QString(), manager.FolioId());
         if (pending.Left > 0) {
             AResultCode = rcfFcuNotReady;

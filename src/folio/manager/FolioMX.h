@@ -316,7 +316,9 @@ public:
     void RefreshTransaction();
     // The window just made folio AFolio: its first refresh of the lines knows
     // there are none and reads nothing where it can (TBaseQuery::SetKnownEmpty).
-    void FolioMade(int AFolio) { FMadeFolio = AFolio; }
+    void FolioMade(int AFolio) { FMadeFolio = FMadeHere = AFolio; }
+    // Whether this window made folio AFolio (the last one it made).
+    bool MadeHere(int AFolio) const { return AFolio > 0 && FMadeHere == AFolio; }
     // The use of folio AFolio, which the window just made and opens, written on
     // AState (in the unit that made it); the window's open writes it no more.
     void AddRecentOfOpen(TDbState* AState, int AFolio);
@@ -535,6 +537,7 @@ private:
     TResultCodeFolio FValidEanCode = rcfNone;
     bool FWasOpen = false;
     int FMadeFolio = 0;
+    int FMadeHere = 0;
     int FRecentOfOpen = 0; // the folio whose use at the open is written already
     int FInitialReference = 0;
     std::unique_ptr<QObject> FLockContext;
