@@ -297,6 +297,9 @@ public:
     bool InBalance();
     static bool InBalance(const TCurrency& ABalance);
     bool BalanceOrDefaultPayment(const TCurrency& ABalance, int ADepartment, bool AFromDb);
+    // The balance the last check from the database read, with the folio's payment
+    // types read with it; taken once.
+    std::optional<TFolioFX::TBalanceWithPaymentTypes> TakeBalanceRead() { return std::exchange(FBalanceRead, {}); }
     void UpdateValidPaymentTypeSet(TYesNo AActiveDisabledOrDrawless);
     static TSetOfPaymentTypes InitialPaymentTypeSet();
     TSetOfPaymentTypes ValidPaymentTypeSet = InitialPaymentTypeSet();
@@ -538,6 +541,7 @@ private:
     bool FWasOpen = false;
     int FMadeFolio = 0;
     int FMadeHere = 0;
+    std::optional<TFolioFX::TBalanceWithPaymentTypes> FBalanceRead;
     int FRecentOfOpen = 0; // the folio whose use at the open is written already
     int FInitialReference = 0;
     std::unique_ptr<QObject> FLockContext;

@@ -141,9 +141,39 @@ TEST_F(ReceiptWriting, ABillOfASaleSendsNoStatementTwiceThatItNeedsOnce)
 {
     std::unique_ptr<TFolioXX> controller = PaidSale();
     ASSERT_TRUE(controller);
+    // The payment types the bill's output works with are those a read of the
+    // folio's lines on no bill gives, with the same columns and types.
+    const auto rows = [](TDataSet& ASet) {
+        QStringList rows;
+        for (ASet.First(); !ASet.Eof(); ASet.Next()) {
+            QStringList row;
+            for (int i = 0; i < ASet.FieldCount(); ++i)
+                row << ASet.FieldDefs(i).Name + QLatin1Char('=') + ASet.FieldValue(i).toString() + QLatin1Char(':')
+                           + QLatin1String(ASet.FieldValue(i).metaType().name());
+            rows << row.join(QLatin1Char(' '));
+        }
+        return rows;
+    };
+    TTransactionFX read;
+    read.SelectPaymentTypes();
+    read.Params().Set(QStringLiteral("FolioNumber"), controller->FolioMX().FolioId());
+    read.Params().Set(QStringLiteral("PkInvoice"), 0);
+    read.Open();
+    const QStringList before = rows(read);
+    QStringList used;
+    controller->OnReceiptWrite = [&](TFolioXX* sender, bool& result) {
+        used = rows(sender->ReceiptMX()->ReceiptPaymentCds());
+        result = Output.DoReceiptWrite(*sender->ReceiptMX());
+    };
     QStringList sent;
     const QMap<QString, int> named = BilledCountingStatements(*controller, sent);
     ASSERT_EQ(Bills(), QStringLiteral("500 valid 5 fiscal 41"));
+    ASSERT_FALSE(before.isEmpty()) << "the cash payment";
+    EXPECT_EQ(used, before);
+    EXPECT_EQ(named.value(QStringLiteral("TFolioFX.BalanceWithPaymentTypes")), 1)
+        << "the balance and the payment types read together";
+    EXPECT_EQ(named.value(QStringLiteral("TFolioFX.SelectTotalFolio")), 0);
+    EXPECT_EQ(named.value(QStringLiteral("TTransactionFX.SelectPaymentTypes")), 0);
     EXPECT_EQ(named.value(QStringLiteral("TFolioFX.SelectTotalFolioCheck")), 1)
         << "the bill's own sums only: a sale is billed whatever the folio's say";
     EXPECT_EQ(named.value(QStringLiteral("TTransactionFX.SelectFolio")), 1) << "the lines read again once, billed";
