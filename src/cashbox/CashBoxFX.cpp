@@ -322,9 +322,9 @@ QString TCashBoxFX::CashRegisterMarkingOf(int ACashBox)
     return q.Eof() ? QString() : q.FieldValue(0).toString();
 }
 
-std::optional<TCashBoxFX::TPaymentAtBox> TCashBoxFX::PaymentAtBox(int ATransactionNumber)
+std::optional<TCashBoxFX::TPaymentAtBox> TCashBoxFX::PaymentAtBox(int ATransactionNumber, TDbState* AState)
 {
-    TBaseQuery q;
+    TBaseQuery q(AState);
     q.SetCommand(QStringLiteral("/*TCashBoxFX.PaymentAtBox*/SELECT T.DateStamp, R.FK_CashBox FROM Transactions T"
                                 " LEFT JOIN TransactionsRelation R ON R.FK_TransactionNumber = T.TransactionNumber"
                                 " WHERE T.TransactionNumber = :Transaction"));

@@ -113,7 +113,7 @@ public:
         QDateTime DateStamp;
         int CashBox = 0;
     };
-    static std::optional<TPaymentAtBox> PaymentAtBox(int ATransactionNumber);
+    static std::optional<TPaymentAtBox> PaymentAtBox(int ATransactionNumber, TDbState* AState = nullptr);
     // A box number that may take fiscal payments: 1 or more and not "System"
     // (whether or not such a box exists).
     static bool Valid(int ACashBox);

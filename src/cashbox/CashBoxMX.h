@@ -159,6 +159,10 @@ public:
     // leaves the row for the next try. Never inside a transaction: it waits for
     // the unit.
     static TPendingOutcome FinishPendingSends(const QString& ATerminal, int AFolioNumber);
+    // Whether this process started a send (a bill or a pre-bill) of folio
+    // AFolioNumber, or one whose folio it could not tell: only such a folio can
+    // have a pending send this process left. Kept for the process's life.
+    static bool SendStartedOn(int AFolioNumber);
 
 private:
     // The box the last send registered with.
@@ -168,7 +172,10 @@ private:
         int CashIdentityIndex = -1;
         int PkCashBox = 0;
     };
-    bool CheckCashBox(TDbState* AState, int APkCashBoxLogin, const TDataSet& ABill, TFCUBillData& AData);
+    // The box repaired after a failed CheckOnce (AHasBox: whether it found the
+    // payment's box), the user asked, and checked again; may open a dialog.
+    bool RepairAndCheckAgain(TDbState* AState, int APkCashBoxLogin, const TDataSet& ABill, TFCUBillData& AData,
+                             bool AHasBox);
     bool CheckOnce(const TDataSet& ABill, TFCUBillData& AData, bool& AHasBox);
     void RepairCashBox(TDbState* AState, int APkCashBoxLogin, const TDataSet& ABill, bool AHasBox);
 

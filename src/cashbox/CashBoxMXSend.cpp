@@ -22,7 +22,11 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QMutex>
+#include <QSet>
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace vendrix {
 
@@ -124,23 +128,92 @@ void OnSendState(TDbState* AState, const QString& AName, const std::function<voi
     unit.Commit();
 }
 
-// A bill's send is on record, committed, before the unit hears of it, so that a
-// crash before the unit's answer is stored leaves a row that the next start
-// finishes. Answers the row's key; 0 for what is no bill of the folio store (a
-// copy, a pre-bill, a dataset without the receipt's key).
-int RecordPendingSend(TDbState* AState, const TDataSet& ABill, const TFCUBillData& AData, TCashBoxFX& ABoxes)
+// The folios this process started a send of; 0 stands for a send whose folio
+// was not told.
+QSet<int>& FoliosSent()
+{
+    static QSet<int> folios;
+    return folios;
+}
+
+QMutex& FoliosSentLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+void NoteSendStarted(const TDataSet& ABill)
+{
+    const int folio = ABill.FieldExists(QStringLiteral("FolioNumber"))
+                          ? std::max(ABill.FieldByName(QStringLiteral("FolioNumber")).toInt(), 0)
+                          : 0;
+    const QMutexLocker locked(&FoliosSentLock());
+    FoliosSent().insert(folio);
+}
+
+// Whether the send of ABill goes on record: a bill of the folio store (no copy,
+// no pre-bill, a dataset with the receipt's key).
+bool GoesOnRecord(const TDataSet& ABill)
 {
     // The Norwegian mode has no unit that could hold a sale the till lost.
     if (TFcuDLL::NorwegianMode())
-        return 0;
+        return false;
     const auto printType = static_cast<TBillPrintType>(ABill.FieldByName(F::PrintType()).toInt());
-    if (printType != bptBill || ABill.FieldByName(F::Copy()).toBool()
-        || !ABill.FieldExists(QStringLiteral("PkInvoice")))
+    return printType == bptBill && !ABill.FieldByName(F::Copy()).toBool()
+           && ABill.FieldExists(QStringLiteral("PkInvoice"))
+           && ABill.FieldByName(QStringLiteral("PkInvoice")).toInt() > 0;
+}
+
+// The unit of work on the send's state in which the payment's line is read and
+// the send put on record: begun only for a send that goes on record, left (it
+// wrote nothing) before anything that may ask the user.
+class TRecordUnit {
+public:
+    TRecordUnit(TDbState* AState, bool AOpen)
+        : FState(AOpen && AState && AState->Writeable() && !AState->InTransaction() ? AState : nullptr)
+    {
+        if (FState)
+            FState->StartTransaction(QString::fromLatin1(sendMethod));
+    }
+    TRecordUnit(const TRecordUnit&) = delete;
+    TRecordUnit& operator=(const TRecordUnit&) = delete;
+    ~TRecordUnit()
+    {
+        try {
+            Leave();
+        } catch (const std::exception& e) {
+            Log().Add(letError, QString::fromLatin1(sendMethod), QString::fromUtf8(e.what()));
+        } catch (...) {
+            Log().Add(letError, QString::fromLatin1(sendMethod), QStringLiteral("the roll-back failed"));
+        }
+    }
+    // The state while the unit is open; nullptr once left or committed.
+    TDbState* State() const { return FState; }
+    void Leave()
+    {
+        TDbState* state = std::exchange(FState, nullptr);
+        if (state && state->InTransaction())
+            state->RollBack();
+    }
+    void Commit() { std::exchange(FState, nullptr)->Commit(); }
+
+private:
+    TDbState* FState;
+};
+
+// A bill's send is on record, committed, before the unit hears of it, so that a
+// crash before the unit's answer is stored leaves a row that the next start
+// finishes: in ARecord when it is still open, else in a unit of its own. Answers
+// the row's key; 0 for what goes on no record (GoesOnRecord).
+int RecordPendingSend(TDbState* AState, TRecordUnit& ARecord, const TDataSet& ABill, const TFCUBillData& AData,
+                      TCashBoxFX& ABoxes)
+{
+    if (!GoesOnRecord(ABill)) {
+        ARecord.Leave();
         return 0;
+    }
     TPendingFiscalSend send;
     send.FkInvoice = ABill.FieldByName(QStringLiteral("PkInvoice")).toInt();
-    if (send.FkInvoice < 1)
-        return 0;
     if (ABill.FieldExists(QStringLiteral("FolioNumber")))
         send.FolioNumber = ABill.FieldByName(QStringLiteral("FolioNumber")).toInt();
     send.FkCashBox = ABoxes.GetAsInteger(Def::PK_CashBox());
@@ -152,14 +225,26 @@ int RecordPendingSend(TDbState* AState, const TDataSet& ABill, const TFCUBillDat
     send.Terminal = login && login->SignedIn() ? login->Terminal() : QString();
     send.Record = AData;
     int key = 0;
-    OnSendState(AState, QStringLiteral("TCashBoxMX.SendReceipt2FCU Pending"), [&](TDbState* AUnit) {
+    const auto write = [&](TDbState* AUnit) {
         TReceiptFiscalPendingFX::RemoveOfInvoice(AUnit, send.FkInvoice);
         key = TReceiptFiscalPendingFX::Write(AUnit, send);
-    });
+    };
+    if (TDbState* open = ARecord.State()) {
+        write(open);
+        ARecord.Commit();
+    } else {
+        OnSendState(AState, QStringLiteral("TCashBoxMX.SendReceipt2FCU Pending"), write);
+    }
     return key;
 }
 
 } // namespace
+
+bool TCashBoxMX::SendStartedOn(int AFolioNumber)
+{
+    const QMutexLocker locked(&FoliosSentLock());
+    return FoliosSent().contains(AFolioNumber) || FoliosSent().contains(0);
+}
 
 bool TCashBoxMX::SendReceipt2FCU(void* ASender, TDbState* AState, int APkCashBoxLogin, TRowSet* ABillCD,
                                  TDataSet* AVatCD)
@@ -180,10 +265,14 @@ bool TCashBoxMX::SendReceipt2FCU(void* ASender, TDbState* AState, int APkCashBox
     IFiscalControlUnit* unit = TFiscalDLL::GetFCU(receiptHotel);
     if (!unit || !unit->SystemExists())
         return true;
+    NoteSendStarted(*ABillCD);
+    // A send that goes on record reads its payment's line in the unit that
+    // records it.
+    TRecordUnit record(AState, printType != bptPreBill && cashPayment > 0 && GoesOnRecord(*ABillCD));
     if (printType != bptPreBill) {
         if (cashPayment <= 0)
             return true;
-        const std::optional<TCashBoxFX::TPaymentAtBox> paid = TCashBoxFX::PaymentAtBox(cashPayment);
+        const std::optional<TCashBoxFX::TPaymentAtBox> paid = TCashBoxFX::PaymentAtBox(cashPayment, record.State());
         if (!paid) {
             // A receipt that names a payment the database lacks is never taken as registered.
             FResultCode = rcfFcuRequired;
@@ -201,8 +290,13 @@ bool TCashBoxMX::SendReceipt2FCU(void* ASender, TDbState* AState, int APkCashBox
 
     SetResponseSuccessFCU(true);
     TFCUBillData data{};
-    if (!CheckCashBox(AState, APkCashBoxLogin, *ABillCD, data))
-        return false;
+    bool hasBox = false;
+    if (!CheckOnce(*ABillCD, data, hasBox)) {
+        // The repair may ask the user: outside the unit.
+        record.Leave();
+        if (!RepairAndCheckAgain(AState, APkCashBoxLogin, *ABillCD, data, hasBox))
+            return false;
+    }
     FillRecord(*ABillCD, AVatCD, data);
 
     TCashBoxFX& boxes = TCashBoxFX::Shared();
@@ -211,7 +305,7 @@ bool TCashBoxMX::SendReceipt2FCU(void* ASender, TDbState* AState, int APkCashBox
     FSentBox.PkCashBox = boxes.GetAsInteger(Def::PK_CashBox());
     const QString marking = boxes.GetAsString(Def::CashRegisterMarking());
     const QString connection = boxes.GetAsString(Def::ConnectionFCU());
-    const int pending = RecordPendingSend(AState, *ABillCD, data, boxes);
+    const int pending = RecordPendingSend(AState, record, *ABillCD, data, boxes);
     FaultPoint("fiscal send recorded");
 
     bool sent = false;
@@ -285,11 +379,10 @@ bool TCashBoxMX::CheckOnce(const TDataSet& ABill, TFCUBillData& AData, bool& AHa
     return !till.isEmpty() && receiptOrgNo == boxOrgNo;
 }
 
-bool TCashBoxMX::CheckCashBox(TDbState* AState, int APkCashBoxLogin, const TDataSet& ABill, TFCUBillData& AData)
+bool TCashBoxMX::RepairAndCheckAgain(TDbState* AState, int APkCashBoxLogin, const TDataSet& ABill, TFCUBillData& AData,
+                                     bool AHasBox)
 {
-    bool hasBox = false;
-    if (CheckOnce(ABill, AData, hasBox))
-        return true;
+    bool hasBox = AHasBox;
     if (!ResponseSuccessFCU())
         return false;
     RepairCashBox(AState, APkCashBoxLogin, ABill, hasBox);

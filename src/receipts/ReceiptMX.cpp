@@ -595,6 +595,18 @@ bool TReceiptMX::UpdatePayments4ReceiptSetup(int AFolioId, int APkInvoice)
         APkInvoice = -1;
     if (AFolioId < 1)
         return false;
+    if (std::optional<TFolioFX::TBalanceWithPaymentTypes> known = std::exchange(KnownPaymentTypes, {});
+        known && known->Folio == AFolioId && APkInvoice == 0) {
+        TBasicClient& payments = ReceiptPaymentCds();
+        if (!known->Rows.isEmpty()) {
+            payments.SetFields(known->Fields);
+            for (const QVariantList& row : std::as_const(known->Rows))
+                payments.LoadRow(row);
+        } else if (payments.Active()) {
+            payments.EmptyDataSet();
+        }
+        return true;
+    }
     TTransactionFX& query = PaymentTypesQuery();
     query.Close();
     query.Params().Set(QStringLiteral("FolioNumber"), AFolioId);

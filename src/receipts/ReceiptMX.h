@@ -11,6 +11,7 @@
 // MakeReceipt answered true.
 
 #include "data/framework/BaseMX.h"
+#include "folio/store/FolioFX.h"
 #include "numbers/IdentityType.h"
 #include "receipts/OutputReceipt.h"
 #include "receipts/ReceiptFX.h"
@@ -21,6 +22,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vendrix {
 
@@ -129,6 +131,10 @@ public:
     // The payment types of the folio's lines on the receipt (every line for a
     // statement) into ReceiptPaymentCds; false for a folio below 1.
     bool UpdatePayments4ReceiptSetup(int AFolioId, int APkInvoice);
+    // The payment types of folio Folio read with its balance just before: the
+    // next UpdatePayments4ReceiptSetup of that folio's new bill takes them
+    // instead of reading them.
+    std::optional<TFolioFX::TBalanceWithPaymentTypes> KnownPaymentTypes;
     // Device, payment types, kind, language and template of the output, then
     // BeforeGenerateReceipt (its answer is the result) and the layout.
     bool PrepareOutput(int ALanguageCountryPk);

@@ -224,6 +224,7 @@ namespace {
 std::atomic<quint64> statementsRun{0};
 thread_local quint64 statementsRunHere = 0;
 thread_local QStringList* statementsRecorded = nullptr;
+thread_local QList<std::pair<quint64, QString>>* unitsRecorded = nullptr;
 
 // The values of the query's current row as a loaded row. The list is sized once
 // and each value made in its place: an empty (invalid) value has nothing to
@@ -294,6 +295,11 @@ quint64 TBaseQuery::StatementsRunOnThisThread()
 void RecordStatementsOnThisThread(QStringList* AInto)
 {
     statementsRecorded = AInto;
+}
+
+void RecordUnitsOnThisThread(QList<std::pair<quint64, QString>>* AInto)
+{
+    unitsRecorded = AInto;
 }
 
 namespace {
@@ -473,6 +479,8 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
     if (!FState)
         throw EOrvantaException(ClassName(), QStringLiteral("Run"),
                                 QStringLiteral("The query has no connection state"));
+    if (unitsRecorded)
+        *unitsRecorded << std::pair{FState->InTransaction() ? FState->TransactionSerial() : quint64(0), ASql};
     // A statement with parameters is prepared once per connection and kept: a
     // read by key then costs one round trip, not a prepare each time. A kept
     // statement passed the checks below when it was first run.

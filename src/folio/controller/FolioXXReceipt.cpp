@@ -157,9 +157,14 @@ bool TFolioXX::ReceiptWriteNew(TResultCodeFolio& AResultCode)
         manager.SetStatusCode(refusal);
     };
     bool passed = false;
+    // The payment types read with the balance serve this bill only.
+    manager.TakeBalanceRead();
     // A send of this folio's bill that a till left unfinished is finished first:
     // the unit may hold its sale already, which a new bill would register again.
-    if (!manager.FolioLocked() && FiscalUnitExists(login->HotelCustomerNumber())) {
+    // A folio this window made, held by it since, of which this process started
+    // no send, has none: nobody else could bill it.
+    const bool sendFree = manager.MadeHere(manager.FolioId()) && !TCashBoxMX::SendStartedOn(manager.FolioId());
+    if (!manager.FolioLocked() && !sendFree && FiscalUnitExists(login->HotelCustomerNumber())) {
         const TCashBoxMX::TPendingOutcome pending = TCashBoxMX::FinishPendingSends(QString(), manager.FolioId());
         if (pending.Left > 0) {
             AResultCode = rcfFcuNotReady;
@@ -211,6 +216,7 @@ bool TFolioXX::ReceiptWriteNew(TResultCodeFolio& AResultCode)
             receipt.StatusMsg.clear();
             FWrittenPkInvoice = 0;
             OpenReceiptFolio();
+            receipt.KnownPaymentTypes = manager.TakeBalanceRead();
             // Number, invoice row and links in one unit of work, committed before
             // the output: a crash leaves the whole bill or none and no number used.
             TDbState* state = State();

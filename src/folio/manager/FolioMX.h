@@ -297,6 +297,9 @@ public:
     bool InBalance();
     static bool InBalance(const TCurrency& ABalance);
     bool BalanceOrDefaultPayment(const TCurrency& ABalance, int ADepartment, bool AFromDb);
+    // The balance the last check from the database read, with the folio's payment
+    // types read with it; taken once.
+    std::optional<TFolioFX::TBalanceWithPaymentTypes> TakeBalanceRead() { return std::exchange(FBalanceRead, {}); }
     void UpdateValidPaymentTypeSet(TYesNo AActiveDisabledOrDrawless);
     static TSetOfPaymentTypes InitialPaymentTypeSet();
     TSetOfPaymentTypes ValidPaymentTypeSet = InitialPaymentTypeSet();
@@ -316,7 +319,9 @@ public:
     void RefreshTransaction();
     // The window just made folio AFolio: its first refresh of the lines knows
     // there are none and reads nothing where it can (TBaseQuery::SetKnownEmpty).
-    void FolioMade(int AFolio) { FMadeFolio = AFolio; }
+    void FolioMade(int AFolio) { FMadeFolio = FMadeHere = AFolio; }
+    // Whether this window made folio AFolio (the last one it made).
+    bool MadeHere(int AFolio) const { return AFolio > 0 && FMadeHere == AFolio; }
     // The use of folio AFolio, which the window just made and opens, written on
     // AState (in the unit that made it); the window's open writes it no more.
     void AddRecentOfOpen(TDbState* AState, int AFolio);
@@ -535,6 +540,8 @@ private:
     TResultCodeFolio FValidEanCode = rcfNone;
     bool FWasOpen = false;
     int FMadeFolio = 0;
+    int FMadeHere = 0;
+    std::optional<TFolioFX::TBalanceWithPaymentTypes> FBalanceRead;
     int FRecentOfOpen = 0; // the folio whose use at the open is written already
     int FInitialReference = 0;
     std::unique_ptr<QObject> FLockContext;

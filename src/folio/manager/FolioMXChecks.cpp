@@ -43,8 +43,12 @@ bool TFolioMX::InBalance()
 bool TFolioMX::BalanceOrDefaultPayment(const TCurrency& ABalance, int ADepartment, bool AFromDb)
 {
     TCurrency balance = ABalance;
-    if (AFromDb && !TFolioFX::GetBalance(balance, FolioId()))
-        return false;
+    if (AFromDb) {
+        FBalanceRead = TFolioFX::GetBalanceWithPaymentTypes(FolioId());
+        if (!FBalanceRead)
+            return false;
+        balance = FBalanceRead->Balance;
+    }
     if (InBalance(balance))
         return true;
     if (AFromDb)

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace vendrix {
 
@@ -195,6 +196,17 @@ public:
 
     // The folio's balance; false when the folio has no row.
     static bool GetBalance(TCurrency& AAmount, int AFolioNumber);
+    // The folio's balance with the payment types of its lines on no live bill
+    // (TTransactionFX::SelectPaymentTypes with PkInvoice 0: the columns Payment
+    // and WareNumber, their rows in order), in one read; nothing when the folio
+    // has no row.
+    struct TBalanceWithPaymentTypes {
+        int Folio = 0;
+        TCurrency Balance;
+        QList<TFieldDef> Fields;
+        QList<QVariantList> Rows;
+    };
+    static std::optional<TBalanceWithPaymentTypes> GetBalanceWithPaymentTypes(int AFolioNumber);
     // The summed balance of the reservation guest's folios (0 without folios).
     static bool GetBalance(TCurrency& AAmount, int AReferenceNumber, int AGuestNumber);
     // The balances of the folios, read together (folios without a row are not in

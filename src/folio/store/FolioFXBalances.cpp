@@ -7,6 +7,7 @@
 #include "data/sets/BaseQuery.h"
 #include "data/DbState.h"
 #include "folio/store/FolioFX.h"
+#include "folio/store/TransactionFX.h"
 #include "schema/defs/FoliosDef.h"
 #include "session/LoginSMX.h"
 
@@ -238,6 +239,29 @@ bool TFolioFX::GetBalance(TCurrency& AAmount, int AFolioNumber)
         return false;
     AAmount = MoneyOf(query.FieldValue(0));
     return true;
+}
+
+std::optional<TFolioFX::TBalanceWithPaymentTypes> TFolioFX::GetBalanceWithPaymentTypes(int AFolioNumber)
+{
+    TBaseQuery query;
+    query.SetCommand(
+        QStringLiteral("/*TFolioFX.BalanceWithPaymentTypes*/SELECT GetFolioBalance(F.FolioNumber),"
+                       " P.Payment, P.WareNumber FROM Folios F LEFT JOIN (")
+        + TTransactionFX::PaymentTypesSQL(QString())
+        + QStringLiteral(") P ON 1 = 1 WHERE F.FolioNumber = :FolioNumber ORDER BY P.Payment, P.WareNumber"));
+    query.CommandParams().Set(QStringLiteral("FolioNumber"), AFolioNumber);
+    query.CommandParams().Set(QStringLiteral("PkInvoice"), 0);
+    query.Open();
+    if (query.IsEmpty())
+        return std::nullopt;
+    TBalanceWithPaymentTypes read;
+    read.Folio = AFolioNumber;
+    read.Balance = MoneyOf(query.FieldValue(0));
+    read.Fields = {query.FieldDefs(1), query.FieldDefs(2)};
+    for (query.First(); !query.Eof(); query.Next())
+        if (!query.FieldValue(2).isNull())
+            read.Rows << QVariantList{query.FieldValue(1), query.FieldValue(2)};
+    return read;
 }
 
 QHash<int, TCurrency> TFolioFX::GetBalances(const QList<int>& AFolioNumbers)

@@ -522,6 +522,8 @@ public:
     // transfers; parameters "FolioNumber" and "PkInvoice" (-1 every line, 0 the
     // lines on no live bill, else that bill's).
     void SelectPaymentTypes();
+    // The statement of SelectPaymentTypes (after a blank), with the table hint AHint.
+    static QString PaymentTypesSQL(const QString& AHint);
     // A row of the dataset on the bill FkInvoice (when it has that column) is a
     // fiscal payment. The current row is tested first; a row found further on
     // stays current unless AKeepStateless.

@@ -875,21 +875,24 @@ void TTransactionFX::SelectPaymentTypes()
     SetSelectMode(SelectMode().Exclude(smParam));
     // PkInvoice -1: every such line; 0: lines on no live bill (of a receipt type
     // other than 0, not cancelled); else that bill's lines.
-    SelectSQL().Add(
-        ClassName(), QStringLiteral("SelectPaymentTypes"),
-        QStringLiteral("SELECT DISTINCT T.Payment, T.WareNumber FROM Transactions T") + GetTableHintSQL()
-            + QStringLiteral(" LEFT JOIN Ware W ON W.WareNumber = T.WareNumber"
-                             " WHERE T.FolioNumber = :FolioNumber AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0"
-                             " AND (T.Payment > 0 OR W.Type = 4)"
-                             " AND (:PkInvoice = -1"
-                             " OR (:PkInvoice = 0 AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab LX"
-                             " INNER JOIN Invoice LI ON LI.PkInvoice = LX.FkInvoice WHERE LX.FkTransaction"
-                             " = T.TransactionNumber AND LI.ReceiptType <> 0 AND LI.CancelDate IS NULL))"
-                             " OR EXISTS (SELECT 1 FROM InvoiceTransactionXTab BX WHERE BX.FkTransaction"
-                             " = T.TransactionNumber AND BX.FkInvoice = :PkInvoice))"));
+    SelectSQL().Add(ClassName(), QStringLiteral("SelectPaymentTypes"), PaymentTypesSQL(GetTableHintSQL()));
     SetOrderBySQL(QStringLiteral("ORDER BY T.Payment, T.WareNumber"));
     Params().Set(QStringLiteral("FolioNumber"), 0);
     Params().Set(QStringLiteral("PkInvoice"), -1);
+}
+
+QString TTransactionFX::PaymentTypesSQL(const QString& AHint)
+{
+    return QStringLiteral(" SELECT DISTINCT T.Payment, T.WareNumber FROM Transactions T") + AHint
+           + QStringLiteral(" LEFT JOIN Ware W ON W.WareNumber = T.WareNumber"
+                            " WHERE T.FolioNumber = :FolioNumber AND T.ShowOnBillFlag = 1 AND T.MovedDeleted = 0"
+                            " AND (T.Payment > 0 OR W.Type = 4)"
+                            " AND (:PkInvoice = -1"
+                            " OR (:PkInvoice = 0 AND NOT EXISTS (SELECT 1 FROM InvoiceTransactionXTab LX"
+                            " INNER JOIN Invoice LI ON LI.PkInvoice = LX.FkInvoice WHERE LX.FkTransaction"
+                            " = T.TransactionNumber AND LI.ReceiptType <> 0 AND LI.CancelDate IS NULL))"
+                            " OR EXISTS (SELECT 1 FROM InvoiceTransactionXTab BX WHERE BX.FkTransaction"
+                            " = T.TransactionNumber AND BX.FkInvoice = :PkInvoice))");
 }
 
 void TTransactionFX::SelectOnlinePaymentCount()

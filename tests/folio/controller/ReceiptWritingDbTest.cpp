@@ -62,6 +62,14 @@ protected:
         return Named(ASent);
     }
 
+    // The fixture numbered its folios itself; the server's numbering starts after them.
+    void NewFoliosAfterTheFixtures()
+    {
+        if (TTestDatabase::UsePostgres())
+            db.Exec("SELECT setval(pg_get_serial_sequence('folios', 'folionumber'), (SELECT MAX(FolioNumber) FROM "
+                    "Folios))");
+    }
+
     // The statements counted by the name each carries.
     static QMap<QString, int> Named(const QStringList& ASent)
     {
@@ -133,9 +141,39 @@ TEST_F(ReceiptWriting, ABillOfASaleSendsNoStatementTwiceThatItNeedsOnce)
 {
     std::unique_ptr<TFolioXX> controller = PaidSale();
     ASSERT_TRUE(controller);
+    // The payment types the bill's output works with are those a read of the
+    // folio's lines on no bill gives, with the same columns and types.
+    const auto rows = [](TDataSet& ASet) {
+        QStringList rows;
+        for (ASet.First(); !ASet.Eof(); ASet.Next()) {
+            QStringList row;
+            for (int i = 0; i < ASet.FieldCount(); ++i)
+                row << ASet.FieldDefs(i).Name + QLatin1Char('=') + ASet.FieldValue(i).toString() + QLatin1Char(':')
+                           + QLatin1String(ASet.FieldValue(i).metaType().name());
+            rows << row.join(QLatin1Char(' '));
+        }
+        return rows;
+    };
+    TTransactionFX read;
+    read.SelectPaymentTypes();
+    read.Params().Set(QStringLiteral("FolioNumber"), controller->FolioMX().FolioId());
+    read.Params().Set(QStringLiteral("PkInvoice"), 0);
+    read.Open();
+    const QStringList before = rows(read);
+    QStringList used;
+    controller->OnReceiptWrite = [&](TFolioXX* sender, bool& result) {
+        used = rows(sender->ReceiptMX()->ReceiptPaymentCds());
+        result = Output.DoReceiptWrite(*sender->ReceiptMX());
+    };
     QStringList sent;
     const QMap<QString, int> named = BilledCountingStatements(*controller, sent);
     ASSERT_EQ(Bills(), QStringLiteral("500 valid 5 fiscal 41"));
+    ASSERT_FALSE(before.isEmpty()) << "the cash payment";
+    EXPECT_EQ(used, before);
+    EXPECT_EQ(named.value(QStringLiteral("TFolioFX.BalanceWithPaymentTypes")), 1)
+        << "the balance and the payment types read together";
+    EXPECT_EQ(named.value(QStringLiteral("TFolioFX.SelectTotalFolio")), 0);
+    EXPECT_EQ(named.value(QStringLiteral("TTransactionFX.SelectPaymentTypes")), 0);
     EXPECT_EQ(named.value(QStringLiteral("TFolioFX.SelectTotalFolioCheck")), 1)
         << "the bill's own sums only: a sale is billed whatever the folio's say";
     EXPECT_EQ(named.value(QStringLiteral("TTransactionFX.SelectFolio")), 1) << "the lines read again once, billed";
@@ -177,10 +215,7 @@ TEST_F(ReceiptWriting, ASalesFolioIsLeasedWithoutReadingItsRowAgain)
 // in a unit of its own.
 TEST_F(ReceiptWriting, ANewSalesFolioOpensOnTheRowItsInsertGaveBackAndRecordsItsUseInThatUnit)
 {
-    // The fixture numbered its folios itself; the server's numbering starts after them.
-    if (TTestDatabase::UsePostgres())
-        db.Exec("SELECT setval(pg_get_serial_sequence('folios', 'folionumber'), (SELECT MAX(FolioNumber) FROM "
-                "Folios))");
+    NewFoliosAfterTheFixtures();
     for (int sale = 0; sale < 2; ++sale) {
         SCOPED_TRACE(sale);
         std::unique_ptr<TFolioXX> controller = TFolioXX::CreateNew(Item(ftSales, 0, -1, 0));
@@ -354,10 +389,7 @@ TEST_F(ReceiptWriting, ABillIsPutOutOnTheRowItsInsertAndNumbersGaveWithItsWaresT
 // take the folio, and the close's use is recorded.
 TEST_F(ReceiptWriting, ASalesWindowLeasesItsNewFolioWithoutAProbeAndLetsGoWithItsUsesOnClosing)
 {
-    // The fixture numbered its folios itself; the server's numbering starts after them.
-    if (TTestDatabase::UsePostgres())
-        db.Exec("SELECT setval(pg_get_serial_sequence('folios', 'folionumber'), (SELECT MAX(FolioNumber) FROM "
-                "Folios))");
+    NewFoliosAfterTheFixtures();
     Fiscal();
     QStringList sent;
     RecordStatementsOnThisThread(&sent);
@@ -401,6 +433,116 @@ TEST_F(ReceiptWriting, ASalesWindowLeasesItsNewFolioWithoutAProbeAndLetsGoWithIt
     EXPECT_GT(uses(), usesBefore) << "the close's use is recorded";
     EXPECT_TRUE(other.TakeLease(folio, TLeaseOwner::Current())) << "let go";
     other.Unlock(folio);
+}
+
+// A cash bill's payment line is read in the unit of work that puts the bill's
+// send on record, not in one of its own. When the payment's box needs a repair
+// the user is asked about, that unit is left before asking, and the record
+// goes in a unit of its own.
+TEST_F(ReceiptWriting, ACashBillsPaymentIsReadInTheUnitThatPutsItsSendOnRecordUnlessTheUserIsAsked)
+{
+    const QString read = QStringLiteral("/*TCashBoxFX.PaymentAtBox*/");
+    const QString record = QStringLiteral("/*TReceiptFiscalPendingFX.RemoveOfInvoice*/");
+    NewFoliosAfterTheFixtures();
+    Fiscal();
+    for (const bool boxless : {false, true}) {
+        SCOPED_TRACE(boxless ? "the payment on no box" : "the payment on its box");
+        std::unique_ptr<TFolioXX> controller = Controller(Item(ftSales, 0, -1, 0));
+        ASSERT_TRUE(controller);
+        SoldAndPaidInCash(*controller);
+        controller->OnReceiptWrite = [this](TFolioXX* sender, bool& result) {
+            result = Output.DoReceiptWrite(*sender->ReceiptMX());
+        };
+        QList<std::pair<quint64, QString>> units;
+        qsizetype askedAt = -1;
+        if (boxless)
+            db.Exec("DELETE FROM TransactionsRelation");
+        TCashBoxMX::Shared().OnRecoverOption = [&](TCashBoxMX& AManager) {
+            askedAt = units.size();
+            AManager.SetResponseSuccessFCU(true);
+        };
+        RecordUnitsOnThisThread(&units);
+        controller->FolioMX().SetFolioAction(faBill);
+        controller->ExecuteFolioAction();
+        controller->ExecuteFolioAction();
+        RecordUnitsOnThisThread(nullptr);
+        TCashBoxMX::Shared().OnRecoverOption = nullptr;
+        EXPECT_TRUE(Bills().split('\n').last().contains(QLatin1String(" valid "))) << Bills().toStdString();
+        const auto unitOf = [&](const QString& AName) -> std::pair<qsizetype, quint64> {
+            for (qsizetype i = 0; i < units.size(); ++i)
+                if (units.at(i).second.startsWith(AName))
+                    return {i, units.at(i).first};
+            return {-1, 0};
+        };
+        const auto [readAt, readUnit] = unitOf(read);
+        const auto [recordAt, recordUnit] = unitOf(record);
+        ASSERT_GE(readAt, 0);
+        ASSERT_GT(recordAt, readAt);
+        EXPECT_NE(recordUnit, 0u) << "the record is committed in a unit";
+        if (!boxless) {
+            EXPECT_EQ(askedAt, -1);
+            EXPECT_EQ(readUnit, recordUnit) << "the read goes in the record's unit";
+        } else {
+            ASSERT_GT(askedAt, readAt) << "the user was asked";
+            EXPECT_NE(readUnit, recordUnit) << "the read's unit was left before the user was asked";
+            for (qsizetype i = askedAt; i < units.size(); ++i)
+                EXPECT_TRUE(readUnit == 0 || units.at(i).first != readUnit) << units.at(i).second.toStdString();
+        }
+        controller->CloseFinally();
+    }
+}
+
+// Before a bill the folio's pending sends are looked for, unless the window
+// made the folio and this till started no send of it: nobody else could have
+// billed it. A folio opened from the list, or one whose bill the unit refused,
+// is looked at.
+TEST_F(ReceiptWriting, ABillLooksForItsFoliosPendingSendsUnlessTheWindowMadeTheFolioAndSentNothingOfIt)
+{
+    NewFoliosAfterTheFixtures();
+    struct Case {
+        const char* Why;
+        int Folio; // -1: a new one
+        bool RefusedFirst;
+        int Looks;
+    };
+    const Case cases[] = {
+        {"opened from the list", 1, false, 1},
+        {"made by the window", -1, false, 0},
+        {"made by the window, its first bill refused by the unit", -1, true, 1},
+    };
+    Fiscal();
+    int bills = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Why);
+        std::unique_ptr<TFolioXX> controller = Controller(Item(ftSales, 0, -1, c.Folio < 0 ? 0 : c.Folio));
+        ASSERT_TRUE(controller);
+        SoldAndPaidInCash(*controller);
+        controller->OnReceiptWrite = [this](TFolioXX* sender, bool& result) {
+            result = Output.DoReceiptWrite(*sender->ReceiptMX());
+        };
+        if (c.RefusedFirst) {
+            Unit->Refusals = {CallSupport};
+            TCashBoxMX::Shared().OnRecoverOption = [](TCashBoxMX& manager) { manager.SetResponseSuccessFCU(false); };
+            TResultCodeFolio code = rcfNone;
+            ASSERT_FALSE(controller->ReceiptWriteNew(code));
+            ++bills;
+            TCashBoxMX::Shared().OnRecoverOption = nullptr;
+            // Paid again: the refused bill's payment was reversed.
+            TPaymentData& entry = controller->FolioMX().PaymentDataFolio();
+            entry.Clear();
+            entry.Ware.WareNumber = kCash;
+            ASSERT_TRUE(controller->CreatePaymentXX(false));
+        }
+        QStringList sent;
+        const QMap<QString, int> named = BilledCountingStatements(*controller, sent);
+        ++bills;
+        const QStringList stored = Bills().split('\n');
+        ASSERT_EQ(stored.size(), bills);
+        EXPECT_TRUE(stored.last().contains(QLatin1String(" valid "))) << stored.last().toStdString();
+        EXPECT_EQ(named.value(QStringLiteral("TReceiptFiscalPendingFX.SelectOfFolio")), c.Looks)
+            << sent.join('\n').toStdString();
+        controller->CloseFinally();
+    }
 }
 
 TEST_F(ReceiptWriting, ARefusedApprovalLeavesTheBillCancelledAndTheBalanceAsBeforeThePayment)
