@@ -52,6 +52,11 @@ def steps_of(road):
     return [part.strip() for part in road.split("›")]
 
 
+def plain(step):
+    """The step without what its brackets say it needs."""
+    return re.sub(r"\s+\(.*\)$", "", step)
+
+
 def roads():
     """(class, [steps]) of the windows the main window's menus and bars open."""
     return [(cells[0], steps_of(cells[-1])) for cells in table("From the main window's menus and bars")]
@@ -401,6 +406,32 @@ def first_row(stage, parent):
     return None
 
 
+def named_row(stage, parent, name):
+    """The row of the window's list that shows the name in a cell (the hotel's own
+    card among the customers used last), as first_row gives its first row; None
+    when no list shows it."""
+    for role in ("table", "tree table", "tree"):
+        for view in stage.find_all(role=role, within=parent):
+            cells = [c for c in stage.find_all(name, "table cell", within=view) if c.name == name]
+            if cells:
+                def choose(button, at=cells[0]):
+                    if button == 1:
+                        stage.click(at)
+                    return at
+                return choose
+    return None
+
+
+def switch_on(stage, parent, caption):
+    """Turns the window's switch of that caption on, unless it is on."""
+    switches = [acc for role in ("check box", "toggle button")
+                for acc in stage.find_all(caption, role, within=parent) if acc.name == caption]
+    assert switches, f"no switch {caption!r} in {parent.name!r}"
+    if not switches[0].getState().contains(stage.atspi.STATE_CHECKED):
+        stage.click(switches[0])
+        wait_until(f"{caption!r} switched on", lambda: switches[0].getState().contains(stage.atspi.STATE_CHECKED))
+
+
 def controls(stage, till, parent, caption):
     """The enabled controls of that caption in the window, else on the main
     window's columns beside it (where a check box stands for a bar's button). A
@@ -427,14 +458,27 @@ def press_inside(stage, till, parent, step, chosen):
     """Presses the step's control in the parent window: a button, a page tab or a
     menu entry of that caption (an entry of the window's menu bar, or of the
     pop-up menu of the row chosen before, in chosen["row"]), after typing what
-    the step says is typed (`Search (a name typed: "Hansen" in Last name)`); a
-    field typed into is ended with Enter when it is the step's control. A
+    the step says is typed (`Search (a name typed: "Hansen" in Last name)`; a
+    field typed into is ended with Enter when it is the step's control) and
+    turning on the switches it says are on (`Overnight switched on`), on the
+    row the step names (`the row of Hotel`) in place of the list's first. A
     control of the main window's columns beside the window stands for it too."""
-    typed = re.search(r'"([^"]+)" in ([^)]+)\)$', step)
-    caption = re.sub(r"\s+\(.*\)$", "", step)
+    typed = re.search(r'"([^"]+)" in ([^,)]+)[,)]', step)
+    caption = plain(step)
     row, chosen["row"] = chosen.get("row"), None
+    named = re.search(r"\(the row of ([^)]+)\)$", step)
+    if row is not None and named:
+        # The row the step names in place of the list's first.
+        row = named_row(stage, parent, named.group(1))
+        if row is None:
+            return False
+    for switch in re.findall(r"[(,:]\s*([^(),:]+?) switched on", step):
+        switch_on(stage, parent, switch)
     if caption in BARS:
-        # The bar stands beside the window: its control is the next step's.
+        # The bar stands beside the window: its control is the next step's, on
+        # the row chosen before (the Rooms list's guest for the bar's PreCharge).
+        if row is not None:
+            row(1)
         return True
     if caption == "a row":
         chosen["row"] = first_row(stage, parent)
@@ -453,7 +497,11 @@ def press_inside(stage, till, parent, step, chosen):
             stage.type(text)
             stage.key("Return")
             return True
-        stage.type(text, into=box)
+        try:
+            stage.type(text, into=box)
+        except NotImplementedError:
+            # A pad's display takes the number key by key.
+            stage.type(text)
     found = controls(stage, till, parent, caption)
     if row is not None:
         if found or " " in caption or not re.search(r"[a-z][A-Z]|\d$", caption):
@@ -509,8 +557,15 @@ def check_windows(stage, till, wanted=None, before=None, more=(), inside=()):
         else:
             return None
         walked = first + [step for walk in before for step in walk]
-        assert steps[:len(walked)] == walked, f"{name}'s road does not start with {parent}'s"
-        return first, before + [steps[len(walked):]]
+        # The window's own road may choose another row on the way (the row of
+        # the hotel's own card): its own steps are walked.
+        assert [plain(step) for step in steps[:len(walked)]] == [plain(step) for step in walked], \
+            f"{name}'s road does not start with {parent}'s"
+        at, own = len(first), []
+        for walk in before:
+            own.append(steps[at:at + len(walk)])
+            at += len(walk)
+        return first, own + [steps[len(walked):]]
     listed = [(name, steps, []) for name, steps in roads() if name not in LEFT_TO_OTHERS
               and (wanted is None or name in wanted)] + [(name, steps, []) for name, steps in more]
     listed += [(name, *stages(name)) for name in sorted(inside) if stages(name)]
@@ -519,8 +574,8 @@ def check_windows(stage, till, wanted=None, before=None, more=(), inside=()):
     listed.sort(key=lambda road: road[0] in (before or {}))
     for name, steps, inner in listed:
         # A road's step says in brackets what it needs besides its control.
-        steps = [re.sub(r"\s+\(.*\)$", "", step) for step in steps]
-        road = " › ".join(steps + [re.sub(r"\s+\(.*\)$", "", step) for walk in inner for step in walk])
+        steps = [plain(step) for step in steps]
+        road = " › ".join(steps + [plain(step) for walk in inner for step in walk])
         if before and name in before:
             before[name](stage, till)
         with stage.step(f"{name} by {road}"):
@@ -675,8 +730,15 @@ NEED_MORE = {"TAcccountsReceivableReportForm", "TChannelRestrictionForm", "TDebt
              "TDepartmentSetupForm", "TFormExchangeConverter", "TGiftCertificateTypeFormUnit",
              "TKitchenForm", "TOutputRuleClientForm", "TOwnerBalanceReportForm", "TTellerReport",
              "TTurnoverPerTimeIntervalFrm"}
-# What the tables overview's row menu offers with the hotel's table booking.
-NEED_MORE_INSIDE = {"TFormCopyTables"}
+# What the tables overview's row menu offers with the hotel's table booking; a
+# room's folio opened by its number at Tab-Rm (the room entry of guests) and its
+# early check-out; the sales channel card of the hotel's own customer (the
+# channels' licence) and its pages; the hotel card's EAN accounts; the Rooms
+# list's pre-charge, the table set-up's open tables and the overnight products
+# found by the product search.
+NEED_MORE_INSIDE = {"TFormCopyTables", "TMDIfolio", "TfrmCheckOut", "TCustomerOTADialog", "TOTATypeMappingForm",
+                    "TOTARequestorLookupListDialog", "TOTARequestorLookupEditDialog", "TfrmEANs",
+                    "TfrmCheckOutDBX", "TfrmOpenTC", "TformSearchResultProduct"}
 
 
 def setting(stage, key, value):
@@ -690,15 +752,18 @@ def rights_and_settings(stage):
     """Before the program starts, as the administrator sets the hotel up for its
     head cashier: the cashier gets the hotel set-up right; the hotel turns on the
     accounts receivable, the owners' folios, the exchange button, the table
-    booking, the card terminal's interface (vendrix-devicesim plays the terminal) and gets the
-    time intervals its turnover is counted in."""
+    booking, the card terminal's interface (vendrix-devicesim plays the terminal),
+    the sales channels' licence and the room entry of guests at Tab-Rm (a room's
+    number opens its guest's folio), and gets the time intervals its turnover is
+    counted in."""
     card_terminal(stage)
     user = stage.store.value(f"SELECT UserIDNumber FROM Personel WHERE UserIDCode = '{stage.sample['user']}'")
     stage.store.execute(f"UPDATE PersonelAccess SET Access = 1 WHERE UserIdNumber = {user}"
                         " AND AreaNumber = 10 AND AreaFunctionNumber = 4")
     for key in ("EnableAccountsReceivable", "OwnerFolioUpdateEnabled", "ShowExchangeBtnInTopbar",
-                "TableBookingEnabled"):
+                "TableBookingEnabled", "OTAEnabled"):
         setting(stage, key, "1")
+    setting(stage, "TableRoomEntryField", "2")
     for sort, (start, end) in enumerate((("06:00:00", "11:00:00"), ("11:00:00", "17:00:00"),
                                          ("17:00:00", "23:59:00"))):
         stage.store.execute(f"INSERT INTO TimeInterval (FromTime, ToTime, SortNumber) VALUES ('{start}', '{end}', {sort})")

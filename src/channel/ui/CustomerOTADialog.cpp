@@ -32,6 +32,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QStringList>
 #include <QUrl>
@@ -44,6 +45,20 @@
 namespace vendrix {
 
 namespace {
+
+// The page inside a frameless scroll area that stands in its place among the
+// tabs and takes its name: the dialog stands whole on a till's 1024 x 768 screen
+// with its task bar, and a page whose rows need more than the height left scrolls.
+QScrollArea* Scrolled(QWidget* APage)
+{
+    auto* area = new QScrollArea(APage->parentWidget());
+    area->setObjectName(APage->objectName());
+    APage->setObjectName(QString());
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(APage);
+    return area;
+}
 
 const QString kHotelCode = QStringLiteral("HotelCode");
 const QString kCustomerID = QStringLiteral("CustomerID");
@@ -304,7 +319,7 @@ QWidget* TCustomerOTADialog::AddPage(QTabWidget* ATabs, const QString& ACaption,
 {
     auto* page = new QWidget(ATabs);
     AddRows(new QFormLayout(page), ARows);
-    ATabs->addTab(page, ACaption);
+    ATabs->addTab(Scrolled(page), ACaption);
     return page;
 }
 
@@ -320,6 +335,8 @@ QWidget* TCustomerOTADialog::SettingsPage()
     btnCustomer = new QPushButton(QStringLiteral("..."), page);
     btnCustomer->setObjectName(QStringLiteral("btnCustomer"));
     btnCustomer->setToolTip(tr("Customer"));
+    // A screen reader names it by what it chooses, not by its dots.
+    btnCustomer->setAccessibleName(btnCustomer->toolTip());
     connect(btnCustomer, &QPushButton::clicked, this, [this] { ChooseCustomer(); });
     frRequestor = new TOTARequestorLookupFrame(page);
     frRequestor->setObjectName(QStringLiteral("frRequestor"));
@@ -476,8 +493,8 @@ QWidget* TCustomerOTADialog::SettingsPage()
     }
     others->addStretch();
     grid->addLayout(others, 0, 2, kActionGroups + 1, 1);
-    pcSettings->addTab(send, tr("Send"));
-    pcSettings->addTab(CommonPage(), tr("Common"));
+    pcSettings->addTab(Scrolled(send), tr("Send"));
+    pcSettings->addTab(Scrolled(CommonPage()), tr("Common"));
     layout->addWidget(pcSettings);
     return page;
 }

@@ -2,6 +2,8 @@
 
 #include "controls/ui/ColorCL.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,11 +14,54 @@ namespace vendrix {
 
 namespace {
 int ToggleCount = 0;
+
+// A screen reader meets the switch as a check box named by the caption it
+// shows, checked when on and mixed when grayed, and presses it as Space does.
+class TSlideToggleAccessible : public QAccessibleWidget {
+public:
+    explicit TSlideToggleAccessible(TSlideToggle* AToggle) : QAccessibleWidget(AToggle, QAccessible::CheckBox) {}
+
+    QString text(QAccessible::Text AText) const override
+    {
+        const QString own = QAccessibleWidget::text(AText);
+        return AText == QAccessible::Name && own.isEmpty() ? Toggle()->ShownCaption() : own;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = Toggle()->Checked();
+        s.checkStateMixed = Toggle()->Grayed();
+        s.disabled = s.disabled || !Toggle()->Enabled();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {toggleAction()}; }
+
+    void doAction(const QString& AAction) override
+    {
+        if (AAction == toggleAction())
+            Toggle()->Press();
+    }
+
+private:
+    TSlideToggle* Toggle() const { return static_cast<TSlideToggle*>(widget()); }
+};
+
+QAccessibleInterface* SlideToggleAccessible(const QString& AClassName, QObject* AObject)
+{
+    if (AClassName == QLatin1String(TSlideToggle::staticMetaObject.className()) && AObject && AObject->isWidgetType())
+        return new TSlideToggleAccessible(static_cast<TSlideToggle*>(AObject));
+    return nullptr;
 }
+} // namespace
 
 TSlideToggle::TSlideToggle(QWidget* AParent)
     : QWidget(AParent), CaptionFont(QStringLiteral("Segoe UI"), 8), ToggleTextFont(QStringLiteral("Segoe UI"), 12)
 {
+    static const bool accessible = (QAccessible::installFactory(SlideToggleAccessible), true);
+    Q_UNUSED(accessible);
     FCaption = QStringLiteral("SlideToggle%1").arg(++ToggleCount);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -30,6 +75,13 @@ bool TSlideToggle::FormBuilding() const
 
 void TSlideToggle::Changed()
 {
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        changed.checkStateMixed = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
     if (FormBuilding())
         return;
     if (OnChange)
@@ -158,6 +210,10 @@ void TSlideToggle::SetCaption(const QString& AValue)
 {
     if (FCaption != AValue) {
         FCaption = AValue;
+        if (QAccessible::isActive()) {
+            QAccessibleEvent event(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&event);
+        }
         update();
     }
 }
@@ -243,6 +299,11 @@ void TSlideToggle::keyPressEvent(QKeyEvent* AEvent)
         QWidget::keyPressEvent(AEvent);
         return;
     }
+    Press();
+}
+
+void TSlideToggle::Press()
+{
     if (!FEnabled || !FVisible || !isVisible())
         return;
     if (FChecked && !AllowAllFalse && CheckedInGroup() < 2)
@@ -328,8 +389,10 @@ void TSlideToggle::paintEvent(QPaintEvent*)
     const qreal right = width() - FocusRectWidth();
     const QRectF track(left, BorderWidth / 2.0, right - left, height() - BorderWidth);
     const qreal radius = RoundCornerSize / 2.0;
-    const TColor trackColor = !FEnabled ? SlideDisabledColor : FGrayed ? GrayedColor : FChecked ? CheckedColor
-                                                                                               : UnCheckedColor;
+    const TColor trackColor = !FEnabled  ? SlideDisabledColor
+                              : FGrayed  ? GrayedColor
+                              : FChecked ? CheckedColor
+                                         : UnCheckedColor;
     p.setBrush(TColorCL::ToQColor(trackColor));
     p.drawRoundedRect(track, radius, radius);
     if (!FEnabled) {

@@ -94,6 +94,9 @@ public:
     // Takes the look and state of another toggle (its parent and size too); the
     // caption area becomes the source's width minus 52.
     void Assign(const TSlideToggle& ASource);
+    // What Space does: the next state, unless the toggle is disabled or hidden or
+    // the only one checked of a group that keeps one.
+    void Press();
     // Unchecks when checked and it has no group or another of its group is checked.
     void Clear();
     void SetDefault();

@@ -49,6 +49,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -508,6 +509,27 @@ TEST_F(ChannelAccountDialog, TheCustomerButtonChoosesTheChannelsCustomerFromTheS
                 << d.lblCustomer->text().toStdString();
             EXPECT_EQ(Items(*d.cbAttention), QStringLiteral("|Anna Berg"));
         }
+        d.btnCancelClick();
+    }));
+    card->close();
+}
+
+// On a till's 1024 x 768 screen, less its task bar and the dialog's title bar,
+// the dialog stands whole with its OK and Cancel: the settings' pages scroll
+// where their rows need more. A screen reader tells the customer's "..." from
+// the requestor's by its name.
+TEST_F(ChannelAccountDialog, TheDialogStandsWholeOnATillsScreenAndItsLongPagesScroll)
+{
+    auto card = Card();
+    ASSERT_TRUE(InDialog(card->OnlinePages().OTARequestorInsertButton, [&](TCustomerOTADialog& d) {
+        constexpr int kHeight = 768 - 40 - 30;
+        EXPECT_LE(d.minimumSizeHint().height(), kHeight);
+        EXPECT_LE(d.height(), kHeight);
+        EXPECT_LE(d.width(), 1024);
+        for (int i = 0; i < d.pcSettings->count(); ++i)
+            EXPECT_NE(qobject_cast<QScrollArea*>(d.pcSettings->widget(i)), nullptr)
+                << d.pcSettings->tabText(i).toStdString();
+        EXPECT_EQ(d.btnCustomer->accessibleName(), QStringLiteral("Customer"));
         d.btnCancelClick();
     }));
     card->close();

@@ -1,12 +1,15 @@
-// Slide toggles: radio groups, the clickable part, disabled toggles, grayed states
-// and the shortened caption.
+// Slide toggles: radio groups, the clickable part, disabled toggles, grayed states,
+// the shortened caption and what a screen reader meets.
 
 #include "controls/ui/SlideToggle.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QDir>
 #include <QFontMetrics>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vendrix {
@@ -75,6 +78,56 @@ TEST(SlideToggle, ADisabledToggleIgnoresClicksKeysAndAssignments)
     EXPECT_FALSE(t.Checked());
 }
 
+TEST(SlideToggle, AScreenReaderMeetsACheckBoxNamedByItsCaptionAndTogglesItAsSpaceDoes)
+{
+    // Each case: how the toggle is set up, what it is before the screen reader's
+    // toggle, and after it.
+    struct TCase {
+        const char* Name;
+        std::function<void(TSlideToggle&, TSlideToggle&)> Setup;
+        bool CheckedBefore, CheckedAfter, MixedAfter, Disabled;
+    };
+    const QList<TCase> cases{
+        {"off to on", [](TSlideToggle&, TSlideToggle&) {}, false, true, false, false},
+        {"on to off", [](TSlideToggle& t, TSlideToggle&) { t.SetChecked(true); }, true, false, false, false},
+        {"a disabled toggle stays off", [](TSlideToggle& t, TSlideToggle&) { t.SetEnabled(false); }, false, false,
+         false, true},
+        {"the only checked one of a group that keeps one",
+         [](TSlideToggle& t, TSlideToggle& AOther) {
+             for (TSlideToggle* each : {&t, &AOther}) {
+                 each->GroupIndex = 3;
+                 each->AllowAllFalse = false;
+             }
+             t.SetChecked(true);
+         },
+         true, true, false, false},
+        {"off to grayed", [](TSlideToggle& t, TSlideToggle&) { t.SetAllowGrayed(true); }, false, false, true, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QWidget parent;
+        TSlideToggle t(&parent), other(&parent);
+        t.SetCaption(QStringLiteral("Overnight"));
+        c.Setup(t, other);
+        parent.show();
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&t);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->role(), QAccessible::CheckBox);
+        EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Overnight"));
+        EXPECT_TRUE(reader->state().checkable);
+        EXPECT_EQ(reader->state().checked, c.CheckedBefore);
+        EXPECT_EQ(bool(reader->state().disabled), c.Disabled);
+        QAccessibleActionInterface* actions = reader->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        EXPECT_EQ(t.Checked(), c.CheckedAfter);
+        EXPECT_EQ(bool(reader->state().checked), c.CheckedAfter);
+        EXPECT_EQ(bool(reader->state().checkStateMixed), c.MixedAfter);
+        EXPECT_FALSE(other.Checked());
+    }
+}
+
 TEST(SlideToggle, StatesCycleThroughGrayedAndReadAsReportStates)
 {
     QWidget parent;
@@ -88,7 +141,9 @@ TEST(SlideToggle, StatesCycleThroughGrayedAndReadAsReportStates)
 
     t.SetAllowGrayed(true);
     t.CaptionGrayed = QStringLiteral("Included");
-    struct Step { Qt::CheckState after; };
+    struct Step {
+        Qt::CheckState after;
+    };
     // checked -> unchecked -> grayed -> checked
     for (Qt::CheckState expected : {Qt::Unchecked, Qt::PartiallyChecked, Qt::Checked}) {
         QTest::keyClick(&t, Qt::Key_Space);
