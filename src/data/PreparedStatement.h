@@ -35,6 +35,11 @@ struct TDbPreparedStatement {
     // with every placeholder, which made a many-row insert's binding cost the
     // square of its placeholders.
     QHash<QString, int> LitePlaceholders;
+    // PostgreSQL: the name under which the session holds the statement for reads
+    // sent several in one message (TBaseQuery::OpenTogether), and its parameters'
+    // names by position; empty until it was first sent so.
+    QByteArray SessionName;
+    QStringList SessionParams;
 };
 
 } // namespace vendrix

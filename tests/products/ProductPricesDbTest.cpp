@@ -229,6 +229,39 @@ TEST_F(ProductPrices, AStayCostsItsNightsWithTheArrivalAddOnFirstAndTheDeparture
     }
 }
 
+// A stay of the product priced before may read its day rows with the product's
+// pricing as it was; when the product's pricing changed in between, the stay is
+// priced by the pricing it has now. Each pricing is asked twice in a row.
+TEST_F(ProductPrices, AStayIsPricedByTheProductsPricingAsItIsNow)
+{
+    struct Case {
+        const char* Name;
+        const char* Update;
+        TStayPrice Price;
+    };
+    // Two adults and a child for two nights (as above).
+    const Case cases[] = {
+        {"by the persons", "DayProduct = 0, FixedPrice = 0, AddonType = 1", {(180 + 18) + (180 + 11 + 12), 180 + 18}},
+        {"a fixed price", "DayProduct = 1, FixedPrice = 1", {(100 + 18 + 0) + (100 + 9 + 2 + 12), 100 + 18}},
+        // The first add-on column once a person: 10 * 2 + 0 arriving, 5 * 2 + 2
+        // staying, 7 * 2 departing.
+        {"a fixed price, add-ons per person", "AddonType = 0", {(100 + 20) + (100 + 12 + 14), 100 + 20}},
+        {"by the persons again",
+         "DayProduct = 0, FixedPrice = 0, AddonType = 1",
+         {(180 + 18) + (180 + 11 + 12), 180 + 18}},
+    };
+    TProductCalcPriceRecord r = Stay(1, 5, 1, 2, 1);
+    r.NumberOfDays = 2;
+    for (const Case& c : cases) {
+        db.Exec(QStringLiteral("UPDATE Products SET %1 WHERE ProductNumber = 1").arg(QLatin1String(c.Update)));
+        for (int time = 0; time < 2; ++time) {
+            const TStayPrice price = StayPrice(r);
+            EXPECT_EQ(price.Total, c.Price.Total) << c.Name << ", time " << time;
+            EXPECT_EQ(price.Arrival, c.Price.Arrival) << c.Name << ", time " << time;
+        }
+    }
+}
+
 TEST_F(ProductPrices, AProductThatAlwaysSetsItsPriceAsksForTheOverwrite)
 {
     db.Exec("INSERT INTO ProductExtended (FK_ProductNumber, AlwaysSetPriceOverride) VALUES (2, 1), (3, 0)");

@@ -465,6 +465,14 @@ bool TBaseQuery::OpenKnownRow(const QString& ASql, const TSqlParams& AParams,
     return true;
 }
 
+void TBaseQuery::NoteStatementRun(const QString& ASql)
+{
+    ++statementsRun;
+    ++statementsRunHere;
+    if (statementsRecorded)
+        *statementsRecorded << ASql;
+}
+
 int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
 {
     if (std::exchange(FKnownEmpty, false) && ALoad && OpenKnownEmpty(ASql, AParams))
@@ -472,10 +480,7 @@ int TBaseQuery::Run(const QString& ASql, const TSqlParams& AParams, bool ALoad)
     if (const QList<std::pair<QString, QVariant>> known = std::exchange(FKnownRow, {});
         ALoad && OpenKnownRow(ASql, AParams, known))
         return 1;
-    ++statementsRun;
-    ++statementsRunHere;
-    if (statementsRecorded)
-        *statementsRecorded << ASql;
+    NoteStatementRun(ASql);
     if (!FState)
         throw EOrvantaException(ClassName(), QStringLiteral("Run"),
                                 QStringLiteral("The query has no connection state"));

@@ -13,8 +13,10 @@
 #include <QSqlError>
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace vendrix {
 
@@ -78,6 +80,12 @@ public:
     // Opening runs the statement and loads its rows; closing drops them.
     virtual void SetActive(bool AValue);
     void Open() { SetActive(true); }
+    // Opens each of AQueries as Open() does. On PostgreSQL the reads of one state
+    // whose statements its connection already ran with their results described
+    // go in one message and their results come back in turn, one round trip for
+    // all; the others open one by one. A failing read raises its error with none
+    // of them open, and the connection stays usable.
+    static void OpenTogether(std::initializer_list<TBaseQuery*> AQueries);
     void Close() { SetActive(false); }
     bool Active() const override { return FResult.Active(); }
     // The next opening is known to find no rows (what it reads was made in the
@@ -188,6 +196,13 @@ private:
     // as they stand (SQLite prepares anew after a schema change); nullptr else.
     // AAllTyped says whether they are typed too (else by a row's values).
     TDbPreparedStatement* KeptWithKnownResult(const QString& ASql, bool& AAllTyped);
+    // Counts and records a statement sent.
+    static void NoteStatementRun(const QString& ASql);
+    // The kept statement of the read this query would send, when it may go with
+    // others in one message on PostgreSQL; nullptr when it opens on its own.
+    TDbPreparedStatement* TogetherStatement();
+    // OpenTogether's work on the queries not open yet.
+    static void OpenTogetherOnce(const std::vector<TBaseQuery*>& AQueries);
 
     TAsynchronMode FAsync = amNone;
     std::atomic<bool> FInProgress{false};

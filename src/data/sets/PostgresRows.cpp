@@ -93,6 +93,95 @@ QDateTime LocalStamp(const char* AText, int ALength)
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, fraction));
 }
 
+// The rows of the result into ARows, each value made as the driver makes it;
+// ADriver, the driver's query standing on the same result, reads what is not made
+// here, and without it such a result is not loaded (false).
+bool LoadRows(const PGresult* AResult, int AColumns, QSql::NumericalPrecisionPolicy APolicy, QSqlQuery* ADriver,
+              TRowSet& ARows)
+{
+    if (!AResult || PQresultStatus(AResult) != PGRES_TUPLES_OK || PQnfields(AResult) != AColumns)
+        return false;
+    std::vector<TColumn> columns;
+    columns.reserve(size_t(AColumns));
+    bool driver = false;
+    for (int c = 0; c < AColumns; ++c) {
+        columns.push_back(ColumnOf(PQftype(AResult, c), APolicy));
+        driver = driver || columns.back().Made == TMade::Driver;
+    }
+    if (driver && !ADriver)
+        return false;
+    const int count = PQntuples(AResult);
+    std::vector<TRowSetRow> loaded(static_cast<size_t>(count));
+    // The last time stamp made by hand and its text: a statement that reads a
+    // stamp twice (under a name of its own and as itself), or rows of the same
+    // stamp, take the one made, as a local time costs a time-zone lookup.
+    char stampText[23] = {}; // the plain form is at most 23 characters
+    int stampLength = 0;
+    QDateTime stampMade;
+    for (int r = 0; r < count; ++r) {
+        // The driver reads the row it stands on.
+        if (driver && !ADriver->seek(r))
+            return false;
+        QVariantList& row = loaded[size_t(r)].Current;
+        row.resize(AColumns);
+        QVariant* values = row.data();
+        for (int c = 0; c < AColumns; ++c) {
+            const TColumn& column = columns[size_t(c)];
+            QVariant& value = values[c];
+            if (column.Made == TMade::Driver) {
+                value = ADriver->value(c);
+                continue;
+            }
+            if (PQgetisnull(AResult, r, c)) {
+                value = QVariant(column.Type, nullptr);
+                continue;
+            }
+            const char* text = PQgetvalue(AResult, r, c);
+            switch (column.Made) {
+            case TMade::Bool:
+                value = QVariant(text[0] == 't');
+                break;
+            case TMade::Int:
+                value = QVariant(std::atoi(text));
+                break;
+            case TMade::LongLong: {
+                // The driver reads a number without a sign as unsigned.
+                const QByteArray digits = QByteArray::fromRawData(text, PQgetlength(AResult, r, c));
+                value = text[0] == '-' ? QVariant(digits.toLongLong()) : QVariant(digits.toULongLong());
+                break;
+            }
+            case TMade::LocalStamp: {
+                const int length = PQgetlength(AResult, r, c);
+                if (stampMade.isValid() && stampLength == length && std::memcmp(stampText, text, size_t(length)) == 0) {
+                    value = QVariant(stampMade);
+                    break;
+                }
+                const QDateTime stamp = LocalStamp(text, length);
+                if (stamp.isValid()) {
+                    std::memcpy(stampText, text, size_t(length)); // valid: at most 23
+                    stampLength = length;
+                    stampMade = stamp;
+                    value = QVariant(stamp);
+                } else {
+                    if (!ADriver || !ADriver->seek(r))
+                        return false;
+                    value = ADriver->value(c);
+                }
+                break;
+            }
+            case TMade::ExactText:
+                value = QVariant(QString::fromLatin1(text, PQgetlength(AResult, r, c)));
+                break;
+            default:
+                value = QVariant(QString::fromUtf8(text, PQgetlength(AResult, r, c)));
+                break;
+            }
+        }
+    }
+    ARows.LoadRows(std::move(loaded));
+    return true;
+}
+
 } // namespace
 
 bool LoadPostgresRows(QSqlQuery& AQuery, int AColumns, TRowSet& ARows)
@@ -105,86 +194,12 @@ bool LoadPostgresRows(QSqlQuery& AQuery, int AColumns, TRowSet& ARows)
     if (qstrcmp(handle.typeName(), "pg_result*") != 0 && qstrcmp(handle.typeName(), "PGresult*") != 0)
         return false;
     const PGresult* rows = *static_cast<const PGresult* const*>(handle.constData());
-    if (!rows || PQresultStatus(rows) != PGRES_TUPLES_OK || PQnfields(rows) != AColumns)
-        return false;
-    const QSql::NumericalPrecisionPolicy policy = AQuery.numericalPrecisionPolicy();
-    std::vector<TColumn> columns;
-    columns.reserve(size_t(AColumns));
-    bool driver = false;
-    for (int c = 0; c < AColumns; ++c) {
-        columns.push_back(ColumnOf(PQftype(rows, c), policy));
-        driver = driver || columns.back().Made == TMade::Driver;
-    }
-    const int count = PQntuples(rows);
-    std::vector<TRowSetRow> loaded(static_cast<size_t>(count));
-    // The last time stamp made by hand and its text: a statement that reads a
-    // stamp twice (under a name of its own and as itself), or rows of the same
-    // stamp, take the one made, as a local time costs a time-zone lookup.
-    char stampText[23] = {}; // the plain form is at most 23 characters
-    int stampLength = 0;
-    QDateTime stampMade;
-    for (int r = 0; r < count; ++r) {
-        // The driver reads the row it stands on.
-        if (driver && !AQuery.seek(r))
-            return false;
-        QVariantList& row = loaded[size_t(r)].Current;
-        row.resize(AColumns);
-        QVariant* values = row.data();
-        for (int c = 0; c < AColumns; ++c) {
-            const TColumn& column = columns[size_t(c)];
-            QVariant& value = values[c];
-            if (column.Made == TMade::Driver) {
-                value = AQuery.value(c);
-                continue;
-            }
-            if (PQgetisnull(rows, r, c)) {
-                value = QVariant(column.Type, nullptr);
-                continue;
-            }
-            const char* text = PQgetvalue(rows, r, c);
-            switch (column.Made) {
-            case TMade::Bool:
-                value = QVariant(text[0] == 't');
-                break;
-            case TMade::Int:
-                value = QVariant(std::atoi(text));
-                break;
-            case TMade::LongLong: {
-                // The driver reads a number without a sign as unsigned.
-                const QByteArray digits = QByteArray::fromRawData(text, PQgetlength(rows, r, c));
-                value = text[0] == '-' ? QVariant(digits.toLongLong()) : QVariant(digits.toULongLong());
-                break;
-            }
-            case TMade::LocalStamp: {
-                const int length = PQgetlength(rows, r, c);
-                if (stampMade.isValid() && stampLength == length && std::memcmp(stampText, text, size_t(length)) == 0) {
-                    value = QVariant(stampMade);
-                    break;
-                }
-                const QDateTime stamp = LocalStamp(text, length);
-                if (stamp.isValid()) {
-                    std::memcpy(stampText, text, size_t(length)); // valid: at most 23
-                    stampLength = length;
-                    stampMade = stamp;
-                    value = QVariant(stamp);
-                } else {
-                    if (!AQuery.seek(r))
-                        return false;
-                    value = AQuery.value(c);
-                }
-                break;
-            }
-            case TMade::ExactText:
-                value = QVariant(QString::fromLatin1(text, PQgetlength(rows, r, c)));
-                break;
-            default:
-                value = QVariant(QString::fromUtf8(text, PQgetlength(rows, r, c)));
-                break;
-            }
-        }
-    }
-    ARows.LoadRows(std::move(loaded));
-    return true;
+    return LoadRows(rows, AColumns, AQuery.numericalPrecisionPolicy(), &AQuery, ARows);
+}
+
+bool LoadPostgresResult(const PGresult* AResult, int AColumns, TRowSet& ARows)
+{
+    return LoadRows(AResult, AColumns, QSql::HighPrecision, nullptr, ARows);
 }
 
 } // namespace vendrix

@@ -9,6 +9,8 @@
 // the driver parses (dates, times, stamps with a zone, reals, bytes) are still
 // asked of the driver.
 
+#include <libpq-fe.h>
+
 class QSqlQuery;
 
 namespace vendrix {
@@ -19,5 +21,10 @@ class TRowSet;
 // ARows, which has AColumns fields; false, having loaded nothing, when the query
 // holds no PostgreSQL result of AColumns columns.
 bool LoadPostgresRows(QSqlQuery& AQuery, int AColumns, TRowSet& ARows);
+
+// The same for a result of libpq's own (money read as exact text, as the reads
+// ask for); false, having loaded nothing, also when a column or value is one the
+// driver would have to read (see above).
+bool LoadPostgresResult(const PGresult* AResult, int AColumns, TRowSet& ARows);
 
 } // namespace vendrix

@@ -2,6 +2,7 @@
 
 #include "core/Currency.h"
 #include "core/DateDigits.h"
+#include "data/DbState.h"
 #include "data/sets/BaseQuery.h"
 #include "data/sets/StoredProc.h"
 #include "products/PriceColumns.h"
@@ -51,21 +52,48 @@ struct TPricing {
     bool Force = false;
 };
 
+void SetPricingRead(TBaseQuery& AProduct, int AProductNumber)
+{
+    AProduct.SetCommand(kProduct);
+    AProduct.CommandParams().Set(QStringLiteral("ProductNumber"), AProductNumber);
+}
+
+TPricing PricingOf(const TBaseQuery& AProduct)
+{
+    TPricing pricing;
+    if (AProduct.Eof())
+        return pricing;
+    pricing.Found = true;
+    pricing.FixedPrice = AProduct.FieldValue(0).toBool() && AProduct.FieldValue(1).toBool();
+    pricing.PerPerson = AProduct.FieldValue(2).toInt() == 0;
+    pricing.Force = AProduct.FieldValue(3).toBool();
+    return pricing;
+}
+
 TPricing ReadPricing(TDbState& AState, int AProductNumber)
 {
     TBaseQuery product(&AState);
-    product.SetCommand(kProduct);
-    product.CommandParams().Set(QStringLiteral("ProductNumber"), AProductNumber);
+    SetPricingRead(product, AProductNumber);
     product.Open();
-    TPricing pricing;
-    if (product.Eof())
-        return pricing;
-    pricing.Found = true;
-    pricing.FixedPrice = product.FieldValue(0).toBool() && product.FieldValue(1).toBool();
-    pricing.PerPerson = product.FieldValue(2).toInt() == 0;
-    pricing.Force = product.FieldValue(3).toBool();
-    return pricing;
+    return PricingOf(product);
 }
+
+bool operator==(const TPricing& ALeft, const TPricing& ARight)
+{
+    return ALeft.Found == ARight.Found && ALeft.FixedPrice == ARight.FixedPrice && ALeft.PerPerson == ARight.PerPerson
+           && ALeft.Force == ARight.Force;
+}
+
+// The pricing read last on this thread, of which state and product: which
+// columns a stay's day rows are read with follows from it, so a stay of the same
+// product sends its rows' read with the product's, one round trip for both, and
+// reads the rows again only when the product's read shows another pricing.
+struct TLastPricing {
+    const TDbState* State = nullptr;
+    int Product = 0;
+    TPricing Pricing;
+};
+thread_local TLastPricing lastPricing;
 
 struct TDayPrice {
     TCurrency Price;
@@ -77,7 +105,7 @@ struct TDayPrice {
 class TGridDays {
 public:
     TGridDays(TDbState& AState, int AProduct, int ARoomType, const TPricing& APricing, const int (&APersons)[3],
-              const int (&AAddonPersons)[3], const QDate& AFirst, const QDate& AEnd)
+              const int (&AAddonPersons)[3], const QDate& AFirst, const QDate& AEnd, bool AOpen = true)
         : FRows(&AState)
     {
         QStringList columns{QStringLiteral("DateStamp")};
@@ -105,9 +133,14 @@ public:
         FRows.CommandParams().Set(QStringLiteral("RoomTypeNumber"), ARoomType);
         FRows.CommandParams().Set(QStringLiteral("FirstDay"), DayDigits(AFirst));
         FRows.CommandParams().Set(QStringLiteral("EndDay"), DayDigits(AEnd));
-        FRows.Open();
-        FRows.First();
+        if (AOpen) {
+            FRows.Open();
+            FRows.First();
+        }
     }
+
+    // The read of the rows, not yet open when made so.
+    TBaseQuery& Query() { return FRows; }
 
     bool Eof() const { return FRows.Eof(); }
     void Next() { FRows.Next(); }
@@ -201,11 +234,8 @@ int ProductPrices(TDbState& AState, TProcParams& AParams)
     for (const char* output : {"CalcArrivalPrice", "CalcTotalPrice", "AddonAmount"})
         SetMoney(AParams, output, TCurrency());
     const int product = Number(AParams, "OldProductNumber");
-    const TPricing pricing = ReadPricing(AState, product);
-    AParams.ParamByName(QStringLiteral("AForcepriceoverwrite")).Value = pricing.Force;
     int persons[3];
-    if (!pricing.Found || !Persons(AParams, persons))
-        return 0;
+    const bool priced = Persons(AParams, persons);
     const QDateTime start = AParams.ParamByName(QStringLiteral("StartDate")).Value.toDateTime();
     const QDateTime end = AParams.ParamByName(QStringLiteral("EndDate")).Value.toDateTime();
     const QDate first = start.date();
@@ -214,6 +244,32 @@ int ProductPrices(TDbState& AState, TProcParams& AParams)
     // A stay that leaves on a later day pays its departure day's add-on on the
     // last night.
     const bool departs = end.date() > first;
+    const int roomType = Number(AParams, "OldRoomTypeNumber");
+    const QDate rowsEnd = departs ? endDay.addDays(1) : endDay;
+    TBaseQuery productRead(&AState);
+    SetPricingRead(productRead, product);
+    std::optional<TPricing> guess;
+    // Sent together on a server only: a read of SQLite's costs no wait.
+    if (AState.Dialect().Provider() == TDbProvider::PostgreSQL && lastPricing.State == &AState
+        && lastPricing.Product == product && lastPricing.Pricing.Found)
+        guess = lastPricing.Pricing;
+    std::optional<TGridDays> days;
+    if (guess && priced) {
+        days.emplace(AState, product, roomType, *guess, persons, persons, first, rowsEnd, false);
+        TBaseQuery::OpenTogether({&productRead, &days->Query()});
+        days->Query().First();
+    } else {
+        productRead.Open();
+    }
+    const TPricing pricing = PricingOf(productRead);
+    lastPricing = {&AState, product, pricing};
+    AParams.ParamByName(QStringLiteral("AForcepriceoverwrite")).Value = pricing.Force;
+    if (!pricing.Found || !priced)
+        return 0;
+    if (!days || !(*guess == pricing)) {
+        days.reset();
+        days.emplace(AState, product, roomType, pricing, persons, persons, first, rowsEnd);
+    }
     const std::optional<TCurrency> agreed = AgreedPrice(AState, Number(AParams, "ACustomerNumber"), product);
     const TCurrency cap = AParams.ParamByName(QStringLiteral("ARateCap")).AsCurrency();
     const TCurrency discount = AParams.ParamByName(QStringLiteral("AFlatDiscount")).AsCurrency();
@@ -221,14 +277,12 @@ int ProductPrices(TDbState& AState, TProcParams& AParams)
     TCurrency total;
     TCurrency addons;
     TCurrency arrivalNight;
-    TGridDays days(AState, product, Number(AParams, "OldRoomTypeNumber"), pricing, persons, persons, first,
-                   departs ? endDay.addDays(1) : endDay);
     for (QDate date = first; date < endDay; date = date.addDays(1)) {
         const bool arrival = date == first;
         TDayPrice day;
-        if (!days.Eof() && days.Day() == DayDigits(date)) {
-            day = days.Price(arrival ? pckArrivalAddon : pckStayAddon);
-            days.Next();
+        if (!days->Eof() && days->Day() == DayDigits(date)) {
+            day = days->Price(arrival ? pckArrivalAddon : pckStayAddon);
+            days->Next();
         } else if (!agreed) {
             continue;
         }
@@ -245,8 +299,8 @@ int ProductPrices(TDbState& AState, TProcParams& AParams)
         total = total + night;
         addons = addons + day.Addon * rooms;
     }
-    if (departs && !days.Eof() && days.Day() == DayDigits(endDay)) {
-        const TCurrency departure = days.Price(pckDepartureAddon).Addon * rooms;
+    if (departs && !days->Eof() && days->Day() == DayDigits(endDay)) {
+        const TCurrency departure = days->Price(pckDepartureAddon).Addon * rooms;
         if (first.daysTo(endDay) == 1)
             arrivalNight = arrivalNight + departure;
         total = total + departure;

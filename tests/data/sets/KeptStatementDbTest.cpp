@@ -3,6 +3,7 @@
 
 #include "data/DbState.h"
 #include "data/PoolFixture.h"
+#include "data/PreparedStatement.h"
 #include "data/TableDef.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
@@ -296,6 +297,141 @@ TEST_F(KeptStatement, AManyRowInsertBindsEachPlaceholderOnEveryRun)
             EXPECT_EQ(row[0].toString(), QStringLiteral("run %1 row %2").arg(run).arg(r)) << run << " " << r;
             EXPECT_EQ(row[1].toInt(), 100 + run) << run << " " << r;
         }
+}
+
+namespace {
+
+// What an open query gives: its fields' names and kinds, and each row's values.
+struct TRead {
+    QStringList Fields;
+    QList<QVariantList> Rows;
+};
+
+TRead ReadOf(TBaseQuery& AQuery)
+{
+    TRead read;
+    for (int c = 0; c < AQuery.FieldCount(); ++c)
+        read.Fields << AQuery.FieldDefs(c).Name + QLatin1Char(' ') + QString::number(int(AQuery.FieldDefs(c).DataType));
+    for (AQuery.First(); !AQuery.Eof(); AQuery.Next()) {
+        QVariantList row;
+        for (int c = 0; c < AQuery.FieldCount(); ++c)
+            row << AQuery.FieldValue(c);
+        read.Rows << row;
+    }
+    return read;
+}
+
+void ExpectSameRead(const TRead& AGot, const TRead& AExpected)
+{
+    EXPECT_EQ(AGot.Fields, AExpected.Fields);
+    ASSERT_EQ(AGot.Rows.size(), AExpected.Rows.size());
+    for (int r = 0; r < AGot.Rows.size(); ++r)
+        for (int c = 0; c < AGot.Rows[r].size(); ++c) {
+            const QVariant& got = AGot.Rows[r][c];
+            const QVariant& expected = AExpected.Rows[r][c];
+            EXPECT_EQ(got.metaType(), expected.metaType()) << "row " << r << " column " << c;
+            EXPECT_EQ(got.isNull(), expected.isNull()) << "row " << r << " column " << c;
+            EXPECT_EQ(got, expected) << "row " << r << " column " << c;
+        }
+}
+
+} // namespace
+
+// Reads opened together give what each gives opened alone: rows in each, a first
+// read that finds none, a read of a value only the driver reads (a real). One
+// that fails raises the engine's error with none of them open, and the
+// connection reads on. The case after the failure runs the failed statement
+// anew.
+TEST_F(KeptStatement, ReadsOpenedTogetherGiveWhatEachGivesAlone)
+{
+    const QList<TBoundRow> rows = BoundRows();
+    for (int i = 0; i < rows.size(); ++i)
+        DriverInsert(i + 1, rows[i].Values);
+    const QString first = QStringLiteral("SELECT K, T, I, L, W, B, M FROM Bound WHERE K >= :AFrom ORDER BY K");
+    // The smallest whole number has no absolute value: both engines refuse it.
+    const QString second = QStringLiteral(
+        "SELECT K, Y, M + 1 AS S, ABS(CAST(:AShift AS BIGINT) - K) AS A FROM Bound WHERE K <= :ATo ORDER BY K");
+    const QString third = QStringLiteral("SELECT R FROM Bound WHERE K = :AKey");
+    struct TCase {
+        const char* Case;
+        int From;
+        qlonglong Shift;
+        bool Fails;
+    };
+    const TCase cases[] = {
+        {"rows in each", 1, 0, false},
+        {"the first finds none", 99, 5, false},
+        {"the second fails", 1, -9223372036854775807LL, true},
+        {"after the failure", 2, 7, false},
+        {"again", 1, 0, false},
+    };
+    const auto set = [&](TBaseQuery& AFirst, TBaseQuery& ASecond, TBaseQuery& AThird, const TCase& ACase) {
+        AFirst.SetCommand(first);
+        AFirst.CommandParams().Set(QStringLiteral("AFrom"), ACase.From);
+        ASecond.SetCommand(second);
+        ASecond.CommandParams().Set(QStringLiteral("AShift"), ACase.Shift);
+        ASecond.CommandParams().Set(QStringLiteral("ATo"), 3);
+        AThird.SetCommand(third);
+        AThird.CommandParams().Set(QStringLiteral("AKey"), 1);
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Case);
+        // Each read once before: SQLite types a computed column by the first
+        // run's description and later runs by the first row's values (and a
+        // failure makes the next run a first one), so the reads compared are
+        // later runs on both sides.
+        {
+            TBaseQuery firstRead, secondRead, thirdRead;
+            set(firstRead, secondRead, thirdRead, cases[0]);
+            for (TBaseQuery* q : {&firstRead, &secondRead, &thirdRead})
+                q->Open();
+        }
+        TBaseQuery together[3];
+        set(together[0], together[1], together[2], c);
+        if (c.Fails) {
+            // The statements were read before with their results described: the
+            // failing one goes with the others.
+            QString nativeCode;
+            try {
+                TBaseQuery::OpenTogether({&together[0], &together[1], &together[2]});
+                ADD_FAILURE() << "the reads opened together did not fail";
+            } catch (const EDbError& e) {
+                nativeCode = e.NativeCode();
+            }
+            for (const TBaseQuery& q : together)
+                EXPECT_FALSE(q.Active());
+            TBaseQuery alone;
+            alone.SetCommand(second);
+            alone.CommandParams().Set(QStringLiteral("AShift"), c.Shift);
+            alone.CommandParams().Set(QStringLiteral("ATo"), 3);
+            try {
+                alone.Open();
+                ADD_FAILURE() << "the read alone did not fail";
+            } catch (const EDbError& e) {
+                EXPECT_EQ(nativeCode, e.NativeCode());
+            }
+            EXPECT_FALSE(nativeCode.isEmpty());
+            continue;
+        }
+        TBaseQuery aloneFirst, aloneSecond, aloneThird;
+        set(aloneFirst, aloneSecond, aloneThird, c);
+        aloneFirst.Open();
+        aloneSecond.Open();
+        aloneThird.Open();
+        TBaseQuery::OpenTogether({&together[0], &together[1], &together[2]});
+        ExpectSameRead(ReadOf(together[0]), ReadOf(aloneFirst));
+        ExpectSameRead(ReadOf(together[1]), ReadOf(aloneSecond));
+        ExpectSameRead(ReadOf(together[2]), ReadOf(aloneThird));
+        EXPECT_EQ(together[0].RecordCount(), c.From == 1 ? rows.size() : c.From == 2 ? rows.size() - 1 : 0);
+        // On a server the session holds the reads by a name of its own: they went
+        // in one message.
+        if (TTestDatabase::UsePostgres())
+            for (const QString& sql : {first, second}) {
+                TDbState::TPreparedStatement* kept = TXState::GetDefaultState()->FindPrepared(sql);
+                ASSERT_NE(kept, nullptr);
+                EXPECT_FALSE(kept->SessionName.isEmpty()) << sql.toStdString();
+            }
+    }
 }
 
 } // namespace vendrix
