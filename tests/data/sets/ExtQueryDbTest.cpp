@@ -11,7 +11,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QThread>
 #include <functional>
 
 namespace vendrix {
@@ -317,8 +316,8 @@ TEST_F(ExtQuery, AReadThatLostItsConnectionReconnectsOnceUnlessForbidden)
         GTEST_SKIP() << "an embedded database has no server process";
     TRoomFX room;
     const int spid = room.State()->SPID();
-    db.Exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(spid));
-    QThread::msleep(200);
+    // Waits until the server process has ended.
+    ASSERT_EQ(Scalar(QStringLiteral("SELECT CAST(pg_terminate_backend(%1, 60000) AS INTEGER)").arg(spid)), 1);
     room.ReconnectEnabled = false;
     EXPECT_THROW(room.Open(), EDbError);
     EXPECT_THROW(room.Open(), EDbError) << "a lost connection is not reopened behind the caller's back";
