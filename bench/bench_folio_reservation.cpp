@@ -2,10 +2,11 @@
 // folio's reads must find the reservation through its keys, not by walking rows.
 //
 //   FolioReservationOpen/<rows>: a folio's reservation objects made anew for a
-//   head, its read copy (TReservationFX.SelectForFolio) opened, the head's row
-//   asked CanCheckout (the group's counts), the editable copy (Select4Folio)
-//   opened and read, among <rows> stored reservation rows (a head and a person
-//   in house per reservation, both on one room booking line)
+//   head, its read copy (TReservationFX.SelectForFolio) and its editable copy
+//   (Select4Folio) opened together (one message on PostgreSQL), the head's row
+//   asked CanCheckout (the group's counts), the editable copy read, among <rows>
+//   stored reservation rows (a head and a person in house per reservation, both
+//   on one room booking line)
 //   RawFolioReservationOpen/<rows>: the same rows by plain statements prepared
 //   once on the program's client path (BenchRawClient.h), on the program's read
 //   connection; on PostgreSQL the four reads go in one message, one round trip,
@@ -107,7 +108,11 @@ void FolioReservationOpen(benchmark::State& ABench)
         read.Properties().SetReferenceNumber(reference);
         read.Properties().SetGuestNumber(0);
         read.SelectForFolio();
-        read.Open();
+        TReservationFX edit;
+        edit.Properties().SetReferenceNumber(reference);
+        edit.Properties().SetGuestNumber(0);
+        edit.Select4Folio();
+        TBaseQuery::OpenTogether({&read, &edit});
         if (read.IsEmpty())
             throw std::runtime_error("the folio's reservation has no rows");
         TResultCodeFolio code = rcfNone;
@@ -116,11 +121,6 @@ void FolioReservationOpen(benchmark::State& ABench)
             static_cast<TEarlyCheckOutStatus>(read.FieldByName(QStringLiteral("EarlyCheckoutType")).toInt()), false);
         if (code != rcfSubReservationExist)
             throw std::runtime_error("the head with a person in house may not check out");
-        TReservationFX edit;
-        edit.Properties().SetReferenceNumber(reference);
-        edit.Properties().SetGuestNumber(0);
-        edit.Select4Folio();
-        edit.Open();
         int n = 0;
         for (edit.First(); !edit.Eof(); edit.Next())
             ++n;

@@ -7,6 +7,7 @@
 #include "ChannelFixture.h"
 #include "channel/restrictions/RoomBookingStatusYieldFX.h"
 #include "data/sets/BaseQuery.h"
+#include "support/TimeZoneInUse.h"
 
 #include <QSqlQuery>
 
@@ -112,6 +113,47 @@ TEST_F(DayColours, APeriodGivesOneRowPerDayWithAndWithoutStoredRows)
     EXPECT_EQ(rows.RecordCount(), 2);
     EXPECT_EQ(TRoomBookingStatusYieldFX::GetNumberOfManualColors(1, kFirst, kFirst.addDays(4)), 1);
     EXPECT_EQ(TRoomBookingStatusYieldFX::GetNumberOfManualColors(-1, kFirst, kFirst.addDays(4)), 2);
+}
+
+// Each day's midnight is its local midnight in the zone in use, also where the
+// period asked moves and where the zone changes between two openings of one
+// period (a month over the change to summer time in Oslo, and in New York).
+TEST_F(DayColours, EachDaysMidnightIsOfTheZoneInUse)
+{
+    struct TCase {
+        const char* Case;
+        const char* Zone;
+        QDate Start, End;
+    };
+    const TCase cases[] = {
+        {"a month in Oslo", "Europe/Oslo", kFirst, QDate(2024, 4, 2)},
+        {"the same month in New York", "America/New_York", kFirst, QDate(2024, 4, 2)},
+        {"a later start", "America/New_York", QDate(2024, 3, 4), QDate(2024, 4, 2)},
+        {"days within", "America/New_York", QDate(2024, 3, 9), QDate(2024, 3, 12)},
+        {"an earlier start", "America/New_York", QDate(2024, 2, 27), QDate(2024, 3, 12)},
+        {"the month in Oslo again", "Europe/Oslo", kFirst, QDate(2024, 4, 2)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Case);
+        const TTimeZoneInUse zone(c.Zone);
+        const QList<TDay> days = Period(c.Start, c.End, 1);
+        ASSERT_EQ(days.size(), c.Start.daysTo(c.End) + 1);
+        for (int i = 0; i < days.size(); ++i) {
+            const QDate day = c.Start.addDays(i);
+            const QVariant& midnight = days[i].Midnight;
+            EXPECT_EQ(days[i].Day, day);
+            if (midnight.typeId() != QMetaType::QDateTime) {
+                EXPECT_EQ(midnight.toString(), day.toString(Qt::ISODate) + QStringLiteral(" 00:00:00.000")) << i;
+                continue;
+            }
+            const QDateTime got = midnight.toDateTime();
+            const QDateTime expected(day, QTime(0, 0));
+            EXPECT_EQ(got.date(), day) << i;
+            EXPECT_EQ(got.time(), QTime(0, 0)) << i;
+            EXPECT_EQ(got.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch()) << i;
+            EXPECT_EQ(got.offsetFromUtc(), expected.offsetFromUtc()) << i;
+        }
+    }
 }
 
 TEST_F(DayColours, ARangeIsClosedAndReopened)

@@ -20,6 +20,7 @@
 #include "support/QtPrinters.h"
 #include "support/RecordingPrompter.h"
 #include "support/ShippedLanguages.h"
+#include "support/TimeZoneInUse.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -435,28 +436,6 @@ void ExpectFoldedWithoutDefects(const TSunkMail& AMail)
     for (const QString& line : AMail.HeaderLines())
         EXPECT_LE(line.size(), 78) << line.toStdString();
 }
-
-// The time zone TZ names while it lives.
-class TTimeZoneInUse {
-public:
-    explicit TTimeZoneInUse(const char* AZone) : FHad(qEnvironmentVariableIsSet("TZ")), FPrevious(qgetenv("TZ"))
-    {
-        qputenv("TZ", AZone);
-        tzset();
-    }
-    ~TTimeZoneInUse()
-    {
-        if (FHad)
-            qputenv("TZ", FPrevious);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool FHad;
-    QByteArray FPrevious;
-};
 
 class MailErrors : public MailSender {};
 

@@ -3,6 +3,8 @@
 
 #include "FolioReservationFixture.h"
 #include "receipts/ReceiptReadersFX.h"
+#include "data/DbState.h"
+#include "data/PreparedStatement.h"
 #include "data/sets/BaseQuery.h"
 #include "reservations/ReservationFX.h"
 #include "schema/defs/OnlineReservationOrderDef.h"
@@ -146,6 +148,86 @@ TEST_F(FolioReservation, TheEditableCopyPutsThePersonFirst)
             guests << q.Properties().GuestNumber();
         EXPECT_EQ(guests, c.Guests) << c.Guest;
         EXPECT_EQ(q.FieldCount(), 5);
+    }
+}
+
+// What an open copy gives: its fields' names and kinds, then each row's values.
+std::string ReadOf(TReservationFX& ACopy)
+{
+    QStringList read;
+    for (int c = 0; c < ACopy.FieldCount(); ++c)
+        read << ACopy.FieldDefs(c).Name + QLatin1Char(' ') + QString::number(int(ACopy.FieldDefs(c).DataType));
+    for (ACopy.First(); !ACopy.Eof(); ACopy.Next())
+        for (int c = 0; c < ACopy.FieldCount(); ++c) {
+            const QVariant value = ACopy.FieldValue(c);
+            read << QString::fromLatin1(value.metaType().name())
+                        + (value.isNull() ? QStringLiteral(" null ") : QStringLiteral(" ")) + value.toString();
+        }
+    return read.join(QLatin1Char('\n')).toStdString();
+}
+
+// The read copy and the editable copy opened together give what each gives opened
+// alone, on a head, a person and a reservation without rows; on a server they go
+// in one message.
+TEST_F(FolioReservation, TheReadAndEditableCopiesOpenedTogetherGiveWhatEachGivesAlone)
+{
+    Main(100);
+    AddRow({100, 0, "20240608", "14:00", "20240612", "", 0, 0, 0, 5});
+    AddRow({100, 1, "20240608", "14:00", "20240611", "", 0, 0, 0, 5});
+    AddRow({100, 2, "20240609", "", "20240611", "", 0, 0, 0, 1});
+    Line({1, "20240608", "20240613", 12});
+    for (int guest : {0, 1})
+        Link(100, guest, 1);
+    struct Case {
+        const char* Name;
+        int Reference;
+        int Guest;
+        int Rows;
+    };
+    const Case cases[] = {
+        {"the head", 100, 0, 1},
+        {"a person in house, then the head", 100, 1, 2},
+        {"a person not arrived, then the head", 100, 2, 2},
+        {"no such reservation", 999, 0, 0},
+    };
+    const auto copies = [](const Case& ACase, TReservationFX& ARead, TReservationFX& AEdit) {
+        for (TReservationFX* q : {&ARead, &AEdit}) {
+            q->Properties().SetReferenceNumber(ACase.Reference);
+            q->Properties().SetGuestNumber(ACase.Guest);
+        }
+        ARead.SelectForFolio();
+        AEdit.Select4Folio();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // Each read once before: SQLite types a computed column by the first
+        // run's description and later runs by the first row's values, so the
+        // reads compared are later runs on both sides.
+        {
+            TReservationFX firstRead, firstEdit;
+            copies(c, firstRead, firstEdit);
+            firstRead.Open();
+            firstEdit.Open();
+        }
+        TReservationFX aloneRead, aloneEdit;
+        copies(c, aloneRead, aloneEdit);
+        aloneRead.Open();
+        aloneEdit.Open();
+        TReservationFX read, edit;
+        copies(c, read, edit);
+        TBaseQuery::OpenTogether({&read, &edit});
+        ASSERT_TRUE(read.Active());
+        ASSERT_TRUE(edit.Active());
+        EXPECT_EQ(read.RecordCount(), c.Rows);
+        EXPECT_EQ(edit.RecordCount(), c.Rows);
+        EXPECT_EQ(ReadOf(read), ReadOf(aloneRead));
+        EXPECT_EQ(ReadOf(edit), ReadOf(aloneEdit));
+        if (TTestDatabase::UsePostgres())
+            for (const TReservationFX* q : {&read, &edit}) {
+                const TDbState::TPreparedStatement* kept = q->State()->FindPrepared(q->Command());
+                ASSERT_NE(kept, nullptr);
+                EXPECT_FALSE(kept->SessionName.isEmpty()) << q->Command().toStdString();
+            }
     }
 }
 

@@ -7,6 +7,10 @@
 #include "data/sets/SharedQuery.h"
 #include "numbers/CentralOfficeSMX.h"
 
+#include <QByteArray>
+#include <QDateTime>
+#include <vector>
+
 namespace vendrix {
 
 namespace {
@@ -67,6 +71,40 @@ bool IsLocalMidnight(const QVariant& AStamp)
     const QDateTime& stamp = *static_cast<const QDateTime*>(AStamp.constData());
     return stamp.isValid() && stamp.timeSpec() == Qt::LocalTime && stamp.time() == QTime(0, 0);
 }
+
+// The local midnights of the days asked last, made as QDate::startOfDay makes
+// them: each costs a time-zone conversion, and the days' view mostly asks for
+// the same span again. They hold for the zone they were made in.
+class TLocalMidnights {
+public:
+    // Readies the span AFirst..ALast; a span too long to keep is made day by day.
+    void Span(const QDate& AFirst, const QDate& ALast)
+    {
+        QByteArray zone = qgetenv("TZ");
+        const qint64 days = AFirst.daysTo(ALast) + 1;
+        if (zone != FZone || AFirst != FFirst || days != qint64(FDays.size())) {
+            FZone = std::move(zone);
+            FFirst = AFirst;
+            FDays.assign(days > 0 && days <= kKept ? size_t(days) : 0, QDateTime());
+        }
+    }
+    QDateTime Of(const QDate& ADay)
+    {
+        const qint64 at = FFirst.daysTo(ADay);
+        if (at < 0 || at >= qint64(FDays.size()))
+            return ADay.startOfDay();
+        QDateTime& midnight = FDays[size_t(at)];
+        if (!midnight.isValid())
+            midnight = ADay.startOfDay();
+        return midnight;
+    }
+
+private:
+    static constexpr qint64 kKept = 4 * 366;
+    QByteArray FZone;
+    QDate FFirst;
+    std::vector<QDateTime> FDays;
+};
 } // namespace
 
 void TSelectedDateClient::Add(const QDateTime& ASelectedDate, bool ASelected)
@@ -191,6 +229,9 @@ void TRoomBookingStatusYieldFX::OpenBetweenDatesWithYieldColor(TBaseQuery& AQuer
     for (const TRowSetRow& row : stored)
         storedDays.push_back(dayOf(row.Current.at(ycDateStamp)));
     const int columns = rows.FieldCount();
+    thread_local TLocalMidnights midnights;
+    if (!textStamps)
+        midnights.Span(AStart, last);
     size_t next = 0;
     for (QDate day = AStart; day <= last; day = day.addDays(1)) {
         while (next < stored.size() && storedDays[next] < day)
@@ -206,7 +247,7 @@ void TRoomBookingStatusYieldFX::OpenBetweenDatesWithYieldColor(TBaseQuery& AQuer
             // without a zone needs no local-time lookup per day.
             midnight = dialect.DateTimeParam(QDateTime(day, QTime(0, 0), Qt::UTC));
         } else {
-            midnight = day.startOfDay();
+            midnight = midnights.Of(day);
         }
         if (found) {
             for (; next < stored.size() && storedDays[next] == day; ++next) {

@@ -83,8 +83,10 @@ public:
     // Opens each of AQueries as Open() does. On PostgreSQL the reads of one state
     // whose statements its connection already ran with their results described
     // go in one message and their results come back in turn, one round trip for
-    // all; the others open one by one. A failing read raises its error with none
-    // of them open, and the connection stays usable.
+    // all; the others open one by one, each by its own SetActive. A failing read
+    // raises its error with none of them open, and the connection stays usable,
+    // unless the failed query deals with the error as its own opening would
+    // (TExtQuery: a lost connection made again and the reads sent anew alone).
     static void OpenTogether(std::initializer_list<TBaseQuery*> AQueries);
     void Close() { SetActive(false); }
     bool Active() const override { return FResult.Active(); }
@@ -159,6 +161,17 @@ protected:
     int RunProcedure(const QString& AProcedureName, const QStringList& AArguments, const TSqlParams& AParams,
                      bool ALoad);
     virtual void PrepareStatement() {}
+    // Whether a lost connection must reach this query's opening as an error
+    // rather than be made again before its statement goes.
+    virtual bool SeesLostConnection() const { return false; }
+    // An error of this query's read sent with others (OpenTogether): true when it
+    // was dealt with as this query's own opening deals with it (opened again
+    // alone on a connection made anew, say); the base query deals with none.
+    virtual bool TogetherFailureHandled(const EDbError& AE)
+    {
+        Q_UNUSED(AE)
+        return false;
+    }
     // What the connection's kept statement of ASql learnt of its parameters;
     // nullptr while none is kept for it.
     TParamUse* KeptParamUse(const QString& ASql);

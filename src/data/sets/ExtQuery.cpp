@@ -401,6 +401,12 @@ void TExtQuery::SetActive(bool AValue)
     }
 }
 
+bool TExtQuery::TogetherFailureHandled(const EDbError& AE)
+{
+    const TDbState::TKeepLostConnection keep(ReconnectEnabled ? nullptr : FState);
+    return HandleException(AE, true);
+}
+
 bool TExtQuery::HandleException(const EDbError& AE, bool AValue)
 {
     const TSQLTableHintSet hints = TableHintSet();

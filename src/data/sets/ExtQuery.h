@@ -153,6 +153,8 @@ protected:
     // Makes the client dataset; a query whose client does more returns its own.
     virtual std::unique_ptr<TBasicClient> CreateClient();
     void PrepareStatement() override;
+    bool SeesLostConnection() const override { return !ReconnectEnabled; }
+    bool TogetherFailureHandled(const EDbError& AE) override;
     QString FieldSpelling(const QString& AName) const override;
     // Decides what happens to an error of opening: true when it was dealt with.
     virtual bool HandleException(const EDbError& AE, bool AValue);

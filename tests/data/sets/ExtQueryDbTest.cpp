@@ -3,6 +3,7 @@
 #include "data/sets/BasicClient.h"
 #include "data/sets/DataSetHelpers.h"
 #include "data/DbState.h"
+#include "data/PreparedStatement.h"
 #include "data/sets/ExtQuery.h"
 #include "data/PoolFixture.h"
 #include "RoomFX.h"
@@ -10,7 +11,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QThread>
 #include <functional>
 
 namespace vendrix {
@@ -316,8 +316,8 @@ TEST_F(ExtQuery, AReadThatLostItsConnectionReconnectsOnceUnlessForbidden)
         GTEST_SKIP() << "an embedded database has no server process";
     TRoomFX room;
     const int spid = room.State()->SPID();
-    db.Exec(QStringLiteral("SELECT pg_terminate_backend(%1)").arg(spid));
-    QThread::msleep(200);
+    // Waits until the server process has ended.
+    ASSERT_EQ(Scalar(QStringLiteral("SELECT CAST(pg_terminate_backend(%1, 60000) AS INTEGER)").arg(spid)), 1);
     room.ReconnectEnabled = false;
     EXPECT_THROW(room.Open(), EDbError);
     EXPECT_THROW(room.Open(), EDbError) << "a lost connection is not reopened behind the caller's back";
@@ -325,6 +325,86 @@ TEST_F(ExtQuery, AReadThatLostItsConnectionReconnectsOnceUnlessForbidden)
     room.Open();
     EXPECT_EQ(room.RecordCount(), 3);
     EXPECT_NE(room.State()->SPID(), spid);
+}
+
+// Reads opened together deal with a lost connection as each read's own opening
+// does: a connection found lost before they go, or lost while their message is
+// answered (the second read ends its own session when its server process is
+// listed: the scan after the ending takes the server's notice of it within the
+// statement), is made again once and the reads sent anew, unless a read forbids it:
+// then the loss is raised, again on the next try, and neither read is open.
+TEST_F(ExtQuery, ReadsOpenedTogetherThatLostTheirConnectionReconnectOnceUnlessForbidden)
+{
+    if (!TTestDatabase::UsePostgres())
+        GTEST_SKIP() << "an embedded database has no server process";
+    db.Exec(QStringLiteral("CREATE TABLE EndingSessions (Pid INTEGER)"));
+    const auto reads = [](TRoomFX& AFrom, TRoomFX& AUpTo, bool AReconnect) {
+        AFrom.SelectSQL().Add(QStringLiteral("SELECT RoomNumber, Name, Floor FROM Rooms WHERE Floor >= :Floor"));
+        AUpTo.SelectSQL().Add(QStringLiteral(
+            "SELECT RoomNumber, Floor FROM Rooms WHERE Floor <= :Floor AND NOT EXISTS (SELECT 1 FROM EndingSessions"
+            " WHERE Pid = pg_backend_pid() AND pg_terminate_backend(Pid)"
+            " AND (SELECT COUNT(*) FROM generate_series(1, 2)) > 0)"));
+        for (TRoomFX* q : {&AFrom, &AUpTo}) {
+            q->SetOrderBySQL(QStringLiteral("ORDER BY RoomNumber"));
+            q->SetAsInteger("Floor", 2);
+            q->ReconnectEnabled = AReconnect;
+        }
+    };
+    const auto numbers = [](TRoomFX& ARead) {
+        QList<int> got;
+        for (ARead.First(); !ARead.Eof(); ARead.Next())
+            got << ARead.GetAsInteger("RoomNumber");
+        return got;
+    };
+    struct TCase {
+        const char* Case;
+        bool WhileAnswered;
+        bool Reconnect;
+    };
+    const TCase cases[] = {
+        {"lost before, reconnecting forbidden", false, false},
+        {"lost before", false, true},
+        {"lost while answered, reconnecting forbidden", true, false},
+        {"lost while answered", true, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Case);
+        {
+            // Read alone and together on a live connection: the reads go in one
+            // message from then on.
+            TRoomFX from, upTo, fromTogether, upToTogether;
+            reads(from, upTo, true);
+            from.Open();
+            upTo.Open();
+            reads(fromTogether, upToTogether, true);
+            TBaseQuery::OpenTogether({&fromTogether, &upToTogether});
+            ASSERT_EQ(numbers(fromTogether), (QList<int>{2, 3}));
+            ASSERT_EQ(numbers(upToTogether), (QList<int>{1, 2}));
+            const TDbState::TPreparedStatement* kept = from.State()->FindPrepared(upTo.Command());
+            ASSERT_NE(kept, nullptr);
+            ASSERT_FALSE(kept->SessionName.isEmpty());
+        }
+        const int spid = TXState::GetDefaultState()->SPID();
+        if (c.WhileAnswered)
+            db.Exec(QStringLiteral("INSERT INTO EndingSessions (Pid) VALUES (%1)").arg(spid));
+        else
+            ASSERT_EQ(Scalar(QStringLiteral("SELECT CAST(pg_terminate_backend(%1, 60000) AS INTEGER)").arg(spid)), 1);
+        TRoomFX from, upTo;
+        reads(from, upTo, c.Reconnect);
+        if (c.Reconnect) {
+            TBaseQuery::OpenTogether({&from, &upTo});
+            EXPECT_EQ(numbers(from), (QList<int>{2, 3}));
+            EXPECT_EQ(numbers(upTo), (QList<int>{1, 2}));
+            EXPECT_NE(from.State()->SPID(), spid);
+        } else {
+            EXPECT_THROW(TBaseQuery::OpenTogether({&from, &upTo}), EDbError);
+            EXPECT_THROW(TBaseQuery::OpenTogether({&from, &upTo}), EDbError)
+                << "a lost connection is not made again behind the caller's back";
+            EXPECT_FALSE(from.Active());
+            EXPECT_FALSE(upTo.Active());
+        }
+        db.Exec(QStringLiteral("DELETE FROM EndingSessions"));
+    }
 }
 
 // Every row of a result holds the values the driver itself makes of it, of the
