@@ -371,6 +371,30 @@ const QList<TPrepared> kPrepared{
      QStringLiteral("the digital reports on, and two of the settlement, a daily and a monthly one")},
 };
 
+// The windows that open in place of another by a hotel's setting, and the
+// setting the walk gives the hotel for their road alone, as an administrator
+// changes it, and takes back after: the other window's road walks on the
+// sample's own.
+struct TForTheRoad {
+    QString Window;
+    QString Setting;
+    TSetting Key;
+    QString Value;
+};
+const QList<TForTheRoad> kForTheRoad{
+    {QStringLiteral("TfrmRichEditLetters"),
+     QStringLiteral("the rich-text letters as the document handling, for this road alone (the letter editor is the "
+                    "sample's)"),
+     hsDocumentHandling, QStringLiteral("2")},
+};
+
+const TForTheRoad* ForTheRoad(const QString& AWindow)
+{
+    const auto own = std::find_if(kForTheRoad.cbegin(), kForTheRoad.cend(),
+                                  [&](const TForTheRoad& AOwn) { return AOwn.Window == AWindow; });
+    return own == kForTheRoad.cend() ? nullptr : &*own;
+}
+
 // The windows only the maker's master login opens. The walk gives the
 // installation a master login as its installer does, by the key file's lines
 // with the hash of a password made for the run, and walks these roads last, the
@@ -1842,6 +1866,8 @@ protected:
             "| Window | Setting |\n|---|---|\n");
         for (const TPrepared& prepared : kPrepared)
             text += QStringLiteral("| `%1` | %2 |\n").arg(prepared.Window, prepared.Setting);
+        for (const TForTheRoad& own : kForTheRoad)
+            text += QStringLiteral("| `%1` | %2 |\n").arg(own.Window, own.Setting);
         for (const TAsMaster& master : kAsMaster)
             text += QStringLiteral("| `%1` | %2 |\n").arg(master.Window, master.Setting);
         text += QStringLiteral(
@@ -1907,7 +1933,15 @@ protected:
                 continue;
             if (NeedsMaster(road.Window) && !std::exchange(asMaster, true))
                 StartAsMaster();
+            const TForTheRoad* own = ForTheRoad(road.Window);
+            const QString sample = own ? THotelSetupTX::Setting(own->Key, 0) : QString();
+            if (own) {
+                EXPECT_TRUE(THotelSetupTX::SetSetting(own->Key, own->Value, 0)) << road.Window.toStdString();
+            }
             const TWalked walked = Walk(road);
+            if (own) {
+                EXPECT_TRUE(THotelSetupTX::SetSetting(own->Key, sample, 0)) << road.Window.toStdString();
+            }
             std::cout << "[ walk ] " << road.Window.toStdString() << (walked.Opened ? " opened" : " stopped: ")
                       << walked.Stop.toStdString() << " | " << RoadText(road, walked).toStdString() << std::endl;
             all.insert(road.Window, walked);
