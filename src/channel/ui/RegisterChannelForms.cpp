@@ -18,7 +18,10 @@ void RegisterChannelForms()
     TFormRegistry::Register(QStringLiteral("TCustomerOTADialog"),
                             {{"TKunde", "OTARequestorInsertButton", false, "a sales channel's card"}},
                             [](QWidget* AParent) { return new TCustomerOTADialog(AParent); });
-    TFormRegistry::Register(QStringLiteral("TOTATypeMappingForm"), {{"TCustomerOTADialog", "ts1"}},
+    // The mapping of an account, a page of each kind; the page of the accounts and
+    // departments a mapping's row picks (Planday's) first, then the products'.
+    TFormRegistry::Register(QStringLiteral("TOTATypeMappingForm"),
+                            {{"TCustomerOTADialog", "ts19"}, {"TCustomerOTADialog", "ts1"}},
                             [](QWidget* AParent) { return new TOTATypeMappingForm(AParent); });
     TFormRegistry::Register(
         QStringLiteral("TFrmImageSelector"),

@@ -12,6 +12,7 @@
 #include "SampleHotelTill.h"
 
 #include "core/Passwords.h"
+#include "core/ReportAutomationTexts.h"
 #include "core/Translation.h"
 #include "core/ui/FormRegistry.h"
 #include "controls/ui/RCADigital.h"
@@ -193,6 +194,23 @@ const QList<TMade> kMade{
      {},
      {},
      true},
+    // The sales channel's mapping of a new account has no rows: Insert makes one.
+    {QStringLiteral("TOTATypeMappingForm"),
+     QStringLiteral("bbAccounts"),
+     QStringLiteral("TAccountSelectForm"),
+     {},
+     0,
+     {},
+     {},
+     QStringLiteral("bbInsert")},
+    {QStringLiteral("TOTATypeMappingForm"),
+     QStringLiteral("bbDepartments"),
+     QStringLiteral("TDepartmentListForm"),
+     {},
+     0,
+     {},
+     {},
+     QStringLiteral("bbInsert")},
     // A new line of the arrangement: a group number the hotel lacks has its group
     // picked from the list, a text between stars its ware searched.
     {QStringLiteral("TNewTableBookForm"),
@@ -231,7 +249,7 @@ const TMade* MadeAt(const QString& AWindow, const QString& AControl, const QStri
 // on the roads through them), in place of the list's first, as a person picks it:
 // clicked, or the list given the keyboard and the cursor moved to it: the hotel's
 // own card in the customer search's last used customers, a sales channel's card
-// and so no guest's, and on every other road there the guest the sample lists
+// and so a firm's, no guest's, and on every other road there the guest the sample lists
 // first (a card opened on the way moves its customer to the top).
 struct TRowChosen {
     QStringList Roads;
@@ -242,7 +260,8 @@ struct TRowChosen {
     QString List = {};
 };
 const QList<TRowChosen> kRowsChosen{
-    {{QStringLiteral("TCustomerOTADialog"), QStringLiteral("TFrmImageSelector"), QStringLiteral("TfrmEANs")},
+    {{QStringLiteral("TCustomerOTADialog"), QStringLiteral("TFrmImageSelector"), QStringLiteral("TfrmEANs"),
+      QStringLiteral("TFormCustomerLink")},
      QStringLiteral("TCustomerSearchForm"),
      QStringLiteral("StringGrid1"),
      QStringLiteral("Hotel")},
@@ -272,6 +291,29 @@ const TSearchedOnTheWay* SearchedAt(const QString& AWindow, const QString& ACont
         kSearchedOnTheWay.cbegin(), kSearchedOnTheWay.cend(),
         [&](const TSearchedOnTheWay& AOn) { return AOn.Window == AWindow && AOn.Control == AControl; });
     return searched == kSearchedOnTheWay.cend() ? nullptr : &*searched;
+}
+
+// The button the walk presses in the window a step's control opens on the way to
+// its window, as a person goes on there: the link search a firm's new contact
+// person opens, left by its New, makes a contact person's card that links
+// itself to the firm.
+struct TPressedOnTheWay {
+    QString Window;
+    QString Control;
+    QString Opens;
+    QString Button;
+};
+const QList<TPressedOnTheWay> kPressedOnTheWay{
+    {QStringLiteral("TKunde"), QStringLiteral("btnAddContactPerson"), QStringLiteral("TSearchForLinksForm"),
+     QStringLiteral("btnNew")},
+};
+
+const TPressedOnTheWay* PressedAt(const QString& AWindow, const QString& AControl)
+{
+    const auto pressed = std::find_if(
+        kPressedOnTheWay.cbegin(), kPressedOnTheWay.cend(),
+        [&](const TPressedOnTheWay& AOn) { return AOn.Window == AWindow && AOn.Control == AControl; });
+    return pressed == kPressedOnTheWay.cend() ? nullptr : &*pressed;
 }
 
 // The steps that need a sale, which the walk makes as the cashier makes it
@@ -325,7 +367,33 @@ const QList<TPrepared> kPrepared{
     {QStringLiteral("TTagInsidePopupWindow"),
      QStringLiteral("the cashier's right to send text messages to groups (which writes their templates)")},
     {QStringLiteral("TFormSelectWaregr"), QStringLiteral("the arrangement of a table booking edited at the till")},
+    {QStringLiteral("TReportAutomationSelectFrm"),
+     QStringLiteral("the digital reports on, and two of the settlement, a daily and a monthly one")},
 };
+
+// The windows that open in place of another by a hotel's setting, and the
+// setting the walk gives the hotel for their road alone, as an administrator
+// changes it, and takes back after: the other window's road walks on the
+// sample's own.
+struct TForTheRoad {
+    QString Window;
+    QString Setting;
+    TSetting Key;
+    QString Value;
+};
+const QList<TForTheRoad> kForTheRoad{
+    {QStringLiteral("TfrmRichEditLetters"),
+     QStringLiteral("the rich-text letters as the document handling, for this road alone (the letter editor is the "
+                    "sample's)"),
+     hsDocumentHandling, QStringLiteral("2")},
+};
+
+const TForTheRoad* ForTheRoad(const QString& AWindow)
+{
+    const auto own = std::find_if(kForTheRoad.cbegin(), kForTheRoad.cend(),
+                                  [&](const TForTheRoad& AOwn) { return AOwn.Window == AWindow; });
+    return own == kForTheRoad.cend() ? nullptr : &*own;
+}
 
 // The windows only the maker's master login opens. The walk gives the
 // installation a master login as its installer does, by the key file's lines
@@ -491,6 +559,14 @@ protected:
             db.Exec(QStringLiteral("UPDATE Customer SET CountryNumber = %1 WHERE CustomerNumber = %2")
                         .arg(norway)
                         .arg(guest));
+        // Two digital reports the settlement's button chooses between.
+        THotelSetupTX::SetSettingBool(hsReportAutomationEnable, true, 0);
+        db.Exec(QStringLiteral("INSERT INTO ReportAutomation (Name, BasedOnReport, FK_DSLUserIdNumber, ExportType,"
+                               " ScheduleType, FK_RecurringPatternId, DateType, Active, AllowOverwriteExisting)"
+                               " VALUES ('Settlement, daily', %1, %2, 0, 0, 0, 0, 1, 0),"
+                               " ('Settlement, monthly', %1, %2, 0, 0, 0, 0, 1, 0)")
+                    .arg(int(rartSettlement))
+                    .arg(sample.UserIDNumber));
         // The workstation's key encoder, as its installer names it.
         QFile workstation(QDir(qEnvironmentVariable("ORVANTA_HOME")).filePath(QStringLiteral("UserID.sys")));
         ASSERT_TRUE(workstation.open(QIODevice::Append)) << workstation.errorString().toStdString();
@@ -1297,6 +1373,28 @@ protected:
         return true;
     }
 
+    // The button of APressed pressed in the window the step opened on the way,
+    // once it is in front; ANote tells what was pressed. APressedYet is true
+    // after; true when the walk pressed it now.
+    bool PressesOnTheWay(const TPressedOnTheWay& APressed, bool& APressedYet, QString& ANote)
+    {
+        QWidget* opened = APressedYet ? nullptr : Shown(APressed.Opens);
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!opened || (modal && modal != opened && !modal->isAncestorOf(opened)))
+            return false;
+        auto* button = opened->findChild<QAbstractButton*>(APressed.Button);
+        if (!button || !button->isVisible() || !button->isEnabled())
+            return false;
+        APressedYet = true;
+        ANote = u'"' + OwnCaption(button) + QStringLiteral("\" pressed in the window it opens");
+        const QPointer<QAbstractButton> to = button;
+        QTimer::singleShot(0, button, [this, to] {
+            if (to)
+                Press(to);
+        });
+        return true;
+    }
+
     // The address type dialog a move opened closed as the cashier leaves it:
     // No to saving its data, and the lines stay on the walk's sale.
     void LeaveTheMove()
@@ -1456,6 +1554,9 @@ protected:
         QString firstNote;
         // The search on the way: 1 until the name is typed and searched.
         int searchedFor = 1;
+        // The button pressed on the way.
+        bool pressedOnTheWay = false;
+        QString pressedNote;
         QTimer tick;
         tick.setInterval(50);
         const auto stop = [&](const QString& AWhy, bool ANeeded) {
@@ -1509,6 +1610,12 @@ protected:
                 } else if (const TSearchedOnTheWay* searched = SearchedAt(at.Window, at.Control);
                            searched && SearchesOnTheWay(searched->Name, searchedFor)) {
                     since.restart();
+                } else if (const TPressedOnTheWay* pressed = PressedAt(at.Window, at.Control);
+                           pressed && PressesOnTheWay(*pressed, pressedOnTheWay, pressedNote)) {
+                    const QString before = walked.Typed.value(step);
+                    walked.Typed.insert(step, before.isEmpty() ? pressedNote
+                                                               : before + QStringLiteral(", then ") + pressedNote);
+                    since.restart();
                 } else if (since.elapsed() > waitFor) {
                     stop(QStringLiteral("it opened nothing")
                              + (prompter.Messages.isEmpty()
@@ -1539,16 +1646,7 @@ protected:
                 since.restart();
                 return;
             }
-            if (at.ChosenRow) {
-                const TRowChosen* chosen = RowChosenOn(ARoad, at);
-                QObject* list = chosen && !chosen->List.isEmpty() ? window->findChild<QObject*>(chosen->List) : control;
-                if (chosen ? !ChooseRowOf(list, chosen->Row) : !ChooseRow(window, control)) {
-                    stop(QStringLiteral("no row to choose in ") + at.Window, !at.Needs.isEmpty());
-                    return;
-                }
-                if (chosen)
-                    walked.Typed.insert(step, QStringLiteral("the row of ") + chosen->Row);
-            }
+            // The step's First before its row is chosen: a list's Insert makes the row.
             const TMade* made = MadeAt(at.Window, at.Control, next);
             if (made && !made->First.isEmpty() && std::exchange(firstPressedAt, step) != step) {
                 QObject* first = FindControl(window, made->First);
@@ -1566,6 +1664,16 @@ protected:
                                                                : QStringLiteral("\" pressed"));
                 walked.Typed.insert(step, firstNote);
                 Press(first);
+            }
+            if (at.ChosenRow) {
+                const TRowChosen* chosen = RowChosenOn(ARoad, at);
+                QObject* list = chosen && !chosen->List.isEmpty() ? window->findChild<QObject*>(chosen->List) : control;
+                if (chosen ? !ChooseRowOf(list, chosen->Row) : !ChooseRow(window, control)) {
+                    stop(QStringLiteral("no row to choose in ") + at.Window, !at.Needs.isEmpty());
+                    return;
+                }
+                if (chosen)
+                    walked.Typed.insert(step, QStringLiteral("the row of ") + chosen->Row);
             }
             if (const TTyped* typed = TypedAt(at.Window, at.Control, next)) {
                 auto* field = window->findChild<QWidget*>(typed->Field);
@@ -1758,6 +1866,8 @@ protected:
             "| Window | Setting |\n|---|---|\n");
         for (const TPrepared& prepared : kPrepared)
             text += QStringLiteral("| `%1` | %2 |\n").arg(prepared.Window, prepared.Setting);
+        for (const TForTheRoad& own : kForTheRoad)
+            text += QStringLiteral("| `%1` | %2 |\n").arg(own.Window, own.Setting);
         for (const TAsMaster& master : kAsMaster)
             text += QStringLiteral("| `%1` | %2 |\n").arg(master.Window, master.Setting);
         text += QStringLiteral(
@@ -1823,7 +1933,15 @@ protected:
                 continue;
             if (NeedsMaster(road.Window) && !std::exchange(asMaster, true))
                 StartAsMaster();
+            const TForTheRoad* own = ForTheRoad(road.Window);
+            const QString sample = own ? THotelSetupTX::Setting(own->Key, 0) : QString();
+            if (own) {
+                EXPECT_TRUE(THotelSetupTX::SetSetting(own->Key, own->Value, 0)) << road.Window.toStdString();
+            }
             const TWalked walked = Walk(road);
+            if (own) {
+                EXPECT_TRUE(THotelSetupTX::SetSetting(own->Key, sample, 0)) << road.Window.toStdString();
+            }
             std::cout << "[ walk ] " << road.Window.toStdString() << (walked.Opened ? " opened" : " stopped: ")
                       << walked.Stop.toStdString() << " | " << RoadText(road, walked).toStdString() << std::endl;
             all.insert(road.Window, walked);

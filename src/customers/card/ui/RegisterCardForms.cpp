@@ -160,9 +160,11 @@ void RegisterCardForms()
     TFormRegistry::Register(QStringLiteral("TfrmHostelers"),
                             {{"TKunde", "edtCard", false, "a hostel member card read"}},
                             [](QWidget* AParent) { return new TfrmHostelers(AParent); });
+    // A firm's new contact person, made by New in the link search, links itself
+    // to the firm as its card opens and asks how.
     TFormRegistry::Register(
         QStringLiteral("TFormCustomerLink"),
-        {{"TSearchForLinksForm", "btnSearch", false, "a name typed and a customer of another kind found"}},
+        {{"TKunde", "btnAddContactPerson", false, "a firm's card, and New in the contact person search it opens"}},
         [](QWidget* AParent) { return new TFormCustomerLink(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmCustomerAllotments"), {{"TKunde", "btnAllotmentsGuest"}},
                             [](QWidget* AParent) { return new TfrmCustomerAllotments(AParent); });
