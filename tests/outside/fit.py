@@ -16,7 +16,7 @@ from bar import log_in, sell
 from hotelday import card_terminal
 from master import log_in_as_master, master_login_installed
 from outside import Timeout, before_start, wait_until
-from tables import folio_number, open_table_2
+from tables import TABLE, folio_number, in_front
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The checkout: this folder is its tests/outside.
@@ -413,6 +413,14 @@ def named_row(stage, parent, name):
     for role in ("table", "tree table", "tree"):
         for view in stage.find_all(role=role, within=parent):
             cells = [c for c in stage.find_all(name, "table cell", within=view) if c.name == name]
+            if not cells:
+                # The name in a column the list keeps out of view (the tables
+                # overview's table name): the row's first cell that shows.
+                grid = view.queryTable()
+                hidden = [grid.getRowAtIndex(c.getIndexInParent())
+                          for c in stage.find_all(name, "table cell", within=view, showing=False) if c.name == name]
+                shown = [grid.getAccessibleAt(row, column) for row in hidden[:1] for column in range(grid.nColumns)]
+                cells = [c for c in shown if c is not None and stage.showing(c) and c.name][:1]
             if cells:
                 def choose(button, at=cells[0]):
                     if button == 1:
@@ -430,6 +438,17 @@ def switch_on(stage, parent, caption):
     if not switches[0].getState().contains(stage.atspi.STATE_CHECKED):
         stage.click(switches[0])
         wait_until(f"{caption!r} switched on", lambda: switches[0].getState().contains(stage.atspi.STATE_CHECKED))
+
+
+def choose_entry(stage, parent, item):
+    """Chooses the window's choice of that caption (a radio button, a toggle
+    button), unless it is chosen."""
+    choices = [acc for role in ("radio button", "toggle button", "check box")
+               for acc in stage.find_all(item, role, within=parent) if stage.enabled(acc)]
+    assert choices, f"no choice {item!r} in {parent.name!r}"
+    if not choices[0].getState().contains(stage.atspi.STATE_CHECKED):
+        stage.click(choices[0])
+        wait_until(f"{item!r} chosen", lambda: choices[0].getState().contains(stage.atspi.STATE_CHECKED))
 
 
 def controls(stage, till, parent, caption):
@@ -466,14 +485,26 @@ def press_inside(stage, till, parent, step, chosen):
     typed = re.search(r'"([^"]+)" in ([^,)]+)[,)]', step)
     caption = plain(step)
     row, chosen["row"] = chosen.get("row"), None
-    named = re.search(r"\(the row of ([^)]+)\)$", step)
+    named = re.search(r"\(the row of ([^)]+)\)$", step) or re.search(r"the row of (.+?), then ", step)
     if row is not None and named:
         # The row the step names in place of the list's first.
-        row = named_row(stage, parent, named.group(1))
+        first, row = row, named_row(stage, parent, named.group(1))
+        if row is None:
+            # In a group still closed (the tables overview's): the first row's
+            # group opened, its row left unchosen (a table's row opens its folio).
+            first(3)
+            with contextlib.suppress(Timeout):
+                row = wait_until(f"the row of {named.group(1)}", lambda: named_row(stage, parent, named.group(1)), 5)
         if row is None:
             return False
     for switch in re.findall(r"[(,:]\s*([^(),:]+?) switched on", step):
         switch_on(stage, parent, switch)
+    for item in re.findall(r'"([^"]+)" chosen', step):
+        # A choice made first (the export type FTP).
+        choose_entry(stage, parent, item)
+    for button in re.findall(r'"([^"]+)" pressed', step):
+        # A button pressed first (Insert makes a template open for writing).
+        stage.press(button, within=parent)
     if caption in BARS:
         # The bar stands beside the window: its control is the next step's, on
         # the row chosen before (the Rooms list's guest for the bar's PreCharge).
@@ -483,6 +514,14 @@ def press_inside(stage, till, parent, step, chosen):
     if caption == "a row":
         chosen["row"] = first_row(stage, parent)
         return chosen["row"] is not None
+    if "pop-up opened" in step:
+        # The text's pop-up: a right click in the text opens it.
+        texts = [acc for acc in stage.find_all(role="text", within=parent) if stage.enabled(acc)
+                 and caption in (acc.name, acc.description)]
+        if not texts:
+            return False
+        stage.click(texts[0], button=3)
+        return True
     if typed:
         # The field by its caption, with or without the colon after it.
         text = typed.group(1)
@@ -507,7 +546,7 @@ def press_inside(stage, till, parent, step, chosen):
         if found or " " in caption or not re.search(r"[a-z][A-Z]|\d$", caption):
             if not found and not menu_entries(stage, parent, caption):
                 # An entry of the row's pop-up menu.
-                return context_menu_item(stage, row(3), caption)
+                return context_menu_item(stage, row(3), caption) and after_press(stage, parent, step, chosen)
             row(1)
         else:
             # The list itself (a grid named by no caption): its row opens with Return.
@@ -523,11 +562,60 @@ def press_inside(stage, till, parent, step, chosen):
         return "tab"
     if found:
         stage.click(found[0])
-        return True
+        return after_press(stage, parent, step, chosen)
     menus = menu_entries(stage, parent, caption)
     if menus:
-        return menu_entry(stage, parent, menus[0].name, caption)
+        return menu_entry(stage, parent, menus[0].name, caption) and after_press(stage, parent, step, chosen)
     return False
+
+
+def after_press(stage, parent, step, chosen):
+    """What the step says is done after its control: a text typed in a cell of
+    the new line its control made ("999" typed in Grp of the new line and
+    Enter), a name typed in the search its control opened and searched. True."""
+    cell = re.search(r'"([^"]+)" typed in (.+?) of the new line and Enter', step)
+    if cell:
+        type_in_new_line(stage, parent, cell.group(2), cell.group(1))
+    searched = re.search(r'"([^"]+)" typed in the search it opens and searched', step)
+    if searched:
+        search_on_the_way(stage, searched.group(1), chosen)
+    return True
+
+
+def type_in_new_line(stage, parent, heading, text):
+    """Types the text in the cell under the heading on the last line of the
+    window's list that has the heading (the line just made), as a person does:
+    the cell double-clicked, the text typed, then Enter."""
+    def cell():
+        for view in stage.find_all(role="table", within=parent):
+            grid = view.queryTable()
+            columns = [c for c in range(grid.nColumns) if (grid.getColumnDescription(c) or
+                       getattr(grid.getColumnHeader(c), "name", "")) == heading]
+            if columns and grid.nRows > 0:
+                return grid.getAccessibleAt(grid.nRows - 1, columns[0])
+        return None
+    at = wait_until(f"the new line's {heading!r}", cell)
+    stage.click(at)
+    stage.click(at, double=True)
+    stage.type(text)
+    stage.key("Return")
+
+
+def search_on_the_way(stage, name, chosen):
+    """The name typed in the search window the step opened, and searched (Enter);
+    the search window stays open behind the result and is closed after the
+    window the road leads to."""
+    docs, tops, till = chosen["docs"], chosen["tops"], chosen["till"]
+    search, is_document = new_window(stage, till, docs, tops)
+    settled(stage, search)
+    field = wait_until("the search's field", lambda: next(
+        (acc for acc in stage.find_all(role="text", within=search) if stage.enabled(acc)), None))
+    stage.click(field)
+    stage.type(name)
+    stage.key("Return")
+    key = (search.getRoleName(), search.name)
+    chosen.setdefault("through", []).append((key, is_document, set(docs), set(tops)))
+    (docs.add(search.name) if is_document else tops.add(key))
 
 
 def check_windows(stage, till, wanted=None, before=None, more=(), inside=()):
@@ -603,13 +691,14 @@ def check_windows(stage, till, wanted=None, before=None, more=(), inside=()):
                 before_tops = {(w.getRoleName(), w.name) for w in stage.windows() if stage.showing(w)}
                 calendar = calendar_column(stage, till)
                 pressed = True
-                chosen = {}
+                chosen = {"docs": before_docs, "tops": before_tops, "till": till}
                 for step in walk:
                     pressed = press_inside(stage, till, window, step, chosen)
                     if not pressed:
                         problems.append(f"{name} (by {road}): no {step!r} in {window.name!r}")
                         window = None
                         break
+                through += chosen.get("through", [])
                 if window is None:
                     break
                 # A page tab's page is a part of the window it stands in.
@@ -769,11 +858,16 @@ def rights_and_settings(stage):
         stage.store.execute(f"INSERT INTO TimeInterval (FromTime, ToTime, SortNumber) VALUES ('{start}', '{end}', {sort})")
 
 
-def a_table_with_a_drink(stage, till):
-    """Table 2's folio with a drink on it: a folio that sends to the kitchen."""
-    with stage.step("Tables › table 2, a drink on its folio"):
-        number = folio_number(open_table_2(stage, till))
-        sell(stage, till, number, "Cold drinks", "Soda", 0)
+def a_coffee_on_table_2(stage, till):
+    """Table 2's folio opened at Tab-Rm ("2" in its Table and Enter) with a
+    coffee on it: a folio that sends to the kitchen."""
+    with stage.step("Tab-Rm › 2 in Table and Enter, a coffee on its folio"):
+        stage.press("Tab-Rm", within=till)
+        dialog = stage.window(re.compile(r"Open [.]{3}.*"))
+        wait_until("the dialog with the keyboard", lambda: dialog.getState().contains(stage.atspi.STATE_ACTIVE))
+        assert press_inside(stage, till, dialog, 'Enter ("2" in Table)', {}), "Tab-Rm has no Table"
+        number = folio_number(in_front(stage, till, TABLE))
+        sell(stage, till, number, "Hot drinks", "Coffee", 0)
         wait_until("the kitchen's button enabled", lambda: next(
             (b for b in stage.find_all("Kitchen", "push button", within=till) if stage.enabled(b)), None))
 
@@ -782,7 +876,7 @@ def a_table_with_a_drink(stage, till):
 def windows_fit_with_rights(stage):
     with stage.step("PIN login to Bar, No to the cash change"):
         till = log_in(stage)
-    problems, checked, unreachable = check_windows(stage, till, NEED_MORE, {"TKitchenForm": a_table_with_a_drink},
+    problems, checked, unreachable = check_windows(stage, till, NEED_MORE, {"TKitchenForm": a_coffee_on_table_2},
                                                    inside=NEED_MORE_INSIDE)
     problems += [f"{road}: not open with the hotel set-up right and the settings" for road in unreachable]
     report(stage, problems, checked, unreachable, "the head cashier")
@@ -806,3 +900,61 @@ def windows_fit_as_master(stage):
     problems, checked, unreachable = check_windows(stage, till, AS_MASTER, more=MASTER_SERVICE, inside=AS_MASTER_INSIDE)
     problems += [f"{road}: not open to the master login" for road in unreachable]
     report(stage, problems + left_open(stage, folios), checked, unreachable, "the master login")
+
+
+# The windows whose roads need a record, a device or a setting the hotel's
+# administrator gives before the till starts: the Roger key list on the
+# workstation's key encoder, the customer card's bonus points (the bonus
+# system), its order book help (a cashier with a preferred language), the choice
+# of place for a zip code of two places, the digital reports' FTP settings, and
+# what a text message template written at the card management opens; and what
+# a table booking's arrangement edited at the till opens for a new line, and the
+# reservation found for a free table's line.
+WITH_RECORDS_INSIDE = {"TRogerKeyFrm", "TFormSetInitBonusPoints", "TRichEditViewForm", "TZipCodeListForm",
+                       "TReportAutomationSetupFTPFrm", "TTagInsidePopupWindow", "TSMSTemplateSendStateDialog",
+                       "TFormSelectWaregr", "TformSelectWare", "TFormPluSearch", "TformSearchResultReservation"}
+ENGLISH = 9
+RECEPTION, GROUP_SEND, READ_WRITE = 1, 35, 1
+
+
+def records_and_devices(stage):
+    """Before the program starts, as the administrator sets the hotel up: what
+    rights_and_settings gives, and the Roger key system on a key encoder that
+    vendrix-devicesim plays (named beside the card terminal in the workstation's
+    devices), the bonus system, English as the cashier's preferred language,
+    Norway with its zip code 4070 of Randaberg and of Bru and on the customers'
+    cards, and the cashier's right to text groups of guests (she writes the
+    templates), and editing a table booking's arrangement at the till."""
+    rights_and_settings(stage)
+    setting(stage, "EditArrInVendrixEnabled", "1")
+    state = os.path.join(stage.artifacts, "key-encoder.json")
+    with open(state, "w", encoding="utf-8") as f:
+        f.write('{"keyEncoder": {}}\n')
+    address = stage.start_process("key-encoder", [os.environ["VENDRIX_OUTSIDE_DEVICESIM"], "--state", state,
+                                                  "--tcp"])
+    assert re.fullmatch(r"tcp://127\.0\.0\.1:\d+", address), address
+    # The card terminal's [Devices] section is the file's last.
+    stage.settings_file([f"KeyEncoder=simulator {address}"])
+    setting(stage, "KeySystem", "1")
+    setting(stage, "BonusSystemEnabled", "1")
+    user = stage.store.value(f"SELECT UserIDNumber FROM Personel WHERE UserIDCode = '{stage.sample['user']}'")
+    stage.store.execute(f"UPDATE Personel SET LanguageIDPrefered = {ENGLISH} WHERE UserIDNumber = {user}")
+    stage.store.execute("INSERT INTO Countries (CountryCode, CountryName, CountryGroupNumber, MarkAsDeleted)"
+                        " SELECT 'NO', 'Norway', GroupNumber, 0 FROM CountryGroups WHERE GroupCode = 'EU'")
+    norway = "(SELECT CountryNumber FROM Countries WHERE CountryCode = 'NO')"
+    stage.store.execute(f"INSERT INTO ZipCodes (ZipCode, CityName, CountryNumber) VALUES ('4070', 'Randaberg',"
+                        f" {norway}), ('4070', 'Bru', {norway})")
+    stage.store.execute(f"UPDATE Customer SET CountryNumber = {norway}")
+    stage.store.execute(f"DELETE FROM PersonelAccess WHERE UserIdNumber = {user} AND AreaNumber = {RECEPTION}"
+                        f" AND AreaFunctionNumber = {GROUP_SEND}")
+    stage.store.execute("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
+                        f" VALUES ({user}, {RECEPTION}, {GROUP_SEND}, {READ_WRITE})")
+
+
+@before_start(records_and_devices)
+def windows_fit_with_records(stage):
+    with stage.step("PIN login to Bar, No to the cash change"):
+        till = log_in(stage)
+    problems, checked, unreachable = check_windows(stage, till, set(), inside=WITH_RECORDS_INSIDE)
+    problems += [f"{road}: not open with the records and devices" for road in unreachable]
+    report(stage, problems, checked, unreachable, "the head cashier")
