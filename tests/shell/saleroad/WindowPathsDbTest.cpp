@@ -98,6 +98,9 @@ const QList<TTyped> kTyped{
     // folio pays and checks out early).
     {QStringLiteral("TDlgOpen"), QStringLiteral("btnEnter"), QStringLiteral("RCADigitalRoom"), QStringLiteral("107"),
      QStringLiteral("TMDIfolio")},
+    // A free table of the bar: its walk-in booking has no guest count yet.
+    {QStringLiteral("TDlgOpen"), QStringLiteral("btnEnter"), QStringLiteral("RCADigitalTable"), QStringLiteral("4"),
+     QStringLiteral("TFolioPreDlg")},
     // The zip code of two places in the hotel's zip code register.
     {QStringLiteral("TKunde"), QStringLiteral("EditZipCode"), QStringLiteral("EditZipCode"), QStringLiteral("4070")},
 };
@@ -294,6 +297,7 @@ struct TSaleStep {
 const QList<TSaleStep> kSales{
     {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("aliMove2Room"), TSale::Moved},
     {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("aliTransactionDelete"), TSale::LineChosen},
+    {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("aMoveTransToOtherHotel"), TSale::LineChosen},
     {QStringLiteral("TCashBoxReportForm"), QStringLiteral("aliPreview"), TSale::Billed},
     {kMain, QStringLiteral("ActionKitchen"), TSale::OnTable},
 };
@@ -325,6 +329,8 @@ const QList<TPrepared> kPrepared{
     {QStringLiteral("TTagInsidePopupWindow"),
      QStringLiteral("the cashier's right to send text messages to groups (which writes their templates)")},
     {QStringLiteral("TFormSelectWaregr"), QStringLiteral("the arrangement of a table booking edited at the till")},
+    {QStringLiteral("TFolioPreDlg"), QStringLiteral("the guest count asked in the bar as a table's folio opens, and no "
+                                                    "guest count on the tables booked at the till")},
 };
 
 // The windows only the maker's master login opens. The walk gives the
@@ -339,6 +345,8 @@ const QList<TAsMaster> kAsMaster{
     {QStringLiteral("TIdentitySetupForm"),
      QStringLiteral("a master login in the key file, and the walk logs in as the master")},
     {QStringLiteral("TformBill"), QStringLiteral("a master login in the key file, and the walk logs in as the master")},
+    {QStringLiteral("TformSelectHotel"),
+     QStringLiteral("a master login in the key file, and the walk logs in as the master")},
 };
 
 bool NeedsMaster(const QString& AWindow)
@@ -472,6 +480,9 @@ protected:
         THotelSetupTX::SetSettingBool(hsOTAEnabled, true, 0);
         GrantTheCashier(int(ppReception), TSMSGroupSend::kAccessFunction);
         THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, true, 0);
+        db.Exec(QStringLiteral("UPDATE Departments SET EnterGuestCountAtCheckin = 1 WHERE PK_Department = %1")
+                    .arg(sample.PK_Department));
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsTableBookingDefaultAdultsNumber, QStringLiteral("0"), 0));
         db.Exec("INSERT INTO TimeInterval (FromTime, ToTime, SortNumber) VALUES ('06:00:00', '11:00:00', 0),"
                 " ('11:00:00', '17:00:00', 1), ('17:00:00', '23:59:00', 2)");
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsKeySystem, QStringLiteral("1"), 0));
