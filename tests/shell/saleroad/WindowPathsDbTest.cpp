@@ -25,6 +25,7 @@
 #include "login/ui/LoginFrame.h"
 #include "login/ui/MasterPasswdDlg.h"
 #include "messaging/SMSGroupSend.h"
+#include "numbers/IdentityFX.h"
 #include "session/PersonelAccessFX.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/TopBar.h"
@@ -101,6 +102,9 @@ const QList<TTyped> kTyped{
     // A free table of the bar: its walk-in booking has no guest count yet.
     {QStringLiteral("TDlgOpen"), QStringLiteral("btnEnter"), QStringLiteral("RCADigitalTable"), QStringLiteral("4"),
      QStringLiteral("TFolioPreDlg")},
+    // The double room of two guests in house.
+    {QStringLiteral("TDlgOpen"), QStringLiteral("btnEnter"), QStringLiteral("RCADigitalRoom"), QStringLiteral("108"),
+     QStringLiteral("TFormRoomInhouseXP")},
     // The zip code of two places in the hotel's zip code register.
     {QStringLiteral("TKunde"), QStringLiteral("EditZipCode"), QStringLiteral("EditZipCode"), QStringLiteral("4070")},
 };
@@ -331,6 +335,8 @@ const QList<TPrepared> kPrepared{
     {QStringLiteral("TFormSelectWaregr"), QStringLiteral("the arrangement of a table booking edited at the till")},
     {QStringLiteral("TFolioPreDlg"), QStringLiteral("the guest count asked in the bar as a table's folio opens, and no "
                                                     "guest count on the tables booked at the till")},
+    {QStringLiteral("TFormRoomInhouseXP"),
+     QStringLiteral("a second guest in house in 108, Jonas Nilsen, sharing Emma Nilsen's double room on her stay")},
 };
 
 // The windows only the maker's master login opens. The walk gives the
@@ -502,6 +508,26 @@ protected:
             db.Exec(QStringLiteral("UPDATE Customer SET CountryNumber = %1 WHERE CustomerNumber = %2")
                         .arg(norway)
                         .arg(guest));
+        // Emma Nilsen's double room shared by a second guest of her stay.
+        const int stay = stays.Departing;
+        db.Exec(
+            QStringLiteral("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, ArrivalDate, ArrivalTime,"
+                           " DepartureDate, DepartureTime, Adults, Children1, Children2, CREDITMAX) SELECT"
+                           " ReferenceNumber, 1, Status, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, 1, 0,"
+                           " 0, 0 FROM Reservations WHERE ReferenceNumber = %1 AND GuestNumber = 0")
+                .arg(stay));
+        db.Exec(QStringLiteral("INSERT INTO ReservationRoomLineXTab (LINENUMBER, ReferenceNumber, GuestNumber) SELECT"
+                               " LINENUMBER, ReferenceNumber, 1 FROM ReservationRoomLineXTab WHERE ReferenceNumber = %1"
+                               " AND GuestNumber = 0")
+                    .arg(stay));
+        const int address = TIdentityFX::GetNext(idtAddress, 1, -1, -1, QDateTime(), nullptr);
+        db.Exec(QStringLiteral("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, FIRSTNAME, LASTNAME,"
+                               " AddressAnonymized, CountryNumber) VALUES (%1, 1, 'Jonas', 'Nilsen', 0, 0)")
+                    .arg(address));
+        db.Exec(QStringLiteral("INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER,"
+                               " REFERENCENUMBER) VALUES (%1, 1, 1, %2)")
+                    .arg(address)
+                    .arg(stay));
         // The workstation's key encoder, as its installer names it.
         QFile workstation(QDir(qEnvironmentVariable("ORVANTA_HOME")).filePath(QStringLiteral("UserID.sys")));
         ASSERT_TRUE(workstation.open(QIODevice::Append)) << workstation.errorString().toStdString();
