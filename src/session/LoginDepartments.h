@@ -25,6 +25,8 @@ struct TLoginDepartmentFlags {
     QString Name;
     QString DepartmentNumber;
     bool NoteOnFolioOpen = true;
+    // A table's folio asks its guest count as it opens when its booking has none.
+    bool EnterGuestCountAtCheckin = false;
 };
 
 class ILoginDepartments {

@@ -204,6 +204,9 @@ public:
     // Whether a note is asked for when a folio opens: False only when the login
     // department switches it off.
     bool NoteOnFolioOpen();
+    // Whether a table's folio asks its guest count as it opens (when its booking
+    // has none): only when the login department says so.
+    bool EnterGuestCountAtCheckin();
     // The user registers working time; False for the master login and when nobody
     // logged in.
     bool EnableTimeRegistration() const;

@@ -201,6 +201,10 @@ bool TLoginSMX::ForceUponOperator()
 {
     return DepartmentFlags().ForceOnVendrixID;
 }
+bool TLoginSMX::EnterGuestCountAtCheckin()
+{
+    return SignedIn() && DepartmentFlags().EnterGuestCountAtCheckin;
+}
 bool TLoginSMX::UseOneClickPosting()
 {
     return DepartmentFlags().OneClickPosting;

@@ -56,6 +56,7 @@ public:
         flags.ForceOnVendrixID = shared.ForceUponOperator();
         flags.OneClickPosting = shared.OneClickPosting();
         flags.OneClickPayment = shared.OneClickPayment();
+        flags.EnterGuestCountAtCheckin = shared.EnterGuestCountAtCheckin();
         flags.Name = shared.GetAsString(QStringLiteral("Name"));
         flags.DepartmentNumber = shared.GetAsString(QStringLiteral("DepartmentNumber")).trimmed();
         if (shared.FieldExists(QStringLiteral("NoteOnFolioOpen")))

@@ -382,9 +382,10 @@ TEST_F(Login, ACardLogsInTheUserItIsAssignedToAsALoginCard)
 
 TEST_F(Login, SessionValuesOfTheDepartmentTheUserAndTheProject)
 {
-    db.Exec(
-        QStringLiteral("UPDATE Departments SET DepartmentNumber = 'B', NoteOnFolioOpen = 0 WHERE PK_Department = %1")
-            .arg(dep1));
+    db.Exec(QStringLiteral(
+                "UPDATE Departments SET DepartmentNumber = 'B', NoteOnFolioOpen = 0, EnterGuestCountAtCheckin = 1"
+                " WHERE PK_Department = %1")
+                .arg(dep1));
     db.Exec(QStringLiteral("UPDATE Departments SET NoteOnFolioOpen = 1 WHERE PK_Department = %1").arg(dep2));
     db.Exec("UPDATE Personel SET EnableTimeRegistration = 1 WHERE UserIDNumber IN (100, 104)");
     const QString bar = [&] {
@@ -408,11 +409,13 @@ TEST_F(Login, SessionValuesOfTheDepartmentTheUserAndTheProject)
     }
     EXPECT_FALSE(login.EnableTimeRegistration());
     EXPECT_TRUE(login.NoteOnFolioOpen()) << "no department: nothing switched off";
+    EXPECT_FALSE(login.EnterGuestCountAtCheckin()) << "no department: no guest count asked";
 
     ASSERT_EQ(login.Login(afExecVendrix, "CLERK", "Secret-1", dep1, 1, 5), erNone);
     EXPECT_EQ(login.DepartmentName(), bar);
     EXPECT_EQ(login.DepartmentNumber(), "B");
     EXPECT_FALSE(login.NoteOnFolioOpen());
+    EXPECT_TRUE(login.EnterGuestCountAtCheckin());
     EXPECT_TRUE(login.EnableTimeRegistration());
     EXPECT_EQ(login.LoggedInProjectNumberPK(), 5);
     EXPECT_EQ(login.ExpiresIn(), 999) << "no expiry recorded yet";
@@ -421,6 +424,7 @@ TEST_F(Login, SessionValuesOfTheDepartmentTheUserAndTheProject)
     EXPECT_EQ(login.DepartmentName(), "Bar");
     EXPECT_EQ(login.DepartmentNumber(), "");
     EXPECT_TRUE(login.NoteOnFolioOpen());
+    EXPECT_FALSE(login.EnterGuestCountAtCheckin()) << "a department that leaves it unset asks no guest count";
     EXPECT_EQ(login.LoggedInProjectNumberPK(), 0);
 
     ASSERT_EQ(login.Login(afExecVendrix, "MASTERXX", "m@ster-Key", dep1, 1), erNone);

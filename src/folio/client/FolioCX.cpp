@@ -225,10 +225,12 @@ void TFolioCX::WireController(TFolioXX& AController, bool AOpendFromReservation)
     WireTicketEvents(&manager);
     WireWareEntryEvents(AController);
     WirePaymentEntryEvents(AController);
-    manager.OnEnterTableGuestCount = [self](TFolioMX* sender) {
-        if (const auto client = self.lock())
-            (*client)->DoEnterTableGuestCount(sender);
-    };
+    // A table's guest count is asked where the login department asks for it.
+    if (type == ftTable && GetLoginSMX()->EnterGuestCountAtCheckin())
+        manager.OnEnterTableGuestCount = [self](TFolioMX* sender) {
+            if (const auto client = self.lock())
+                (*client)->DoEnterTableGuestCount(sender);
+        };
     AController.OpenByBookingModule = AOpendFromReservation;
     AController.OnShowNote = [self](TFolioXX* sender, TFolioNotes* notes) {
         if (const auto client = self.lock())

@@ -153,7 +153,8 @@ void RegisterFrontdeskForms()
     }
     TFormRegistry::Register(
         QStringLiteral("TAllocationOptions_LW10"),
-        {{"TformMultiPurposeVendrix", "bbOutRoom", true, "a guest whose room the allocation asks about"}},
+        {TFormRegistry::NoRoad("the options of a room allocation, which no command of the till asks for: the rooms "
+                               "list's Out Room and deallocation take a room back and ask nothing")},
         [](QWidget* AParent) { return new TAllocationOptions_LW10(AParent); });
     AllocationOptionsDialog().Install(
         [](QObject* ACallingForm, TAllocationOptionRecord& AOptions, const QString& ATypes) {

@@ -8,9 +8,10 @@ namespace vendrix {
 void RegisterSessionForms()
 {
     // The hotel picker over the chain's hotels, as the folio windows open it.
-    TFormRegistry::Register(QStringLiteral("TformSelectHotel"),
-                            {{"TFolioSaleTableForm", "aMoveTransToOtherHotel", false, "a line, with another hotel"}},
-                            [](QWidget* parent) { return new TformSelectHotel(parent); });
+    TFormRegistry::Register(
+        QStringLiteral("TformSelectHotel"),
+        {{"TFolioSaleTableForm", "aMoveTransToOtherHotel", false, "a master login, on a chosen line"}},
+        [](QWidget* parent) { return new TformSelectHotel(parent); });
 }
 
 } // namespace vendrix

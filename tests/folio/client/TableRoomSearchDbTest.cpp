@@ -235,6 +235,7 @@ TEST_F(TableRoomSearchDb, TableRoomSearchARoomWithoutThePlanRunsTheChangeSearchF
 
 TEST_F(TableRoomSearchDb, TableRoomSearchTheGuestCountIsWrittenOnlyAfterItsDialogClosed)
 {
+    DepartmentAsksGuestCount(true);
     Tables->Adults[70] = 0;
     Host->GuestCount = 4;
     QObject* window = Client->OpenFolioParam(QStringLiteral("test"), ftTable, 7, 0, 8, 70, 0, false, false);

@@ -12,6 +12,7 @@
 #include "session/PersonelAccessFX.h"
 #include "session/PersonnelFX.h"
 #include "support/RecordingLog.h"
+#include "wares/DepartmentFX.h"
 
 #include <memory>
 
@@ -57,6 +58,16 @@ protected:
     {
         Forget();
         TFolioContentTest::TearDown();
+    }
+
+    // The login department (21) asks a table's guest count as its folio opens, or not.
+    void DepartmentAsksGuestCount(bool AAsks)
+    {
+        db.Exec(QStringLiteral("UPDATE Departments SET EnterGuestCountAtCheckin = %1 WHERE PK_Department = 21")
+                    .arg(AAsks ? 1 : 0));
+        TDepartmentFX& departments = TDepartmentFX::Shared();
+        departments.Close();
+        departments.Open();
     }
 
     static void Forget()

@@ -1,7 +1,8 @@
 // The table/room dialog and the guest count as the folio client opens them over
 // the main window: the numbers and the continue toggle typed on the dialog reach
 // the client, Escape opens nothing, and a table folio without adults asks its
-// count under the folio window's caption and writes it once the dialog closed.
+// count under the folio window's caption, where its department asks for it, and
+// writes it once the dialog closed.
 
 #include "FakeTableBookings.h"
 #include "FolioManagerFixture.h"
@@ -92,21 +93,50 @@ TEST_F(TableRoomHostDialogs, TableRoomSearchTheDialogsNumbersAndContinueToggleRe
     EXPECT_TRUE(Prompter.Messages.isEmpty()) << "an escaped dialog looks for no table";
 }
 
+// Asked only where the login department asks for it; a booking with its count
+// is never asked.
 TEST_F(TableRoomHostDialogs, TableRoomSearchTheGuestCountIsAskedOverItsFolioWindowAndWrittenAfterwards)
 {
-    Tables->Adults[70] = 0;
-    QString caption;
-    OnModal<TFolioPreDlg>([&caption](TFolioPreDlg* dialog) {
-        caption = dialog->windowTitle();
-        QTest::keyClick(dialog, Qt::Key_3);
-        QTest::keyClick(dialog, Qt::Key_Return);
-    });
-    QObject* window = Client->OpenFolioParam(QStringLiteral("test"), ftTable, 7, 0, 8, 70, 0, false, false);
-    ASSERT_TRUE(window);
-    QSqlQuery adults = db.Exec("SELECT Adults FROM ReservationConferenceLine WHERE ReservationConfLineNumber = 70");
-    ASSERT_TRUE(adults.next());
-    EXPECT_EQ(adults.value(0).toInt(), 3);
-    EXPECT_TRUE(caption.startsWith(QStringLiteral("Table"))) << "the table folio's caption: " << caption.toStdString();
+    struct TCase {
+        bool DepartmentAsks;
+        int Booked;
+        bool Asked;
+        int Written;
+    };
+    const TCase cases[] = {{true, 0, true, 3}, {false, 0, false, 0}, {true, 2, false, 2}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "department asks " << c.DepartmentAsks << ", booked " << c.Booked);
+        DepartmentAsksGuestCount(c.DepartmentAsks);
+        db.Exec(QStringLiteral("UPDATE ReservationConferenceLine SET Adults = %1 WHERE ReservationConfLineNumber = 70")
+                    .arg(c.Booked));
+        Tables->Adults[70] = c.Booked;
+        QString caption;
+        bool asked = false;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, &answer, [&] {
+            if (auto* dialog = qobject_cast<TFolioPreDlg*>(QApplication::activeModalWidget())) {
+                answer.stop();
+                asked = true;
+                caption = dialog->windowTitle();
+                QTest::keyClick(dialog, Qt::Key_3);
+                QTest::keyClick(dialog, Qt::Key_Return);
+            }
+        });
+        answer.start(0);
+        QObject* window = Client->OpenFolioParam(QStringLiteral("test"), ftTable, 7, 0, 8, 70, 0, false, false);
+        answer.stop();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(asked, c.Asked);
+        QSqlQuery adults = db.Exec("SELECT Adults FROM ReservationConferenceLine WHERE ReservationConfLineNumber = 70");
+        ASSERT_TRUE(adults.next());
+        EXPECT_EQ(adults.value(0).toInt(), c.Written);
+        if (c.Asked) {
+            EXPECT_TRUE(caption.startsWith(QStringLiteral("Table")))
+                << "the table folio's caption: " << caption.toStdString();
+        }
+        Area->closeAllSubWindows();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Area->subWindowList().isEmpty(); }));
+    }
 }
 
 } // namespace vendrix

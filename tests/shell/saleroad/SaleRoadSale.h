@@ -13,6 +13,7 @@
 #include "folio/screens/FolioCommonForm.h"
 #include "folio/store/FolioFX.h"
 #include "login/ui/FormLogin.h"
+#include "session/LoginSMX.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -209,9 +210,12 @@ protected:
         // The folio's lock is probed as it opens; the new sale is the cashier's.
         EXPECT_TRUE(QTest::qWaitFor([&] { return manager.PendingLockProbes() == 0; }));
         EXPECT_FALSE(manager.FolioLocked()) << "the new sales folio opened read only";
-        // The service menu is for support staff, not for the cashier.
+        // The service menu is for support staff (the master login), not for the cashier.
         const auto* service = window->findChild<QMenuBar*>(QStringLiteral("MainMenuService"));
-        EXPECT_TRUE(!service || service->isHidden()) << "the cashier's folio window shows the service menu";
+        const bool master = GetLoginSMX()->IsMasterLogin();
+        EXPECT_EQ(service && !service->isHidden(), master)
+            << (master ? "the master's folio window hides the service menu"
+                       : "the cashier's folio window shows the service menu");
         EXPECT_FALSE(window->windowTitle().contains(QStringLiteral("(Read only)")))
             << "the caption still says read only: " << window->windowTitle().toStdString();
         // The cashier's next keys are the sale's.

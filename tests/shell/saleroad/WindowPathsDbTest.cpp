@@ -26,6 +26,7 @@
 #include "login/ui/LoginFrame.h"
 #include "login/ui/MasterPasswdDlg.h"
 #include "messaging/SMSGroupSend.h"
+#include "numbers/IdentityFX.h"
 #include "session/PersonelAccessFX.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/TopBar.h"
@@ -99,6 +100,12 @@ const QList<TTyped> kTyped{
     // folio pays and checks out early).
     {QStringLiteral("TDlgOpen"), QStringLiteral("btnEnter"), QStringLiteral("RCADigitalRoom"), QStringLiteral("107"),
      QStringLiteral("TMDIfolio")},
+    // A free table of the bar: its walk-in booking has no guest count yet.
+    {QStringLiteral("TDlgOpen"), QStringLiteral("btnEnter"), QStringLiteral("RCADigitalTable"), QStringLiteral("4"),
+     QStringLiteral("TFolioPreDlg")},
+    // The double room of two guests in house.
+    {QStringLiteral("TDlgOpen"), QStringLiteral("btnEnter"), QStringLiteral("RCADigitalRoom"), QStringLiteral("108"),
+     QStringLiteral("TFormRoomInhouseXP")},
     // The zip code of two places in the hotel's zip code register.
     {QStringLiteral("TKunde"), QStringLiteral("EditZipCode"), QStringLiteral("EditZipCode"), QStringLiteral("4070")},
 };
@@ -336,6 +343,7 @@ struct TSaleStep {
 const QList<TSaleStep> kSales{
     {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("aliMove2Room"), TSale::Moved},
     {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("aliTransactionDelete"), TSale::LineChosen},
+    {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("aMoveTransToOtherHotel"), TSale::LineChosen},
     {QStringLiteral("TCashBoxReportForm"), QStringLiteral("aliPreview"), TSale::Billed},
     {kMain, QStringLiteral("ActionKitchen"), TSale::OnTable},
 };
@@ -369,6 +377,10 @@ const QList<TPrepared> kPrepared{
     {QStringLiteral("TFormSelectWaregr"), QStringLiteral("the arrangement of a table booking edited at the till")},
     {QStringLiteral("TReportAutomationSelectFrm"),
      QStringLiteral("the digital reports on, and two of the settlement, a daily and a monthly one")},
+    {QStringLiteral("TFolioPreDlg"), QStringLiteral("the guest count asked in the bar as a table's folio opens, and no "
+                                                    "guest count on the tables booked at the till")},
+    {QStringLiteral("TFormRoomInhouseXP"),
+     QStringLiteral("a second guest in house in 108, Jonas Nilsen, sharing Emma Nilsen's double room on her stay")},
 };
 
 // The windows that open in place of another by a hotel's setting, and the
@@ -407,6 +419,8 @@ const QList<TAsMaster> kAsMaster{
     {QStringLiteral("TIdentitySetupForm"),
      QStringLiteral("a master login in the key file, and the walk logs in as the master")},
     {QStringLiteral("TformBill"), QStringLiteral("a master login in the key file, and the walk logs in as the master")},
+    {QStringLiteral("TformSelectHotel"),
+     QStringLiteral("a master login in the key file, and the walk logs in as the master")},
 };
 
 bool NeedsMaster(const QString& AWindow)
@@ -540,6 +554,9 @@ protected:
         THotelSetupTX::SetSettingBool(hsOTAEnabled, true, 0);
         GrantTheCashier(int(ppReception), TSMSGroupSend::kAccessFunction);
         THotelSetupTX::SetSettingBool(hsEditArrInVendrixEnabled, true, 0);
+        db.Exec(QStringLiteral("UPDATE Departments SET EnterGuestCountAtCheckin = 1 WHERE PK_Department = %1")
+                    .arg(sample.PK_Department));
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsTableBookingDefaultAdultsNumber, QStringLiteral("0"), 0));
         db.Exec("INSERT INTO TimeInterval (FromTime, ToTime, SortNumber) VALUES ('06:00:00', '11:00:00', 0),"
                 " ('11:00:00', '17:00:00', 1), ('17:00:00', '23:59:00', 2)");
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsKeySystem, QStringLiteral("1"), 0));
@@ -567,6 +584,26 @@ protected:
                                " ('Settlement, monthly', %1, %2, 0, 0, 0, 0, 1, 0)")
                     .arg(int(rartSettlement))
                     .arg(sample.UserIDNumber));
+        // Emma Nilsen's double room shared by a second guest of her stay.
+        const int stay = stays.Departing;
+        db.Exec(
+            QStringLiteral("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, ArrivalDate, ArrivalTime,"
+                           " DepartureDate, DepartureTime, Adults, Children1, Children2, CREDITMAX) SELECT"
+                           " ReferenceNumber, 1, Status, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, 1, 0,"
+                           " 0, 0 FROM Reservations WHERE ReferenceNumber = %1 AND GuestNumber = 0")
+                .arg(stay));
+        db.Exec(QStringLiteral("INSERT INTO ReservationRoomLineXTab (LINENUMBER, ReferenceNumber, GuestNumber) SELECT"
+                               " LINENUMBER, ReferenceNumber, 1 FROM ReservationRoomLineXTab WHERE ReferenceNumber = %1"
+                               " AND GuestNumber = 0")
+                    .arg(stay));
+        const int address = TIdentityFX::GetNext(idtAddress, 1, -1, -1, QDateTime(), nullptr);
+        db.Exec(QStringLiteral("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, FIRSTNAME, LASTNAME,"
+                               " AddressAnonymized, CountryNumber) VALUES (%1, 1, 'Jonas', 'Nilsen', 0, 0)")
+                    .arg(address));
+        db.Exec(QStringLiteral("INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER,"
+                               " REFERENCENUMBER) VALUES (%1, 1, 1, %2)")
+                    .arg(address)
+                    .arg(stay));
         // The workstation's key encoder, as its installer names it.
         QFile workstation(QDir(qEnvironmentVariable("ORVANTA_HOME")).filePath(QStringLiteral("UserID.sys")));
         ASSERT_TRUE(workstation.open(QIODevice::Append)) << workstation.errorString().toStdString();
