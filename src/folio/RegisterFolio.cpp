@@ -35,7 +35,8 @@ void RegisterFolio()
     TDatabaseSchema::SetMigrationStep(
         QString::fromLatin1(kFolioContentMigration),
         [](TDbState& state, const TSchemaProgress&) { CreateFolioContentObjects(state); });
-    for (const char* migration : {kFolioContentByLineMigration, kFolioContentBillByKeyMigration})
+    for (const char* migration :
+         {kFolioContentByLineMigration, kFolioContentBillByKeyMigration, kFolioContentBillOnceMigration})
         TDatabaseSchema::SetMigrationStep(QString::fromLatin1(migration), [](TDbState& state, const TSchemaProgress&) {
             CreateFolioContentObjects(state);
         });

@@ -1068,6 +1068,10 @@ std::vector<TSchemaMigration> MakeMigrations()
         // content views' own step.
         OwnerMigration(94, QStringLiteral("FOLIO_CONTENT_BILL_BY_KEY"),
                        QStringLiteral("the folio content views that look a line's bill up by key"), false),
+        // The folio view looks a line's live bill up once a line on PostgreSQL,
+        // not again for each of its bill's columns.
+        OwnerMigration(95, QStringLiteral("FOLIO_CONTENT_BILL_ONCE"),
+                       QStringLiteral("the folio content view that looks a line's live bill up once a line"), false),
     };
 }
 

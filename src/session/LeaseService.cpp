@@ -273,18 +273,29 @@ QString TLeaseService::ThisHost()
     return PostgresApplicationName().section(QLatin1Char(';'), 2);
 }
 
-TLeaseTake TLeaseService::Take(const QString& AKind, const QString& AKey, const TLeaseOwner& AOwner,
-                               const TLeaseWork& AWithin)
+namespace {
+
+// A holder of this process for AOwner, with a token of its own.
+TObjectLockHolder NewHolder(const TLeaseOwner& AOwner)
 {
-    RefuseInsideOwnWriter(QStringLiteral("Take"));
-    const qint64 freeAfter = Times().FreeAfter.count();
     TObjectLockHolder me;
     me.Token = QUuid::createUuid().toString(QUuid::Id128);
     me.UserIDNumber = AOwner.UserIDNumber;
     me.UserName = AOwner.UserName;
     me.TerminalName = AOwner.TerminalName;
-    me.HostName = ThisHost();
+    me.HostName = TLeaseService::ThisHost();
     me.ProcessId = QCoreApplication::applicationPid();
+    return me;
+}
+
+} // namespace
+
+TLeaseTake TLeaseService::Take(const QString& AKind, const QString& AKey, const TLeaseOwner& AOwner,
+                               const TLeaseWork& AWithin)
+{
+    RefuseInsideOwnWriter(QStringLiteral("Take"));
+    const qint64 freeAfter = Times().FreeAfter.count();
+    const TObjectLockHolder me = NewHolder(AOwner);
 
     // Until the lease renews it, the row of this take counts as held by this process.
     TLeaseKeeper::Instance().Taking(me.Token, true);
@@ -338,6 +349,14 @@ TLeaseTake TLeaseService::Take(const QString& AKind, const QString& AKey, const 
         taking.Keep = true;
     }
     return result;
+}
+
+QString TLeaseService::TakeIn(TDbState* AState, const QString& AKind, const QString& AKey, const TLeaseOwner& AOwner)
+{
+    if (!AState || AState->Dialect().InProcess() || !AState->InTransaction())
+        return {};
+    const TObjectLockHolder me = NewHolder(AOwner);
+    return TObjectLockFX(AState).Insert(AKind, AKey, me, Times().FreeAfter.count()) ? me.Token : QString();
 }
 
 bool TLeaseService::Renew(const QString& AKind, const QString& AKey, const QString& AToken)
@@ -411,6 +430,24 @@ bool TLease::Take(const TLeaseOwner& AOwner, const TLeaseWork& AOnTake, const TL
     FEntry->OnRelease = AOnRelease;
     TLeaseKeeper::Instance().Add(FEntry);
     TLeaseKeeper::Instance().Taking(take.Token, false);
+    return true;
+}
+
+bool TLease::TakeIn(TDbState* AState, const TLeaseOwner& AOwner)
+{
+    if (Held())
+        return true;
+    if (FEntry)
+        return false; // lost: a take of its own finds out who has it
+    const QString token = TLeaseService::TakeIn(AState, FKind, FKey, AOwner);
+    if (token.isEmpty())
+        return false;
+    FHolder = {};
+    FEntry = std::make_shared<TEntry>();
+    FEntry->Kind = FKind;
+    FEntry->Key = FKey;
+    FEntry->Token = token;
+    TLeaseKeeper::Instance().Add(FEntry);
     return true;
 }
 

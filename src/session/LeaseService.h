@@ -78,6 +78,11 @@ public:
     // that unit of work once the lease is taken; when it fails, nothing is taken.
     static TLeaseTake Take(const QString& AKind, const QString& AKey, const TLeaseOwner& AOwner,
                            const TLeaseWork& AWithin = {});
+    // Takes the lease of a key nobody can hold yet (made in that very work) inside
+    // the work a server's AState has open, committed with it: its row's insert
+    // goes with that work's other statements. The token, or empty when the row
+    // was there already; nothing is tried in process or with nothing open.
+    static QString TakeIn(TDbState* AState, const QString& AKind, const QString& AKey, const TLeaseOwner& AOwner);
     // Moves the lease's expiry on; false when AToken no longer holds it.
     static bool Renew(const QString& AKind, const QString& AKey, const QString& AToken);
     // Deletes the lease's row while AToken holds it; AWithin then runs in that unit
@@ -111,6 +116,12 @@ public:
     // that takes it, AOnRelease in the one that lets it go (while still held).
     bool Take(const TLeaseOwner& AOwner = TLeaseOwner::Current(), const TLeaseWork& AOnTake = {},
               const TLeaseWork& AOnRelease = {});
+    // Takes it inside the work a server's AState has open, committed with it
+    // (TLeaseService::TakeIn): for a key made in that work, which nobody else
+    // knows yet. False, and nothing done, in process, with nothing open, or when
+    // the row is there already; should that work not commit, the lease is found
+    // lost at its first renewal.
+    bool TakeIn(TDbState* AState, const TLeaseOwner& AOwner = TLeaseOwner::Current());
     // Lets go at once; nothing happens when not held.
     void Release();
     // Lets go inside the work a server's AState has open, committed with it (a

@@ -267,6 +267,64 @@ TEST_F(FolioStoreBalance, BalancesOfAFolioAReservationGuestAnAddressTypeAndAnOwn
     EXPECT_FALSE(TFolioFX::PostAmount(3, TCurrency::FromInt(5), bonus));
 }
 
+// The balance read with the payment types of the lines on no live bill: the
+// balance is the folio's whatever the number of payment types joined to it (the
+// recount of the lines below), and the types are those of the lines still to bill.
+TEST_F(FolioStoreBalance, TheBalanceReadWithThePaymentTypesOfTheLinesToBill)
+{
+    struct Payment {
+        int Folio, Gtn, Type;
+        const char* Amount;
+        bool OnALiveBill;
+    };
+    Sale(3, 1, "100", "80", "20");
+    Sale(4, 2, "10", "8", "2");
+    const std::vector<Payment> payments{
+        {3, 3, 3, "30", false}, {3, 4, 5, "20", false}, {3, 5, 3, "10", false}, {3, 6, 7, "5", true}};
+    db.Exec("INSERT INTO Invoice (PkInvoice, BillNumber, CreatedDate, FkCustomerHotel, FkDepartment, FkStaff,"
+            " ReceiptNumber, ReceiptType) VALUES (1, 55, '2026-05-17 12:00:00.000', 1000, 1, 1, 55, 1)");
+    for (const Payment& p : payments) {
+        Line(p.Folio, p.Gtn, kCash, true, p.Amount, true, p.Type);
+        Line(p.Folio, p.Gtn, kDebtor, false, p.Amount, false, p.Type);
+        if (p.OnALiveBill)
+            db.Exec(QStringLiteral("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) SELECT 1,"
+                                   " TransactionNumber FROM Transactions WHERE GlobalTransactionNumber = %1")
+                        .arg(p.Gtn));
+    }
+    const auto recount = [&](int AFolio, const char* ASold) {
+        TCurrency owed = TCurrency::FromString(QLatin1String(ASold)).value();
+        for (const Payment& p : payments)
+            if (p.Folio == AFolio)
+                owed = owed - TCurrency::FromString(QLatin1String(p.Amount)).value();
+        return Money(owed);
+    };
+    struct Case {
+        int Folio;
+        QString Balance;
+        QStringList Types; // payment/ware
+    };
+    for (const Case& c : std::vector<Case>{{3, recount(3, "100"), {QStringLiteral("3/1"), QStringLiteral("5/1")}},
+                                           {4, recount(4, "10"), {}},
+                                           {1, recount(1, "0"), {}}}) {
+        SCOPED_TRACE(c.Folio);
+        const std::optional<TFolioFX::TBalanceWithPaymentTypes> read = TFolioFX::GetBalanceWithPaymentTypes(c.Folio);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->Folio, c.Folio);
+        EXPECT_EQ(Money(read->Balance), c.Balance);
+        TCurrency alone;
+        ASSERT_TRUE(TFolioFX::GetBalance(alone, c.Folio));
+        EXPECT_EQ(Money(read->Balance), Money(alone));
+        ASSERT_EQ(read->Fields.size(), 2);
+        EXPECT_EQ(read->Fields[0].Name.toLower(), QStringLiteral("payment"));
+        EXPECT_EQ(read->Fields[1].Name.toLower(), QStringLiteral("warenumber"));
+        QStringList types;
+        for (const QVariantList& row : read->Rows)
+            types << row.value(0).toString() + QLatin1Char('/') + row.value(1).toString();
+        EXPECT_EQ(types, c.Types);
+    }
+    EXPECT_FALSE(TFolioFX::GetBalanceWithPaymentTypes(99)) << "a folio without a row";
+}
+
 TEST_F(FolioStoreTotalsCheck, TheDifferenceRoundedToCentsMustStayUnderOne)
 {
     struct Case {

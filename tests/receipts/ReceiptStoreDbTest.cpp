@@ -120,6 +120,23 @@ QString KeptPlan(TTestDatabase& ADb, QString ASql, const QStringList& AParams)
     return plan.join(QLatin1Char('\n'));
 }
 
+// Folio 1's postings with their live bill as the folio view gives them:
+// "posting:bill/bill number/printed/dated" each.
+QString LinesWithTheirBill(TTestDatabase& ADb)
+{
+    QSqlQuery lines = ADb.Exec("SELECT DISTINCT GlobalTransactionNumber, Bill, InvoiceBillNumber, TransPrinted,"
+                               " CASE WHEN BillDate IS NULL THEN 0 ELSE 1 END FROM TFolioTransactionsView"
+                               " WHERE FolioNumber = 1 ORDER BY GlobalTransactionNumber");
+    QStringList shown;
+    while (lines.next()) {
+        QStringList bill;
+        for (int column = 1; column < 5; ++column)
+            bill << QString::number(lines.value(column).toInt());
+        shown << QString::number(lines.value(0).toInt()) + QLatin1Char(':') + bill.join(QLatin1Char('/'));
+    }
+    return shown.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 TEST_F(ReceiptStore, ALinesBillIsFoundByKeyEvenInAPlanMadeWhileTheBillsWereFew)
@@ -167,24 +184,42 @@ TEST_F(ReceiptStore, ALinesBillIsFoundByKeyEvenInAPlanMadeWhileTheBillsWereFew)
 
     // What the statements give is unchanged: the lines with their live bill, and
     // none linked again.
-    QSqlQuery lines = db.Exec("SELECT DISTINCT GlobalTransactionNumber, Bill, InvoiceBillNumber, TransPrinted,"
-                              " CASE WHEN BillDate IS NULL THEN 0 ELSE 1 END FROM TFolioTransactionsView"
-                              " WHERE FolioNumber = 1 ORDER BY GlobalTransactionNumber");
-    QStringList shown;
-    while (lines.next())
-        shown << QStringLiteral("%1:%2/%3/%4/%5")
-                     .arg(lines.value(0).toInt())
-                     .arg(lines.value(1).toInt())
-                     .arg(lines.value(2).toInt())
-                     .arg(lines.value(3).toInt())
-                     .arg(lines.value(4).toInt());
-    EXPECT_EQ(shown.join(QLatin1Char(' ')), QStringLiteral("100:600/600/1/1 101:1/0/1/1 102:0/0/0/0"));
+    EXPECT_EQ(LinesWithTheirBill(db), QStringLiteral("100:600/600/1/1 101:1/0/1/1 102:0/0/0/0"));
     const int next = Receipt(1, false, 1, {});
     TXStateGuard work(QStringLiteral("ReceiptStore.KeptPlan"));
     EXPECT_EQ(TInvoiceTransactionXTabFX(work.State()).InsertNewBill(1, next),
               Scalar("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = 1 AND GlobalTransactionNumber = 102"
                      " AND MovedDeleted = 0"));
     work.Commit();
+}
+
+// A folio's lines with their live bill: the bill's columns all come from one
+// look at the line's links. On PostgreSQL the plan's look-ups in the links are
+// counted (one a line); on both engines the columns are the bill's.
+TEST_F(ReceiptStore, AFolioLinesLiveBillIsLookedUpOnceALine)
+{
+    for (int gtn : {100, 101, 102, 103})
+        Sale(1, gtn);
+    Receipt(1, false, 1, {100}, 1, 600);
+    Receipt(1, false, 1, {101}); // shown by its receipt number
+    Receipt(1, true, 1, {102});  // cancelled
+    const QString read = QStringLiteral("SELECT TV.* FROM TFolioTransactionsView TV WHERE TV.FolioNumber = 1"
+                                        " ORDER BY TV.GlobalTransactionNumber, TV.TransactionNumber");
+    EXPECT_EQ(LinesWithTheirBill(db), QStringLiteral("100:600/600/1/1 101:1/0/1/1 102:0/0/0/0 103:0/0/0/0"));
+    if (!TTestDatabase::UsePostgres())
+        return;
+    QSqlQuery plan = db.Exec(QStringLiteral("EXPLAIN (ANALYZE, COSTS OFF, TIMING OFF, SUMMARY OFF) ") + read);
+    const QRegularExpression links(QStringLiteral("on invoicetransactionxtab .*loops=(\\d+)"),
+                                   QRegularExpression::CaseInsensitiveOption);
+    int looks = 0;
+    QStringList planned;
+    while (plan.next()) {
+        planned << plan.value(0).toString();
+        if (const QRegularExpressionMatch m = links.match(planned.last()); m.hasMatch())
+            looks += m.captured(1).toInt();
+    }
+    EXPECT_EQ(looks, Scalar("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = 1"))
+        << planned.join('\n').toStdString();
 }
 
 TEST_F(ReceiptStore, CancellingKeepsTheMakerAndRecordsTheCanceller)

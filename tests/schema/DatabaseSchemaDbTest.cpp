@@ -294,7 +294,8 @@ TEST_F(DatabaseSchema, CreatesEveryCatalogueTableWithItsKeysAndThenHasNothingLef
                                 "MIGRATION0091_STAY_PRICE_INDEX",
                                 "MIGRATION0092_FOLIO_LINE_INDEX",
                                 "MIGRATION0093_FOLIO_NUMBER_INDEX_DROPPED",
-                                "MIGRATION0094_FOLIO_CONTENT_BILL_BY_KEY"}));
+                                "MIGRATION0094_FOLIO_CONTENT_BILL_BY_KEY",
+                                "MIGRATION0095_FOLIO_CONTENT_BILL_ONCE"}));
     EXPECT_TRUE(progress.contains("Created 466 tables")) << progress.join("\n").toStdString();
 
     ExpectCatalogueInDatabase(db);

@@ -419,8 +419,10 @@ int TFolioXX::WriteFolioForAddress(TFolioType AFolioType, int AReference, int AG
             FMadeFolioRow = insert.InsertedRow();
         // The window's use of the new sale goes into the insert's unit: nothing
         // in between asks anything of the user.
-        if (sale && result > 0)
+        if (sale && result > 0) {
             manager.AddRecentOfOpen(State(), result);
+            manager.LeaseMadeIn(State(), result);
+        }
     } catch (...) {
         manager.StatusMethodName = ClassName() + QStringLiteral(".CreateFolioForAddress");
         manager.SetStatusCode(rcfCreateFolio);

@@ -543,6 +543,13 @@ void TFolioMX::DoAfterRefreshData()
         AddRecent(recentFolio, FolioId(), GetFormCaption(), 0, QString());
 }
 
+bool TFolioMX::LeaseMadeIn(TDbState* AState, int AFolio)
+{
+    if (!AState || AState->Dialect().InProcess() || AFolio < 1 || !MadeHere(AFolio))
+        return false;
+    return LockQuery().TakeLeaseIn(AFolio, AState);
+}
+
 void TFolioMX::AddRecentOfOpen(TDbState* AState, int AFolio)
 {
     if (!AState || LockEntrySet.Contains(leRecover) || !GetLoginSMX()->SignedIn() || AFolio < 1)

@@ -325,6 +325,11 @@ public:
     // The use of folio AFolio, which the window just made and opens, written on
     // AState (in the unit that made it); the window's open writes it no more.
     void AddRecentOfOpen(TDbState* AState, int AFolio);
+    // The lease of folio AFolio, which the window just made, taken on AState in
+    // the unit that made it (a server's only; TFolioFX::TakeLeaseIn). The
+    // window's lock step then finds it held and makes the window editable as
+    // after any lock; false, and the step takes it as before, where it cannot.
+    bool LeaseMadeIn(TDbState* AState, int AFolio);
     void RefreshFolio();
     void DeleteTransaction();
     bool Rollback(TRollbackMode ARollbackMode);

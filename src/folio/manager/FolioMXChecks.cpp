@@ -66,7 +66,9 @@ bool TFolioMX::CanPost(int ALoginHotelCustomerNumber, bool AForUpdate)
     TResultCodeFolio code = rcfNone;
     bool result = true;
     if (FFolio->IsOpen() || FFolioType > ftSales) {
-        if (FolioLocked() && FFolioLock) {
+        // Refused once a probe found the folio held, not while the window holds
+        // its lease (taken with the folio's insert) and its lock step is to come.
+        if (FolioLocked() && FFolioLock && !FFolioLock->Locked(FolioId())) {
             code = rcfFolioLocked;
         } else if (THotelSetupTX::SettingBool(hsBookkeepingPerHotel, 0)) {
             const int hotel = FReservation.Exists && FReservation.HotelCustomerNumber > 0

@@ -11,6 +11,7 @@ namespace vendrix {
 const char* const kFolioContentMigration = "FOLIO_CONTENT_VIEWS";
 const char* const kFolioContentByLineMigration = "FOLIO_CONTENT_VIEWS_BY_LINE";
 const char* const kFolioContentBillByKeyMigration = "FOLIO_CONTENT_BILL_BY_KEY";
+const char* const kFolioContentBillOnceMigration = "FOLIO_CONTENT_BILL_ONCE";
 
 namespace {
 
@@ -19,9 +20,22 @@ namespace {
 const QString kSign = QStringLiteral("(CASE WHEN T.Payment IN (0, 5) THEN (CASE WHEN T.Debit = 1 THEN 1 ELSE -1 END)"
                                      " ELSE (CASE WHEN T.Debit = 1 THEN -1 ELSE 1 END) END)");
 
-QString FolioTransactionsViewSQL()
+QString FolioTransactionsViewSQL(const TSqlDialect& ADialect)
 {
     const QString total = QStringLiteral("T.PriceOverwrite * ") + kSign;
+    // The line's live bill. PostgreSQL puts the line's select into the view's
+    // and would copy this lookup into each column that names it, so there it is
+    // a join of the line's own, looked up once a line.
+    const QString liveBill = QStringLiteral(
+        "(SELECT MAX(X.FkInvoice)%1 FROM InvoiceTransactionXTab X WHERE X.FkTransaction = T.TransactionNumber"
+        " AND (SELECT 1 FROM Invoice I WHERE I.PkInvoice = X.FkInvoice AND I.ReceiptType <> 0"
+        " AND I.CancelDate IS NULL) = 1)");
+    const bool lateral = ADialect.Provider() == TDbProvider::PostgreSQL;
+    const QString fkInvoice = lateral ? QStringLiteral("LX.FkInvoice") : liveBill.arg(QString());
+    const QString lateralJoin = lateral ? QStringLiteral(" LEFT JOIN LATERAL ")
+                                              + liveBill.arg(QStringLiteral(" AS FkInvoice"))
+                                              + QStringLiteral(" LX ON TRUE")
+                                        : QString();
     // The line's live bill and its columns are looked up by key, from the line's
     // links and the bill's own key, one scalar subquery each: as joins the server
     // may hash the whole Invoice table and every link when it plans the view
@@ -51,16 +65,14 @@ QString FolioTransactionsViewSQL()
                " AND A.MovedFolioNr > 0) >= 4 THEN 2 ELSE 1 END)"
                " WHEN COALESCE(T.OriginalGlobalTransactionNumber, T.GlobalTransactionNumber)"
                " <> T.GlobalTransactionNumber THEN 3 ELSE 0 END AS Mark,"
-               " (SELECT MAX(X.FkInvoice) FROM InvoiceTransactionXTab X WHERE X.FkTransaction = T.TransactionNumber"
-               " AND (SELECT 1 FROM Invoice I WHERE I.PkInvoice = X.FkInvoice AND I.ReceiptType <> 0"
-               " AND I.CancelDate IS NULL) = 1) AS FkInvoice,"
+               " %5 AS FkInvoice,"
                " (SELECT MIN(K.KitchenStatementNumber) FROM TransactionKitchenStatementXTab K"
                " WHERE K.TransactionNumber = T.TransactionNumber) AS KSN,"
                " P.UserIDCode, P.LastName AS UserName, H.LastName, D.Name AS DepartmentName,"
                " MF.ReservationAddressNumber AS MovedFolioAddressNumber, MRA.FIRSTNAME AS MovedFolioAddressFirstName,"
                " MRA.LASTNAME AS MovedFolioAddressLastName, MF.ReferenceNumber AS MovedFolioReferenceNumber,"
                " MF.GuestNumber AS MovedFolioGuestNumber"
-               " FROM Transactions T LEFT JOIN Ware W ON W.WareNumber = T.WareNumber"
+               " FROM Transactions T%6 LEFT JOIN Ware W ON W.WareNumber = T.WareNumber"
                " LEFT JOIN Waregroups WG ON WG.WareGroupNumber = W.WareGroupNumber"
                " LEFT JOIN Personel P ON P.UserIDNumber = T.UserIDNumber"
                " LEFT JOIN Customer H ON H.CustomerNumber = T.HotelCustomerNumber"
@@ -69,7 +81,7 @@ QString FolioTransactionsViewSQL()
                " LEFT JOIN ReservationAddress MRA ON MRA.AddressNumber = MF.ReservationAddressNumber) L")
         .arg(total, bill(QStringLiteral("LB.BillNumber")),
              bill(QStringLiteral("COALESCE(NULLIF(LB.BillNumber, 0), NULLIF(LB.ReceiptNumber, 0), LB.PkInvoice)")),
-             bill(QStringLiteral("LB.CreatedDate")));
+             bill(QStringLiteral("LB.CreatedDate")), fkInvoice, lateralJoin);
 }
 
 // The live shown lines of groups that have a part in the line's folio. The
@@ -119,7 +131,7 @@ void CreateFolioContentObjects(TDbState& AState)
     // Dependants first.
     for (const char* view : {"TTransactionProductContentView", "TTransactionSplitView", "TFolioTransactionsView"})
         AState.Execute(origin + QStringLiteral("DROP VIEW IF EXISTS ") + QLatin1String(view));
-    AState.Execute(origin + FolioTransactionsViewSQL());
+    AState.Execute(origin + FolioTransactionsViewSQL(AState.Dialect()));
     AState.Execute(origin + kSplitView);
     AState.Execute(origin + ProductContentViewSQL(AState.Dialect()));
     // A line's bill links, moves and kitchen statement are looked up by the line.

@@ -38,6 +38,9 @@ extern const char* const kFolioContentByLineMigration;
 // The migration that makes them again on a database whose folio view joined the
 // line's bill ("FOLIO_CONTENT_BILL_BY_KEY").
 extern const char* const kFolioContentBillByKeyMigration;
+// The migration that makes them again on a database whose folio view looked a
+// line's live bill up again for each column naming it ("FOLIO_CONTENT_BILL_ONCE").
+extern const char* const kFolioContentBillOnceMigration;
 
 void CreateFolioContentObjects(TDbState& AState);
 

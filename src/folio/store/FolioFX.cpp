@@ -24,6 +24,18 @@ bool TFolioFX::TakeLease(int AFolioNumber, const TLeaseOwner& AOwner)
     return true;
 }
 
+bool TFolioFX::TakeLeaseIn(int AFolioNumber, TDbState* AState, const TLeaseOwner& AOwner)
+{
+    std::unique_ptr<TLease>& lease = FLeases[AFolioNumber];
+    if (!lease)
+        lease = std::make_unique<TLease>(LockKind(), QString::number(AFolioNumber));
+    if (lease->TakeIn(AState, AOwner))
+        return true;
+    if (!lease->Held())
+        FLeases.erase(AFolioNumber);
+    return false;
+}
+
 bool TFolioFX::Lock(int AFolioNumber, const TLeaseOwner& AOwner)
 {
     // Asked again while still held (each save of the folio window asks): the

@@ -45,6 +45,9 @@ public:
     // Takes the folio's lease as Lock does, without reading the row: for a holder
     // whose folio's rows are read by queries of their own.
     bool TakeLease(int AFolioNumber, const TLeaseOwner& AOwner = TLeaseOwner::Current());
+    // Takes the lease of a folio made in the work a server's AState has open,
+    // inside it (TLease::TakeIn); false, not taken, where it cannot.
+    bool TakeLeaseIn(int AFolioNumber, TDbState* AState, const TLeaseOwner& AOwner = TLeaseOwner::Current());
     // Lets go of the folio's lease at once.
     void Unlock(int AFolioNumber);
     // Lets go of the folio's lease inside the work a server's AState has open

@@ -8,6 +8,7 @@
 #include "data/DbState.h"
 #include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"
+#include "folio/store/procedures/GetFolioBalance.h"
 #include "schema/defs/FoliosDef.h"
 #include "session/LoginSMX.h"
 
@@ -244,11 +245,14 @@ bool TFolioFX::GetBalance(TCurrency& AAmount, int AFolioNumber)
 std::optional<TFolioFX::TBalanceWithPaymentTypes> TFolioFX::GetBalanceWithPaymentTypes(int AFolioNumber)
 {
     TBaseQuery query;
-    query.SetCommand(
-        QStringLiteral("/*TFolioFX.BalanceWithPaymentTypes*/SELECT GetFolioBalance(F.FolioNumber),"
-                       " P.Payment, P.WareNumber FROM Folios F LEFT JOIN (")
-        + TTransactionFX::PaymentTypesSQL(QString())
-        + QStringLiteral(") P ON 1 = 1 WHERE F.FolioNumber = :FolioNumber ORDER BY P.Payment, P.WareNumber"));
+    // The balance is a sum on the parameter, not on the folio's row: the engine
+    // works it out once for the read, not again for each payment type it joins.
+    query.SetCommand(QStringLiteral("/*TFolioFX.BalanceWithPaymentTypes*/SELECT ")
+                     + FolioBalanceSQL(query.State()->Dialect(), QStringLiteral(":FolioNumber"))
+                     + QStringLiteral(" AS Balance, P.Payment, P.WareNumber FROM Folios F LEFT JOIN (")
+                     + TTransactionFX::PaymentTypesSQL(QString())
+                     + QStringLiteral(") P ON 1 = 1 WHERE F.FolioNumber = :FolioNumber"
+                                      " ORDER BY P.Payment, P.WareNumber"));
     query.CommandParams().Set(QStringLiteral("FolioNumber"), AFolioNumber);
     query.CommandParams().Set(QStringLiteral("PkInvoice"), 0);
     query.Open();

@@ -384,21 +384,40 @@ TEST_F(ReceiptWriting, ABillIsPutOutOnTheRowItsInsertAndNumbersGaveWithItsWaresT
 }
 
 // A sale's window leases the folio it made without a probe's read first (only
-// it knows the number), and closing it lets go of the lease with its uses: on a
-// server in their transaction, not in a unit of its own. Another till can then
-// take the folio, and the close's use is recorded.
+// it knows the number): on a server in the unit that made the folio, with the
+// window editable after its lock step as ever. Closing it lets go of the lease
+// with its uses: on a server in their transaction, not in a unit of its own.
+// Another till can then take the folio, and the close's use is recorded.
 TEST_F(ReceiptWriting, ASalesWindowLeasesItsNewFolioWithoutAProbeAndLetsGoWithItsUsesOnClosing)
 {
     NewFoliosAfterTheFixtures();
     Fiscal();
     QStringList sent;
+    QList<std::pair<quint64, QString>> units;
     RecordStatementsOnThisThread(&sent);
+    RecordUnitsOnThisThread(&units);
     std::unique_ptr<TFolioXX> controller = Controller(Item(ftSales, 0, -1, 0));
+    RecordUnitsOnThisThread(nullptr);
     RecordStatementsOnThisThread(nullptr);
     ASSERT_TRUE(controller);
     TFolioMX& manager = controller->FolioMX();
     const int folio = manager.FolioId();
     ASSERT_GT(folio, 1) << "a new folio";
+    const auto unitOf = [&units](const char* AName) {
+        for (const auto& [unit, sql] : std::as_const(units))
+            if (sql.contains(QLatin1String(AName)))
+                return unit;
+        return quint64(0);
+    };
+    if (TTestDatabase::UsePostgres()) {
+        EXPECT_NE(unitOf("TObjectLockFX.Insert"), quint64(0)) << sent.join('\n').toStdString();
+        QStringList listed;
+        for (const auto& [unit, sql] : std::as_const(units))
+            listed << QString::number(unit) + QLatin1Char(' ') + sql.left(90);
+        EXPECT_EQ(unitOf("TObjectLockFX.Insert"), unitOf("INSERT INTO Folios")) << listed.join('\n').toStdString();
+    }
+    EXPECT_EQ(manager.PendingLockProbes(), 0);
+    EXPECT_EQ(manager.LockedFolio(), folio) << "the lock step ran";
     SoldAndPaidInCash(*controller);
     controller->OnReceiptWrite = [this](TFolioXX* sender, bool& result) {
         result = Output.DoReceiptWrite(*sender->ReceiptMX());
