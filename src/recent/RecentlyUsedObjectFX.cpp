@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 #include <initializer_list>
+#include <set>
 #include <utility>
 
 namespace vendrix {
@@ -88,6 +89,34 @@ const QString kUseAloneSQL = QStringLiteral(
     " Status, ObjectString, ObjectString2) SELECT :ObjectTypeNumber, :ObjectNumber, :ObjectNumber2,"
     " CAST(:DateTimeStamp AS TIMESTAMP), :UserIDNumber, :Status, CAST(:ObjectString AS VARCHAR),"
     " CAST(:ObjectString2 AS VARCHAR) WHERE NOT EXISTS (SELECT 1 FROM U)");
+
+// Several uses in one statement on a server, as kUseAloneSQL records each: the
+// uses are the rows of V in their order (Ord), each finds the user's newest row of
+// its object from the day on, changes it or adds one. The objects are distinct,
+// so that no row is found twice.
+QString UsesAloneSQL(int ACount)
+{
+    QStringList uses;
+    for (int i = 0; i < ACount; ++i)
+        uses << QStringLiteral("(CAST(:Kind%1 AS INTEGER), CAST(:Object%1 AS INTEGER), CAST(:Text%1 AS VARCHAR),"
+                               " CAST(:Second%1 AS VARCHAR), %1)")
+                    .arg(i);
+    return QStringLiteral(
+               "/*TRecentlyUsedObjectFX.AddAll*/WITH V (ObjectTypeNumber, ObjectNumber, ObjectString, ObjectString2,"
+               " Ord) AS (VALUES %1), F AS (SELECT V.*, (SELECT RUO.RecentlyUsedObjectNumber FROM"
+               " RecentlyUsedObjects RUO WHERE RUO.ObjectTypeNumber = V.ObjectTypeNumber AND RUO.ObjectNumber ="
+               " V.ObjectNumber AND RUO.UserIDNumber = :UserIDNumber AND RUO.DateTimeStamp >= :DayStart ORDER BY"
+               " RUO.RecentlyUsedObjectNumber DESC LIMIT 1) AS Found FROM V),"
+               " U AS (UPDATE RecentlyUsedObjects R SET DateTimeStamp = :DateTimeStamp, UserIDNumber = :UserIDNumber,"
+               " Status = 0, ObjectString = COALESCE(F.ObjectString, R.ObjectString),"
+               " ObjectString2 = COALESCE(F.ObjectString2, R.ObjectString2) FROM F"
+               " WHERE R.RecentlyUsedObjectNumber = F.Found RETURNING F.Ord)"
+               " INSERT INTO RecentlyUsedObjects (ObjectTypeNumber, ObjectNumber, ObjectNumber2, DateTimeStamp,"
+               " UserIDNumber, Status, ObjectString, ObjectString2) SELECT F.ObjectTypeNumber, F.ObjectNumber, 0,"
+               " CAST(:DateTimeStamp AS TIMESTAMP), :UserIDNumber, 0, F.ObjectString, F.ObjectString2 FROM F"
+               " WHERE NOT EXISTS (SELECT 1 FROM U WHERE U.Ord = F.Ord) ORDER BY F.Ord")
+        .arg(uses.join(QStringLiteral(", ")));
+}
 
 using TKeptParams = std::initializer_list<std::pair<QString, QVariant>>;
 
@@ -423,6 +452,37 @@ void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType
                  {QStringLiteral(":Status"), AStatus},
                  {QStringLiteral(":ObjectString"), objectString},
                  {QStringLiteral(":ObjectString2"), objectString2}});
+}
+
+void TRecentlyUsedObjectFX::AddAll(TDbState* AState, const QDateTime& ATimeStamp, int AUserNumber,
+                                   const std::vector<TRecentUse>& AUses)
+{
+    if (AUses.empty())
+        return;
+    std::set<std::pair<int, int>> objects;
+    for (const TRecentUse& use : AUses)
+        if (use.Number2 != 0 || use.Number == 0 || !objects.insert({int(use.Type), use.Number}).second)
+            break;
+    if (AUses.size() == 1 || objects.size() != AUses.size() || !AState || !AState->Writeable()
+        || AState->Dialect().InProcess()) {
+        for (const TRecentUse& use : AUses)
+            Add(AState, use.Type, ATimeStamp, AUserNumber, 0, use.Number, use.Number2, use.Text, use.Text2);
+        return;
+    }
+    const TSqlDialect& dialect = AState->Dialect();
+    const QDate day = ATimeStamp.date();
+    QList<std::pair<QString, QVariant>> params{
+        {QStringLiteral(":UserIDNumber"), AUserNumber},
+        {QStringLiteral(":DayStart"), dialect.DateTimeParam(day.isValid() ? day.startOfDay() : kAnyDay)},
+        {QStringLiteral(":DateTimeStamp"), dialect.DateTimeParam(ATimeStamp)}};
+    for (int i = 0; i < int(AUses.size()); ++i) {
+        const TRecentUse& use = AUses[size_t(i)];
+        params << std::pair{QStringLiteral(":Kind%1").arg(i), QVariant(int(use.Type))}
+               << std::pair{QStringLiteral(":Object%1").arg(i), QVariant(use.Number)}
+               << std::pair{QStringLiteral(":Text%1").arg(i), TextParam(use.Text, ObjectStringSize)}
+               << std::pair{QStringLiteral(":Second%1").arg(i), TextParam(use.Text2, ObjectString2Size)};
+    }
+    AState->RunUnflushedAlone(UsesAloneSQL(int(AUses.size())), params);
 }
 
 void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType, int AUserNumber,

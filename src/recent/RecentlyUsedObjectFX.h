@@ -13,7 +13,18 @@
 
 #include <QDateTime>
 
+#include <vector>
+
 namespace vendrix {
+
+// One use of TRecentlyUsedObjectFX::AddAll: the kind, the object and its texts.
+struct TRecentUse {
+    TRecentlyUsedObjectTypes Type = recentAll;
+    int Number = 0;
+    QString Text;
+    int Number2 = 0;
+    QString Text2;
+};
 
 class TRecentlyUsedObjectFX : public TBaseRecentlyUsedObjectsFX {
 public:
@@ -60,6 +71,11 @@ public:
     // The same with status 0.
     static void Add(TDbState* AState, TRecentlyUsedObjectTypes AType, int AUserNumber, const QDateTime& ATimeStamp,
                     const QString& AObjectString, int AObjectNumber, const QString& AObjectString2, int AObjectNumber2);
+    // Records the uses on AState as Add records each with status 0, in their
+    // order and all with the one time. On a server uses without a second number,
+    // each of another object, go in one statement.
+    static void AddAll(TDbState* AState, const QDateTime& ATimeStamp, int AUserNumber,
+                       const std::vector<TRecentUse>& AUses);
     // Sets status and (when given) text on every row of the object of that kind,
     // in every user's list; each row stays in its owner's list and keeps its time.
     static void Update(TDbState* AState, TRecentlyUsedObjectTypes AType, const QDateTime& ATimeStamp, int AUserNumber,

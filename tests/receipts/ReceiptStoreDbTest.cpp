@@ -4,6 +4,8 @@
 // receipt.
 
 #include "ReceiptFixture.h"
+#include "data/sets/StatementRecording.h"
+#include "folio/store/TransactionFX.h"
 #include "receipts/ReceiptLayoutFX.h"
 
 #include <QRegularExpression>
@@ -16,6 +18,20 @@ namespace {
 
 class ReceiptStore : public TReceiptTest {
 protected:
+    // The statistics taken on the store as it is, then 2000 more bills of three
+    // links each.
+    void ManyBillsAfterTheStatistics()
+    {
+        for (const char* table : {"Invoice", "InvoiceTransactionXTab", "Transactions"})
+            db.Exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
+        db.Exec("INSERT INTO Invoice (BillNumber, CreatedDate, FkCustomerHotel, FkDepartment, FkStaff, ReceiptNumber,"
+                " ReceiptType) WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2000)"
+                " SELECT 1000 + I, '2026-05-17 12:00:00.000', 1000, 1, 7, 1000 + I, 1 FROM N");
+        db.Exec("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) WITH RECURSIVE N (I) AS (SELECT 1"
+                " UNION ALL SELECT I + 1 FROM N WHERE I < 6000) SELECT (SELECT MAX(PkInvoice) FROM Invoice) - I / 3,"
+                " 100000 + I FROM N");
+    }
+
     // The departments (or keys) of a folio's bill list, in its order.
     static QString BillList(TReceiptFX& AQuery, const char* AColumn)
     {
@@ -148,14 +164,7 @@ TEST_F(ReceiptStore, ALinesBillIsFoundByKeyEvenInAPlanMadeWhileTheBillsWereFew)
     Receipt(1, false, 1, {100}, 1, 600);
     Receipt(1, false, 1, {101}); // shown by its receipt number
     Receipt(1, true, 1, {102});  // cancelled
-    for (const char* table : {"Invoice", "InvoiceTransactionXTab", "Transactions"})
-        db.Exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
-    db.Exec("INSERT INTO Invoice (BillNumber, CreatedDate, FkCustomerHotel, FkDepartment, FkStaff, ReceiptNumber,"
-            " ReceiptType) WITH RECURSIVE N (I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2000)"
-            " SELECT 1000 + I, '2026-05-17 12:00:00.000', 1000, 1, 7, 1000 + I, 1 FROM N");
-    db.Exec("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) WITH RECURSIVE N (I) AS (SELECT 1"
-            " UNION ALL SELECT I + 1 FROM N WHERE I < 6000) SELECT (SELECT MAX(PkInvoice) FROM Invoice) - I / 3,"
-            " 100000 + I FROM N");
+    ManyBillsAfterTheStatistics();
 
     const struct {
         const char* Name;
@@ -191,6 +200,44 @@ TEST_F(ReceiptStore, ALinesBillIsFoundByKeyEvenInAPlanMadeWhileTheBillsWereFew)
               Scalar("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = 1 AND GlobalTransactionNumber = 102"
                      " AND MovedDeleted = 0"));
     work.Commit();
+}
+
+// A bill's content on a store of many bills: the plan a connection keeps looks
+// each line's live bill up by its links, and reads no store's worth of bills.
+// The content is the bill's lines with their live bill's receipt number.
+TEST_F(ReceiptStore, ABillsContentLooksItsLinesLiveBillUpByKeyOnAStoreOfManyBills)
+{
+    if (!TTestDatabase::UsePostgres())
+        GTEST_SKIP() << "the kept plan is PostgreSQL's";
+    for (int gtn : {100, 101, 102})
+        Sale(1, gtn);
+    Receipt(1, true, 1, {100, 101}); // cancelled
+    const int bill = Receipt(1, false, 1, {100, 101}, 1, 600);
+    ManyBillsAfterTheStatistics();
+
+    QStringList sent;
+    TTransactionFX content;
+    content.SelectForReceiptContent(true);
+    content.Params().Set(QStringLiteral("FolioNumber"), 1);
+    content.Params().Set(QStringLiteral("PkInvoice"), bill);
+    content.Params().Set(QStringLiteral("BillTypeNumber"), 0);
+    content.Params().Set(QStringLiteral("LocaleId"), 0);
+    RecordStatementsOnThisThread(&sent);
+    content.Open();
+    RecordStatementsOnThisThread(nullptr);
+    QStringList lines;
+    for (content.First(); !content.Eof(); content.Next())
+        lines << content.FieldByName(QStringLiteral("ReceiptNumber")).toString();
+    EXPECT_EQ(lines, QStringList(Scalar("SELECT COUNT(*) FROM Transactions WHERE GlobalTransactionNumber IN (100, 101)"
+                                        " AND ShowOnBillFlag = 1"),
+                                 QStringLiteral("600")));
+    ASSERT_EQ(sent.size(), 1);
+    const QString plan = KeptPlan(
+        db, sent.first(), {QStringLiteral("LocaleId"), QStringLiteral("BillTypeNumber"), QStringLiteral("PkInvoice")});
+    ASSERT_FALSE(plan.isEmpty());
+    EXPECT_FALSE(plan.contains(
+        QRegularExpression(QStringLiteral("Seq Scan on invoice\\b"), QRegularExpression::CaseInsensitiveOption)))
+        << plan.toStdString();
 }
 
 // A folio's lines with their live bill: the bill's columns all come from one

@@ -142,6 +142,107 @@ TEST_F(RecentObjects, UsesRecordedInOneUnitOfWorkFindEachOther)
     EXPECT_EQ(Rows()[0].Stamp, At(5, 10));
 }
 
+// Uses recorded together change and add the rows each would alone, in their
+// order and with their one time; on a server the uses of distinct objects
+// without a second number are one statement (the rows the uses wrote carry one
+// transaction and command number).
+TEST_F(RecentObjects, UsesRecordedTogetherChangeAndAddTheRowsEachWouldAlone)
+{
+    struct TStored {
+        TRecentlyUsedObjectTypes Kind;
+        int User;
+        int Object;
+        const char* Text;
+        int Day;
+    };
+    struct TWant {
+        TRecentlyUsedObjectTypes Kind;
+        int User;
+        int Object;
+        int Object2;
+        const char* Text;
+        const char* Text2;
+        QDateTime Stamp;
+    };
+    struct Case {
+        const char* Rule;
+        std::vector<TStored> Before;
+        std::vector<TRecentUse> Uses;
+        std::vector<TWant> After; // every row, oldest first
+        int Statements;           // that wrote the rows the uses wrote, on a server
+    };
+    const QDateTime now = At(5, 14, 30);
+    const QString longText = QString(150, QLatin1Char('a'));
+    const QByteArray cut = longText.left(TRecentlyUsedObjectFX::ObjectStringSize).toUtf8();
+    const Case cases[] = {
+        {"no rows of the day: each use adds one, in order",
+         {},
+         {{recentFolio, 12, "Sales 12", 0, ""}, {RecentInvoice, 12, "12 / 500", 0, "b"}},
+         {{recentFolio, 1, 12, 0, "Sales 12", "", now}, {RecentInvoice, 1, 12, 0, "12 / 500", "b", now}},
+         1},
+        {"the user's rows of the day take the new time and texts",
+         {{recentFolio, 1, 12, "old", 5}, {RecentInvoice, 1, 12, "old", 5}},
+         {{recentFolio, 12, "Sales 12", 0, ""}, {RecentInvoice, 12, "12 / 500", 0, ""}},
+         {{recentFolio, 1, 12, 0, "Sales 12", "", now}, {RecentInvoice, 1, 12, 0, "12 / 500", "", now}},
+         1},
+        {"an earlier day's row and another user's stay, an empty text keeps the stored one",
+         {{recentFolio, 1, 12, "yesterday", 4}, {RecentInvoice, 2, 12, "hers", 5}, {RecentInvoice, 1, 12, "kept", 5}},
+         {{RecentInvoice, 12, "", 0, ""}, {recentFolio, 12, longText, 0, ""}},
+         {{recentFolio, 1, 12, 0, "yesterday", "", At(4, 9)},
+          {RecentInvoice, 2, 12, 0, "hers", "", At(5, 9)},
+          {RecentInvoice, 1, 12, 0, "kept", "", now},
+          {recentFolio, 1, 12, 0, cut.constData(), "", now}},
+         1},
+        {"a use with a second number adds a row",
+         {{recentReservations, 1, 77, "77/1", 5}},
+         {{recentFolio, 12, "Sales 12", 0, ""}, {recentReservations, 77, "77/1", 1, "Olsen"}},
+         {{recentReservations, 1, 77, 0, "77/1", "", At(5, 9)},
+          {recentFolio, 1, 12, 0, "Sales 12", "", now},
+          {recentReservations, 1, 77, 1, "77/1", "Olsen", now}},
+         2},
+        {"the same object twice: the last use's text",
+         {},
+         {{recentFolio, 12, "a", 0, ""}, {recentFolio, 12, "b", 0, ""}},
+         {{recentFolio, 1, 12, 0, "b", "", now}},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Rule);
+        InAndOutsideAUnit([&] {
+            for (const TStored& row : c.Before)
+                Store(row.Kind, row.User, row.Object, QString::fromUtf8(row.Text), 0, At(row.Day, 9));
+            {
+                TXStateGuard work(QStringLiteral("RecentObjects.Together"), false, recordInUnit);
+                TRecentlyUsedObjectFX::AddAll(work.State(), now, 1, c.Uses);
+                work.Commit();
+            }
+            const QList<TRecentRow> rows = Rows();
+            ASSERT_EQ(rows.size(), qsizetype(c.After.size()));
+            for (size_t i = 0; i < c.After.size(); ++i) {
+                SCOPED_TRACE(i);
+                const TWant& want = c.After[i];
+                EXPECT_EQ(rows[qsizetype(i)].Kind, int(want.Kind));
+                EXPECT_EQ(rows[qsizetype(i)].User, want.User);
+                EXPECT_EQ(rows[qsizetype(i)].Object, want.Object);
+                EXPECT_EQ(rows[qsizetype(i)].Object2, want.Object2);
+                EXPECT_EQ(rows[qsizetype(i)].Text, QString::fromUtf8(want.Text));
+                EXPECT_EQ(rows[qsizetype(i)].Text2, QString::fromUtf8(want.Text2));
+                EXPECT_EQ(rows[qsizetype(i)].Stamp, want.Stamp);
+                EXPECT_EQ(rows[qsizetype(i)].Status, 0);
+            }
+            if (TTestDatabase::UsePostgres()) {
+                // The transaction and its command that wrote each row the uses wrote.
+                QSqlQuery commands = db.Exec(
+                    QStringLiteral("SELECT COUNT(DISTINCT CAST(xmin AS TEXT) || '/' || CAST(cmin AS TEXT))"
+                                   " FROM RecentlyUsedObjects WHERE DateTimeStamp = '%1'")
+                        .arg(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+                ASSERT_TRUE(commands.next());
+                EXPECT_EQ(commands.value(0).toInt(), c.Statements);
+            }
+        });
+    }
+}
+
 TEST_F(RecentObjects, TextsAreStoredAsTheyAreNeverReadAsStatement)
 {
     const QString hostile = QStringLiteral("O'Brien'); DELETE FROM RecentlyUsedObjects; --");

@@ -508,13 +508,18 @@ bool TFolioMX::RefreshData()
 
 namespace {
 
-// A use of the signed-in user written on AState, stamped with the business day
-// and the time now.
+// A use's stamp: the business day and the time now.
+QDateTime UseStamp()
+{
+    return QDateTime(THotelSetupTX::SystemDateGet(), QTime::currentTime());
+}
+
+// A use of the signed-in user written on AState.
 void AddUseOn(TDbState* AState, TRecentlyUsedObjectTypes AType, int ANumber, const QString& AText, int ANumber2,
               const QString& AText2)
 {
-    const QDateTime now(THotelSetupTX::SystemDateGet(), QTime::currentTime());
-    TRecentlyUsedObjectFX::Add(AState, AType, GetLoginSMX()->UserIDNumber(), now, AText, ANumber, AText2, ANumber2);
+    TRecentlyUsedObjectFX::Add(AState, AType, GetLoginSMX()->UserIDNumber(), UseStamp(), AText, ANumber, AText2,
+                               ANumber2);
 }
 
 } // namespace
@@ -524,6 +529,10 @@ void TFolioMX::AddRecent(TRecentlyUsedObjectTypes AType, int ANumber, const QStr
 {
     if (!GetLoginSMX()->SignedIn() || ANumber < 1)
         return;
+    if (FUsesToWrite) {
+        FUsesToWrite->push_back({AType, ANumber, AText, ANumber2, AText2});
+        return;
+    }
     if (State()) {
         AddUseOn(State(), AType, ANumber, AText, ANumber2, AText2);
         return;
@@ -575,7 +584,13 @@ void TFolioMX::RuoClose()
     try {
         TAheadOfUnit ahead(*state);
         ahead.RunWithUnflushedCommit([this, state] {
+            // The uses go in one statement.
+            std::vector<TRecentUse> uses;
+            FUsesToWrite = &uses;
+            const auto gathered = qScopeGuard([this] { FUsesToWrite = nullptr; });
             RuoCloseUses();
+            FUsesToWrite = nullptr;
+            TRecentlyUsedObjectFX::AddAll(state, UseStamp(), GetLoginSMX()->UserIDNumber(), uses);
             // A window closing without a checkout lets go of its folio's lease
             // with its uses, in their transaction.
             if (!OnCheckout && FFolioLock && FLockedFolio > 0 && FFolioLock->UnlockIn(FLockedFolio, state))

@@ -55,6 +55,7 @@ class TWareTransaction;
 class TTransactionFX;
 class TVendrixDataModule;
 class TTransactionXtabFX;
+struct TRecentUse;
 
 enum TCreditMaxType { cmtUnused, cmtMoney, cmtBool };
 
@@ -548,6 +549,8 @@ private:
     int FMadeHere = 0;
     std::optional<TFolioFX::TBalanceWithPaymentTypes> FBalanceRead;
     int FRecentOfOpen = 0; // the folio whose use at the open is written already
+    // While set, AddRecent gathers the uses here instead of writing them.
+    std::vector<TRecentUse>* FUsesToWrite = nullptr;
     int FInitialReference = 0;
     std::unique_ptr<QObject> FLockContext;
     std::unique_ptr<TRowSet> FAddressTypes;

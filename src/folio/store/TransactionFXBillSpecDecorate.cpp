@@ -516,13 +516,21 @@ void TTransactionFX::SelectForReceiptContent(bool AReceiptSql)
                        " AND TD.Debit = TR.Debit) END AS TransferredFrom")
             .arg(PostingPriceSQL(Dialect(), 2, QStringLiteral("TR.GlobalTransactionNumber"),
                                  QStringLiteral("TR.FolioNumber"))));
+    // On PostgreSQL the live bill is a look-up of its own for each line: as a
+    // join on the sub-query's key it is planned as a hash of every bill.
+    const QString liveBill = QStringLiteral(" FROM InvoiceTransactionXTab X INNER JOIN Invoice I"
+                                            " ON I.PkInvoice = X.FkInvoice WHERE X.FkTransaction = TR.TransactionNumber"
+                                            " AND I.ReceiptType <> 0 AND I.CancelDate IS NULL");
+    const QString liveBillJoin = Dialect().Provider() == TDbProvider::PostgreSQL
+                                     ? QStringLiteral(" LEFT JOIN LATERAL (SELECT I.ReceiptNumber, I.ReceiptType")
+                                           + liveBill + QStringLiteral(" ORDER BY X.FkInvoice DESC LIMIT 1) LB ON TRUE")
+                                     : QStringLiteral(
+                                           " LEFT JOIN Invoice LB ON LB.PkInvoice = (SELECT MAX(X.FkInvoice)")
+                                           + liveBill + QStringLiteral(")");
     SelectSQL().Add(
         QStringLiteral("FROM Transactions TR") + GetTableHintSQL()
+        + QStringLiteral(" INNER JOIN Ware W ON W.WareNumber = TR.WareNumber") + liveBillJoin
         + QStringLiteral(
-            " INNER JOIN Ware W ON W.WareNumber = TR.WareNumber"
-            " LEFT JOIN Invoice LB ON LB.PkInvoice = (SELECT MAX(X.FkInvoice) FROM InvoiceTransactionXTab X"
-            " INNER JOIN Invoice I ON I.PkInvoice = X.FkInvoice WHERE X.FkTransaction = TR.TransactionNumber"
-            " AND I.ReceiptType <> 0 AND I.CancelDate IS NULL)"
             " LEFT JOIN Translation TL ON TL.Type = 1 AND TL.ObjectNumber = TR.WareNumber"
             " AND TL.CountryNumber = :LocaleId"
             " LEFT JOIN (SELECT WaregroupNumber, MIN(OrderNumber) AS OrderNumber FROM WareGroupBillSortTypesXTab"
