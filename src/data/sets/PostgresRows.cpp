@@ -12,6 +12,8 @@
 #include <cstring>
 #include <libpq-fe.h>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vendrix {
@@ -66,6 +68,45 @@ TColumn ColumnOf(Oid AType, QSql::NumericalPrecisionPolicy APolicy)
     }
 }
 
+// The local midnights of the days read on this thread, each made once as a
+// stamp at midnight is made: dates are mostly stored as their midnight, and
+// every local time made costs a time-zone lookup. They hold for the zone they
+// were made in (Zone, once a read); a few thousand days are kept.
+class TKeptMidnights {
+public:
+    static void Zone()
+    {
+        TKeptMidnights& kept = Kept();
+        const char* zone = std::getenv("TZ");
+        const std::string now = zone ? std::string("=") + zone : std::string();
+        if (now != kept.FZone) {
+            kept.FZone = now;
+            kept.FDays.clear();
+        }
+    }
+    static QDateTime Of(const QDate& ADay)
+    {
+        TKeptMidnights& kept = Kept();
+        if (const auto found = kept.FDays.find(ADay.toJulianDay()); found != kept.FDays.end())
+            return found->second;
+        if (kept.FDays.size() >= kKept)
+            kept.FDays.clear();
+        const QDateTime midnight(ADay, QTime(0, 0));
+        kept.FDays.emplace(ADay.toJulianDay(), midnight);
+        return midnight;
+    }
+
+private:
+    static constexpr size_t kKept = 8 * 366;
+    static TKeptMidnights& Kept()
+    {
+        thread_local TKeptMidnights kept;
+        return kept;
+    }
+    std::string FZone;
+    std::unordered_map<qint64, QDateTime> FDays;
+};
+
 // A time stamp the server writes as "yyyy-MM-dd HH:mm:ss" with up to three
 // digits of a second's fraction, as the local time the driver makes of it; an
 // invalid one for any other text (a year past 9999, BC, infinity, finer
@@ -90,7 +131,10 @@ QDateTime LocalStamp(const char* AText, int ALength)
         return {};
     for (int digits = ALength > 20 ? ALength - 20 : 3; digits < 3; ++digits)
         fraction *= 10;
-    return QDateTime(QDate(year, month, day), QTime(hour, minute, second, fraction));
+    const QDate date(year, month, day);
+    if (hour == 0 && minute == 0 && second == 0 && fraction == 0 && date.isValid())
+        return TKeptMidnights::Of(date);
+    return QDateTime(date, QTime(hour, minute, second, fraction));
 }
 
 // The rows of the result into ARows, each value made as the driver makes it;
@@ -110,6 +154,7 @@ bool LoadRows(const PGresult* AResult, int AColumns, QSql::NumericalPrecisionPol
     }
     if (driver && !ADriver)
         return false;
+    TKeptMidnights::Zone();
     const int count = PQntuples(AResult);
     std::vector<TRowSetRow> loaded(static_cast<size_t>(count));
     // The last time stamp made by hand and its text: a statement that reads a

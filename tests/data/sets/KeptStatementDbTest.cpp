@@ -7,6 +7,7 @@
 #include "data/TableDef.h"
 #include "data/XState.h"
 #include "data/sets/BaseQuery.h"
+#include "support/TimeZoneInUse.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -184,6 +185,51 @@ TEST_F(KeptStatement, ReadsEachRowAsTheDriverReadsIt)
             }
         }
         q.Close();
+    }
+}
+
+// A stamp at its day's midnight is the local time the driver makes of it, in the
+// zone in use when it is read: days on both sides of a change to and from summer
+// time in Oslo and in New York, the same day of another month and year, a day
+// read in one zone and then in another, and the same days at noon beside them.
+TEST_F(KeptStatement, ReadsAStampAtMidnightAsTheDriverReadsItInEachZone)
+{
+    const char* const stamps[] = {"2026-03-08 00:00:00", "2026-03-09 00:00:00", "2026-03-29 00:00:00",
+                                  "2026-03-30 00:00:00", "2026-10-25 00:00:00", "2026-10-26 00:00:00",
+                                  "2026-11-01 00:00:00", "2026-11-02 00:00:00", "2026-10-08 00:00:00",
+                                  "2027-03-29 00:00:00", "2026-03-29 12:00:00", "2026-11-01 12:00:00"};
+    for (int i = 0; i < int(std::size(stamps)); ++i)
+        db.Exec(QStringLiteral("INSERT INTO Bound (K, W) VALUES (%1, '%2')").arg(i + 1).arg(stamps[i]));
+    const char* const zones[] = {"Europe/Oslo", "America/New_York", "Europe/Oslo", "UTC"};
+    for (const char* zone : zones) {
+        SCOPED_TRACE(zone);
+        const TTimeZoneInUse inUse(zone);
+        // The first run describes the result; the second reads the kept statement.
+        for (int run = 0; run < 2; ++run) {
+            TBaseQuery q;
+            q.SetCommand(QStringLiteral("SELECT K, W, W AS W2 FROM Bound ORDER BY K"));
+            q.Open();
+            ASSERT_EQ(q.RecordCount(), int(std::size(stamps)));
+            for (q.First(); !q.Eof(); q.Next()) {
+                const int key = q.FieldValue(0).toInt();
+                const QVariant driver = DriverRow(key, QStringLiteral("W")).value(0);
+                for (int c = 1; c <= 2; ++c) {
+                    SCOPED_TRACE(stamps[key - 1]);
+                    const QVariant got = q.FieldValue(c);
+                    EXPECT_EQ(got.metaType(), driver.metaType()) << "run " << run << " column " << c;
+                    EXPECT_EQ(got, driver) << "run " << run << " column " << c;
+                    if (got.typeId() != QMetaType::QDateTime)
+                        continue;
+                    const QDateTime ours = got.toDateTime(), theirs = driver.toDateTime();
+                    EXPECT_EQ(ours.timeSpec(), theirs.timeSpec()) << "run " << run << " column " << c;
+                    EXPECT_EQ(ours.toString(Qt::ISODateWithMs), theirs.toString(Qt::ISODateWithMs))
+                        << "run " << run << " column " << c;
+                    EXPECT_EQ(ours.offsetFromUtc(), theirs.offsetFromUtc()) << "run " << run << " column " << c;
+                    EXPECT_EQ(ours.toMSecsSinceEpoch(), theirs.toMSecsSinceEpoch()) << "run " << run << " column " << c;
+                }
+            }
+            q.Close();
+        }
     }
 }
 
