@@ -11,6 +11,7 @@
 
 #include "SampleHotelTill.h"
 
+#include "core/DomainCheck.h"
 #include "core/Passwords.h"
 #include "core/ReportAutomationTexts.h"
 #include "core/Translation.h"
@@ -28,6 +29,7 @@
 #include "messaging/SMSGroupSend.h"
 #include "numbers/IdentityFX.h"
 #include "session/PersonelAccessFX.h"
+#include "session/output/OutputKinds.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/TopBar.h"
 #include "support/GoldenFile.h"
@@ -329,8 +331,9 @@ const TPressedOnTheWay* PressedAt(const QString& AWindow, const QString& AContro
 // chosen line; the X/Z report counts a sale paid in cash and billed. A sale on a
 // table's folio is sold on the folio of the bar's table kSaleTable, opened at
 // Tab-Rm with its number typed in Table (and two guests given should it ask).
-// One sale serves the roads that need it, walked one after another; it is taken
-// back (Yes to removing its lines, and a reason) before the next road.
+// One sale serves the roads that need it, walked one after another (a table's
+// sale one road only); it is taken back (Yes to removing its lines, and a reason)
+// before the next road.
 enum class TSale { LineChosen, Billed, Moved, OnTable };
 constexpr int kSaleTable = 2;
 struct TSaleStep {
@@ -381,6 +384,9 @@ const QList<TPrepared> kPrepared{
                                                     "guest count on the tables booked at the till")},
     {QStringLiteral("TFormRoomInhouseXP"),
      QStringLiteral("a second guest in house in 108, Jonas Nilsen, sharing Emma Nilsen's double room on her stay")},
+    {QStringLiteral("TKitchenPreviewForm"),
+     QStringLiteral("the bar's kitchen printer SCREEN, which shows the order on the till, for the terminal's kitchen "
+                    "orders and the bar's wares")},
 };
 
 // The windows that open in place of another by a hotel's setting, and the
@@ -604,6 +610,29 @@ protected:
                                " REFERENCENUMBER) VALUES (%1, 1, 1, %2)")
                     .arg(address)
                     .arg(stay));
+        // The bar's kitchen orders shown on the till's screen: the kitchen printer
+        // SCREEN of the terminal's rule, and the bar's wares sent to it.
+        db.Exec(QStringLiteral("INSERT INTO PrinterTypes (PrinterTypeNumber, Name, CashNoOfCopies) SELECT %1,"
+                               " 'Kitchen', 1 FROM Departments WHERE PK_Department = %2 AND NOT EXISTS (SELECT 1"
+                               " FROM PrinterTypes WHERE PrinterTypeNumber = %1)")
+                    .arg(int(dtKitchen))
+                    .arg(sample.PK_Department));
+        db.Exec(QStringLiteral("INSERT INTO Printers (Name, FullPath, Location) VALUES ('Kitchen screen', 'SCREEN',"
+                               " '%1')")
+                    .arg(TSampleHotel::DepartmentName()));
+        const QString screen = QStringLiteral("(SELECT MAX(PrinterNumber) FROM Printers WHERE FullPath = 'SCREEN')");
+        db.Exec(QStringLiteral("INSERT INTO PrinterSetupXTab (TerminalNumber, PrinterTypeNumber, OutputDevice,"
+                               " PrinterNumber, Name, SortNumber) SELECT %1, PkPrinterType, %2, %3, 'Kitchen screen',"
+                               " 3 FROM PrinterTypes WHERE PrinterTypeNumber = %4")
+                    .arg(sample.TerminalNumber)
+                    .arg(int(pdPrinter))
+                    .arg(screen)
+                    .arg(int(dtKitchen)));
+        db.Exec(QStringLiteral("INSERT INTO WarePrinterXtab (PrinterNumber, WareNumber) SELECT %1, x.WareNumber"
+                               " FROM WareDepartmentsXtab x JOIN Ware w ON w.WareNumber = x.WareNumber WHERE"
+                               " x.FK_Department = %2 AND w.Payment = 0")
+                    .arg(screen)
+                    .arg(sample.PK_Department));
         // The workstation's key encoder, as its installer names it.
         QFile workstation(QDir(qEnvironmentVariable("ORVANTA_HOME")).filePath(QStringLiteral("UserID.sys")));
         ASSERT_TRUE(workstation.open(QIODevice::Append)) << workstation.errorString().toStdString();
@@ -1290,7 +1319,9 @@ protected:
             return;
         }
         const bool onTable = sale->Sale == TSale::OnTable;
-        if (FSale && FSaleOnTable != onTable)
+        // A table's sale serves one road: the kitchen order a road sends, or
+        // leaves unsent, is that road's own.
+        if (FSale && (FSaleOnTable != onTable || onTable))
             EndTheSale();
         if (!FSale || SoldLines() < 1) {
             EndTheSale();
