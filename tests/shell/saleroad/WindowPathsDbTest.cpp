@@ -33,6 +33,7 @@
 #include "settings/HotelSetupTX.h"
 #include "shell/TopBar.h"
 #include "support/GoldenFile.h"
+#include "support/MiniHttpServer.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -58,6 +59,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QUrl>
 #include <iostream>
 
 namespace vendrix {
@@ -384,6 +386,10 @@ const QList<TPrepared> kPrepared{
                                                     "guest count on the tables booked at the till")},
     {QStringLiteral("TFormRoomInhouseXP"),
      QStringLiteral("a second guest in house in 108, Jonas Nilsen, sharing Emma Nilsen's double room on her stay")},
+    {QStringLiteral("TFormEniroSearchResult"),
+     QStringLiteral("the Danish telephone directory, on a local directory service that lists Anne Hansen")},
+    {QStringLiteral("TColumnCustomizeForm"),
+     QStringLiteral("the Danish telephone directory, on a local directory service that lists Anne Hansen")},
     {QStringLiteral("TKitchenPreviewForm"),
      QStringLiteral("the bar's kitchen printer SCREEN, which shows the order on the till, for the terminal's kitchen "
                     "orders and the bar's wares")},
@@ -633,6 +639,10 @@ protected:
                                " x.FK_Department = %2 AND w.Payment = 0")
                     .arg(screen)
                     .arg(sample.PK_Department));
+        // The telephone directory the customer search looks in.
+        THotelSetupTX::SetSettingBool(hsEniroDenmark, true, 0);
+        ASSERT_TRUE(THotelSetupTX::SetSetting(
+            hsEniroSearch_BaseURL, QStringLiteral("http://127.0.0.1:%1").arg(QUrl(FDirectory.Address()).port()), 0));
         // The workstation's key encoder, as its installer names it.
         QFile workstation(QDir(qEnvironmentVariable("ORVANTA_HOME")).filePath(QStringLiteral("UserID.sys")));
         ASSERT_TRUE(workstation.open(QIODevice::Append)) << workstation.errorString().toStdString();
@@ -641,6 +651,12 @@ protected:
 
     // The key encoder the Roger keys are made on.
     TDeviceSimProcess FKeyEncoder{TDeviceSimProcess::Tcp, {{QStringLiteral("keyEncoder"), QJsonObject{}}}};
+    // The telephone directory's service: one person, whatever is asked.
+    TMiniHttpServer FDirectory{200, "<search><result><hit><listing><duplicates><duplicate><listing><virkkode>P"
+                                    "</virkkode><fornavn>Anne</fornavn><etternavn>Hansen</etternavn><veinavn>Havnegade"
+                                    "</veinavn><husnr>4</husnr><postnr>5000</postnr><poststed>Odense C</poststed>"
+                                    "<tlfnr>66 11 22 33</tlfnr></listing></duplicate></duplicates></listing></hit>"
+                                    "</result></search>"};
 
     // What a walk along a road met: the captions of its controls as the till shows
     // them, and whether the window opened at its end or where the road stopped.
