@@ -13,6 +13,8 @@
 
 #include "core/DomainCheck.h"
 #include "core/Passwords.h"
+#include "core/TextCipher.h"
+#include "core/net/FTPCL.h"
 #include "core/ReportAutomationTexts.h"
 #include "core/Translation.h"
 #include "core/ui/FormRegistry.h"
@@ -26,12 +28,16 @@
 #include "login/ui/FormLogin.h"
 #include "login/ui/LoginFrame.h"
 #include "login/ui/MasterPasswdDlg.h"
+#include "messaging/MailCL.h"
+#include "messaging/OnlineImageTL.h"
 #include "messaging/SMSGroupSend.h"
+#include "customers/CustomerFX.h"
 #include "numbers/IdentityFX.h"
 #include "session/PersonelAccessFX.h"
 #include "session/output/OutputKinds.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/TopBar.h"
+#include "support/FtpTestServer.h"
 #include "support/GoldenFile.h"
 #include "support/MiniHttpServer.h"
 
@@ -390,6 +396,8 @@ const QList<TPrepared> kPrepared{
      QStringLiteral("the Danish telephone directory, on a local directory service that lists Anne Hansen")},
     {QStringLiteral("TColumnCustomizeForm"),
      QStringLiteral("the Danish telephone directory, on a local directory service that lists Anne Hansen")},
+    {QStringLiteral("TFrmImageSelector"),
+     QStringLiteral("the hotel images' store, a local FTPS server with the hotel's folder of hotel pictures")},
     {QStringLiteral("TKitchenPreviewForm"),
      QStringLiteral("the bar's kitchen printer SCREEN, which shows the order on the till, for the terminal's kitchen "
                     "orders and the bar's wares")},
@@ -643,6 +651,19 @@ protected:
         THotelSetupTX::SetSettingBool(hsEniroDenmark, true, 0);
         ASSERT_TRUE(THotelSetupTX::SetSetting(
             hsEniroSearch_BaseURL, QStringLiteral("http://127.0.0.1:%1").arg(QUrl(FDirectory.Address()).port()), 0));
+        // The hotel images' store, with the folder of the hotel's pictures.
+        QDir(FPictures.path())
+            .mkpath(QStringLiteral("images/%1/%2")
+                        .arg(OnlineImageHotelFolder(TCustomerFX::GetHotelNameFromHotelNumber(sample.HotelNumber)),
+                             OnlineImageFolderName(oitHotel)));
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsOnlineImagesPath, QStringLiteral("images"), 0));
+        TFTPCL::SetCertificateAuthorities(FPictureStore.CAFile());
+        TPictureStore store;
+        store.Host = QStringLiteral("127.0.0.1");
+        store.Port = FPictureStore.Port();
+        store.UserName = QStringLiteral("pictures");
+        store.Password = EncryptText(QStringLiteral("Pic-Secret-1"), TCipherKeys::Installed().Current);
+        TMailCL::SetPictureStore(store);
         // The workstation's key encoder, as its installer names it.
         QFile workstation(QDir(qEnvironmentVariable("ORVANTA_HOME")).filePath(QStringLiteral("UserID.sys")));
         ASSERT_TRUE(workstation.open(QIODevice::Append)) << workstation.errorString().toStdString();
@@ -651,6 +672,9 @@ protected:
 
     // The key encoder the Roger keys are made on.
     TDeviceSimProcess FKeyEncoder{TDeviceSimProcess::Tcp, {{QStringLiteral("keyEncoder"), QJsonObject{}}}};
+    // The hotel images' store.
+    QTemporaryDir FPictures;
+    TFtpTestServer FPictureStore{FPictures.path(), QStringLiteral("pictures"), QStringLiteral("Pic-Secret-1"), true};
     // The telephone directory's service: one person, whatever is asked.
     TMiniHttpServer FDirectory{200, "<search><result><hit><listing><duplicates><duplicate><listing><virkkode>P"
                                     "</virkkode><fornavn>Anne</fornavn><etternavn>Hansen</etternavn><veinavn>Havnegade"
@@ -2057,6 +2081,9 @@ protected:
         SampleHotelTill::TearDown();
         // The master login is the process's: the next case's installation has none.
         TMasterLogin::Configure(QString(), QString());
+        // So is the hotel images' store.
+        TMailCL::SetPictureStore(TPictureStore{});
+        TFTPCL::SetCertificateAuthorities(QString());
     }
 
     // The till started again with a master login installed as its installer
