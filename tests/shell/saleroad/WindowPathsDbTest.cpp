@@ -11,7 +11,10 @@
 
 #include "SampleHotelTill.h"
 
+#include "core/DomainCheck.h"
 #include "core/Passwords.h"
+#include "core/TextCipher.h"
+#include "core/net/FTPCL.h"
 #include "core/ReportAutomationTexts.h"
 #include "core/Translation.h"
 #include "core/ui/FormRegistry.h"
@@ -25,12 +28,18 @@
 #include "login/ui/FormLogin.h"
 #include "login/ui/LoginFrame.h"
 #include "login/ui/MasterPasswdDlg.h"
+#include "messaging/MailCL.h"
+#include "messaging/OnlineImageTL.h"
 #include "messaging/SMSGroupSend.h"
+#include "customers/CustomerFX.h"
 #include "numbers/IdentityFX.h"
 #include "session/PersonelAccessFX.h"
+#include "session/output/OutputKinds.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/TopBar.h"
+#include "support/FtpTestServer.h"
 #include "support/GoldenFile.h"
+#include "support/MiniHttpServer.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -56,6 +65,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QUrl>
 #include <iostream>
 
 namespace vendrix {
@@ -329,8 +339,9 @@ const TPressedOnTheWay* PressedAt(const QString& AWindow, const QString& AContro
 // chosen line; the X/Z report counts a sale paid in cash and billed. A sale on a
 // table's folio is sold on the folio of the bar's table kSaleTable, opened at
 // Tab-Rm with its number typed in Table (and two guests given should it ask).
-// One sale serves the roads that need it, walked one after another; it is taken
-// back (Yes to removing its lines, and a reason) before the next road.
+// One sale serves the roads that need it, walked one after another (a table's
+// sale one road only); it is taken back (Yes to removing its lines, and a reason)
+// before the next road.
 enum class TSale { LineChosen, Billed, Moved, OnTable };
 constexpr int kSaleTable = 2;
 struct TSaleStep {
@@ -381,6 +392,15 @@ const QList<TPrepared> kPrepared{
                                                     "guest count on the tables booked at the till")},
     {QStringLiteral("TFormRoomInhouseXP"),
      QStringLiteral("a second guest in house in 108, Jonas Nilsen, sharing Emma Nilsen's double room on her stay")},
+    {QStringLiteral("TFormEniroSearchResult"),
+     QStringLiteral("the Danish telephone directory, on a local directory service that lists Anne Hansen")},
+    {QStringLiteral("TColumnCustomizeForm"),
+     QStringLiteral("the Danish telephone directory, on a local directory service that lists Anne Hansen")},
+    {QStringLiteral("TFrmImageSelector"),
+     QStringLiteral("the hotel images' store, a local FTPS server with the hotel's folder of hotel pictures")},
+    {QStringLiteral("TKitchenPreviewForm"),
+     QStringLiteral("the bar's kitchen printer SCREEN, which shows the order on the till, for the terminal's kitchen "
+                    "orders and the bar's wares")},
 };
 
 // The windows that open in place of another by a hotel's setting, and the
@@ -604,6 +624,46 @@ protected:
                                " REFERENCENUMBER) VALUES (%1, 1, 1, %2)")
                     .arg(address)
                     .arg(stay));
+        // The bar's kitchen orders shown on the till's screen: the kitchen printer
+        // SCREEN of the terminal's rule, and the bar's wares sent to it.
+        db.Exec(QStringLiteral("INSERT INTO PrinterTypes (PrinterTypeNumber, Name, CashNoOfCopies) SELECT %1,"
+                               " 'Kitchen', 1 FROM Departments WHERE PK_Department = %2 AND NOT EXISTS (SELECT 1"
+                               " FROM PrinterTypes WHERE PrinterTypeNumber = %1)")
+                    .arg(int(dtKitchen))
+                    .arg(sample.PK_Department));
+        db.Exec(QStringLiteral("INSERT INTO Printers (Name, FullPath, Location) VALUES ('Kitchen screen', 'SCREEN',"
+                               " '%1')")
+                    .arg(TSampleHotel::DepartmentName()));
+        const QString screen = QStringLiteral("(SELECT MAX(PrinterNumber) FROM Printers WHERE FullPath = 'SCREEN')");
+        db.Exec(QStringLiteral("INSERT INTO PrinterSetupXTab (TerminalNumber, PrinterTypeNumber, OutputDevice,"
+                               " PrinterNumber, Name, SortNumber) SELECT %1, PkPrinterType, %2, %3, 'Kitchen screen',"
+                               " 3 FROM PrinterTypes WHERE PrinterTypeNumber = %4")
+                    .arg(sample.TerminalNumber)
+                    .arg(int(pdPrinter))
+                    .arg(screen)
+                    .arg(int(dtKitchen)));
+        db.Exec(QStringLiteral("INSERT INTO WarePrinterXtab (PrinterNumber, WareNumber) SELECT %1, x.WareNumber"
+                               " FROM WareDepartmentsXtab x JOIN Ware w ON w.WareNumber = x.WareNumber WHERE"
+                               " x.FK_Department = %2 AND w.Payment = 0")
+                    .arg(screen)
+                    .arg(sample.PK_Department));
+        // The telephone directory the customer search looks in.
+        THotelSetupTX::SetSettingBool(hsEniroDenmark, true, 0);
+        ASSERT_TRUE(THotelSetupTX::SetSetting(
+            hsEniroSearch_BaseURL, QStringLiteral("http://127.0.0.1:%1").arg(QUrl(FDirectory.Address()).port()), 0));
+        // The hotel images' store, with the folder of the hotel's pictures.
+        QDir(FPictures.path())
+            .mkpath(QStringLiteral("images/%1/%2")
+                        .arg(OnlineImageHotelFolder(TCustomerFX::GetHotelNameFromHotelNumber(sample.HotelNumber)),
+                             OnlineImageFolderName(oitHotel)));
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsOnlineImagesPath, QStringLiteral("images"), 0));
+        TFTPCL::SetCertificateAuthorities(FPictureStore.CAFile());
+        TPictureStore store;
+        store.Host = QStringLiteral("127.0.0.1");
+        store.Port = FPictureStore.Port();
+        store.UserName = QStringLiteral("pictures");
+        store.Password = EncryptText(QStringLiteral("Pic-Secret-1"), TCipherKeys::Installed().Current);
+        TMailCL::SetPictureStore(store);
         // The workstation's key encoder, as its installer names it.
         QFile workstation(QDir(qEnvironmentVariable("ORVANTA_HOME")).filePath(QStringLiteral("UserID.sys")));
         ASSERT_TRUE(workstation.open(QIODevice::Append)) << workstation.errorString().toStdString();
@@ -612,6 +672,15 @@ protected:
 
     // The key encoder the Roger keys are made on.
     TDeviceSimProcess FKeyEncoder{TDeviceSimProcess::Tcp, {{QStringLiteral("keyEncoder"), QJsonObject{}}}};
+    // The hotel images' store.
+    QTemporaryDir FPictures;
+    TFtpTestServer FPictureStore{FPictures.path(), QStringLiteral("pictures"), QStringLiteral("Pic-Secret-1"), true};
+    // The telephone directory's service: one person, whatever is asked.
+    TMiniHttpServer FDirectory{200, "<search><result><hit><listing><duplicates><duplicate><listing><virkkode>P"
+                                    "</virkkode><fornavn>Anne</fornavn><etternavn>Hansen</etternavn><veinavn>Havnegade"
+                                    "</veinavn><husnr>4</husnr><postnr>5000</postnr><poststed>Odense C</poststed>"
+                                    "<tlfnr>66 11 22 33</tlfnr></listing></duplicate></duplicates></listing></hit>"
+                                    "</result></search>"};
 
     // What a walk along a road met: the captions of its controls as the till shows
     // them, and whether the window opened at its end or where the road stopped.
@@ -1290,7 +1359,9 @@ protected:
             return;
         }
         const bool onTable = sale->Sale == TSale::OnTable;
-        if (FSale && FSaleOnTable != onTable)
+        // A table's sale serves one road: the kitchen order a road sends, or
+        // leaves unsent, is that road's own.
+        if (FSale && (FSaleOnTable != onTable || onTable))
             EndTheSale();
         if (!FSale || SoldLines() < 1) {
             EndTheSale();
@@ -2010,6 +2081,9 @@ protected:
         SampleHotelTill::TearDown();
         // The master login is the process's: the next case's installation has none.
         TMasterLogin::Configure(QString(), QString());
+        // So is the hotel images' store.
+        TMailCL::SetPictureStore(TPictureStore{});
+        TFTPCL::SetCertificateAuthorities(QString());
     }
 
     // The till started again with a master login installed as its installer

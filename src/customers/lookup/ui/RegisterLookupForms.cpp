@@ -144,7 +144,7 @@ void RegisterLookupForms()
                             &SampleResultForm);
     // The column customising window over the sample result window's grid.
     TFormRegistry::Register(
-        QStringLiteral("TColumnCustomizeForm"), {{"TFormEniroSearchResult", "btnCustomize"}}, [](QWidget* AParent) {
+        QStringLiteral("TColumnCustomizeForm"), {{"TFormEniroSearchResult", "actCustomize"}}, [](QWidget* AParent) {
             TFormEniroSearchResult* result = SampleResultForm(AParent);
             auto* form = new TColumnCustomizeForm(result->Grid(), result->CustomizableColumns(), AParent);
             QObject::connect(form, &QObject::destroyed, result, [result] { delete result; });

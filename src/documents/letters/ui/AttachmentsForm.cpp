@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -448,6 +449,15 @@ void TfrmAttachments::showEvent(QShowEvent* AEvent)
     cbxPDFConversion->setChecked(FPDFChecked);
     rgAutoConfirmed->setVisible(false);
     rbAutoConfirmed[FAutoConfirmed]->setChecked(true);
+}
+
+void TfrmAttachments::keyPressEvent(QKeyEvent* AEvent)
+{
+    if ((AEvent->key() == Qt::Key_Return || AEvent->key() == Qt::Key_Enter) && cxGrid1->hasFocus()) {
+        OpenFocusedAttachment();
+        return;
+    }
+    TfrmBaseAttachments::keyPressEvent(AEvent);
 }
 
 bool TfrmAttachments::MailAsPdf() const

@@ -164,6 +164,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* AEvent) override;
+    // Enter on the list opens its focused document, as a double click does.
+    void keyPressEvent(QKeyEvent* AEvent) override;
     void UpdateActions() override;
 
 private:

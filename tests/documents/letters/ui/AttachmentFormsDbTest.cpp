@@ -56,6 +56,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 namespace vendrix {
@@ -324,6 +325,55 @@ TEST_F(AttachmentForms, AttachedFilesAreListedOpenedAsPrivateCopiesAndDetached)
                          .arg(kOtherCustomer)
                          .arg(others)),
               1);
+}
+
+// A person on the keyboard opens the focused document with Enter, as the mouse
+// does with a double click; Enter elsewhere in the window opens nothing.
+TEST_F(AttachmentForms, EnterOnTheListOpensTheFocusedDocumentAsADoubleClickDoes)
+{
+    // The "Mail as PDF" switch shows, a control of the window beside the list.
+    THotelSetupTX::SetSettingBool(hsPDFConversion, true, 0);
+    auto form = List(kCustomer, {File(QStringLiteral("letter.pdf"), kPdf)});
+    form->AttachFiles();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ASSERT_TRUE(form->cbxPDFConversion->isVisible());
+    struct TCase {
+        const char* Way;
+        std::function<void(QTableView*)> Open;
+        bool Opens;
+    };
+    const QList<TCase> cases{
+        {"Return", [](QTableView* AList) { QTest::keyClick(AList, Qt::Key_Return); }, true},
+        {"keypad Enter", [](QTableView* AList) { QTest::keyClick(AList, Qt::Key_Enter, Qt::KeypadModifier); }, true},
+        {"double click",
+         [](QTableView* AList) {
+             int shown = 0;
+             while (AList->isColumnHidden(shown))
+                 ++shown;
+             const QPoint at = AList->visualRect(AList->currentIndex().siblingAtColumn(shown)).center();
+             QTest::mouseClick(AList->viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseDClick(AList->viewport(), Qt::LeftButton, {}, at);
+         },
+         true},
+        {"Return on the PDF switch",
+         [&form](QTableView*) {
+             form->cbxPDFConversion->setFocus(Qt::TabFocusReason);
+             QTest::keyClick(form->cbxPDFConversion, Qt::Key_Return);
+         },
+         false},
+    };
+    for (const TCase& way : cases) {
+        SCOPED_TRACE(way.Way);
+        opened.clear();
+        ASSERT_TRUE(Focus(*form, QStringLiteral("letter.pdf")));
+        form->cxGrid1->setFocus(Qt::TabFocusReason);
+        way.Open(form->cxGrid1);
+        ASSERT_EQ(opened.size(), way.Opens ? 1 : 0);
+        if (way.Opens) {
+            EXPECT_EQ(opened[0].Content, kPdf);
+        }
+    }
 }
 
 TEST_F(AttachmentForms, AReservationGuestsListHoldsThatGuestsDocuments)
