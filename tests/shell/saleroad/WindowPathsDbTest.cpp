@@ -30,7 +30,9 @@
 #include "session/PersonelAccessFX.h"
 #include "settings/HotelSetupTX.h"
 #include "shell/TopBar.h"
+#include "wares/WareTL.h"
 #include "support/GoldenFile.h"
+#include "support/MiniHttpServer.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -201,6 +203,9 @@ const QList<TMade> kMade{
      {},
      {},
      true},
+    // The ticket ware's button among the wares.
+    {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("DSBPanelWares"), QStringLiteral("TNTreeCardIssueForm"),
+     QStringLiteral("Climbing wall")},
     // The sales channel's mapping of a new account has no rows: Insert makes one.
     {QStringLiteral("TOTATypeMappingForm"),
      QStringLiteral("bbAccounts"),
@@ -381,6 +386,9 @@ const QList<TPrepared> kPrepared{
                                                     "guest count on the tables booked at the till")},
     {QStringLiteral("TFormRoomInhouseXP"),
      QStringLiteral("a second guest in house in 108, Jonas Nilsen, sharing Emma Nilsen's double room on her stay")},
+    {QStringLiteral("TNTreeCardIssueForm"),
+     QStringLiteral("a ticket ware \"Climbing wall\" of article 4711 among the bar's first wares, and the address of "
+                    "the card service (a local server the walk starts)")},
 };
 
 // The windows that open in place of another by a hotel's setting, and the
@@ -604,11 +612,27 @@ protected:
                                " REFERENCENUMBER) VALUES (%1, 1, 1, %2)")
                     .arg(address)
                     .arg(stay));
+        // A ticket ware loaded on a card of the card service, sold at the bar
+        // last among the coffee's wares.
+        db.Exec(QStringLiteral("INSERT INTO Ware (WareGroupNumber, WareName, Payment, SortNumber, Arrangement, Type,"
+                               " BarcodeNumber, Price, ResultAccountNumber, Color) SELECT WareGroupNumber, "
+                               "'Climbing wall', Payment, SortNumber + 1000, Arrangement, %1, '4711', Price,"
+                               " ResultAccountNumber, Color FROM Ware WHERE WareName = 'Coffee'")
+                    .arg(int(wtTicket)));
+        db.Exec(
+            "INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type, SortNumber) SELECT (SELECT WareNumber"
+            " FROM Ware WHERE WareName = 'Climbing wall'), FK_Department, Type, SortNumber + 1000 FROM"
+            " WareDepartmentsXtab WHERE WareNumber = (SELECT WareNumber FROM Ware WHERE WareName = 'Coffee')");
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsNTreeHTTPAddress, FCardService.Address(), 0));
         // The workstation's key encoder, as its installer names it.
         QFile workstation(QDir(qEnvironmentVariable("ORVANTA_HOME")).filePath(QStringLiteral("UserID.sys")));
         ASSERT_TRUE(workstation.open(QIODevice::Append)) << workstation.errorString().toStdString();
         workstation.write((QStringLiteral("\n[Devices]\nKeyEncoder=") + FKeyEncoder.Setting() + u'\n').toUtf8());
     }
+
+    // The card service the ticket wares are loaded on: no card is issued on the
+    // walk, so it is asked nothing.
+    TMiniHttpServer FCardService{200, QByteArray()};
 
     // The key encoder the Roger keys are made on.
     TDeviceSimProcess FKeyEncoder{TDeviceSimProcess::Tcp, {{QStringLiteral("keyEncoder"), QJsonObject{}}}};
@@ -885,6 +909,27 @@ protected:
             QTest::keyClick(focused ? focused : view, Qt::Key_Return);
             return;
         }
+    }
+
+    // The button of the panel APanel that shows ACaption pressed as a person
+    // presses it; the ware column shows the wares of the group chosen first, the
+    // bar's first, and a ware takes its one piece on the pad that follows.
+    void PressButtonOf(QObject* APanel, const QString& ACaption)
+    {
+        if (APanel == Panel("DSBPanelWares")) {
+            const QList<TColorSpeedButton*> wares = WareButtons();
+            for (qsizetype i = 0; i < wares.size(); ++i)
+                if (Plain(wares.at(i)->text()) == ACaption) {
+                    PressWare(int(i));
+                    return;
+                }
+            return;
+        }
+        for (QAbstractButton* button : APanel->findChildren<QAbstractButton*>())
+            if (button->isVisible() && Plain(button->text()) == ACaption) {
+                Press(button);
+                return;
+            }
     }
 
     // The pop-up of a text opened as a person opens it: a right click in it, or
@@ -1782,9 +1827,12 @@ protected:
                     return;
                 }
             }
-            if (made && !made->Entry.isEmpty())
+            if (made && !made->Entry.isEmpty()) {
                 if (auto* list = qobject_cast<QComboBox*>(control))
                     walked.Typed.insert(step, u'"' + made->Entry + QStringLiteral("\" in ") + FieldCaption(list));
+                else
+                    walked.Typed.insert(step, u'"' + made->Entry + QStringLiteral("\" pressed"));
+            }
             if (const TSearchedOnTheWay* searched = SearchedAt(at.Window, at.Control)) {
                 const QString before = walked.Typed.value(step);
                 walked.Typed.insert(step, (before.isEmpty() ? QString() : before + QStringLiteral(", then ")) + u'"'
@@ -1820,6 +1868,8 @@ protected:
                     ChooseEntry(list, entry);
                 else if (auto* cells = qobject_cast<QAbstractItemView*>(pressed.data()); cells && !column.isEmpty())
                     ClickCellButton(cells, column);
+                else if (!entry.isEmpty())
+                    PressButtonOf(pressed, entry);
                 else
                     Press(pressed);
                 if (!cell.isEmpty() && in)
