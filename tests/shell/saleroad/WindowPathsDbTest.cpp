@@ -203,6 +203,19 @@ const QList<TMade> kMade{
      {},
      {},
      true},
+    // The certificate sold is open long after the business date: the list shows
+    // it on All.
+    {QStringLiteral("TGiftCertificateForm"),
+     QStringLiteral("btnProlong"),
+     QStringLiteral("TProlongGiftCertificateForm"),
+     {},
+     0,
+     {},
+     {},
+     QStringLiteral("btnAll")},
+    // The gift certificate's redeem payment among the payments.
+    {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("dsbPanelPaymentList"),
+     QStringLiteral("TGiftCertificateRedeemForm"), QStringLiteral("Gift certificate redeem")},
     // The ticket ware's button among the wares.
     {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("DSBPanelWares"), QStringLiteral("TNTreeCardIssueForm"),
      QStringLiteral("Climbing wall")},
@@ -331,12 +344,13 @@ const TPressedOnTheWay* PressedAt(const QString& AWindow, const QString& AContro
 // The steps that need a sale, which the walk makes as the cashier makes it
 // before the road starts: a ware of the bar's first group sold on a sales folio
 // (opened by the road's own Sales), its line chosen where the step works on the
-// chosen line; the X/Z report counts a sale paid in cash and billed. A sale on a
+// chosen line; the X/Z report counts a sale paid in cash and billed, and the
+// gift certificates' list one certificate sold so. A sale on a
 // table's folio is sold on the folio of the bar's table kSaleTable, opened at
 // Tab-Rm with its number typed in Table (and two guests given should it ask).
 // One sale serves the roads that need it, walked one after another; it is taken
 // back (Yes to removing its lines, and a reason) before the next road.
-enum class TSale { LineChosen, Billed, Moved, OnTable };
+enum class TSale { LineChosen, Billed, Moved, OnTable, CertificateSold };
 constexpr int kSaleTable = 2;
 struct TSaleStep {
     QString Window;
@@ -350,6 +364,7 @@ const QList<TSaleStep> kSales{
     {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("aliTransactionDelete"), TSale::LineChosen},
     {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("aMoveTransToOtherHotel"), TSale::LineChosen},
     {QStringLiteral("TCashBoxReportForm"), QStringLiteral("aliPreview"), TSale::Billed},
+    {QStringLiteral("TGiftCertificateForm"), QStringLiteral("btnProlong"), TSale::CertificateSold},
     {kMain, QStringLiteral("ActionKitchen"), TSale::OnTable},
 };
 
@@ -478,11 +493,12 @@ qsizetype SaleStepOf(const QList<TStep>& ASteps, const TSaleStep*& ASale)
     return -1;
 }
 
-// Whether the road needs the ware sold on the sales folio in front.
+// Whether the road needs the ware sold on the sales folio in front (a billed
+// sale is made on a folio of its own).
 bool NeedsTheSoldWare(const QList<TStep>& ASteps)
 {
     const TSaleStep* sale = nullptr;
-    return SaleStepOf(ASteps, sale) >= 0 && sale->Sale != TSale::Billed;
+    return SaleStepOf(ASteps, sale) >= 0 && sale->Sale != TSale::Billed && sale->Sale != TSale::CertificateSold;
 }
 
 // The steps to AClass from the main window: its own menu entry, or its first
@@ -1334,6 +1350,17 @@ protected:
                 failed(QStringLiteral("no sale could be paid and billed"));
             return;
         }
+        if (sale->Sale == TSale::CertificateSold) {
+            // Once: the certificate stays open for every road after.
+            if (!FCertificateSold)
+                FCertificateSold = SellACertificate() && CloseAll();
+            if (FCertificateSold)
+                AWalked.Typed.insert(int(at),
+                                     QStringLiteral("a gift certificate sold in Sales, paid in cash and billed"));
+            else
+                failed(QStringLiteral("no gift certificate could be sold, paid and billed"));
+            return;
+        }
         const bool onTable = sale->Sale == TSale::OnTable;
         if (FSale && FSaleOnTable != onTable)
             EndTheSale();
@@ -1533,6 +1560,51 @@ protected:
         if (!QTest::qWaitFor([&] { return folio && lines->model()->rowCount() > 0; }, 5000))
             return {};
         return folio;
+    }
+
+    // The sample's gift certificate sold on a new sales folio as the cashier
+    // sells one: its group chosen and its ware pressed (by the mouse, or Tab,
+    // the arrows and Enter), paid in cash and billed. False when it was not.
+    bool SellACertificate()
+    {
+        TFolioCommonForm* folio = OpenSalesFolio();
+        TDataSpeedButtonPanel* groups = Panel("DSBPanelWareGroups");
+        TDataSpeedButtonPanel* wares = Panel("DSBPanelWares");
+        if (!folio || !groups || !wares)
+            return false;
+        const auto pressed = [this](TDataSpeedButtonPanel* APanel, const QString& ACaption, Qt::Key ATab) {
+            TColorSpeedButton* button = nullptr;
+            if (!QTest::qWaitFor([&] {
+                    for (TColorSpeedButton* shown : APanel->Buttons())
+                        if (Plain(shown->text()) == ACaption && shown->isEnabled())
+                            button = shown;
+                    return button != nullptr;
+                }))
+                return false;
+            if (GetParam() == byMouse) {
+                Click(button);
+                return true;
+            }
+            TabTo(APanel, ATab);
+            if (HasFatalFailure())
+                return false;
+            ArrowTo(button);
+            if (HasFatalFailure())
+                return false;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            return true;
+        };
+        const int number = folio->FolioXX()->FolioMX().FolioId();
+        if (!pressed(groups, QStringLiteral("Gift certificates"), Qt::Key_Backtab)
+            || !pressed(wares, QStringLiteral("Gift certificate"), Qt::Key_Tab)
+            || !QTest::qWaitFor([&] { return StoredBalance(folio) > TCurrency(); }))
+            return false;
+        PayExactlyInCash(folio);
+        if (HasFailure())
+            return false;
+        SaleRoadSale::Press("ButtonBill", "ActionBill");
+        return !HasFatalFailure() && QTest::qWaitFor([&] { return IsValidBill(NewestBill(number)); })
+               && QTest::qWaitFor([&] { return folio->FolioXX()->FolioMX().FolioAction() == faNone; });
     }
 
     // The lines the walk's sale shows on its folio.
@@ -2054,6 +2126,8 @@ protected:
     QString FSold;
     // The paid and billed sale the X/Z report counts is made.
     bool FBilled = false;
+    // The gift certificate the certificates' list shows is sold.
+    bool FCertificateSold = false;
 
     void TearDown() override
     {
