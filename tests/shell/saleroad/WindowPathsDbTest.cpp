@@ -401,6 +401,8 @@ const QList<TPrepared> kPrepared{
                                                     "guest count on the tables booked at the till")},
     {QStringLiteral("TFormRoomInhouseXP"),
      QStringLiteral("a second guest in house in 108, Jonas Nilsen, sharing Emma Nilsen's double room on her stay")},
+    {QStringLiteral("TFormPowerMeter"),
+     QStringLiteral("a power ware \"Power\", the rooms' meters read by hand at the till")},
     {QStringLiteral("TNTreeCardIssueForm"),
      QStringLiteral("a ticket ware \"Climbing wall\" of article 4711 among the bar's first wares, and the address of "
                     "the card service (a local server the walk starts)")},
@@ -640,6 +642,12 @@ protected:
             " FROM Ware WHERE WareName = 'Climbing wall'), FK_Department, Type, SortNumber + 1000 FROM"
             " WareDepartmentsXtab WHERE WareNumber = (SELECT WareNumber FROM Ware WHERE WareName = 'Coffee')");
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsNTreeHTTPAddress, FCardService.Address(), 0));
+        // The power the rooms use, charged by its meter's reading.
+        db.Exec(QStringLiteral("INSERT INTO Ware (WareGroupNumber, WareName, Payment, SortNumber, Arrangement, Type,"
+                               " Price, ResultAccountNumber, Color) SELECT WareGroupNumber, 'Power', Payment,"
+                               " SortNumber + 2000, Arrangement, %1, 2.5, ResultAccountNumber, Color FROM Ware WHERE"
+                               " WareName = 'Coffee'")
+                    .arg(int(wtPower)));
         // The workstation's key encoder, as its installer names it.
         QFile workstation(QDir(qEnvironmentVariable("ORVANTA_HOME")).filePath(QStringLiteral("UserID.sys")));
         ASSERT_TRUE(workstation.open(QIODevice::Append)) << workstation.errorString().toStdString();
