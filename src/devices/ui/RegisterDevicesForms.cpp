@@ -99,7 +99,7 @@ void RegisterDevicesForms()
     TClientCheckoutServices::Install(std::make_shared<TPowerMeterCheckout>());
     TFormRegistry::Register(
         QStringLiteral("TFormPowerMeter"),
-        {{"TFolioSaleTableForm", "aliFolioChargePower", false, "a room folio whose power meter is read by hand"}},
+        {{"TMDIfolio", "aliFolioChargePower", false, "a power ware, the room's meter read by hand"}},
         [](QWidget* AParent) { return new TFormPowerMeter(AParent); });
     // The swipe-card windows on a reservation guest of the sample (the card reads
     // come from the workstation's reader).

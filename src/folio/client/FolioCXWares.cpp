@@ -123,6 +123,9 @@ void TFolioCX::DoWareCharge(QObject* AFolioWindow, TWareTransaction& ACharge)
     TWareFX& ware = *ACharge.Ware;
     ACharge.WareTextOverwrite = WareField(ware, "WareName").toString();
     const int wareNumber = WareField(ware, "WareNumber").toInt();
+    // The line's ware from the press on: a ticket sells its card for it before
+    // the line is made.
+    ACharge.WareNumber = wareNumber;
     const auto wareType = WareTypeWareOf(WareField(ware, "Type").toInt());
     const TCurrency ownPrice = WareMoney(ware, "Price");
     TCurrency price;

@@ -158,7 +158,7 @@ void RegisterScreensForms()
     // The card a folio's ticket ware is loaded on.
     TFormRegistry::Register(
         QStringLiteral("TNTreeCardIssueForm"),
-        {{"TFolioSaleTableForm", "PanelWares", false, "a ticket ware, with the card service's address"}},
+        {{"TFolioSaleTableForm", "DSBPanelWares", false, "a ticket ware, with the card service's address"}},
         [](QWidget* parent) {
             auto* form = new TNTreeCardIssueForm(parent);
             form->SetFolioNumber(1);

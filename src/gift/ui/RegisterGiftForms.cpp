@@ -146,10 +146,9 @@ void RegisterGiftForms()
                                  form->SetXX(xx);
                                  return form;
                              }});
-    TFormRegistry::Register(
-        QStringLiteral("TProlongGiftCertificateForm"),
-        {{"TGiftCertificateForm", "btnProlong", true, "a certificate sold that expires by the business date"}},
-        [](QWidget* AParent) { return new TProlongGiftCertificateForm(AParent); });
+    TFormRegistry::Register(QStringLiteral("TProlongGiftCertificateForm"),
+                            {{"TGiftCertificateForm", "btnProlong", true, "a certificate sold, the list on All"}},
+                            [](QWidget* AParent) { return new TProlongGiftCertificateForm(AParent); });
     TFormRegistry::Register({QStringLiteral("TGiftCertificateTypeFormUnit"),
                              QT_TRANSLATE_NOOP("TFormMenu", "Gift certificate types..."),
                              QT_TRANSLATE_NOOP("TFormMenu", "&Setup"),

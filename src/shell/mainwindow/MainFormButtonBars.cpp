@@ -12,6 +12,7 @@
 #include "settings/HotelSetupTX.h"
 #include "shell/mainwindow/ButtonBarRules.h"
 #include "shell/mainwindow/MainForm.h"
+#include "wares/WareFX.h"
 
 #include "core/ui/FormRegistry.h"
 
@@ -309,7 +310,9 @@ void TMainForm::ApplyUserBars()
     in.ShowTodoBtnInTopbar = THotelSetupTX::SettingBool(hsShowTodoBtnInTopbar, 0);
     in.GiftCertificateEnable = THotelSetupTX::SettingBool(hsGiftCertificateEnable, 0);
     in.EnableAccountsReceivable = THotelSetupTX::SettingBool(hsEnableAccountsReceivable, 0);
-    in.PowerCharge = THotelSetupTX::SettingBool(hsFlexControlInterface, hotel);
+    // Power is charged by the energy interface, or read by hand with a power ware.
+    in.PowerCharge = THotelSetupTX::SettingBool(hsFlexControlInterface, hotel)
+                     || TWareFX::GetNumberOfConsumptionWare(-1, wtPower) > 0;
     in.ProductPosting = TFormRegistry::ClassNames().contains(QStringLiteral("TPostProductForm"));
     in.EnableServiceCharge = THotelSetupTX::SettingBool(hsEnableServiceCharge, 0);
     in.ShowDeleteTransaction = THotelSetupTX::SettingBool(hsShowDeleteTransaction, 0);

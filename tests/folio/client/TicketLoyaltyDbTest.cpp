@@ -21,9 +21,11 @@
 #include "settings/HotelSetupTX.h"
 #include "support/GoldenFile.h"
 #include "wares/PaymentData.h"
+#include "wares/WareFX.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QSqlQuery>
 #include <QThread>
 #include <mutex>
 
@@ -240,6 +242,85 @@ TEST_F(TicketLoyaltyDb, TicketLoyaltyATicketGoesToItsCardOrIsNotPosted)
         EXPECT_EQ(charge.CardId, test.CardId);
         EXPECT_EQ(Cards->Calls, test.Calls);
         EXPECT_EQ(Prompter.Messages, test.Messages);
+    }
+}
+
+// A ware pressed on a folio, as the till posts it: a ticket asks the card dialog
+// for its card and sells it on the card service (the SOAP client against a
+// stand-in server) before its line is made; the line keeps the card. Any other
+// ware asks for no card.
+TEST_F(TicketLoyaltyDb, TicketLoyaltyATicketWarePressedOnAFolioSellsItsCardBeforeItsLine)
+{
+    TPaymentServerServices::Install(nullptr);
+    db.Exec(QStringLiteral("UPDATE Ware SET Price = 10 WHERE WareNumber IN (1, 8)"));
+    for (int ware : {1, 8})
+        db.Exec(QStringLiteral("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type) VALUES (%1, 21, 1)")
+                    .arg(ware));
+    TWareFX wares;
+    wares.SelectByVendrixDepartment();
+    wares.SetAsInteger(QStringLiteral("FkDepartment"), 21);
+    wares.Client().Open();
+    struct TCase {
+        const char* Name;
+        int Ware;
+        QString DialogCard;
+        int Res;
+        QStringList Asked;
+        QStringList Sold; // the card ids the service was asked to sell the billet 17 on
+        int Lines;
+        QString Card;
+    };
+    const QList<TCase> cases = {
+        {"a ticket on the dialog's card",
+         8,
+         QStringLiteral("C1"),
+         0,
+         {QStringLiteral("1 Ticket 17")},
+         {QStringLiteral("C1")},
+         1,
+         QStringLiteral("C1")},
+        {"a ticket whose card the service refuses",
+         8,
+         QStringLiteral("C2"),
+         3,
+         {QStringLiteral("1 Ticket 17")},
+         {QStringLiteral("C2")},
+         0,
+         {}},
+        {"a ticket whose dialog is cancelled", 8, {}, 0, {QStringLiteral("1 Ticket 17")}, {}, 0, {}},
+        {"a ware that is no ticket", 1, QStringLiteral("C3"), 0, {}, {}, 1, {}},
+    };
+    TFolioMX& manager = OpenSale(1);
+    manager.DepartmentWareList = &wares;
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TMiniHttpServer cards(200, Envelope(QStringLiteral("<SellBilletResponse><return><Res>%1</Res><Message>"
+                                                           "Card blocked</Message></return></SellBilletResponse>")
+                                                .arg(test.Res)
+                                                .toUtf8()));
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsNTreeHTTPAddress, cards.Address(), 0));
+        Host->Asked.clear();
+        Host->Card = test.DialogCard;
+        const int before = std::max(0, Scalar(QStringLiteral("SELECT MAX(TransactionNumber) FROM Transactions")));
+        manager.CreateWare(test.Ware, false);
+        EXPECT_EQ(Host->Asked, test.Asked);
+        QStringList sold;
+        for (const QByteArray& request : cards.Requests()) {
+            const TSoapAnswer call = TSoapClient::ReadAnswer(BodyOf(request));
+            EXPECT_EQ(call.Value(QStringLiteral("Billet")), QStringLiteral("17"));
+            sold << call.Value(QStringLiteral("CardId"));
+        }
+        EXPECT_EQ(sold, test.Sold);
+        EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM Transactions WHERE TransactionNumber > %1 AND"
+                                        " FolioNumber = 1 AND WareNumber = %2 AND ShowOnBillFlag = 1")
+                             .arg(before)
+                             .arg(test.Ware)),
+                  test.Lines);
+        QSqlQuery card = db.Exec(QStringLiteral("SELECT c.Card FROM TransactionCard c JOIN Transactions t ON"
+                                                " t.GlobalTransactionNumber = c.GlobalTransactionNumber WHERE"
+                                                " t.TransactionNumber > %1")
+                                     .arg(before));
+        EXPECT_EQ(card.next() ? card.value(0).toString() : QString(), test.Card);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "search/ui/SearchCriteriaReservationVendrix.h"
 #include "controls/ui/RCADigital.h"
 #include "devices/ui/PowerMeterForm.h"
+#include "wares/WareTL.h"
 
 #include <QTableWidget>
 #include "settings/HotelSetupTX.h"
@@ -552,9 +553,57 @@ TEST_P(TillReservationSearchRoad, APaymentByTransferOpensTheSearchForTheReservat
         << "the transfer was posted before a reservation was chosen";
 }
 
+// Without the energy interface the room's power is read by hand with a power
+// ware: the room folio's bar has no "Charge power" while the hotel has none (the
+// sample has none).
+TEST_P(TillReservationSearchRoad, TheRoomFolioHasNoChargePowerWithoutAPowerWare)
+{
+    TFolioCommonForm* folio = OpenRoomFolio();
+    ASSERT_TRUE(folio);
+    auto* button = Till()->findChild<QWidget*>(QStringLiteral("dxBarLargeButtonChargePower"));
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->isVisible()) << "Charge power is shown with nothing to charge power as";
+}
+
 INSTANTIATE_TEST_SUITE_P(SaleRoad, TillReservationSearchRoad, ::testing::Values(TSaleRoad::byMouse, TSaleRoad::byKeys),
                          [](const ::testing::TestParamInfo<TSaleRoad::TBy>& AInfo) {
                              return AInfo.param == TSaleRoad::byMouse ? "ByMouse" : "ByKeys";
                          });
+
+// With a power ware the room folio's bar offers "Charge power", and its button
+// opens the meter reading.
+class TillPowerChargeRoad : public TillReservationSearchRoad {
+protected:
+    void BeforeTheTillStarts() override
+    {
+        TillReservationSearchRoad::BeforeTheTillStarts();
+        db.Exec(QStringLiteral("INSERT INTO Ware (WareNumber, WareGroupNumber, SortNumber, WareName, Payment, Type,"
+                               " Arrangement, Price, ResultAccountNumber) SELECT 9402, WareGroupNumber, 94, 'Power',"
+                               " 0, %1, 0, 2.5, ResultAccountNumber FROM Ware WHERE WareNumber = (SELECT"
+                               " MIN(WareNumber) FROM Ware WHERE Payment = 0)")
+                    .arg(int(wtPower)));
+    }
+};
+
+TEST_P(TillPowerChargeRoad, TheRoomFoliosChargePowerOpensTheMeterReading)
+{
+    TFolioCommonForm* folio = OpenRoomFolio();
+    ASSERT_TRUE(folio);
+    auto* button = Till()->findChild<QWidget*>(QStringLiteral("dxBarLargeButtonChargePower"));
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->isVisible() && button->isEnabled(); }))
+        << "the room folio's bar does not offer Charge power";
+    bool shown = false;
+    AtNextDialog([&](QWidget* AWindow) {
+        shown = qobject_cast<TFormPowerMeter*>(AWindow) != nullptr;
+        QTest::keyClick(AWindow, Qt::Key_Escape);
+    });
+    Click(button);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown; })) << "the meter reading did not open";
+    AtNextDialog({});
+}
+
+INSTANTIATE_TEST_SUITE_P(SaleRoad, TillPowerChargeRoad, ::testing::Values(TSaleRoad::byMouse),
+                         [](const ::testing::TestParamInfo<TSaleRoad::TBy>&) { return "ByMouse"; });
 
 } // namespace vendrix

@@ -38,6 +38,7 @@
 #include "settings/HotelSetupTX.h"
 #include "shell/TopBar.h"
 #include "support/FtpTestServer.h"
+#include "wares/WareTL.h"
 #include "support/GoldenFile.h"
 #include "support/MiniHttpServer.h"
 
@@ -211,6 +212,22 @@ const QList<TMade> kMade{
      {},
      {},
      true},
+    // The certificate sold is open long after the business date: the list shows
+    // it on All.
+    {QStringLiteral("TGiftCertificateForm"),
+     QStringLiteral("btnProlong"),
+     QStringLiteral("TProlongGiftCertificateForm"),
+     {},
+     0,
+     {},
+     {},
+     QStringLiteral("btnAll")},
+    // The gift certificate's redeem payment among the payments.
+    {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("dsbPanelPaymentList"),
+     QStringLiteral("TGiftCertificateRedeemForm"), QStringLiteral("Gift certificate redeem")},
+    // The ticket ware's button among the wares.
+    {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("DSBPanelWares"), QStringLiteral("TNTreeCardIssueForm"),
+     QStringLiteral("Climbing wall")},
     // The sales channel's mapping of a new account has no rows: Insert makes one.
     {QStringLiteral("TOTATypeMappingForm"),
      QStringLiteral("bbAccounts"),
@@ -336,13 +353,14 @@ const TPressedOnTheWay* PressedAt(const QString& AWindow, const QString& AContro
 // The steps that need a sale, which the walk makes as the cashier makes it
 // before the road starts: a ware of the bar's first group sold on a sales folio
 // (opened by the road's own Sales), its line chosen where the step works on the
-// chosen line; the X/Z report counts a sale paid in cash and billed. A sale on a
+// chosen line; the X/Z report counts a sale paid in cash and billed, and the
+// gift certificates' list one certificate sold so. A sale on a
 // table's folio is sold on the folio of the bar's table kSaleTable, opened at
 // Tab-Rm with its number typed in Table (and two guests given should it ask).
 // One sale serves the roads that need it, walked one after another (a table's
 // sale one road only); it is taken back (Yes to removing its lines, and a reason)
 // before the next road.
-enum class TSale { LineChosen, Billed, Moved, OnTable };
+enum class TSale { LineChosen, Billed, Moved, OnTable, CertificateSold };
 constexpr int kSaleTable = 2;
 struct TSaleStep {
     QString Window;
@@ -356,6 +374,7 @@ const QList<TSaleStep> kSales{
     {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("aliTransactionDelete"), TSale::LineChosen},
     {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("aMoveTransToOtherHotel"), TSale::LineChosen},
     {QStringLiteral("TCashBoxReportForm"), QStringLiteral("aliPreview"), TSale::Billed},
+    {QStringLiteral("TGiftCertificateForm"), QStringLiteral("btnProlong"), TSale::CertificateSold},
     {kMain, QStringLiteral("ActionKitchen"), TSale::OnTable},
 };
 
@@ -401,6 +420,11 @@ const QList<TPrepared> kPrepared{
     {QStringLiteral("TKitchenPreviewForm"),
      QStringLiteral("the bar's kitchen printer SCREEN, which shows the order on the till, for the terminal's kitchen "
                     "orders and the bar's wares")},
+    {QStringLiteral("TFormPowerMeter"),
+     QStringLiteral("a power ware \"Power\", the rooms' meters read by hand at the till")},
+    {QStringLiteral("TNTreeCardIssueForm"),
+     QStringLiteral("a ticket ware \"Climbing wall\" of article 4711 among the bar's first wares, and the address of "
+                    "the card service (a local server the walk starts)")},
 };
 
 // The windows that open in place of another by a hotel's setting, and the
@@ -490,11 +514,12 @@ qsizetype SaleStepOf(const QList<TStep>& ASteps, const TSaleStep*& ASale)
     return -1;
 }
 
-// Whether the road needs the ware sold on the sales folio in front.
+// Whether the road needs the ware sold on the sales folio in front (a billed
+// sale is made on a folio of its own).
 bool NeedsTheSoldWare(const QList<TStep>& ASteps)
 {
     const TSaleStep* sale = nullptr;
-    return SaleStepOf(ASteps, sale) >= 0 && sale->Sale != TSale::Billed;
+    return SaleStepOf(ASteps, sale) >= 0 && sale->Sale != TSale::Billed && sale->Sale != TSale::CertificateSold;
 }
 
 // The steps to AClass from the main window: its own menu entry, or its first
@@ -664,11 +689,33 @@ protected:
         store.UserName = QStringLiteral("pictures");
         store.Password = EncryptText(QStringLiteral("Pic-Secret-1"), TCipherKeys::Installed().Current);
         TMailCL::SetPictureStore(store);
+        // A ticket ware loaded on a card of the card service, sold at the bar
+        // last among the coffee's wares.
+        db.Exec(QStringLiteral("INSERT INTO Ware (WareGroupNumber, WareName, Payment, SortNumber, Arrangement, Type,"
+                               " BarcodeNumber, Price, ResultAccountNumber, Color) SELECT WareGroupNumber, "
+                               "'Climbing wall', Payment, SortNumber + 1000, Arrangement, %1, '4711', Price,"
+                               " ResultAccountNumber, Color FROM Ware WHERE WareName = 'Coffee'")
+                    .arg(int(wtTicket)));
+        db.Exec(
+            "INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type, SortNumber) SELECT (SELECT WareNumber"
+            " FROM Ware WHERE WareName = 'Climbing wall'), FK_Department, Type, SortNumber + 1000 FROM"
+            " WareDepartmentsXtab WHERE WareNumber = (SELECT WareNumber FROM Ware WHERE WareName = 'Coffee')");
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsNTreeHTTPAddress, FCardService.Address(), 0));
+        // The power the rooms use, charged by its meter's reading.
+        db.Exec(QStringLiteral("INSERT INTO Ware (WareGroupNumber, WareName, Payment, SortNumber, Arrangement, Type,"
+                               " Price, ResultAccountNumber, Color) SELECT WareGroupNumber, 'Power', Payment,"
+                               " SortNumber + 2000, Arrangement, %1, 2.5, ResultAccountNumber, Color FROM Ware WHERE"
+                               " WareName = 'Coffee'")
+                    .arg(int(wtPower)));
         // The workstation's key encoder, as its installer names it.
         QFile workstation(QDir(qEnvironmentVariable("ORVANTA_HOME")).filePath(QStringLiteral("UserID.sys")));
         ASSERT_TRUE(workstation.open(QIODevice::Append)) << workstation.errorString().toStdString();
         workstation.write((QStringLiteral("\n[Devices]\nKeyEncoder=") + FKeyEncoder.Setting() + u'\n').toUtf8());
     }
+
+    // The card service the ticket wares are loaded on: no card is issued on the
+    // walk, so it is asked nothing.
+    TMiniHttpServer FCardService{200, QByteArray()};
 
     // The key encoder the Roger keys are made on.
     TDeviceSimProcess FKeyEncoder{TDeviceSimProcess::Tcp, {{QStringLiteral("keyEncoder"), QJsonObject{}}}};
@@ -954,6 +1001,27 @@ protected:
             QTest::keyClick(focused ? focused : view, Qt::Key_Return);
             return;
         }
+    }
+
+    // The button of the panel APanel that shows ACaption pressed as a person
+    // presses it; the ware column shows the wares of the group chosen first, the
+    // bar's first, and a ware takes its one piece on the pad that follows.
+    void PressButtonOf(QObject* APanel, const QString& ACaption)
+    {
+        if (APanel == Panel("DSBPanelWares")) {
+            const QList<TColorSpeedButton*> wares = WareButtons();
+            for (qsizetype i = 0; i < wares.size(); ++i)
+                if (Plain(wares.at(i)->text()) == ACaption) {
+                    PressWare(int(i));
+                    return;
+                }
+            return;
+        }
+        for (QAbstractButton* button : APanel->findChildren<QAbstractButton*>())
+            if (button->isVisible() && Plain(button->text()) == ACaption) {
+                Press(button);
+                return;
+            }
     }
 
     // The pop-up of a text opened as a person opens it: a right click in it, or
@@ -1358,6 +1426,17 @@ protected:
                 failed(QStringLiteral("no sale could be paid and billed"));
             return;
         }
+        if (sale->Sale == TSale::CertificateSold) {
+            // Once: the certificate stays open for every road after.
+            if (!FCertificateSold)
+                FCertificateSold = SellACertificate() && CloseAll();
+            if (FCertificateSold)
+                AWalked.Typed.insert(int(at),
+                                     QStringLiteral("a gift certificate sold in Sales, paid in cash and billed"));
+            else
+                failed(QStringLiteral("no gift certificate could be sold, paid and billed"));
+            return;
+        }
         const bool onTable = sale->Sale == TSale::OnTable;
         // A table's sale serves one road: the kitchen order a road sends, or
         // leaves unsent, is that road's own.
@@ -1559,6 +1638,51 @@ protected:
         if (!QTest::qWaitFor([&] { return folio && lines->model()->rowCount() > 0; }, 5000))
             return {};
         return folio;
+    }
+
+    // The sample's gift certificate sold on a new sales folio as the cashier
+    // sells one: its group chosen and its ware pressed (by the mouse, or Tab,
+    // the arrows and Enter), paid in cash and billed. False when it was not.
+    bool SellACertificate()
+    {
+        TFolioCommonForm* folio = OpenSalesFolio();
+        TDataSpeedButtonPanel* groups = Panel("DSBPanelWareGroups");
+        TDataSpeedButtonPanel* wares = Panel("DSBPanelWares");
+        if (!folio || !groups || !wares)
+            return false;
+        const auto pressed = [this](TDataSpeedButtonPanel* APanel, const QString& ACaption, Qt::Key ATab) {
+            TColorSpeedButton* button = nullptr;
+            if (!QTest::qWaitFor([&] {
+                    for (TColorSpeedButton* shown : APanel->Buttons())
+                        if (Plain(shown->text()) == ACaption && shown->isEnabled())
+                            button = shown;
+                    return button != nullptr;
+                }))
+                return false;
+            if (GetParam() == byMouse) {
+                Click(button);
+                return true;
+            }
+            TabTo(APanel, ATab);
+            if (HasFatalFailure())
+                return false;
+            ArrowTo(button);
+            if (HasFatalFailure())
+                return false;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            return true;
+        };
+        const int number = folio->FolioXX()->FolioMX().FolioId();
+        if (!pressed(groups, QStringLiteral("Gift certificates"), Qt::Key_Backtab)
+            || !pressed(wares, QStringLiteral("Gift certificate"), Qt::Key_Tab)
+            || !QTest::qWaitFor([&] { return StoredBalance(folio) > TCurrency(); }))
+            return false;
+        PayExactlyInCash(folio);
+        if (HasFailure())
+            return false;
+        SaleRoadSale::Press("ButtonBill", "ActionBill");
+        return !HasFatalFailure() && QTest::qWaitFor([&] { return IsValidBill(NewestBill(number)); })
+               && QTest::qWaitFor([&] { return folio->FolioXX()->FolioMX().FolioAction() == faNone; });
     }
 
     // The lines the walk's sale shows on its folio.
@@ -1853,9 +1977,12 @@ protected:
                     return;
                 }
             }
-            if (made && !made->Entry.isEmpty())
+            if (made && !made->Entry.isEmpty()) {
                 if (auto* list = qobject_cast<QComboBox*>(control))
                     walked.Typed.insert(step, u'"' + made->Entry + QStringLiteral("\" in ") + FieldCaption(list));
+                else
+                    walked.Typed.insert(step, u'"' + made->Entry + QStringLiteral("\" pressed"));
+            }
             if (const TSearchedOnTheWay* searched = SearchedAt(at.Window, at.Control)) {
                 const QString before = walked.Typed.value(step);
                 walked.Typed.insert(step, (before.isEmpty() ? QString() : before + QStringLiteral(", then ")) + u'"'
@@ -1891,6 +2018,8 @@ protected:
                     ChooseEntry(list, entry);
                 else if (auto* cells = qobject_cast<QAbstractItemView*>(pressed.data()); cells && !column.isEmpty())
                     ClickCellButton(cells, column);
+                else if (!entry.isEmpty())
+                    PressButtonOf(pressed, entry);
                 else
                     Press(pressed);
                 if (!cell.isEmpty() && in)
@@ -2075,6 +2204,8 @@ protected:
     QString FSold;
     // The paid and billed sale the X/Z report counts is made.
     bool FBilled = false;
+    // The gift certificate the certificates' list shows is sold.
+    bool FCertificateSold = false;
 
     void TearDown() override
     {
