@@ -554,6 +554,16 @@ def press_inside(stage, till, parent, step, chosen):
             # A pad's display takes the number key by key.
             stage.type(text)
     found = controls(stage, till, parent, caption)
+    if row is None and not found and " " not in caption and re.search(r"[a-z][A-Z]|\d$", caption) and \
+            not menu_entries(stage, parent, caption):
+        # The list itself with no row chosen before it (the journal's, whose
+        # row a step chose on another page): its first row opened by a double
+        # click, as the journal opens a letter.
+        first = first_row(stage, parent)
+        if first is None:
+            return False
+        stage.click(first(3), double=True)
+        return True
     if row is not None:
         if found or " " in caption or not re.search(r"[a-z][A-Z]|\d$", caption):
             if not found and not menu_entries(stage, parent, caption):
@@ -958,14 +968,15 @@ def windows_fit_as_master(stage):
 # reservation found for a free table's line; the Roger key batch of a guest in
 # room, the choice between two digital reports of the settlement, the guest
 # count a table's folio asks, the in-house plan of a room of two guests, the
-# sales channel mapping's account and department pickers and a firm's new
-# contact person's link.
+# sales channel mapping's account and department pickers, a firm's new contact
+# person's link and a journal's letter written as rich text.
 WITH_RECORDS_INSIDE = {"TRogerKeyFrm", "TFormSetInitBonusPoints", "TRichEditViewForm", "TZipCodeListForm",
                        "TReportAutomationSetupFTPFrm", "TTagInsidePopupWindow", "TSMSTemplateSendStateDialog",
                        "TFormSelectWaregr", "TformSelectWare", "TFormPluSearch", "TformSearchResultReservation",
                        "TRogerKeyBatchFrm", "TReportAutomationSelectFrm", "TFolioPreDlg", "TFormRoomInhouseXP",
-                       "TAccountSelectForm", "TDepartmentListForm", "TFormCustomerLink"}
+                       "TAccountSelectForm", "TDepartmentListForm", "TFormCustomerLink", "TfrmRichEditLetters"}
 ENGLISH = 9
+RICH_TEXT_LETTERS = "2"
 SETTLEMENT_REPORT = 51
 ADDRESS_GAP = 100000
 RECEPTION, GROUP_SEND, READ_WRITE = 1, 35, 1
@@ -980,8 +991,8 @@ def records_and_devices(stage):
     cards, and the cashier's right to text groups of guests (she writes the
     templates), editing a table booking's arrangement at the till, the bar
     asking a table's guest count (none on the tables booked at the till), the
-    digital reports with two of the settlement, and a second guest in room
-    108."""
+    digital reports with two of the settlement, the rich-text letters as the
+    document handling, and a second guest in room 108."""
     rights_and_settings(stage)
     setting(stage, "EditArrInVendrixEnabled", "1")
     state = os.path.join(stage.artifacts, "key-encoder.json")
@@ -1017,6 +1028,8 @@ def records_and_devices(stage):
                         " ScheduleType, FK_RecurringPatternId, DateType, Active, AllowOverwriteExisting) VALUES"
                         f" ('Settlement, daily', {SETTLEMENT_REPORT}, {user}, 0, 0, 0, 0, 1, 0),"
                         f" ('Settlement, monthly', {SETTLEMENT_REPORT}, {user}, 0, 0, 0, 0, 1, 0)")
+    # The letters of the customers' journals written as rich text.
+    setting(stage, "DocumentHandling", RICH_TEXT_LETTERS)
     a_second_guest_in_108(stage)
 
 
