@@ -25,6 +25,9 @@ WINDOWS = os.path.join(ROOT, "docs", "windows.md")
 
 # The folio's own windows are checked by the sale's cases.
 LEFT_TO_OTHERS = {"TFolioSaleTableForm"}
+# The guest count a table's folio asks before it opens: the folio stays open
+# after the question, in the tables overview too.
+LEAVES_A_FOLIO = {"TFolioPreDlg"}
 
 # The controls a person reaches; a table's cells and a combo box's items are the
 # table's and the box's.
@@ -502,9 +505,11 @@ def press_inside(stage, till, parent, step, chosen):
     for item in re.findall(r'"([^"]+)" chosen', step):
         # A choice made first (the export type FTP).
         choose_entry(stage, parent, item)
-    for button in re.findall(r'"([^"]+)" pressed', step):
-        # A button pressed first (Insert makes a template open for writing).
-        stage.press(button, within=parent)
+    for button in re.findall(r'"([^"]+)" pressed(?! in the window it opens)', step):
+        # A button pressed first (Insert makes a template open for writing);
+        # one that makes the row a step before chooses was pressed there.
+        if not ROW_MADE_BY.search(step):
+            stage.press(button, within=parent)
     if caption in BARS:
         # The bar stands beside the window: its control is the next step's, on
         # the row chosen before (the Rooms list's guest for the bar's PreCharge).
@@ -512,6 +517,13 @@ def press_inside(stage, till, parent, step, chosen):
             row(1)
         return True
     if caption == "a row":
+        # A later step's button that makes the row (the mapping's New) is
+        # pressed first, and its row then shows.
+        for later in chosen.get("ahead", []):
+            made = ROW_MADE_BY.search(later)
+            if made:
+                stage.press(made.group(1), within=parent)
+                wait_until("the row made", lambda: first_row(stage, parent))
         chosen["row"] = first_row(stage, parent)
         return chosen["row"] is not None
     if "pop-up opened" in step:
@@ -542,6 +554,16 @@ def press_inside(stage, till, parent, step, chosen):
             # A pad's display takes the number key by key.
             stage.type(text)
     found = controls(stage, till, parent, caption)
+    if row is None and not found and " " not in caption and re.search(r"[a-z][A-Z]|\d$", caption) and \
+            not menu_entries(stage, parent, caption):
+        # The list itself with no row chosen before it (the journal's, whose
+        # row a step chose on another page): its first row opened by a double
+        # click, as the journal opens a letter.
+        first = first_row(stage, parent)
+        if first is None:
+            return False
+        stage.click(first(3), double=True)
+        return True
     if row is not None:
         if found or " " in caption or not re.search(r"[a-z][A-Z]|\d$", caption):
             if not found and not menu_entries(stage, parent, caption):
@@ -569,6 +591,11 @@ def press_inside(stage, till, parent, step, chosen):
     return False
 
 
+# A step's control that works on a row which a button of the window makes ("a
+# row of the mapping: "New" pressed").
+ROW_MADE_BY = re.compile(r'\(a row of [^:()]+: "([^"]+)" pressed\)')
+
+
 def after_press(stage, parent, step, chosen):
     """What the step says is done after its control: a text typed in a cell of
     the new line its control made ("999" typed in Grp of the new line and
@@ -579,6 +606,9 @@ def after_press(stage, parent, step, chosen):
     searched = re.search(r'"([^"]+)" typed in the search it opens and searched', step)
     if searched:
         search_on_the_way(stage, searched.group(1), chosen)
+    pressed = re.search(r'"([^"]+)" pressed in the window it opens', step)
+    if pressed:
+        press_on_the_way(stage, pressed.group(1), chosen)
     return True
 
 
@@ -616,6 +646,30 @@ def search_on_the_way(stage, name, chosen):
     key = (search.getRoleName(), search.name)
     chosen.setdefault("through", []).append((key, is_document, set(docs), set(tops)))
     (docs.add(search.name) if is_document else tops.add(key))
+
+
+def press_on_the_way(stage, caption, chosen):
+    """The button pressed in the window the step opened (New in the contact
+    person search, which leaves it for the new contact person's card, over which
+    the card's link to the firm opens); the windows on the way, should they stay
+    open, are closed after the window the road leads to."""
+    docs, tops, till = chosen["docs"], chosen["tops"], chosen["till"]
+
+    def on_the_way(window, is_document):
+        key = (window.getRoleName(), window.name)
+        chosen.setdefault("through", []).append((key, is_document, set(docs), set(tops)))
+        (docs.add(window.name) if is_document else tops.add(key))
+    window, is_document = new_window(stage, till, docs, tops)
+    settled(stage, window)
+    on_the_way(window, is_document)
+    stage.press(caption, within=window)
+    # The window the button opens is on the way when another opens over it.
+    opened, is_document = new_window(stage, till, docs, tops)
+    with contextlib.suppress(Timeout):
+        passed = tops | {(opened.getRoleName(), opened.name)}
+        wait_until("a window over it", lambda: next((w for w in stage.windows() if stage.showing(w) and (
+            w.getRoleName(), w.name) not in passed), None), 5)
+        on_the_way(opened, is_document)
 
 
 def check_windows(stage, till, wanted=None, before=None, more=(), inside=()):
@@ -658,8 +712,9 @@ def check_windows(stage, till, wanted=None, before=None, more=(), inside=()):
               and (wanted is None or name in wanted)] + [(name, steps, []) for name, steps in more]
     listed += [(name, *stages(name)) for name in sorted(inside) if stages(name)]
     # A window whose road needs something done first comes last, so that what was
-    # done stands behind no other window.
-    listed.sort(key=lambda road: road[0] in (before or {}))
+    # done stands behind no other window; so does one whose road leaves a table's
+    # folio open behind it.
+    listed.sort(key=lambda road: road[0] in (before or {}) or road[0] in LEAVES_A_FOLIO)
     for name, steps, inner in listed:
         # A road's step says in brackets what it needs besides its control.
         steps = [plain(step) for step in steps]
@@ -692,7 +747,8 @@ def check_windows(stage, till, wanted=None, before=None, more=(), inside=()):
                 calendar = calendar_column(stage, till)
                 pressed = True
                 chosen = {"docs": before_docs, "tops": before_tops, "till": till}
-                for step in walk:
+                for at, step in enumerate(walk):
+                    chosen["ahead"] = walk[at + 1:]
                     pressed = press_inside(stage, till, window, step, chosen)
                     if not pressed:
                         problems.append(f"{name} (by {road}): no {step!r} in {window.name!r}")
@@ -909,11 +965,20 @@ def windows_fit_as_master(stage):
 # of place for a zip code of two places, the digital reports' FTP settings, and
 # what a text message template written at the card management opens; and what
 # a table booking's arrangement edited at the till opens for a new line, and the
-# reservation found for a free table's line.
+# reservation found for a free table's line; the Roger key batch of a guest in
+# room, the choice between two digital reports of the settlement, the guest
+# count a table's folio asks, the in-house plan of a room of two guests, the
+# sales channel mapping's account and department pickers, a firm's new contact
+# person's link and a journal's letter written as rich text.
 WITH_RECORDS_INSIDE = {"TRogerKeyFrm", "TFormSetInitBonusPoints", "TRichEditViewForm", "TZipCodeListForm",
                        "TReportAutomationSetupFTPFrm", "TTagInsidePopupWindow", "TSMSTemplateSendStateDialog",
-                       "TFormSelectWaregr", "TformSelectWare", "TFormPluSearch", "TformSearchResultReservation"}
+                       "TFormSelectWaregr", "TformSelectWare", "TFormPluSearch", "TformSearchResultReservation",
+                       "TRogerKeyBatchFrm", "TReportAutomationSelectFrm", "TFolioPreDlg", "TFormRoomInhouseXP",
+                       "TAccountSelectForm", "TDepartmentListForm", "TFormCustomerLink", "TfrmRichEditLetters"}
 ENGLISH = 9
+RICH_TEXT_LETTERS = "2"
+SETTLEMENT_REPORT = 51
+ADDRESS_GAP = 100000
 RECEPTION, GROUP_SEND, READ_WRITE = 1, 35, 1
 
 
@@ -924,7 +989,10 @@ def records_and_devices(stage):
     devices), the bonus system, English as the cashier's preferred language,
     Norway with its zip code 4070 of Randaberg and of Bru and on the customers'
     cards, and the cashier's right to text groups of guests (she writes the
-    templates), and editing a table booking's arrangement at the till."""
+    templates), editing a table booking's arrangement at the till, the bar
+    asking a table's guest count (none on the tables booked at the till), the
+    digital reports with two of the settlement, the rich-text letters as the
+    document handling, and a second guest in room 108."""
     rights_and_settings(stage)
     setting(stage, "EditArrInVendrixEnabled", "1")
     state = os.path.join(stage.artifacts, "key-encoder.json")
@@ -949,6 +1017,42 @@ def records_and_devices(stage):
                         f" AND AreaFunctionNumber = {GROUP_SEND}")
     stage.store.execute("INSERT INTO PersonelAccess (UserIdNumber, AreaNumber, AreaFunctionNumber, Access)"
                         f" VALUES ({user}, {RECEPTION}, {GROUP_SEND}, {READ_WRITE})")
+    # The bar asks a table's guest count as its folio opens, and the tables
+    # booked at the till start with none.
+    stage.store.execute("UPDATE Departments SET EnterGuestCountAtCheckin = 1"
+                        f" WHERE Name = '{stage.sample['department']}'")
+    setting(stage, "TableBookingDefaultAdultsNumber", "0")
+    # The digital reports, two of the settlement the report's button chooses between.
+    setting(stage, "ReportAutomationEnable", "1")
+    stage.store.execute("INSERT INTO ReportAutomation (Name, BasedOnReport, FK_DSLUserIdNumber, ExportType,"
+                        " ScheduleType, FK_RecurringPatternId, DateType, Active, AllowOverwriteExisting) VALUES"
+                        f" ('Settlement, daily', {SETTLEMENT_REPORT}, {user}, 0, 0, 0, 0, 1, 0),"
+                        f" ('Settlement, monthly', {SETTLEMENT_REPORT}, {user}, 0, 0, 0, 0, 1, 0)")
+    # The letters of the customers' journals written as rich text.
+    setting(stage, "DocumentHandling", RICH_TEXT_LETTERS)
+    a_second_guest_in_108(stage)
+
+
+def a_second_guest_in_108(stage):
+    """Jonas Nilsen, the second guest of Emma Nilsen's stay in double room 108, as
+    the reception writes him on her reservation: his guest row, his room line's
+    link and his address."""
+    stay = stage.sample["departing"]
+    stage.store.execute("INSERT INTO Reservations (ReferenceNumber, GuestNumber, Status, ArrivalDate, ArrivalTime,"
+                        " DepartureDate, DepartureTime, Adults, Children1, Children2, CREDITMAX) SELECT"
+                        " ReferenceNumber, 1, Status, ArrivalDate, ArrivalTime, DepartureDate, DepartureTime, 1, 0,"
+                        f" 0, 0 FROM Reservations WHERE ReferenceNumber = {stay} AND GuestNumber = 0")
+    stage.store.execute("INSERT INTO ReservationRoomLineXTab (LINENUMBER, ReferenceNumber, GuestNumber) SELECT"
+                        f" LINENUMBER, ReferenceNumber, 1 FROM ReservationRoomLineXTab WHERE ReferenceNumber = {stay}"
+                        " AND GuestNumber = 0")
+    # The addresses' series is audited and left as it is: his address takes a
+    # number far past the series' next, which the case never reaches.
+    address = int(stage.store.value("SELECT MAX(IdentityField) FROM IdentityFields"
+                                    " WHERE DBTableName = 'RESERVATIONADDRESSIDENTITY'") or 0) + ADDRESS_GAP
+    stage.store.execute("INSERT INTO ReservationAddress (AddressNumber, ADDRESSTYPE, FIRSTNAME, LASTNAME,"
+                        f" AddressAnonymized, CountryNumber) VALUES ({address}, 1, 'Jonas', 'Nilsen', 0, 0)")
+    stage.store.execute("INSERT INTO ReservationAddressXTab (ADDRESSNUMBER, AddressTypeNumber, GUESTNUMBER,"
+                        f" REFERENCENUMBER) VALUES ({address}, 1, 1, {stay})")
 
 
 @before_start(records_and_devices)
