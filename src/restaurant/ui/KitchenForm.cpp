@@ -345,6 +345,7 @@ void TKitchenForm::bbDeleteNoteClick()
 
 void TKitchenForm::BtnSendClick()
 {
+    FAnswered = true;
     if (!FKitchen)
         return;
     BtnSend->setEnabled(false);
@@ -358,6 +359,7 @@ void TKitchenForm::BtnSendClick()
 
 void TKitchenForm::BtnCloseClick()
 {
+    FAnswered = true;
     if (FKitchen) {
         FKitchen->DiscardData();
         FKitchen->ActionKi = faExit;
@@ -367,18 +369,29 @@ void TKitchenForm::BtnCloseClick()
 
 void TKitchenForm::BtnCancelClick()
 {
+    FAnswered = true;
+    DropOrder();
+    CloseWindow(this);
+}
+
+void TKitchenForm::DropOrder()
+{
     if (FKitchen) {
         FKitchen->DiscardData();
         FKitchen->ActionKi = faCancel;
         FKitchen->FolioAction = faNone;
     }
-    CloseWindow(this);
 }
 
 void TKitchenForm::closeEvent(QCloseEvent* AEvent)
 {
     if (!FEnded) {
         FEnded = true;
+        // Closed by its title bar or a shortcut rather than by a button: that is a
+        // Cancel, so that the folio's close waiting for the order does not go on
+        // without it.
+        if (!FAnswered)
+            DropOrder();
         tvKitchenLines->setModel(nullptr);
         BtnCancel->setEnabled(false);
         TFolioXX* folio = FFolioXX;

@@ -77,12 +77,16 @@ private:
     void MakeNoteButtons();
     void WriteNote(const QString& AText, bool AReplace);
     void SetLineNotes(const QString& AText, bool AReplace);
+    // Cancel's part: the order's changes dropped, and the folio's waiting action with them.
+    void DropOrder();
 
     TFolioXX* FFolioXX = nullptr;
     TKitchenMX* FKitchen = nullptr;
     std::unique_ptr<TRowSetModel> FModel;
     bool FNoteReplace = false;
     bool FEnded = false;
+    // Print, Close or Cancel ended the window.
+    bool FAnswered = false;
     int FCommonButtons = -1;
     int FLineButtons = -1;
     int FRowHeight = 24;

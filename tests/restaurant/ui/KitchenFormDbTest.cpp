@@ -110,17 +110,36 @@ TEST_F(KitchenForm, KitchenFormClosingATableFolioOpensItAndPrintSendsTheOrderThe
     EXPECT_EQ(Controller->FolioMX().FolioAction(), faClose) << "the close that waited is asked again";
 }
 
-TEST_F(KitchenForm, KitchenFormCancelDropsTheOrderAndTheClose)
+TEST_F(KitchenForm, KitchenFormCancelOrItsWindowsCloseDropsTheOrderAndTheCloseAndTheNextCloseAsksAgain)
 {
-    Sell(kSoup);
-    EXPECT_FALSE(Close());
-    TKitchenForm* form = Window();
-    ASSERT_NE(form, nullptr);
-    form->BtnCancel->click();
-    EXPECT_EQ(Window(), nullptr);
-    EXPECT_TRUE(Spooler.Jobs.empty());
-    EXPECT_EQ(Statements(), 0);
-    EXPECT_EQ(Controller->FolioMX().FolioAction(), faNone) << "the close is not carried out";
+    struct TCase {
+        const char* Name;
+        bool ByButton;
+    };
+    for (const TCase& c : {TCase{"Cancel", true}, TCase{"the window's close", false}}) {
+        SCOPED_TRACE(c.Name);
+        Sell(kSoup);
+        EXPECT_FALSE(Close());
+        TKitchenForm* form = Window();
+        ASSERT_NE(form, nullptr);
+        if (c.ByButton)
+            form->BtnCancel->click();
+        else
+            form->close();
+        EXPECT_EQ(Window(), nullptr);
+        EXPECT_TRUE(Spooler.Jobs.empty());
+        EXPECT_EQ(Statements(), 0);
+        EXPECT_EQ(Controller->FolioMX().FolioAction(), faNone) << "the close is not carried out";
+
+        // The order is still to be sent: the next close opens the window with it.
+        EXPECT_FALSE(Close());
+        form = Window();
+        ASSERT_NE(form, nullptr);
+        EXPECT_GE(form->tvKitchenLines->model()->rowCount(), 1);
+        EXPECT_TRUE(form->BtnSend->isEnabled()) << "Print is offered again";
+        form->BtnCancel->click();
+        EXPECT_EQ(Window(), nullptr);
+    }
 }
 
 TEST_F(KitchenForm, KitchenFormAFolioWithoutTableNeedsACommonNoteAndTheZoomSizesTheGrid)

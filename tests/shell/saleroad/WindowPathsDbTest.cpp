@@ -33,6 +33,8 @@
 #include "messaging/SMSGroupSend.h"
 #include "customers/CustomerFX.h"
 #include "numbers/IdentityFX.h"
+#include "restaurant/ui/KitchenForm.h"
+#include "restaurant/ui/KitchenPreviewForm.h"
 #include "session/PersonelAccessFX.h"
 #include "session/output/OutputKinds.h"
 #include "settings/HotelSetupTX.h"
@@ -1725,10 +1727,41 @@ protected:
             else
                 Dismiss(ADialog);
         });
-        for (QMdiSubWindow* sub : Till()->MdiArea()->subWindowList())
-            if (sub->widget() == sale)
-                QTimer::singleShot(0, sub, &QMdiSubWindow::close);
-        const bool ended = QTest::qWaitFor([&] { return !sale && !QApplication::activeModalWidget(); }, 10000);
+        const auto closeTheSale = [&] {
+            for (QMdiSubWindow* sub : Till()->MdiArea()->subWindowList())
+                if (sub->widget() == sale)
+                    QTimer::singleShot(0, sub, &QMdiSubWindow::close);
+        };
+        closeTheSale();
+        // Unsent kitchen lines bring the kitchen's window up first. Its Close sends
+        // nothing; where the hotel has every order printed, Print sends it and its
+        // preview is closed. Then the folio is closed again (Cancel would keep it).
+        bool leftTheKitchen = false;
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                QList<QWidget*> windows = QApplication::topLevelWidgets();
+                for (QMdiSubWindow* sub : Till()->MdiArea()->subWindowList())
+                    windows << sub->widget();
+                for (QWidget* window : windows) {
+                    if (!window || !window->isVisible())
+                        continue;
+                    if (auto* kitchen = qobject_cast<TKitchenForm*>(window)) {
+                        (kitchen->BtnClose->isEnabled() ? kitchen->BtnClose : kitchen->BtnSend)->click();
+                        leftTheKitchen = true;
+                        return false;
+                    }
+                    if (qobject_cast<TKitchenPreviewForm*>(window)) {
+                        window->close();
+                        return false;
+                    }
+                }
+                if (leftTheKitchen && sale && !QApplication::activeModalWidget()) {
+                    leftTheKitchen = false;
+                    closeTheSale();
+                }
+                return !sale && !QApplication::activeModalWidget();
+            },
+            10000);
         AtNextDialog({});
         prompter.Answers.clear();
         EXPECT_TRUE(ended) << "the walk's sale was not taken back: " << prompter.Messages.join(u'|').toStdString();
