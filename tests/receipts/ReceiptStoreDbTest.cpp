@@ -5,12 +5,16 @@
 
 #include "ReceiptFixture.h"
 #include "data/sets/StatementRecording.h"
+#include "folio/store/FolioFX.h"
 #include "folio/store/TransactionFX.h"
 #include "receipts/ReceiptLayoutFX.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace vendrix {
 
@@ -238,6 +242,201 @@ TEST_F(ReceiptStore, ABillsContentLooksItsLinesLiveBillUpByKeyOnAStoreOfManyBill
     EXPECT_FALSE(plan.contains(
         QRegularExpression(QStringLiteral("Seq Scan on invoice\\b"), QRegularExpression::CaseInsensitiveOption)))
         << plan.toStdString();
+}
+
+// A bill's VAT summary and its totals check, planned on a young store and kept
+// while the store grows to many lines and bills: the kept plans read no store's
+// worth of lines (each reads the bill's own lines by key), and the figures are
+// those of what was sold on the bill (or the folio), young and grown alike.
+TEST_F(ReceiptStore, ABillsTaxAndTotalsReadOnlyItsOwnLinesInAPlanKeptFromAYoungStore)
+{
+    // The store's indexes on the lines, by posting and by folio and posting.
+    db.Exec(db.Dialect().CreateIndexSQL(QStringLiteral("IX_Transactions_GlobalTransactionNumber"),
+                                        QStringLiteral("Transactions"), QStringLiteral("GlobalTransactionNumber")));
+    db.Exec(db.Dialect().CreateIndexSQL(QStringLiteral("IX_Transactions_Folio_GTN_Balance"),
+                                        QStringLiteral("Transactions"),
+                                        QStringLiteral("FolioNumber;GlobalTransactionNumber;AccountNumber;Debit;"
+                                                       "PriceOverwrite")));
+    // Beers at 25 % VAT, gross: 10 and 10 on the live bill, 10 and 30 on a
+    // cancelled one.
+    const std::map<int, int> sold = {{100, 10}, {101, 10}, {102, 30}};
+    for (const auto& [gtn, gross] : sold)
+        Post({"FolioNumber=1", "WareNumber=1", "Pieces=1", QStringLiteral("Price=%1").arg(gross),
+              QStringLiteral("GlobalTransactionNumber=%1").arg(gtn)});
+    const int cancelled = Receipt(1, true, 1, {100, 102});
+    const int bill = Receipt(1, false, 1, {100, 101}, 1, 600);
+
+    // The summary's bill argument, the totals check's (none: not checked), and
+    // the postings the figures count.
+    const struct {
+        const char* Why;
+        int Bill;
+        std::optional<int> CheckBill;
+        QList<int> Postings;
+    } cases[] = {
+        {"the live bill", bill, bill, {100, 101}},
+        {"the cancelled bill", cancelled, cancelled, {100, 102}},
+        {"the whole folio", -1, 0, {100, 101, 102}},
+        {"the folio's lines on no live bill", 0, std::nullopt, {102}},
+    };
+    // Reads each case's figures and checks them against the sale; gives the
+    // statements sent.
+    const auto figures = [&](const char* AStore) {
+        QStringList sent;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.Why) + " on " + AStore);
+            TCurrency gross, vat;
+            for (int gtn : c.Postings) {
+                gross += TCurrency::FromInt(sold.at(gtn));
+                vat += TCurrency::FromInt(sold.at(gtn) * 25 / 125); // whole for these amounts
+            }
+            const TCurrency net = gross - vat;
+            if (c.CheckBill) {
+                RecordStatementsOnThisThread(&sent);
+                TCurrency front, behind, xTax, tax;
+                const bool passes = TFolioFX::GetTotalCheck(front, behind, xTax, tax, 1, *c.CheckBill);
+                RecordStatementsOnThisThread(nullptr);
+                EXPECT_TRUE(passes);
+                EXPECT_EQ(front.ToString(), gross.ToString());
+                EXPECT_EQ(xTax.ToString(), net.ToString());
+                EXPECT_EQ(tax.ToString(), vat.ToString());
+            }
+            TTransactionFX summary;
+            summary.SelectTax(1, 0, c.Bill);
+            RecordStatementsOnThisThread(&sent);
+            summary.Open();
+            RecordStatementsOnThisThread(nullptr);
+            QStringList rows;
+            for (summary.First(); !summary.Eof(); summary.Next())
+                rows << QStringLiteral("%1 %2 %3 %4")
+                            .arg(summary.FieldByName(QStringLiteral("Tax")).toString(),
+                                 TCurrency::VarToCurrencyDef(summary.FieldByName(QStringLiteral("TaxPercent")), {})
+                                     .ToString(),
+                                 TCurrency::VarToCurrencyDef(summary.FieldByName(QStringLiteral("Amount")), {})
+                                     .ToString(),
+                                 TCurrency::VarToCurrencyDef(summary.FieldByName(QStringLiteral("AmountRaw")), {})
+                                     .ToString());
+            summary.Close();
+            EXPECT_EQ(rows, QStringList({QStringLiteral("0 25.0000 %1 %2").arg(net.ToString(), gross.ToString()),
+                                         QStringLiteral("1 25.0000 %1 %2").arg(vat.ToString(), gross.ToString())}));
+        }
+        sent.removeDuplicates();
+        return sent;
+    };
+
+    // AFolios more folios of the beer's lines, each posting of one folio and
+    // numbered below the sales (as older lines are), and ABills more bills of
+    // ALinks links each (naming lines of no folio).
+    int folios = 0, links = 0;
+    const auto grow = [&](int AFolios, int ABills, int ALinks) {
+        QStringList columns, copied;
+        const QSqlRecord line = db.Exec("SELECT * FROM Transactions WHERE 1 = 0").record();
+        for (int i = 0; i < line.count(); ++i) {
+            const QString column = line.fieldName(i);
+            columns << column;
+            if (column.compare(QLatin1String("TransactionNumber"), Qt::CaseInsensitive) == 0)
+                copied << QStringLiteral("F.First - N.I * 10 - T.TransactionNumber - 1");
+            else if (column.compare(QLatin1String("FolioNumber"), Qt::CaseInsensitive) == 0)
+                copied << QStringLiteral("1000 + N.I");
+            else if (column.compare(QLatin1String("GlobalTransactionNumber"), Qt::CaseInsensitive) == 0)
+                copied << QStringLiteral("200000 + N.I");
+            else
+                copied << QStringLiteral("T.") + column;
+        }
+        const auto numbers = [](int AFrom, int ACount) {
+            return QStringLiteral("WITH RECURSIVE N (I) AS (SELECT %1 UNION ALL SELECT I + 1 FROM N WHERE I < %2)")
+                .arg(AFrom)
+                .arg(AFrom + ACount - 1);
+        };
+        db.Exec(
+            QStringLiteral("INSERT INTO Transactions (%1) %2 SELECT %3 FROM N CROSS JOIN Transactions T CROSS JOIN"
+                           " (SELECT MIN(TransactionNumber) AS First FROM Transactions WHERE GlobalTransactionNumber"
+                           " = 100) F WHERE T.GlobalTransactionNumber = 100")
+                .arg(columns.join(QLatin1Char(',')), numbers(folios + 1, AFolios), copied.join(QLatin1Char(','))));
+        folios += AFolios;
+        db.Exec(QStringLiteral("INSERT INTO Invoice (BillNumber, CreatedDate, FkCustomerHotel, FkDepartment, FkStaff,"
+                               " ReceiptNumber, ReceiptType) %1 SELECT 1000 + I, '2026-05-17 12:00:00.000', 1000, 1, 7,"
+                               " 1000 + I, 1 FROM N")
+                    .arg(numbers(1, ABills)));
+        db.Exec(QStringLiteral("INSERT INTO InvoiceTransactionXTab (FkInvoice, FkTransaction) %1 SELECT"
+                               " (SELECT MAX(PkInvoice) FROM Invoice) - (I - %2) / %3, 100000 + I FROM N")
+                    .arg(numbers(links + 1, ABills * ALinks))
+                    .arg(links + 1)
+                    .arg(ALinks));
+        links += ABills * ALinks;
+    };
+    // When the statistics are taken: some thousand lines, and bills of many lines.
+    grow(800, 30, 40);
+    // The young store's statistics, and its plans as a connection keeps them;
+    // no statistics are taken again while the store grows.
+    for (const char* table : {"Invoice", "InvoiceTransactionXTab", "Transactions"}) {
+        if (TTestDatabase::UsePostgres())
+            db.Exec(QStringLiteral("ALTER TABLE %1 SET (autovacuum_enabled = off)").arg(QLatin1String(table)));
+        db.Exec(QStringLiteral("ANALYZE ") + QLatin1String(table));
+    }
+    const QStringList statements = figures("the young store");
+    ASSERT_EQ(statements.size(), 3) << "the totals check, a bill's summary and a folio's";
+    // A statement's parameters in the order they are numbered, with the values
+    // its kept plan is run with: folio 1 and the live bill.
+    const auto paramsOf = [&](const QString& ASql) {
+        return ASql.contains(QLatin1String("SelectTaxOfBill"))
+                   ? QList<std::pair<QString, int>>{{QStringLiteral("PkInvoice"), bill}}
+                   : QList<std::pair<QString, int>>{{QStringLiteral("FolioNumber"), 1},
+                                                    {QStringLiteral("PkInvoice"), bill}};
+    };
+    const auto valuesOf = [&](const QString& ASql) {
+        QStringList values;
+        for (const auto& param : paramsOf(ASql))
+            values << QString::number(param.second);
+        return values.join(QLatin1Char(','));
+    };
+    if (TTestDatabase::UsePostgres()) {
+        db.Exec(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
+        for (int i = 0; i < statements.size(); ++i) {
+            QString sql = statements[i];
+            const auto params = paramsOf(sql);
+            for (int p = 0; p < params.size(); ++p)
+                sql.replace(QLatin1Char(':') + params[p].first, QStringLiteral("$%1").arg(p + 1));
+            db.Exec(QStringLiteral("PREPARE kept%1 AS %2").arg(i).arg(sql));
+            db.Exec(QStringLiteral("EXPLAIN EXECUTE kept%1 (%2)").arg(i).arg(valuesOf(statements[i])));
+        }
+    }
+    grow(3000, 3000, 3);
+    EXPECT_EQ(figures("the grown store"), statements);
+    if (!TTestDatabase::UsePostgres())
+        return; // SQLite keeps no plan made for another store
+    // The lines each kept plan reads, as the server counts them: a few of folio
+    // 1's, not the store's.
+    const int storeLines = Scalar("SELECT COUNT(*) FROM Transactions");
+    const int folioLines = Scalar("SELECT COUNT(*) FROM Transactions WHERE FolioNumber = 1");
+    const QRegularExpression node(QStringLiteral("->|^\\S"));
+    const QRegularExpression lineScan(QStringLiteral("on transactions \\w+ \\(actual rows=(\\d+) loops=(\\d+)\\)"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression removed(QStringLiteral("Rows Removed by (?:Filter|Join Filter|Index Recheck): (\\d+)"));
+    for (int i = 0; i < statements.size(); ++i) {
+        QStringList plan;
+        QSqlQuery explain = db.Exec(QStringLiteral("EXPLAIN (ANALYZE, COSTS OFF, TIMING OFF, SUMMARY OFF) EXECUTE"
+                                                   " kept%1 (%2)")
+                                        .arg(i)
+                                        .arg(valuesOf(statements[i])));
+        long long read = 0, loops = 0;
+        while (explain.next()) {
+            plan << explain.value(0).toString();
+            if (const QRegularExpressionMatch m = lineScan.match(plan.last()); m.hasMatch()) {
+                loops = m.captured(2).toLongLong();
+                read += m.captured(1).toLongLong() * loops;
+            } else if (plan.last().contains(node)) {
+                loops = 0;
+            } else if (const QRegularExpressionMatch r = removed.match(plan.last()); r.hasMatch()) {
+                read += r.captured(1).toLongLong() * loops;
+            }
+        }
+        EXPECT_LT(read, 4 * folioLines) << statements[i].left(70).toStdString() << " of a store of " << storeLines
+                                        << " lines:\n"
+                                        << plan.join(QLatin1Char('\n')).toStdString();
+        db.Exec(QStringLiteral("DEALLOCATE kept%1").arg(i));
+    }
+    db.Exec(QStringLiteral("RESET plan_cache_mode"));
 }
 
 // A folio's lines with their live bill: the bill's columns all come from one

@@ -84,6 +84,16 @@ void TFolioFX::SelectTotalFolioCheck()
     // a bill only the postings on it. No row when the folio has no sale line.
     SetSelectMode(TSelectModeSet{smCustom});
     TableDef()->Add(QStringLiteral("PkInvoice"), ftInteger, 0, false, false, false, 0, 0);
+    // On a server the bill's postings are read first, from its links by key, so
+    // that the plan a connection keeps reads no store's worth of lines for them.
+    const QString billPostings =
+        Dialect().InProcess()
+            ? QStringLiteral("T.GlobalTransactionNumber IN (SELECT B.GlobalTransactionNumber"
+                             " FROM InvoiceTransactionXTab X INNER JOIN Transactions B"
+                             " ON B.TransactionNumber = X.FkTransaction WHERE X.FkInvoice = :PkInvoice)")
+            : QStringLiteral("T.GlobalTransactionNumber = ANY (ARRAY(SELECT B.GlobalTransactionNumber"
+                             " FROM Transactions B WHERE B.TransactionNumber = ANY (ARRAY(SELECT X.FkTransaction"
+                             " FROM InvoiceTransactionXTab X WHERE X.FkInvoice = :PkInvoice))))");
     SelectSQL().Add(
         ClassName(), QStringLiteral("SelectTotalFolioCheck"),
         QStringLiteral(
@@ -93,11 +103,9 @@ void TFolioFX::SelectTotalFolioCheck()
             " AS Tax"
             " FROM Transactions T INNER JOIN Accounts A ON A.AccountNumber = T.AccountNumber"
             " WHERE T.FolioNumber = :FolioNumber AND T.MovedDeleted = 0 AND T.Payment = 0"
-            " AND (:PkInvoice <= 0 OR T.GlobalTransactionNumber IN (SELECT B.GlobalTransactionNumber"
-            " FROM InvoiceTransactionXTab X INNER JOIN Transactions B ON B.TransactionNumber = X.FkTransaction"
-            " WHERE X.FkInvoice = :PkInvoice))"
+            " AND (:PkInvoice <= 0 OR %2)"
             " HAVING COUNT(*) > 0")
-            .arg(kDebitUnits));
+            .arg(kDebitUnits, billPostings));
 }
 
 void TFolioFX::SelectRecentConsumptionDate()

@@ -777,13 +777,14 @@ void TTransactionFX::Select4BillSpecSimple(bool AReceiptSql)
     SetOrderBySQL(QStringLiteral("ORDER BY DateStamp, TR.TransactionNumber"));
 }
 
-QString TTransactionFX::TaxSpecReceiptSQL(const TSqlDialect& ADialect, const QString& AFolio, const QString& ABill,
-                                          bool ABillLines)
+namespace {
+
+// The VAT summary of the shown sale lines S that AFilter keeps.
+QString TaxSummarySQL(const TSqlDialect& ADialect, const QString& AFilter)
 {
     // The postings behind the shown sale lines (sales and discounts) of the
     // folio or bill, each once; then their net and VAT counter-lines by rate and
     // by the VAT group of the posting's net line.
-    const QString filter = BillLineFilterSQL(ABillLines, QStringLiteral("S"), AFolio, ABill);
     return QStringLiteral(
                "/*TTransactionFX.TaxSpecReceiptSQL*/SELECT R.TaxPercent, R.FkAccountTaxGroup, R.Tax, R.Amount,"
                " SUM(R.Amount) OVER (PARTITION BY R.TaxPercent, R.FkAccountTaxGroup) AS AmountRaw"
@@ -802,7 +803,15 @@ QString TTransactionFX::TaxSpecReceiptSQL(const TSqlDialect& ADialect, const QSt
                " INNER JOIN Accounts CA ON CA.AccountNumber = C.AccountNumber AND CA.Balance IN (1, 2)"
                " AND CA.AccountType NOT IN (5, 6)) K"
                " GROUP BY K.TaxPercent, K.FkAccountTaxGroup, K.Tax) R")
-        .arg(ADialect.MoneySumSQL(QStringLiteral("K.Amount")), filter);
+        .arg(ADialect.MoneySumSQL(QStringLiteral("K.Amount")), AFilter);
+}
+
+} // namespace
+
+QString TTransactionFX::TaxSpecReceiptSQL(const TSqlDialect& ADialect, const QString& AFolio, const QString& ABill,
+                                          bool ABillLines)
+{
+    return TaxSummarySQL(ADialect, BillLineFilterSQL(ABillLines, QStringLiteral("S"), AFolio, ABill));
 }
 
 void TTransactionFX::SelectTax(int AFolioNumber, int /*ACurrency*/, int APkInvoice)
@@ -811,10 +820,11 @@ void TTransactionFX::SelectTax(int AFolioNumber, int /*ACurrency*/, int APkInvoi
     // A bill's summary reads the bill's own lines, a folio's the folio's: one
     // statement each, as one statement choosing by its argument is planned for
     // both and then reads every line of the store. (The database function
-    // GetTaxSpecReceipt answers the same for other readers of the database.)
+    // GetTaxSpecReceipt answers the same for other readers of the database.) On
+    // a server a bill's links are read first, so that the plan a connection keeps
+    // looks the bill's lines up by key however few lines the statistics saw.
     const bool billLines = APkInvoice > 0;
-    const QString lines = TaxSpecReceiptSQL(Dialect(), QStringLiteral(":FolioNumber"), QStringLiteral(":PkInvoice"),
-                                            billLines);
+    const QString lines = TaxSummarySQL(Dialect(), BillLineFilterSQL(Dialect(), billLines, QStringLiteral("S")));
     if (billLines)
         SelectSQL().Add(ClassName(), QStringLiteral("SelectTaxOfBill"),
                         QStringLiteral("SELECT * FROM (") + lines + QStringLiteral(") TS"));
