@@ -35,6 +35,12 @@ constexpr int kChosenTypeNotDefined = 9;
 // The oldest time a locate without a day accepts.
 const QDateTime kAnyDay(QDate(1900, 1, 1), QTime(0, 0));
 
+// The start of the day a use is counted in; any day without one.
+QDateTime DayStart(const QDate& ADay)
+{
+    return ADay.isValid() ? ADay.startOfDay() : kAnyDay;
+}
+
 // The first n characters of a text, never ending in the first half of a
 // surrogate pair (which the database would refuse or mangle).
 QString Cut(const QString& AText, int AN)
@@ -385,7 +391,7 @@ void TRecentlyUsedObjectFX::SelectObject(TRecentlyUsedObjectTypes AObjectType, i
     Properties().SetUserIDNumber(AUserIdNumber);
     Properties().SetObjectNumber(AObjectNumber);
     Properties().SetObjectNumber2(AObjectNumber2 > 0 ? AObjectNumber2 : 0);
-    Properties().SetDateTimeStamp(ADay.isValid() ? ADay.startOfDay() : kAnyDay);
+    Properties().SetDateTimeStamp(DayStart(ADay));
 }
 
 // ------------------------------------------------------------------------ writing
@@ -412,8 +418,7 @@ void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType
                                                  {QStringLiteral(":ObjectNumber"), AObjectNumber},
                                                  {QStringLiteral(":ObjectNumber2"), 0},
                                                  {QStringLiteral(":UserIDNumber"), AUserNumber},
-                                                 {QStringLiteral(":DayStart"),
-                                                  dialect.DateTimeParam(day.isValid() ? day.startOfDay() : kAnyDay)},
+                                                 {QStringLiteral(":DayStart"), dialect.DateTimeParam(DayStart(day))},
                                                  {QStringLiteral(":DateTimeStamp"), dialect.DateTimeParam(ATimeStamp)},
                                                  {QStringLiteral(":Status"), AStatus},
                                                  {QStringLiteral(":ObjectString"), objectString},
@@ -424,14 +429,13 @@ void TRecentlyUsedObjectFX::Add(TDbState* AState, TRecentlyUsedObjectTypes AType
     // earlier in it is found.
     const QDate day = ATimeStamp.date();
     QVariant foundNumber;
-    const bool located = RunKept(
-        AState, kLocateNumberSQL,
-        {{QStringLiteral(":ObjectTypeNumber"), int(AType)},
-         {QStringLiteral(":ObjectNumber"), AObjectNumber},
-         {QStringLiteral(":UserIDNumber"), AUserNumber},
-         {QStringLiteral(":DateTimeStamp"), dialect.DateTimeParam(day.isValid() ? day.startOfDay() : kAnyDay)},
-         {QStringLiteral(":ObjectNumber2"), AObjectNumber2 > 0 ? AObjectNumber2 : 0}},
-        &foundNumber);
+    const bool located = RunKept(AState, kLocateNumberSQL,
+                                 {{QStringLiteral(":ObjectTypeNumber"), int(AType)},
+                                  {QStringLiteral(":ObjectNumber"), AObjectNumber},
+                                  {QStringLiteral(":UserIDNumber"), AUserNumber},
+                                  {QStringLiteral(":DateTimeStamp"), dialect.DateTimeParam(DayStart(day))},
+                                  {QStringLiteral(":ObjectNumber2"), AObjectNumber2 > 0 ? AObjectNumber2 : 0}},
+                                 &foundNumber);
     const QVariant stamp = dialect.DateTimeParam(ATimeStamp);
     // A use with a second number (a reservation's guest) always adds a row.
     if (located && AObjectNumber2 == 0)
@@ -471,10 +475,9 @@ void TRecentlyUsedObjectFX::AddAll(TDbState* AState, const QDateTime& ATimeStamp
     }
     const TSqlDialect& dialect = AState->Dialect();
     const QDate day = ATimeStamp.date();
-    QList<std::pair<QString, QVariant>> params{
-        {QStringLiteral(":UserIDNumber"), AUserNumber},
-        {QStringLiteral(":DayStart"), dialect.DateTimeParam(day.isValid() ? day.startOfDay() : kAnyDay)},
-        {QStringLiteral(":DateTimeStamp"), dialect.DateTimeParam(ATimeStamp)}};
+    QList<std::pair<QString, QVariant>> params{{QStringLiteral(":UserIDNumber"), AUserNumber},
+                                               {QStringLiteral(":DayStart"), dialect.DateTimeParam(DayStart(day))},
+                                               {QStringLiteral(":DateTimeStamp"), dialect.DateTimeParam(ATimeStamp)}};
     for (int i = 0; i < int(AUses.size()); ++i) {
         const TRecentUse& use = AUses[size_t(i)];
         params << std::pair{QStringLiteral(":Kind%1").arg(i), QVariant(int(use.Type))}

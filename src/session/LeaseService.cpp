@@ -379,8 +379,7 @@ void TLeaseService::Release(const QString& AKind, const QString& AKey, const QSt
         TXStateGuard work(QStringLiteral("TLeaseService.Release"), false, false);
         if (AWithin || work.State()->Dialect().InProcess())
             work.State()->StartTransaction(QStringLiteral("TLeaseService.Release"));
-        if (TObjectLockFX(work.State()).Delete(AKind, AKey, AToken) && AWithin)
-            AWithin(work.State());
+        ReleaseIn(work.State(), AKind, AKey, AToken, AWithin);
         work.Commit();
     });
 }

@@ -589,7 +589,6 @@ void TFolioMX::RuoClose()
             FUsesToWrite = &uses;
             const auto gathered = qScopeGuard([this] { FUsesToWrite = nullptr; });
             RuoCloseUses();
-            FUsesToWrite = nullptr;
             TRecentlyUsedObjectFX::AddAll(state, UseStamp(), GetLoginSMX()->UserIDNumber(), uses);
             // A window closing without a checkout lets go of its folio's lease
             // with its uses, in their transaction.
