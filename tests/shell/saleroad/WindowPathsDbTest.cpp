@@ -18,9 +18,12 @@
 #include "core/ReportAutomationTexts.h"
 #include "core/Translation.h"
 #include "core/ui/FormRegistry.h"
+#include "data/XState.h"
 #include "controls/ui/RCADigital.h"
 #include "controls/ui/SlideToggle.h"
 #include "devices/DeviceSimProcess.h"
+#include "devices/cards/CardRegisterFX.h"
+#include "devices/cards/CardTemplateFX.h"
 #include "folio/screens/DeleteTransactionNoteForm.h"
 #include "folio/screens/FolioPreDlg.h"
 #include "folio/screens/TransPieces.h"
@@ -142,8 +145,10 @@ const TTyped* TypedAt(const QString& AWindow, const QString& AControl, const QSt
 // a list's Insert); PopUp: the control's pop-up opened, as a person opens it in a
 // text (a right click, or Ctrl+Space); Cell, Text: after the control, Text typed
 // in the cell of the current row under the heading Cell and Enter (the new line
-// of a list the control made); Yes: Yes to the question the control asks; each
-// for the step to the window it opens.
+// of a list the control made); Yes: Yes to the question the control asks;
+// Swiped: in place of pressing the control, the card swiped with the control
+// given the keyboard, as the workstation's card reader (a keyboard wedge) types
+// it there; each for the step to the window it opens.
 struct TMade {
     QString Window;
     QString Control;
@@ -157,6 +162,7 @@ struct TMade {
     QString Cell = {};
     QString Text = {};
     bool Yes = false;
+    QString Swiped = {};
 };
 const QList<TMade> kMade{
     {QStringLiteral("TKunde"), QStringLiteral("ComboBoxOrderBookView"), QStringLiteral("TFrameOrdreBook"),
@@ -230,6 +236,20 @@ const QList<TMade> kMade{
     // The ticket ware's button among the wares.
     {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("DSBPanelWares"), QStringLiteral("TNTreeCardIssueForm"),
      QStringLiteral("Climbing wall")},
+    // A card of the payment cards' and of the charge cards' templates.
+    {QStringLiteral("TSwipeCardManagerForm"),
+     QStringLiteral("DetailsGrid"),
+     QStringLiteral("TfrmCardTypeSelect"),
+     {},
+     0,
+     {},
+     {},
+     {},
+     false,
+     {},
+     {},
+     false,
+     QStringLiteral(";7123?")},
     // The sales channel's mapping of a new account has no rows: Insert makes one.
     {QStringLiteral("TOTATypeMappingForm"),
      QStringLiteral("bbAccounts"),
@@ -427,6 +447,10 @@ const QList<TPrepared> kPrepared{
     {QStringLiteral("TNTreeCardIssueForm"),
      QStringLiteral("a ticket ware \"Climbing wall\" of article 4711 among the bar's first wares, and the address of "
                     "the card service (a local server the walk starts)")},
+    {QStringLiteral("TfrmCardTypeSelect"),
+     QStringLiteral("the workstation's card reader a keyboard wedge, the charge cards on, and the templates of the "
+                    "payment cards (;7 and its number) and of the charge cards (; and a number) that a card ;7123? "
+                    "fits both")},
 };
 
 // The windows that open in place of another by a hotel's setting, and the
@@ -712,7 +736,24 @@ protected:
         // The workstation's key encoder, as its installer names it.
         QFile workstation(QDir(qEnvironmentVariable("ORVANTA_HOME")).filePath(QStringLiteral("UserID.sys")));
         ASSERT_TRUE(workstation.open(QIODevice::Append)) << workstation.errorString().toStdString();
-        workstation.write((QStringLiteral("\n[Devices]\nKeyEncoder=") + FKeyEncoder.Setting() + u'\n').toUtf8());
+        workstation.write((QStringLiteral("\n[Devices]\nKeyEncoder=") + FKeyEncoder.Setting()
+                           + QStringLiteral("\nCardReader=keyboard\n"))
+                              .toUtf8());
+        // The charge cards on, and the templates that read a card of two types.
+        db.Exec(QStringLiteral("UPDATE CardType SET Enabled = 1 WHERE Type = %1").arg(int(ctChargeCard)));
+        {
+            TXStateGuard work(QStringLiteral("WindowPaths.CardTemplates"));
+            for (const auto& [expression, type] :
+                 {std::pair{QStringLiteral("<<template>>;7<<CardNumber>>(\\d+)\\?"), ctVIApaymentAdult},
+                  {QStringLiteral("<<template>>;<<CardNumber>>(\\d+)\\?"), ctChargeCard}}) {
+                int pk = 0;
+                ASSERT_TRUE(TCardTypeFX::GetPK_CardType(type, pk, work.State()));
+                TCardTemplateFX::AttachTemplate(
+                    work.State(), TCardTemplateFX::AddTemplate(work.State(), expression, QString()), pk, -1);
+            }
+            work.Commit();
+        }
+        TCardTemplateFX::TemplatesChanged();
     }
 
     // The card service the ticket wares are loaded on: no card is issued on the
@@ -966,6 +1007,22 @@ protected:
             widget->setFocus(Qt::TabFocusReason);
             QTest::keyClick(widget, Qt::Key_Space);
         }
+    }
+
+    // ATrack swiped with the control's window in front: the control given the
+    // keyboard (clicked, or by Tab), and the track and its Enter typed there as a
+    // keyboard wedge types them.
+    void Swipe(QWidget* AControl, const QString& ATrack)
+    {
+        if (!AControl)
+            return;
+        if (GetParam() == byMouse)
+            QTest::mouseClick(AControl, Qt::LeftButton, {}, AControl->rect().center());
+        else
+            AControl->setFocus(Qt::TabFocusReason);
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClicks(focused ? focused : AControl, ATrack);
+        QTest::keyClick(focused ? focused : AControl, Qt::Key_Return);
     }
 
     // AText typed in the cell of the current row under the heading AHeading in the
@@ -2030,6 +2087,8 @@ protected:
                 walked.Typed.insert(step, before.isEmpty() ? QStringLiteral("its pop-up opened")
                                                            : before + QStringLiteral(", then its pop-up opened"));
             }
+            if (made && !made->Swiped.isEmpty())
+                walked.Typed.insert(step, u'"' + made->Swiped + QStringLiteral("\" swiped on the card reader"));
             prompter.Messages.clear();
             if (made && made->Yes)
                 prompter.Answers = {int(mrYes)};
@@ -2042,10 +2101,13 @@ protected:
             const QString cell = made ? made->Cell : QString();
             const QString text = made ? made->Text : QString();
             const QPointer<QWidget> in = window;
-            QTimer::singleShot(0, Till(), [this, pressed, entry, column, popUp, cell, text, in] {
+            const QString track = made ? made->Swiped : QString();
+            QTimer::singleShot(0, Till(), [this, pressed, entry, column, popUp, cell, text, in, track] {
                 if (!pressed)
                     return;
-                if (popUp)
+                if (!track.isEmpty())
+                    Swipe(qobject_cast<QWidget*>(pressed.data()), track);
+                else if (popUp)
                     OpenPopUp(qobject_cast<QWidget*>(pressed.data()));
                 else if (auto* list = qobject_cast<QComboBox*>(pressed.data()); list && !entry.isEmpty())
                     ChooseEntry(list, entry);
