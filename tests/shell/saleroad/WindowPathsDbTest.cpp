@@ -11,6 +11,9 @@
 
 #include "SampleHotelTill.h"
 
+#include "channel/ChannelSimulator.h"
+#include "channel/accounts/CustomerOTAFX.h"
+#include "channel/link/OTAOrvantaDirectWS.h"
 #include "core/DomainCheck.h"
 #include "core/Passwords.h"
 #include "core/TextCipher.h"
@@ -447,6 +450,9 @@ const QList<TPrepared> kPrepared{
     {QStringLiteral("TNTreeCardIssueForm"),
      QStringLiteral("a ticket ware \"Climbing wall\" of article 4711 among the bar's first wares, and the address of "
                     "the card service (a local server the walk starts)")},
+    {QStringLiteral("TfrmHostelers"),
+     QStringLiteral("the hotel's account at the hostel channel, which looks the guests' profiles up, on a local "
+                    "channel service that finds two members, and Denmark's crown as the hotel's currency")},
     {QStringLiteral("TfrmCardTypeSelect"),
      QStringLiteral("the workstation's card reader a keyboard wedge, the charge cards on, and the templates of the "
                     "payment cards (;7 and its number) and of the charge cards (; and a number) that a card ;7123? "
@@ -468,6 +474,10 @@ const QList<TForTheRoad> kForTheRoad{
      QStringLiteral("the rich-text letters as the document handling, for this road alone (the letter editor is the "
                     "sample's)"),
      hsDocumentHandling, QStringLiteral("2")},
+    {QStringLiteral("TfrmHostelers"),
+     QStringLiteral("hostel mode, for this road alone (each guest's card opened looks the guest up at the hostel "
+                    "channel)"),
+     hsIsRidIzavud, QStringLiteral("1")},
 };
 
 const TForTheRoad* ForTheRoad(const QString& AWindow)
@@ -754,7 +764,47 @@ protected:
             work.Commit();
         }
         TCardTemplateFX::TemplatesChanged();
+        // The hotel's account at the hostel channel, which looks profiles up there,
+        // and the hotel's home currency that the account's keys name.
+        db.Exec("INSERT INTO Countries (CountryCode, CountryName, CountryGroupNumber, CurrencyCode, CurrencyProduct,"
+                " MarkAsDeleted) SELECT 'DK', 'Denmark', GroupNumber, 'DKK', 100, 0 FROM CountryGroups WHERE GroupCode"
+                " = 'EU'");
+        db.Exec(QStringLiteral("UPDATE Customer SET CurrencyNumber = (SELECT CountryNumber FROM Countries WHERE"
+                               " CountryCode = 'DK') WHERE CustomerNumber = %1")
+                    .arg(sample.HotelCustomerNumber));
+        TCustomerOTAKeys hostel;
+        hostel.HotelCustomerNumber = sample.HotelCustomerNumber;
+        hostel.CustomerID = sample.HotelCustomerNumber;
+        hostel.RequestorID = 1;
+        hostel.HotelCode = QStringLiteral("HOSTEL");
+        hostel.OrvantaDirectServiceURL = FHostelChannel.BaseAddress();
+        hostel.ProfileReadNotifSend = true;
+        {
+            TXStateGuard work(QStringLiteral("WindowPaths.HostelChannel"));
+            TCustomerOTAFX::Save(work.State(), hostel);
+            work.Commit();
+        }
+        TCustomerOTAFX::InvalidateSharedKeys();
+        TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(FHostelChannel.CaFile());
+        FHostelChannel.Script(QStringLiteral("OTA_ProfileRead2"), TChannelSimulator::sfProfile, kTwoMembers);
     }
+
+    // The two members the hostel channel finds for a guest.
+    static inline const QString kTwoMembers = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><OTA_ProfileReadRS xmlns=\"http://www.opentravel.org/OTA/2003/05\""
+        " Version=\"1.0\" EchoToken=\"1\"><Success/><Profiles>"
+        "<ProfileInfo><UniqueID Type=\"1\" ID=\"7001\"/><Profile ProfileType=\"1\"><Customer><PersonName>"
+        "<GivenName>Emma</GivenName><Surname>Nilsen</Surname></PersonName><Email>emma@example.invalid</Email>"
+        "<Address><AddressLine>Storgata 1</AddressLine><CityName>Oslo</CityName><PostalCode>0150</PostalCode>"
+        "<CountryName Code=\"NO\"/></Address></Customer></Profile></ProfileInfo>"
+        "<ProfileInfo><UniqueID Type=\"1\" ID=\"7002\"/><Profile ProfileType=\"1\"><Customer><PersonName>"
+        "<GivenName>Emma</GivenName><Surname>Nilsen</Surname></PersonName>"
+        "<Address><AddressLine>Fjordveien 9</AddressLine><CityName>Bergen</CityName><PostalCode>5003</PostalCode>"
+        "<CountryName Code=\"NO\"/></Address></Customer></Profile></ProfileInfo>"
+        "</Profiles></OTA_ProfileReadRS>");
+
+    // The hostel channel's service.
+    TChannelSimulator FHostelChannel{QStringLiteral("http://vendrix-chain.net/channel")};
 
     // The card service the ticket wares are loaded on: no card is issued on the
     // walk, so it is asked nothing.
@@ -2310,6 +2360,8 @@ protected:
         // So is the hotel images' store.
         TMailCL::SetPictureStore(TPictureStore{});
         TFTPCL::SetCertificateAuthorities(QString());
+        // And the channel service's certificate authority.
+        TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities({});
     }
 
     // The till started again with a master login installed as its installer
