@@ -115,7 +115,7 @@ void RegisterDevicesForms()
     TFormRegistry::Register(QStringLiteral("TSwipeCardLocateForm"), {{"TSwipeCardManagerForm", "LocateLabel"}},
                             [](QWidget* AParent) { return new TSwipeCardLocateForm(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmCardTypeSelect"),
-                            {{"TSwipeCardManagerForm", "CardGrid", false, "a swiped card that fits two card types"}},
+                            {{"TSwipeCardManagerForm", "DetailsGrid", false, "a swiped card that fits two card types"}},
                             [](QWidget* AParent) { return new TfrmCardTypeSelect(AParent); });
     TFormRegistry::Register(QStringLiteral("TfrmCardManage"), {{"TformMultiPurposeVendrix", "miMultiPurpose32", true}},
                             [](QWidget* AParent) { return new TfrmCardManage(AParent); });

@@ -79,9 +79,15 @@ void RegisterScreensForms()
                             {TFormRegistry::NoRoad("the till's screen settings, given by the hotel set-up program")},
                             [](QWidget* parent) { return new TFormGuiOptionsVendrix(parent); });
 
-    // The till's small dialogs: deposit override, guest count, deletion note.
+    // The till's small dialogs: deposit override, guest count, deletion note. The
+    // early check-out proposes the deposits again for the shortened stay, but the
+    // deposit rules count only the statuses before arrival, so a guest in house
+    // gets no row and the dialog stays shut.
     TFormRegistry::Register(QStringLiteral("TOverrideDepositDialogForm"),
-                            {{"TFolioSaleTableForm", "dsbPanelPaymentList", false, "a deposit over its limit"}},
+                            {TFormRegistry::NoRoad("the wanted deposits proposed again when a stay not yet in house "
+                                                   "changes its dates or its status, which the booking module does; "
+                                                   "the till's early check-out shortens stays in house, which no "
+                                                   "deposit rule counts")},
                             [](QWidget* parent) {
                                 auto* form = new TOverrideDepositDialogForm(parent);
                                 // As the deposit rules of a stay fill it.

@@ -170,6 +170,47 @@ TEST_F(DepositRecalc, ADeclinedDialogAChangeMeanwhileAndAMissingDepartmentWriteN
     }
 }
 
+// A stay in house is proposed no deposits, even by a rule that lists its status
+// (the rules count the statuses before arrival only): an early check-out asks
+// nothing and leaves an open deposit as it was; the same rule on a confirmed
+// stay is proposed and asked.
+TEST_F(DepositRecalc, AStayInHouseIsProposedNoDepositsWhateverStatusesTheRuleLists)
+{
+    Rule(1, {.Deposit = true,
+             .Status = QStringLiteral("0,1,2,3,4,5"),
+             .Text = QStringLiteral("First"),
+             .Day = 30,
+             .ComparedTo = 1,
+             .Amount = 100});
+    const struct {
+        const char* Case;
+        TReservationStatus Status;
+        bool OpenDeposit;
+        std::size_t Rows;
+    } cases[] = {
+        {"in house", rsInhouse, false, 0},
+        {"in house with an open deposit", rsInhouse, true, 0},
+        {"confirmed, with that deposit", rsConfirmed, false, 1},
+    };
+    int open = 0;
+    for (const auto& c : cases) {
+        db.Exec(QStringLiteral("UPDATE Reservations SET Status = %1").arg(int(c.Status)));
+        if (c.OpenDeposit)
+            open = Deposit(1, 90, QDateTime(QDate(2026, 7, 1), QTime(0, 0)));
+        DialogShown = 0;
+        QString error;
+        const TDepositProposal proposal = Recalc(error);
+        EXPECT_EQ(proposal.Rows.size(), c.Rows) << c.Case;
+        EXPECT_EQ(DialogShown, int(c.Rows > 0)) << c.Case;
+        if (c.Rows == 0) {
+            EXPECT_TRUE(Postings.empty()) << c.Case;
+            if (open > 0) {
+                EXPECT_EQ(OpenDeposits().join(u','), QStringLiteral("90@2026-07-01")) << c.Case;
+            }
+        }
+    }
+}
+
 TEST_F(DepositRecalc, SwitchedOffOrWithoutDatesItStopsAndTheOverrideForcesIt)
 {
     Rule(1, {.Deposit = true, .Text = QStringLiteral("First"), .Day = 30, .ComparedTo = 1, .Amount = 100});

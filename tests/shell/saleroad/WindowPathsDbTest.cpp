@@ -11,6 +11,9 @@
 
 #include "SampleHotelTill.h"
 
+#include "channel/ChannelSimulator.h"
+#include "channel/accounts/CustomerOTAFX.h"
+#include "channel/link/OTAOrvantaDirectWS.h"
 #include "core/DomainCheck.h"
 #include "core/Passwords.h"
 #include "core/TextCipher.h"
@@ -18,9 +21,12 @@
 #include "core/ReportAutomationTexts.h"
 #include "core/Translation.h"
 #include "core/ui/FormRegistry.h"
+#include "data/XState.h"
 #include "controls/ui/RCADigital.h"
 #include "controls/ui/SlideToggle.h"
 #include "devices/DeviceSimProcess.h"
+#include "devices/cards/CardRegisterFX.h"
+#include "devices/cards/CardTemplateFX.h"
 #include "folio/screens/DeleteTransactionNoteForm.h"
 #include "folio/screens/FolioPreDlg.h"
 #include "folio/screens/TransPieces.h"
@@ -142,8 +148,10 @@ const TTyped* TypedAt(const QString& AWindow, const QString& AControl, const QSt
 // a list's Insert); PopUp: the control's pop-up opened, as a person opens it in a
 // text (a right click, or Ctrl+Space); Cell, Text: after the control, Text typed
 // in the cell of the current row under the heading Cell and Enter (the new line
-// of a list the control made); Yes: Yes to the question the control asks; each
-// for the step to the window it opens.
+// of a list the control made); Yes: Yes to the question the control asks;
+// Swiped: in place of pressing the control, the card swiped with the control
+// given the keyboard, as the workstation's card reader (a keyboard wedge) types
+// it there; each for the step to the window it opens.
 struct TMade {
     QString Window;
     QString Control;
@@ -157,6 +165,7 @@ struct TMade {
     QString Cell = {};
     QString Text = {};
     bool Yes = false;
+    QString Swiped = {};
 };
 const QList<TMade> kMade{
     {QStringLiteral("TKunde"), QStringLiteral("ComboBoxOrderBookView"), QStringLiteral("TFrameOrdreBook"),
@@ -230,6 +239,20 @@ const QList<TMade> kMade{
     // The ticket ware's button among the wares.
     {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("DSBPanelWares"), QStringLiteral("TNTreeCardIssueForm"),
      QStringLiteral("Climbing wall")},
+    // A card of the payment cards' and of the charge cards' templates.
+    {QStringLiteral("TSwipeCardManagerForm"),
+     QStringLiteral("DetailsGrid"),
+     QStringLiteral("TfrmCardTypeSelect"),
+     {},
+     0,
+     {},
+     {},
+     {},
+     false,
+     {},
+     {},
+     false,
+     QStringLiteral(";7123?")},
     // The sales channel's mapping of a new account has no rows: Insert makes one.
     {QStringLiteral("TOTATypeMappingForm"),
      QStringLiteral("bbAccounts"),
@@ -427,6 +450,13 @@ const QList<TPrepared> kPrepared{
     {QStringLiteral("TNTreeCardIssueForm"),
      QStringLiteral("a ticket ware \"Climbing wall\" of article 4711 among the bar's first wares, and the address of "
                     "the card service (a local server the walk starts)")},
+    {QStringLiteral("TfrmHostelers"),
+     QStringLiteral("the hotel's account at the hostel channel, which looks the guests' profiles up, on a local "
+                    "channel service that finds two members, and Denmark's crown as the hotel's currency")},
+    {QStringLiteral("TfrmCardTypeSelect"),
+     QStringLiteral("the workstation's card reader a keyboard wedge, the charge cards on, and the templates of the "
+                    "payment cards (;7 and its number) and of the charge cards (; and a number) that a card ;7123? "
+                    "fits both")},
 };
 
 // The windows that open in place of another by a hotel's setting, and the
@@ -444,6 +474,10 @@ const QList<TForTheRoad> kForTheRoad{
      QStringLiteral("the rich-text letters as the document handling, for this road alone (the letter editor is the "
                     "sample's)"),
      hsDocumentHandling, QStringLiteral("2")},
+    {QStringLiteral("TfrmHostelers"),
+     QStringLiteral("hostel mode, for this road alone (each guest's card opened looks the guest up at the hostel "
+                    "channel)"),
+     hsIsRidIzavud, QStringLiteral("1")},
 };
 
 const TForTheRoad* ForTheRoad(const QString& AWindow)
@@ -712,8 +746,65 @@ protected:
         // The workstation's key encoder, as its installer names it.
         QFile workstation(QDir(qEnvironmentVariable("ORVANTA_HOME")).filePath(QStringLiteral("UserID.sys")));
         ASSERT_TRUE(workstation.open(QIODevice::Append)) << workstation.errorString().toStdString();
-        workstation.write((QStringLiteral("\n[Devices]\nKeyEncoder=") + FKeyEncoder.Setting() + u'\n').toUtf8());
+        workstation.write((QStringLiteral("\n[Devices]\nKeyEncoder=") + FKeyEncoder.Setting()
+                           + QStringLiteral("\nCardReader=keyboard\n"))
+                              .toUtf8());
+        // The charge cards on, and the templates that read a card of two types.
+        db.Exec(QStringLiteral("UPDATE CardType SET Enabled = 1 WHERE Type = %1").arg(int(ctChargeCard)));
+        {
+            TXStateGuard work(QStringLiteral("WindowPaths.CardTemplates"));
+            for (const auto& [expression, type] :
+                 {std::pair{QStringLiteral("<<template>>;7<<CardNumber>>(\\d+)\\?"), ctVIApaymentAdult},
+                  {QStringLiteral("<<template>>;<<CardNumber>>(\\d+)\\?"), ctChargeCard}}) {
+                int pk = 0;
+                ASSERT_TRUE(TCardTypeFX::GetPK_CardType(type, pk, work.State()));
+                TCardTemplateFX::AttachTemplate(
+                    work.State(), TCardTemplateFX::AddTemplate(work.State(), expression, QString()), pk, -1);
+            }
+            work.Commit();
+        }
+        TCardTemplateFX::TemplatesChanged();
+        // The hotel's account at the hostel channel, which looks profiles up there,
+        // and the hotel's home currency that the account's keys name.
+        db.Exec("INSERT INTO Countries (CountryCode, CountryName, CountryGroupNumber, CurrencyCode, CurrencyProduct,"
+                " MarkAsDeleted) SELECT 'DK', 'Denmark', GroupNumber, 'DKK', 100, 0 FROM CountryGroups WHERE GroupCode"
+                " = 'EU'");
+        db.Exec(QStringLiteral("UPDATE Customer SET CurrencyNumber = (SELECT CountryNumber FROM Countries WHERE"
+                               " CountryCode = 'DK') WHERE CustomerNumber = %1")
+                    .arg(sample.HotelCustomerNumber));
+        TCustomerOTAKeys hostel;
+        hostel.HotelCustomerNumber = sample.HotelCustomerNumber;
+        hostel.CustomerID = sample.HotelCustomerNumber;
+        hostel.RequestorID = 1;
+        hostel.HotelCode = QStringLiteral("HOSTEL");
+        hostel.OrvantaDirectServiceURL = FHostelChannel.BaseAddress();
+        hostel.ProfileReadNotifSend = true;
+        {
+            TXStateGuard work(QStringLiteral("WindowPaths.HostelChannel"));
+            TCustomerOTAFX::Save(work.State(), hostel);
+            work.Commit();
+        }
+        TCustomerOTAFX::InvalidateSharedKeys();
+        TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities(FHostelChannel.CaFile());
+        FHostelChannel.Script(QStringLiteral("OTA_ProfileRead2"), TChannelSimulator::sfProfile, kTwoMembers);
     }
+
+    // The two members the hostel channel finds for a guest.
+    static inline const QString kTwoMembers = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><OTA_ProfileReadRS xmlns=\"http://www.opentravel.org/OTA/2003/05\""
+        " Version=\"1.0\" EchoToken=\"1\"><Success/><Profiles>"
+        "<ProfileInfo><UniqueID Type=\"1\" ID=\"7001\"/><Profile ProfileType=\"1\"><Customer><PersonName>"
+        "<GivenName>Emma</GivenName><Surname>Nilsen</Surname></PersonName><Email>emma@example.invalid</Email>"
+        "<Address><AddressLine>Storgata 1</AddressLine><CityName>Oslo</CityName><PostalCode>0150</PostalCode>"
+        "<CountryName Code=\"NO\"/></Address></Customer></Profile></ProfileInfo>"
+        "<ProfileInfo><UniqueID Type=\"1\" ID=\"7002\"/><Profile ProfileType=\"1\"><Customer><PersonName>"
+        "<GivenName>Emma</GivenName><Surname>Nilsen</Surname></PersonName>"
+        "<Address><AddressLine>Fjordveien 9</AddressLine><CityName>Bergen</CityName><PostalCode>5003</PostalCode>"
+        "<CountryName Code=\"NO\"/></Address></Customer></Profile></ProfileInfo>"
+        "</Profiles></OTA_ProfileReadRS>");
+
+    // The hostel channel's service.
+    TChannelSimulator FHostelChannel{QStringLiteral("http://vendrix-chain.net/channel")};
 
     // The card service the ticket wares are loaded on: no card is issued on the
     // walk, so it is asked nothing.
@@ -966,6 +1057,22 @@ protected:
             widget->setFocus(Qt::TabFocusReason);
             QTest::keyClick(widget, Qt::Key_Space);
         }
+    }
+
+    // ATrack swiped with the control's window in front: the control given the
+    // keyboard (clicked, or by Tab), and the track and its Enter typed there as a
+    // keyboard wedge types them.
+    void Swipe(QWidget* AControl, const QString& ATrack)
+    {
+        if (!AControl)
+            return;
+        if (GetParam() == byMouse)
+            QTest::mouseClick(AControl, Qt::LeftButton, {}, AControl->rect().center());
+        else
+            AControl->setFocus(Qt::TabFocusReason);
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClicks(focused ? focused : AControl, ATrack);
+        QTest::keyClick(focused ? focused : AControl, Qt::Key_Return);
     }
 
     // AText typed in the cell of the current row under the heading AHeading in the
@@ -2030,6 +2137,8 @@ protected:
                 walked.Typed.insert(step, before.isEmpty() ? QStringLiteral("its pop-up opened")
                                                            : before + QStringLiteral(", then its pop-up opened"));
             }
+            if (made && !made->Swiped.isEmpty())
+                walked.Typed.insert(step, u'"' + made->Swiped + QStringLiteral("\" swiped on the card reader"));
             prompter.Messages.clear();
             if (made && made->Yes)
                 prompter.Answers = {int(mrYes)};
@@ -2042,10 +2151,13 @@ protected:
             const QString cell = made ? made->Cell : QString();
             const QString text = made ? made->Text : QString();
             const QPointer<QWidget> in = window;
-            QTimer::singleShot(0, Till(), [this, pressed, entry, column, popUp, cell, text, in] {
+            const QString track = made ? made->Swiped : QString();
+            QTimer::singleShot(0, Till(), [this, pressed, entry, column, popUp, cell, text, in, track] {
                 if (!pressed)
                     return;
-                if (popUp)
+                if (!track.isEmpty())
+                    Swipe(qobject_cast<QWidget*>(pressed.data()), track);
+                else if (popUp)
                     OpenPopUp(qobject_cast<QWidget*>(pressed.data()));
                 else if (auto* list = qobject_cast<QComboBox*>(pressed.data()); list && !entry.isEmpty())
                     ChooseEntry(list, entry);
@@ -2248,6 +2360,8 @@ protected:
         // So is the hotel images' store.
         TMailCL::SetPictureStore(TPictureStore{});
         TFTPCL::SetCertificateAuthorities(QString());
+        // And the channel service's certificate authority.
+        TOTAOrvantaDirectWS::SetDefaultCertificateAuthorities({});
     }
 
     // The till started again with a master login installed as its installer

@@ -157,8 +157,11 @@ void RegisterCardForms()
     TFormRegistry::Register(QStringLiteral("TZipCodeListForm"),
                             {{"TKunde", "EditZipCode", false, "a zip code of several cities typed"}},
                             [](QWidget* AParent) { return new TZipCodeListForm(AParent); });
+    // In hostel mode a guest's card looks the guest up at the hostel channel as it
+    // opens, and asks which member it is when several are found.
     TFormRegistry::Register(QStringLiteral("TfrmHostelers"),
-                            {{"TKunde", "edtCard", false, "a hostel member card read"}},
+                            {{"TCustomerSearchForm", "StringGrid1", true,
+                              "hostel mode, and the hostel channel finding several members for the guest"}},
                             [](QWidget* AParent) { return new TfrmHostelers(AParent); });
     // A firm's new contact person, made by New in the link search, links itself
     // to the firm as its card opens and asks how.
