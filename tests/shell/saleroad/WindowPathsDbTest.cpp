@@ -18,6 +18,7 @@
 #include "core/ReportAutomationTexts.h"
 #include "core/Translation.h"
 #include "core/ui/FormRegistry.h"
+#include "customers/lookup/LoyaltySimulator.h"
 #include "controls/ui/RCADigital.h"
 #include "controls/ui/SlideToggle.h"
 #include "devices/DeviceSimProcess.h"
@@ -47,6 +48,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -61,6 +63,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -101,6 +104,9 @@ const QList<TTyped> kTyped{
      QStringLiteral("Hansen")},
     {QStringLiteral("TfrmSearchCriteriaProduct"), QStringLiteral("sbMySearch"), QStringLiteral("edSearchValue"),
      QStringLiteral("Room")},
+    // The loyalty programme's member looked up by her e-mail address.
+    {QStringLiteral("TCustomerSearchForm"), QStringLiteral("OKButton"), QStringLiteral("EditEmail"),
+     QStringLiteral("anna.hansen@example.dk"), QStringLiteral("TBWRLookup")},
     {QStringLiteral("TCustomerSearchForm"), QStringLiteral("OKButton"), QStringLiteral("GuestLastName"),
      QStringLiteral("Hansen")},
     {QStringLiteral("TfrmSearchCriteriaInvoiceOld"), QStringLiteral("btnSearch"), QStringLiteral("eGuestName"),
@@ -230,6 +236,23 @@ const QList<TMade> kMade{
     // The ticket ware's button among the wares.
     {QStringLiteral("TFolioSaleTableForm"), QStringLiteral("DSBPanelWares"), QStringLiteral("TNTreeCardIssueForm"),
      QStringLiteral("Climbing wall")},
+    // The loyalty programme's searches are chosen among the places to search.
+    {QStringLiteral("TCustomerSearchForm"),
+     QStringLiteral("OKButton"),
+     QStringLiteral("TBWRLookup"),
+     {},
+     0,
+     {},
+     {},
+     QStringLiteral("rbLoyaltyReward")},
+    {QStringLiteral("TCustomerSearchForm"),
+     QStringLiteral("OKButton"),
+     QStringLiteral("TBWCorporateLookup"),
+     {},
+     0,
+     {},
+     {},
+     QStringLiteral("rbLoyaltyCorporate")},
     // The sales channel's mapping of a new account has no rows: Insert makes one.
     {QStringLiteral("TOTATypeMappingForm"),
      QStringLiteral("bbAccounts"),
@@ -427,6 +450,13 @@ const QList<TPrepared> kPrepared{
     {QStringLiteral("TNTreeCardIssueForm"),
      QStringLiteral("a ticket ware \"Climbing wall\" of article 4711 among the bar's first wares, and the address of "
                     "the card service (a local server the walk starts)")},
+    {QStringLiteral("TBWRLookup"), QStringLiteral("the hotel in the Zavu Vizidiv chain, its loyalty programme on")},
+    {QStringLiteral("TBWCorporateLookup"),
+     QStringLiteral("the hotel in the Zavu Vizidiv chain, its loyalty programme on")},
+    {QStringLiteral("TbwrEnrollment"), QStringLiteral("the hotel in the Zavu Vizidiv chain, its loyalty programme on")},
+    {QStringLiteral("TBWRLookupResult"),
+     QStringLiteral("the hotel in the Zavu Vizidiv chain with its account DK001 at the chain, and the programme's "
+                    "service on a local server that knows the member Anna Hansen, anna.hansen@example.dk")},
 };
 
 // The windows that open in place of another by a hotel's setting, and the
@@ -703,6 +733,25 @@ protected:
             " FROM Ware WHERE WareName = 'Climbing wall'), FK_Department, Type, SortNumber + 1000 FROM"
             " WareDepartmentsXtab WHERE WareNumber = (SELECT WareNumber FROM Ware WHERE WareName = 'Coffee')");
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsNTreeHTTPAddress, FCardService.Address(), 0));
+        // The hotel in the loyalty chain: the programme on, its service's address and
+        // the hotel's account at the chain on the hotel's card.
+        THotelSetupTX::SetSettingBool(hsIsBestWestern, true, 0);
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsBWRwsAddress, FLoyalty.BaseAddress(), 0));
+        db.Exec("INSERT INTO OTARequestor (RequestorID, CompanyName, ID) SELECT COALESCE(MAX(RequestorID), 0) + 1,"
+                " 'Zavu Vizidiv', 'BWI' FROM OTARequestor");
+        db.Exec(QStringLiteral("INSERT INTO CustomerOTA (CustomerID, CustomerNumber, RequestorID, AvailabilityID,"
+                               " AvailabilityType, FK_DefaultProductNumber, HotelCode) SELECT %1, %1, RequestorID, 0,"
+                               " 0, 1, 'DK001' FROM OTARequestor WHERE CompanyName = 'Zavu Vizidiv'")
+                    .arg(sample.HotelCustomerNumber));
+        FLoyalty.AddMember({{QStringLiteral("MemberShipID"), QStringLiteral("6006630000000017")},
+                            {QStringLiteral("GivenName"), QStringLiteral("Anna")},
+                            {QStringLiteral("SurName"), QStringLiteral("Hansen")},
+                            {QStringLiteral("LoyalLevel"), QStringLiteral("GOLD")},
+                            {QStringLiteral("AddressLine1"), QStringLiteral("Strandvejen 12")},
+                            {QStringLiteral("CityName"), QStringLiteral("Hellerup")},
+                            {QStringLiteral("PostalCode"), QStringLiteral("2900")},
+                            {QStringLiteral("CountryName_Code"), QStringLiteral("DK")},
+                            {QStringLiteral("EmailAddress"), QStringLiteral("anna.hansen@example.dk")}});
         // The power the rooms use, charged by its meter's reading.
         db.Exec(QStringLiteral("INSERT INTO Ware (WareGroupNumber, WareName, Payment, SortNumber, Arrangement, Type,"
                                " Price, ResultAccountNumber, Color) SELECT WareGroupNumber, 'Power', Payment,"
@@ -718,6 +767,8 @@ protected:
     // The card service the ticket wares are loaded on: no card is issued on the
     // walk, so it is asked nothing.
     TMiniHttpServer FCardService{200, QByteArray()};
+    // The loyalty programme's service, on the answers of the programme's own protocol.
+    TLoyaltySimulator FLoyalty{TGoldenCase(QStringLiteral("customers"), QStringLiteral("loyalty")).Folder()};
 
     // The key encoder the Roger keys are made on.
     TDeviceSimProcess FKeyEncoder{TDeviceSimProcess::Tcp, {{QStringLiteral("keyEncoder"), QJsonObject{}}}};
@@ -961,11 +1012,29 @@ protected:
         if (qobject_cast<QLineEdit*>(widget)) {
             QTest::keyClick(widget, Qt::Key_Return);
         } else if (GetParam() == byMouse) {
-            QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+            QTest::mouseClick(widget, Qt::LeftButton, {}, ClickPoint(widget));
         } else {
             widget->setFocus(Qt::TabFocusReason);
             QTest::keyClick(widget, Qt::Key_Space);
         }
+    }
+
+    // Where a person clicks a control: a radio button's or a check box's mark and
+    // caption (a layout may make the control wider than they are), else its middle.
+    static QPoint ClickPoint(QWidget* AControl)
+    {
+        const bool radio = qobject_cast<QRadioButton*>(AControl);
+        if (auto* button = qobject_cast<QAbstractButton*>(AControl);
+            button && (radio || qobject_cast<QCheckBox*>(AControl))) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            return button->style()
+                ->subElementRect(radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect, &option,
+                                 button)
+                .center();
+        }
+        return AControl->rect().center();
     }
 
     // AText typed in the cell of the current row under the heading AHeading in the
