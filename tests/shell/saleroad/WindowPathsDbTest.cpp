@@ -33,12 +33,15 @@
 #include "messaging/OnlineImageTL.h"
 #include "messaging/SMSGroupSend.h"
 #include "customers/CustomerFX.h"
+#include "customers/card/PictureCodec.h"
+#include "customers/followup/FollowUpPicturesFX.h"
 #include "numbers/IdentityFX.h"
 #include "restaurant/ui/KitchenForm.h"
 #include "restaurant/ui/KitchenPreviewForm.h"
 #include "session/PersonelAccessFX.h"
 #include "session/output/OutputKinds.h"
 #include "settings/HotelSetupTX.h"
+#include "types/FollowUpTypes.h"
 #include "shell/TopBar.h"
 #include "support/FtpTestServer.h"
 #include "wares/WareTL.h"
@@ -47,6 +50,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QImage>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,6 +68,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -450,6 +455,9 @@ const QList<TPrepared> kPrepared{
     {QStringLiteral("TNTreeCardIssueForm"),
      QStringLiteral("a ticket ware \"Climbing wall\" of article 4711 among the bar's first wares, and the address of "
                     "the card service (a local server the walk starts)")},
+    {QStringLiteral("TFrmImageView"),
+     QStringLiteral(
+         "a task of the cashier's on the to-do list, \"The window of room 104 is cracked\", with its photo")},
     {QStringLiteral("TBWRLookup"), QStringLiteral("the hotel in the Zavu Vizidiv chain, its loyalty programme on")},
     {QStringLiteral("TBWCorporateLookup"),
      QStringLiteral("the hotel in the Zavu Vizidiv chain, its loyalty programme on")},
@@ -577,11 +585,16 @@ QList<TStep> StepsTo(const QString& AClass, const QSet<QString>& AOnMenu, QSet<Q
                      road->Needs ? QString::fromUtf8(road->Needs) : QString()};
     if (step.Window == kMain)
         return {step};
-    QList<TStep> steps = StepsTo(step.Window, AOnMenu, AOnTheWay, AProblem);
+    // The window of the step reached another way than by its own road.
+    const QString from = road->Through ? QString::fromLatin1(road->Through) : step.Window;
+    QList<TStep> steps = StepsTo(from, AOnMenu, AOnTheWay, AProblem);
     if (steps.isEmpty()) {
-        AProblem = QStringLiteral("the window ") + step.Window + QStringLiteral(" that opens it has no road");
+        AProblem = QStringLiteral("the window ") + from + QStringLiteral(" that opens it has no road");
         return {};
     }
+    if (road->Through)
+        steps << TStep{from, QString::fromLatin1(road->ThroughControl), road->ThroughChosenRow,
+                       road->ThroughNeeds ? QString::fromUtf8(road->ThroughNeeds) : QString()};
     return steps << step;
 }
 
@@ -733,6 +746,26 @@ protected:
             " FROM Ware WHERE WareName = 'Climbing wall'), FK_Department, Type, SortNumber + 1000 FROM"
             " WareDepartmentsXtab WHERE WareNumber = (SELECT WareNumber FROM Ware WHERE WareName = 'Coffee')");
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsNTreeHTTPAddress, FCardService.Address(), 0));
+        // A task of the cashier's with a photo of what it is about.
+        db.Exec(QStringLiteral("INSERT INTO FollowUp (Type, State, Date, Note, Priority, HotelNumber, CreatedBy)"
+                               " VALUES (%1, %2, '%3', 'The window of room 104 is cracked', 5, %4, %5)")
+                    .arg(int(futInternal))
+                    .arg(int(fusNew))
+                    .arg(THotelSetupTX::SystemDateGet().toString(Qt::ISODate))
+                    .arg(sample.HotelNumber)
+                    .arg(sample.UserIDNumber));
+        int task = 0;
+        {
+            QSqlQuery number = db.Exec("SELECT MAX(FollowUpNumber) FROM FollowUp");
+            ASSERT_TRUE(number.next());
+            task = number.value(0).toInt();
+        }
+        db.Exec(QStringLiteral("INSERT INTO PersonalFollowUpXTab (FollowUpNumber, UserIDNumber) VALUES (%1, %2)")
+                    .arg(task)
+                    .arg(sample.UserIDNumber));
+        QImage photo(64, 48, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        ASSERT_GT(TFollowUpPictures::StoreFromBox(task, CardPictureToBytes(photo, QStringLiteral("JPEG"))), 0);
         // The hotel in the loyalty chain: the programme on, its service's address and
         // the hotel's account at the chain on the hotel's card.
         THotelSetupTX::SetSettingBool(hsIsBestWestern, true, 0);
