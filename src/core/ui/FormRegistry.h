@@ -42,12 +42,19 @@ public:
     // the step takes when the control alone does not open the form (a hotel's
     // setting, a state of the window), in words for the windows list. A road
     // without a window says, in Needs, why no road leads to the form from the
-    // main window.
+    // main window. Through, ThroughControl, ThroughChosenRow, ThroughNeeds: a
+    // window reached on a menu of its own may open the form only when reached
+    // another way (a stored task opened from the to-do list, not a new one): the
+    // road goes to Window by that window's control instead of Window's own road.
     struct TRoad {
         const char* Window = nullptr;
         const char* Control = nullptr;
         bool ChosenRow = false;
         const char* Needs = nullptr;
+        const char* Through = nullptr;
+        const char* ThroughControl = nullptr;
+        bool ThroughChosenRow = false;
+        const char* ThroughNeeds = nullptr;
     };
     static constexpr const char* kMainWindow = "TMainForm";
     // A form that is not reached from the main window, and why.

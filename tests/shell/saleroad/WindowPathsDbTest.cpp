@@ -22,6 +22,7 @@
 #include "core/Translation.h"
 #include "core/ui/FormRegistry.h"
 #include "data/XState.h"
+#include "customers/lookup/LoyaltySimulator.h"
 #include "controls/ui/RCADigital.h"
 #include "controls/ui/SlideToggle.h"
 #include "devices/DeviceSimProcess.h"
@@ -38,12 +39,15 @@
 #include "messaging/OnlineImageTL.h"
 #include "messaging/SMSGroupSend.h"
 #include "customers/CustomerFX.h"
+#include "customers/card/PictureCodec.h"
+#include "customers/followup/FollowUpPicturesFX.h"
 #include "numbers/IdentityFX.h"
 #include "restaurant/ui/KitchenForm.h"
 #include "restaurant/ui/KitchenPreviewForm.h"
 #include "session/PersonelAccessFX.h"
 #include "session/output/OutputKinds.h"
 #include "settings/HotelSetupTX.h"
+#include "types/FollowUpTypes.h"
 #include "shell/TopBar.h"
 #include "support/FtpTestServer.h"
 #include "wares/WareTL.h"
@@ -52,7 +56,9 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QImage>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -67,6 +73,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -107,6 +115,9 @@ const QList<TTyped> kTyped{
      QStringLiteral("Hansen")},
     {QStringLiteral("TfrmSearchCriteriaProduct"), QStringLiteral("sbMySearch"), QStringLiteral("edSearchValue"),
      QStringLiteral("Room")},
+    // The loyalty programme's member looked up by her e-mail address.
+    {QStringLiteral("TCustomerSearchForm"), QStringLiteral("OKButton"), QStringLiteral("EditEmail"),
+     QStringLiteral("anna.hansen@example.dk"), QStringLiteral("TBWRLookup")},
     {QStringLiteral("TCustomerSearchForm"), QStringLiteral("OKButton"), QStringLiteral("GuestLastName"),
      QStringLiteral("Hansen")},
     {QStringLiteral("TfrmSearchCriteriaInvoiceOld"), QStringLiteral("btnSearch"), QStringLiteral("eGuestName"),
@@ -253,6 +264,23 @@ const QList<TMade> kMade{
      {},
      false,
      QStringLiteral(";7123?")},
+    // The loyalty programme's searches are chosen among the places to search.
+    {QStringLiteral("TCustomerSearchForm"),
+     QStringLiteral("OKButton"),
+     QStringLiteral("TBWRLookup"),
+     {},
+     0,
+     {},
+     {},
+     QStringLiteral("rbLoyaltyReward")},
+    {QStringLiteral("TCustomerSearchForm"),
+     QStringLiteral("OKButton"),
+     QStringLiteral("TBWCorporateLookup"),
+     {},
+     0,
+     {},
+     {},
+     QStringLiteral("rbLoyaltyCorporate")},
     // The sales channel's mapping of a new account has no rows: Insert makes one.
     {QStringLiteral("TOTATypeMappingForm"),
      QStringLiteral("bbAccounts"),
@@ -457,6 +485,16 @@ const QList<TPrepared> kPrepared{
      QStringLiteral("the workstation's card reader a keyboard wedge, the charge cards on, and the templates of the "
                     "payment cards (;7 and its number) and of the charge cards (; and a number) that a card ;7123? "
                     "fits both")},
+    {QStringLiteral("TFrmImageView"),
+     QStringLiteral(
+         "a task of the cashier's on the to-do list, \"The window of room 104 is cracked\", with its photo")},
+    {QStringLiteral("TBWRLookup"), QStringLiteral("the hotel in the Zavu Vizidiv chain, its loyalty programme on")},
+    {QStringLiteral("TBWCorporateLookup"),
+     QStringLiteral("the hotel in the Zavu Vizidiv chain, its loyalty programme on")},
+    {QStringLiteral("TbwrEnrollment"), QStringLiteral("the hotel in the Zavu Vizidiv chain, its loyalty programme on")},
+    {QStringLiteral("TBWRLookupResult"),
+     QStringLiteral("the hotel in the Zavu Vizidiv chain with its account DK001 at the chain, and the programme's "
+                    "service on a local server that knows the member Anna Hansen, anna.hansen@example.dk")},
 };
 
 // The windows that open in place of another by a hotel's setting, and the
@@ -581,11 +619,16 @@ QList<TStep> StepsTo(const QString& AClass, const QSet<QString>& AOnMenu, QSet<Q
                      road->Needs ? QString::fromUtf8(road->Needs) : QString()};
     if (step.Window == kMain)
         return {step};
-    QList<TStep> steps = StepsTo(step.Window, AOnMenu, AOnTheWay, AProblem);
+    // The window of the step reached another way than by its own road.
+    const QString from = road->Through ? QString::fromLatin1(road->Through) : step.Window;
+    QList<TStep> steps = StepsTo(from, AOnMenu, AOnTheWay, AProblem);
     if (steps.isEmpty()) {
-        AProblem = QStringLiteral("the window ") + step.Window + QStringLiteral(" that opens it has no road");
+        AProblem = QStringLiteral("the window ") + from + QStringLiteral(" that opens it has no road");
         return {};
     }
+    if (road->Through)
+        steps << TStep{from, QString::fromLatin1(road->ThroughControl), road->ThroughChosenRow,
+                       road->ThroughNeeds ? QString::fromUtf8(road->ThroughNeeds) : QString()};
     return steps << step;
 }
 
@@ -737,6 +780,45 @@ protected:
             " FROM Ware WHERE WareName = 'Climbing wall'), FK_Department, Type, SortNumber + 1000 FROM"
             " WareDepartmentsXtab WHERE WareNumber = (SELECT WareNumber FROM Ware WHERE WareName = 'Coffee')");
         ASSERT_TRUE(THotelSetupTX::SetSetting(hsNTreeHTTPAddress, FCardService.Address(), 0));
+        // A task of the cashier's with a photo of what it is about.
+        db.Exec(QStringLiteral("INSERT INTO FollowUp (Type, State, Date, Note, Priority, HotelNumber, CreatedBy)"
+                               " VALUES (%1, %2, '%3', 'The window of room 104 is cracked', 5, %4, %5)")
+                    .arg(int(futInternal))
+                    .arg(int(fusNew))
+                    .arg(THotelSetupTX::SystemDateGet().toString(Qt::ISODate))
+                    .arg(sample.HotelNumber)
+                    .arg(sample.UserIDNumber));
+        int task = 0;
+        {
+            QSqlQuery number = db.Exec("SELECT MAX(FollowUpNumber) FROM FollowUp");
+            ASSERT_TRUE(number.next());
+            task = number.value(0).toInt();
+        }
+        db.Exec(QStringLiteral("INSERT INTO PersonalFollowUpXTab (FollowUpNumber, UserIDNumber) VALUES (%1, %2)")
+                    .arg(task)
+                    .arg(sample.UserIDNumber));
+        QImage photo(64, 48, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        ASSERT_GT(TFollowUpPictures::StoreFromBox(task, CardPictureToBytes(photo, QStringLiteral("JPEG"))), 0);
+        // The hotel in the loyalty chain: the programme on, its service's address and
+        // the hotel's account at the chain on the hotel's card.
+        THotelSetupTX::SetSettingBool(hsIsBestWestern, true, 0);
+        ASSERT_TRUE(THotelSetupTX::SetSetting(hsBWRwsAddress, FLoyalty.BaseAddress(), 0));
+        db.Exec("INSERT INTO OTARequestor (RequestorID, CompanyName, ID) SELECT COALESCE(MAX(RequestorID), 0) + 1,"
+                " 'Zavu Vizidiv', 'BWI' FROM OTARequestor");
+        db.Exec(QStringLiteral("INSERT INTO CustomerOTA (CustomerID, CustomerNumber, RequestorID, AvailabilityID,"
+                               " AvailabilityType, FK_DefaultProductNumber, HotelCode) SELECT %1, %1, RequestorID, 0,"
+                               " 0, 1, 'DK001' FROM OTARequestor WHERE CompanyName = 'Zavu Vizidiv'")
+                    .arg(sample.HotelCustomerNumber));
+        FLoyalty.AddMember({{QStringLiteral("MemberShipID"), QStringLiteral("6006630000000017")},
+                            {QStringLiteral("GivenName"), QStringLiteral("Anna")},
+                            {QStringLiteral("SurName"), QStringLiteral("Hansen")},
+                            {QStringLiteral("LoyalLevel"), QStringLiteral("GOLD")},
+                            {QStringLiteral("AddressLine1"), QStringLiteral("Strandvejen 12")},
+                            {QStringLiteral("CityName"), QStringLiteral("Hellerup")},
+                            {QStringLiteral("PostalCode"), QStringLiteral("2900")},
+                            {QStringLiteral("CountryName_Code"), QStringLiteral("DK")},
+                            {QStringLiteral("EmailAddress"), QStringLiteral("anna.hansen@example.dk")}});
         // The power the rooms use, charged by its meter's reading.
         db.Exec(QStringLiteral("INSERT INTO Ware (WareGroupNumber, WareName, Payment, SortNumber, Arrangement, Type,"
                                " Price, ResultAccountNumber, Color) SELECT WareGroupNumber, 'Power', Payment,"
@@ -809,6 +891,8 @@ protected:
     // The card service the ticket wares are loaded on: no card is issued on the
     // walk, so it is asked nothing.
     TMiniHttpServer FCardService{200, QByteArray()};
+    // The loyalty programme's service, on the answers of the programme's own protocol.
+    TLoyaltySimulator FLoyalty{TGoldenCase(QStringLiteral("customers"), QStringLiteral("loyalty")).Folder()};
 
     // The key encoder the Roger keys are made on.
     TDeviceSimProcess FKeyEncoder{TDeviceSimProcess::Tcp, {{QStringLiteral("keyEncoder"), QJsonObject{}}}};
@@ -1052,7 +1136,7 @@ protected:
         if (qobject_cast<QLineEdit*>(widget)) {
             QTest::keyClick(widget, Qt::Key_Return);
         } else if (GetParam() == byMouse) {
-            QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+            QTest::mouseClick(widget, Qt::LeftButton, {}, ClickPoint(widget));
         } else {
             widget->setFocus(Qt::TabFocusReason);
             QTest::keyClick(widget, Qt::Key_Space);
@@ -1073,6 +1157,24 @@ protected:
         QWidget* focused = QApplication::focusWidget();
         QTest::keyClicks(focused ? focused : AControl, ATrack);
         QTest::keyClick(focused ? focused : AControl, Qt::Key_Return);
+    }
+
+    // Where a person clicks a control: a radio button's or a check box's mark and
+    // caption (a layout may make the control wider than they are), else its middle.
+    static QPoint ClickPoint(QWidget* AControl)
+    {
+        const bool radio = qobject_cast<QRadioButton*>(AControl);
+        if (auto* button = qobject_cast<QAbstractButton*>(AControl);
+            button && (radio || qobject_cast<QCheckBox*>(AControl))) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            return button->style()
+                ->subElementRect(radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect, &option,
+                                 button)
+                .center();
+        }
+        return AControl->rect().center();
     }
 
     // AText typed in the cell of the current row under the heading AHeading in the
@@ -2256,7 +2358,8 @@ protected:
             "\n## Roads the walk does not finish on the sample hotel\n\n"
             "The road test follows every road above on the sample hotel; these stop on the way, at the control "
             "named (not offered there, or it opened nothing), where the sample does not give what a step needs (a "
-            "setting, a record, a state of the window) or the road is yet to be mended; the reason is what the step "
+            "setting, a record, a state of the window) or the road is yet to be mended; the reason is what the "
+            "step "
             "needs, or else what the walk met there, with the program's messages in brackets.\n\n"
             "| Window | Where it stops | Why |\n|---|---|---|\n");
         for (const TWindowRoad& road : ARoads)

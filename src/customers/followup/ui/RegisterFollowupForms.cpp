@@ -82,9 +82,12 @@ void RegisterFollowupForms()
                              QT_TRANSLATE_NOOP("TFormMenu", "&Hotel"),
                              {},
                              [](QWidget* parent) -> QWidget* { return new TNewFollowupForm(parent); }});
-    // A task's "Show Photo" shows its picture; a new task has none yet.
+    // A task's "Show Photo" shows its picture. A new task has none and takes one
+    // only once stored, which closes it: the task is opened again from the to-do
+    // list.
     TFormRegistry::Register(QStringLiteral("TFrmImageView"),
-                            {{"TFollowUpBoxDBX", "bbtnShowPicture", false, "a task with a picture"}},
+                            {{"TFollowUpBoxDBX", "bbtnShowPicture", false, nullptr, "TNewFollowupForm", "bbChange",
+                              true, "a task with a picture on the to-do list"}},
                             [](QWidget* parent) { return new TFrmImageView(parent); });
 }
 

@@ -111,8 +111,12 @@ void TfrmCustomerSearchOptions::Build(int ASelected)
                                             QT_TR_NOOP("Zavu Vizidiv Corporate"),
                                             QT_TR_NOOP("Ridizavud"),
                                             QT_TR_NOOP("CPR register")};
+    static const char* const kNames[] = {"rbOrvanta",          "rbDirectory", "rbLoyaltyReward",
+                                         "rbLoyaltyCorporate", "rbHostel",    "rbCprRegister"};
     for (int i = 0; i < ItemCount(); ++i) {
-        auto* button = new QRadioButton(tr(kCaptions[FModes[static_cast<size_t>(i)]]), FGroup);
+        const TCustomerSearchMode mode = FModes[static_cast<size_t>(i)];
+        auto* button = new QRadioButton(tr(kCaptions[mode]), FGroup);
+        button->setObjectName(QString::fromLatin1(kNames[mode]));
         FGroup->layout()->addWidget(button);
         FButtons->addButton(button, i);
     }

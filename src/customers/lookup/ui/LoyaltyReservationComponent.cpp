@@ -342,19 +342,25 @@ void RegisterLoyaltyForms()
                             {{"TCustomerSearchForm", "OKButton", false, "the Zavu Vizidiv Corporate search chosen"}},
                             [](QWidget* AParent) { return new TBWCorporateLookup(AParent); });
     // Three members found by the name "Hansen".
-    TFormRegistry::Register(QStringLiteral("TBWRLookupResult"), {{"TBWRLookup", "btnSearch"}}, [](QWidget* AParent) {
-        auto* form = new TBWRLookupResult(AParent);
-        auto* rows = RowsOf<TbwrSearchResultDataset>(form);
-        AddMember(*rows, "6006630000000017", "Anna", "Hansen", "Hellerup");
-        AddMember(*rows, "6006630000000025", "Bo", "Hansen", "Odense");
-        AddMember(*rows, "6006630000000033", "Ida", "Hansen", "Aarhus");
-        rows->First();
-        form->SetProfiles(rows);
-        return form;
-    });
+    TFormRegistry::Register(
+        QStringLiteral("TBWRLookupResult"),
+        {{"TBWRLookup", "bbOk", false, "a member the loyalty service finds by the e-mail address typed"}},
+        [](QWidget* AParent) {
+            auto* form = new TBWRLookupResult(AParent);
+            auto* rows = RowsOf<TbwrSearchResultDataset>(form);
+            AddMember(*rows, "6006630000000017", "Anna", "Hansen", "Hellerup");
+            AddMember(*rows, "6006630000000025", "Bo", "Hansen", "Odense");
+            AddMember(*rows, "6006630000000033", "Ida", "Hansen", "Aarhus");
+            rows->First();
+            form->SetProfiles(rows);
+            return form;
+        });
     // Three offers, the second ticked.
     TFormRegistry::Register(QStringLiteral("TbwrSpecialOffer"),
-                            {{"TbwrEnrollment", "btnOK", false, "a member enrolled"}}, [](QWidget* AParent) {
+                            {{"TbwrEnrollment", "bbOk", false,
+                              "a member enrolled: the cashier's front desk id, the new member's name, e-mail address, "
+                              "phone, address, country and city typed, and Show Promotions ticked"}},
+                            [](QWidget* AParent) {
                                 auto* form = new TbwrSpecialOffer(AParent);
                                 auto* rows = new TRowSet(PromotionFields());
                                 QObject::connect(form, &QObject::destroyed, [rows] { delete rows; });
