@@ -2,7 +2,7 @@
 // without stored rows, with the colour of the day's yield filter; closing a range
 // and reopening it; values written to existing and missing days, a null note
 // cleared over the period, and a field name that is no column refused before
-// anything is written.
+// anything is written; one query opened again gives what a new one gives.
 
 #include "ChannelFixture.h"
 #include "channel/restrictions/RoomBookingStatusYieldFX.h"
@@ -153,6 +153,45 @@ TEST_F(DayColours, EachDaysMidnightIsOfTheZoneInUse)
             EXPECT_EQ(got.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch()) << i;
             EXPECT_EQ(got.offsetFromUtc(), expected.offsetFromUtc()) << i;
         }
+    }
+}
+
+// One query opened again and again (a screen moving between hotels and
+// periods) gives each time the rows a query of its own gives: no value of an
+// earlier opening stays behind in a day without a stored row, nor in a stored
+// row's empty column.
+TEST_F(DayColours, AQueryOpenedAgainGivesTheRowsOfANewQuery)
+{
+    using F = TRoomBookingStatusYieldFX;
+    const struct {
+        QDate Start, End;
+        int Hotel;
+    } openings[] = {
+        {kFirst, kFirst.addDays(4), 1},             // two stored days, with notes
+        {kFirst, kFirst.addDays(4), 2},             // one stored day without a note
+        {kFirst.addDays(-2), kFirst.addDays(9), 1}, // more days than before
+        {kFirst.addDays(3), QDate(), 1},            // one day
+        {kFirst, kFirst.addDays(4), 2},
+    };
+    TBaseQuery again(TXState::GetDefaultState());
+    for (const auto& opening : openings) {
+        SCOPED_TRACE(QStringLiteral("hotel %1 from %2")
+                         .arg(opening.Hotel)
+                         .arg(opening.Start.toString(Qt::ISODate))
+                         .toStdString());
+        F::OpenBetweenDatesWithYieldColor(again, opening.Start, opening.End, opening.Hotel);
+        TBaseQuery fresh(TXState::GetDefaultState());
+        F::OpenBetweenDatesWithYieldColor(fresh, opening.Start, opening.End, opening.Hotel);
+        ASSERT_EQ(again.RecordCount(), fresh.RecordCount());
+        ASSERT_EQ(again.FieldCount(), fresh.FieldCount());
+        for (int day = 0; !fresh.Eof(); fresh.Next(), again.Next(), ++day)
+            for (int c = 0; c < fresh.FieldCount(); ++c) {
+                const QVariant expected = fresh.FieldValue(c);
+                const QVariant got = again.FieldValue(c);
+                EXPECT_EQ(got.typeId(), expected.typeId()) << day << " " << c;
+                EXPECT_EQ(got.isNull(), expected.isNull()) << day << " " << c;
+                EXPECT_EQ(got, expected) << day << " " << c;
+            }
     }
 }
 

@@ -262,7 +262,7 @@ void TRoomBookingStatusYieldFX::OpenBetweenDatesWithYieldColor(TBaseQuery& AQuer
             continue;
         }
         TRowSetRow row;
-        row.Current = QVariantList(columns);
+        row.Current = rows.FreshValues(columns);
         row.Current[ycIndividualDate] = std::move(midnight);
         days.push_back(std::move(row));
     }

@@ -246,7 +246,7 @@ void TRowSet::SetFields(const QList<TFieldDef>& AFields)
         FFieldLayout = NextFieldLayout();
     FFields = AFields;
     ++FGeneration;
-    FRows.clear();
+    ReleaseRows();
     FChanged.clear();
     FDeleted.clear();
     FView.clear();
@@ -272,10 +272,44 @@ void TRowSet::Close()
     FActive = false;
     FState = dsInactive;
     ++FGeneration;
-    FRows.clear();
+    ReleaseRows();
     FChanged.clear();
     FDeleted.clear();
     FView.clear();
+}
+
+namespace {
+// The room kept for the next load, in values (a value is 32 bytes, so at most
+// 256 KB a closed row set): a year or two of days, not a large read's rows.
+constexpr qsizetype kSpareValues = 8192;
+} // namespace
+
+void TRowSet::ReleaseRows()
+{
+    for (TRowSetRow& r : FRows) {
+        if (FSpare.Values + r.Current.capacity() > kSpareValues)
+            break;
+        r.Original = {};
+        // A list a reader still holds a copy of stays that reader's.
+        if (!r.Current.isDetached())
+            continue;
+        r.Current.clear(); // the values go, the list's room stays
+        FSpare.Values += r.Current.capacity();
+        FSpare.Lists.push_back(std::move(r.Current));
+    }
+    FRows.clear();
+}
+
+QVariantList TRowSet::FreshValues(int AColumns)
+{
+    QVariantList values;
+    if (!FSpare.Lists.empty()) {
+        values = std::move(FSpare.Lists.back());
+        FSpare.Lists.pop_back();
+        FSpare.Values -= values.capacity();
+    }
+    values.resize(AColumns);
+    return values;
 }
 
 void TRowSet::RebuildView(int AKeepRow)

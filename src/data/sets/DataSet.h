@@ -191,6 +191,10 @@ public:
     void LoadRows(std::vector<TRowSetRow>&& ARows);
     // Gives up the shown rows, in their order (the row set stays open, empty).
     std::vector<TRowSetRow> TakeRows();
+    // AColumns empty values for a row to load. A query run again on the same row
+    // set fills the lists its last rows held (emptied when they were let go of),
+    // instead of making and freeing one a row on every run.
+    QVariantList FreshValues(int AColumns);
     // Empties the rows and forgets every change.
     void EmptyDataSet();
 
@@ -275,6 +279,9 @@ public:
 
 private:
     void LoadRow(TRowSetRow&& ALoaded);
+    // Lets go of the rows (closing, or opening again), keeping their emptied
+    // lists for FreshValues.
+    void ReleaseRows();
     void RequireActive(const char* AMethod) const;
     void RequireWritable(const char* AMethod) const;
     void StartNewRow(const char* AMethod, int APosition);
@@ -310,6 +317,16 @@ private:
     TRowSetRow FBuffer; // the row being edited or inserted
     int FEditRow = -1;  // the edited row (index into FRows), or where the new row goes
     quint64 FGeneration = 0;
+    // The lists FreshValues hands out; a copy of the row set starts without any.
+    struct TSpareLists {
+        std::vector<QVariantList> Lists;
+        qsizetype Values = 0; // the room of the lists, in values
+        TSpareLists() = default;
+        TSpareLists(const TSpareLists&) {}
+        TSpareLists(TSpareLists&&) {}
+        TSpareLists& operator=(const TSpareLists&) { return *this; }
+        TSpareLists& operator=(TSpareLists&&) { return *this; }
+    } FSpare;
     // Numbered across the process, so that a number always stands for one list of
     // fields, also in a copy.
     static quint64 NextFieldLayout();

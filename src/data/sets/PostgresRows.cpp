@@ -168,7 +168,7 @@ bool LoadRows(const PGresult* AResult, int AColumns, QSql::NumericalPrecisionPol
         if (driver && !ADriver->seek(r))
             return false;
         QVariantList& row = loaded[size_t(r)].Current;
-        row.resize(AColumns);
+        row = ARows.FreshValues(AColumns);
         QVariant* values = row.data();
         for (int c = 0; c < AColumns; ++c) {
             const TColumn& column = columns[size_t(c)];
