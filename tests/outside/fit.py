@@ -1113,10 +1113,11 @@ def windows_fit_with_records(stage):
 # till's screen, a room's meter reading for its power ware, a ticket ware's card
 # (the card service on a local server), a gift certificate's prolongation and
 # a redeem payment, the telephone directory's answer to the customer search and
-# its columns, and a journal's letter in the sample's own letter editor.
+# its columns, and a journal's letter in the sample's own letter editor with its
+# Find and Hyperlink.
 WITH_SERVICES_INSIDE = {"TKitchenPreviewForm", "TFormPowerMeter", "TNTreeCardIssueForm",
                         "TProlongGiftCertificateForm", "TGiftCertificateRedeemForm", "TFormEniroSearchResult",
-                        "TColumnCustomizeForm", "TLetterEditorForm"}
+                        "TColumnCustomizeForm", "TLetterEditorForm", "TLetterFindDialog", "TLetterHyperlinkDialog"}
 POWER, TICKET = 1, 20
 TICKET_ARTICLE = "4711"
 SIM = os.path.join(os.path.dirname(HERE), "support", "sms_gateway_sim.py")
