@@ -14,7 +14,7 @@ import re
 import subprocess
 import sys
 
-from bar import log_in, sell
+from bar import delete_line, log_in, sell
 from gift import certificate_sold
 from hotelday import card_terminal, kitchen_printer
 from master import log_in_as_master, master_login_installed
@@ -514,6 +514,11 @@ def press_inside(stage, till, parent, step, chosen):
         # A choice made first (the export type FTP).
         choose_entry(stage, parent, item)
     pressed_first = False
+    sold = re.search(r"(\w[\w ]*?) sold in Sales and its line chosen", step)
+    if sold:
+        # A ware sold on the road's own sales folio and its line chosen (by a
+        # master, who takes it back after the check: no folio is left open).
+        sell_and_choose(stage, till, parent, sold.group(1), chosen)
     for button in re.findall(r'"([^"]+)" pressed(?! in the window it opens)', step):
         # A button pressed first (Insert makes a template open for writing, a
         # ware or a payment of the sale's panels its window); one that makes
@@ -614,6 +619,26 @@ def press_inside(stage, till, parent, step, chosen):
     return False
 
 
+def group_of(stage, ware):
+    """The caption of the ware's group, as its button on the sale's panel shows."""
+    return stage.store.value("SELECT g.Text FROM Ware w JOIN Waregroups g ON g.WareGroupNumber = w.WareGroupNumber"
+                             f" WHERE w.WareName = '{ware}'")
+
+
+def sell_and_choose(stage, till, folio, ware, chosen):
+    """The ware sold on the sales folio's window and its line chosen; the line is
+    taken back (Delete trans. with a reason) once the road's window is checked."""
+    number = int(re.search(r"Folio : (\d+)", folio.name).group(1))
+    sell(stage, till, number, group_of(stage, ware), ware, 0)
+    stage.click(stage.find(ware, "table cell", within=folio))
+
+    def take_back():
+        with stage.step(f"the {ware} taken back: Delete trans., a reason and Save"):
+            stage.click(stage.find(ware, "table cell", within=folio))
+            delete_line(stage, till, number, "Wrong ware", "Taken back after the check")
+    chosen.setdefault("afterwards", []).append(take_back)
+
+
 def names_a_control(caption):
     """Whether the step's caption is a control's own name (a grid's, a panel's:
     one word in camel case or ending in a digit) rather than a caption it shows."""
@@ -624,8 +649,7 @@ def press_first(stage, till, parent, caption):
     """Presses the button of that caption the step presses before its control:
     the window's, else one of the main window's columns beside it (a ware of
     the sale's panel, shown once its group is chosen as a cashier chooses it)."""
-    group = stage.store.value("SELECT g.Text FROM Ware w JOIN Waregroups g ON g.WareGroupNumber = w.WareGroupNumber"
-                              f" WHERE w.WareName = '{caption}'")
+    group = group_of(stage, caption)
     if group and not controls(stage, till, parent, caption):
         stage.press(group, "check box", within=till)
     found = wait_until(f"the button {caption!r}", lambda: controls(stage, till, parent, caption) or None)
@@ -774,6 +798,8 @@ def check_windows(stage, till, wanted=None, before=None, more=(), inside=()):
             # The windows the road goes through, each with what stood before it,
             # closed after the window (the innermost first).
             through = []
+            # What a step made that is undone after the window's check.
+            afterwards = []
             window, is_document, own = None, False, True
             try:
                 window, is_document = new_window(stage, till, before_docs, before_tops)
@@ -798,6 +824,7 @@ def check_windows(stage, till, wanted=None, before=None, more=(), inside=()):
                         window = None
                         break
                 through += chosen.get("through", [])
+                afterwards += chosen.get("afterwards", [])
                 if window is None:
                     break
                 # A page tab's page is a part of the window it stands in.
@@ -811,6 +838,8 @@ def check_windows(stage, till, wanted=None, before=None, more=(), inside=()):
             if window is not None:
                 check_one(stage, till, name, road, window, is_document, screen, calendar, before_docs,
                           before_tops, problems, checked, unreachable, close=own)
+            for undo in afterwards:
+                undo()
             for key, was_document, docs, tops in reversed(through):
                 # A window may have gone with its road's next step (the customer
                 # search gives way to its results).
@@ -986,8 +1015,9 @@ def windows_fit_with_rights(stage):
 # window shows the master alone.
 AS_MASTER = {"TIdentitySetupForm"}
 # The receipts of a sale's folio, from the folio window's menu (an empty sales
-# folio of its own, closed again).
-AS_MASTER_INSIDE = {"TformBill"}
+# folio of its own, closed again), and the hotels a chosen line of a sale moves
+# to (a coffee sold on that folio and taken back after the check).
+AS_MASTER_INSIDE = {"TformBill", "TformSelectHotel"}
 MASTER_SERVICE = [("TfrmErrorLogView", ["Service", "Error log"]), ("TOrvantaLog", ["Service", "Log file"])]
 
 
