@@ -147,6 +147,26 @@ def sale_with_change(stage, till, sold, given):
     return number
 
 
+def delete_line(stage, till, number, reason, note):
+    """Delete trans. on the chosen line of the sale of folio number, its Enter on
+    the reduction's pad, the reason and the note written and Save: the store
+    marks the folio's sold lines deleted."""
+    stage.press("Delete trans.", within=till)
+    reduction = stage.window(re.compile(r"Reduction on .*"))
+    named_all(stage, reduction)
+    stage.press("Enter", within=reduction)
+    dialog = stage.window("Delete note")
+    named_all(stage, dialog)
+    stage.press(reason, "radio button", within=dialog)
+    stage.click(stage.labelled("  Note:", within=dialog))
+    stage.type(note)
+    stage.press("Save", within=dialog)
+    stage.wait_row("the line deleted",
+                   f"SELECT MovedDeleted FROM Transactions WHERE FolioNumber = {number} AND Debit = 1"
+                   " AND Payment = 0",
+                   lambda rows: rows and all(moved != "0" for (moved,) in rows))
+
+
 def deleted_line_and_shift(stage, till):
     """A line sold and deleted with a reason and a note, the empty folio closed
     by its close key, and a change of shift by User; the next cashier's till."""
@@ -154,20 +174,7 @@ def deleted_line_and_shift(stage, till):
     with stage.step("Delete trans. with a note"):
         folio, number = open_sale(stage, till)
         sell(stage, till, number, "Cold drinks", "Soda", 0)
-        stage.press("Delete trans.", within=till)
-        reduction = stage.window(re.compile(r"Reduction on .*"))
-        named_all(stage, reduction)
-        stage.press("Enter", within=reduction)
-        dialog = stage.window("Delete note")
-        named_all(stage, dialog)
-        stage.press("Wrong ware", "radio button", within=dialog)
-        stage.click(stage.labelled("  Note:", within=dialog))
-        stage.type(note)
-        stage.press("Save", within=dialog)
-        stage.wait_row("the line deleted",
-                       f"SELECT MovedDeleted FROM Transactions WHERE FolioNumber = {number} AND Debit = 1"
-                       " AND Payment = 0",
-                       lambda rows: rows and all(moved != "0" for (moved,) in rows))
+        delete_line(stage, till, number, "Wrong ware", note)
         # The note is kept with the line the cashier deleted: its reason and words.
         notes = stage.store.rows(
             "SELECT C.Text, N.Note FROM TransactionDeleteNote N"

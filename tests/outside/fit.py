@@ -8,12 +8,15 @@ and closed again, one after the other, so that later ones open beside the
 earlier ones' places as a person's do."""
 
 import contextlib
+import json
 import os
 import re
 import subprocess
+import sys
 
-from bar import log_in, sell
-from hotelday import card_terminal
+from bar import delete_line, log_in, sell
+from gift import certificate_sold
+from hotelday import card_terminal, kitchen_printer
 from master import log_in_as_master, master_login_installed
 from outside import Timeout, before_start, wait_until
 from tables import TABLE, folio_number, in_front
@@ -390,15 +393,20 @@ def first_row(stage, parent):
                     if not states.contains(stage.atspi.STATE_EXPANDABLE):
                         break
                     if not states.contains(stage.atspi.STATE_EXPANDED):
-                        # A group heading: opened by a click, or else its key.
+                        # A group heading: opened by a click (the tables
+                        # overview's), else chosen by it and opened by its key.
+                        def heading(state, row=row):
+                            return grid.getAccessibleAt(row, 0).getState().contains(state)
+                        chosen_before = heading(stage.atspi.STATE_SELECTED)
                         stage.click(wait_until("the group's heading", lambda: cell(row)))
-                        with contextlib.suppress(Timeout):
-                            wait_until("the group open", lambda: grid.getAccessibleAt(row, 0).getState().contains(
-                                stage.atspi.STATE_EXPANDED), 2)
-                        if not grid.getAccessibleAt(row, 0).getState().contains(stage.atspi.STATE_EXPANDED):
+                        # The press is answered when the group opens or its row
+                        # is chosen (focused, had it been chosen before).
+                        answered = stage.atspi.STATE_FOCUSED if chosen_before else stage.atspi.STATE_SELECTED
+                        wait_until("the group's heading pressed", lambda: heading(stage.atspi.STATE_EXPANDED)
+                                   or heading(answered))
+                        if not heading(stage.atspi.STATE_EXPANDED):
                             stage.key("Right")
-                            wait_until("the group open", lambda: grid.getAccessibleAt(row, 0).getState().contains(
-                                stage.atspi.STATE_EXPANDED))
+                            wait_until("the group open", lambda: heading(stage.atspi.STATE_EXPANDED))
                     row += 1
                 at = wait_until("the list's first row", lambda: cell(row))
                 if button == 1:
@@ -505,11 +513,19 @@ def press_inside(stage, till, parent, step, chosen):
     for item in re.findall(r'"([^"]+)" chosen', step):
         # A choice made first (the export type FTP).
         choose_entry(stage, parent, item)
+    pressed_first = False
+    sold = re.search(r"(\w[\w ]*?) sold in Sales and its line chosen", step)
+    if sold:
+        # A ware sold on the road's own sales folio and its line chosen (by a
+        # master, who takes it back after the check: no folio is left open).
+        sell_and_choose(stage, till, parent, sold.group(1), chosen)
     for button in re.findall(r'"([^"]+)" pressed(?! in the window it opens)', step):
-        # A button pressed first (Insert makes a template open for writing);
-        # one that makes the row a step before chooses was pressed there.
+        # A button pressed first (Insert makes a template open for writing, a
+        # ware or a payment of the sale's panels its window); one that makes
+        # the row a step before chooses was pressed there.
         if not ROW_MADE_BY.search(step):
-            stage.press(button, within=parent)
+            press_first(stage, till, parent, button)
+            pressed_first = True
     if caption in BARS:
         # The bar stands beside the window: its control is the next step's, on
         # the row chosen before (the Rooms list's guest for the bar's PreCharge).
@@ -520,6 +536,10 @@ def press_inside(stage, till, parent, step, chosen):
         # A later step's button that makes the row (the mapping's New) is
         # pressed first, and its row then shows.
         for later in chosen.get("ahead", []):
+            # So is a later step's choice of what the list shows (All
+            # certificates, where it opens on the expired ones).
+            for item in re.findall(r'"([^"]+)" chosen', later):
+                choose_entry(stage, parent, item)
             made = ROW_MADE_BY.search(later)
             if made:
                 stage.press(made.group(1), within=parent)
@@ -554,8 +574,11 @@ def press_inside(stage, till, parent, step, chosen):
             # A pad's display takes the number key by key.
             stage.type(text)
     found = controls(stage, till, parent, caption)
-    if row is None and not found and " " not in caption and re.search(r"[a-z][A-Z]|\d$", caption) and \
-            not menu_entries(stage, parent, caption):
+    if pressed_first and not found and names_a_control(caption):
+        # A panel named by no caption (the sale's wares, its payments): the
+        # button of it the step pressed by its caption was its control.
+        return after_press(stage, parent, step, chosen)
+    if row is None and not found and names_a_control(caption) and not menu_entries(stage, parent, caption):
         # The list itself with no row chosen before it (the journal's, whose
         # row a step chose on another page): its first row opened by a double
         # click, as the journal opens a letter.
@@ -565,7 +588,7 @@ def press_inside(stage, till, parent, step, chosen):
         stage.click(first(3), double=True)
         return True
     if row is not None:
-        if found or " " in caption or not re.search(r"[a-z][A-Z]|\d$", caption):
+        if found or not names_a_control(caption):
             if not found and not menu_entries(stage, parent, caption):
                 # An entry of the row's pop-up menu.
                 return context_menu_item(stage, row(3), caption) and after_press(stage, parent, step, chosen)
@@ -588,7 +611,51 @@ def press_inside(stage, till, parent, step, chosen):
     menus = menu_entries(stage, parent, caption)
     if menus:
         return menu_entry(stage, parent, menus[0].name, caption) and after_press(stage, parent, step, chosen)
+    # An entry of the pop-up menu of the window's list (the directory's
+    # columns), met on its first row.
+    first = first_row(stage, parent)
+    if first is not None:
+        return context_menu_item(stage, first(3), caption) and after_press(stage, parent, step, chosen)
     return False
+
+
+def group_of(stage, ware):
+    """The caption of the ware's group, as its button on the sale's panel shows."""
+    return stage.store.value("SELECT g.Text FROM Ware w JOIN Waregroups g ON g.WareGroupNumber = w.WareGroupNumber"
+                             f" WHERE w.WareName = '{ware}'")
+
+
+def sell_and_choose(stage, till, folio, ware, chosen):
+    """The ware sold on the sales folio's window and its line chosen; the line is
+    taken back (Delete trans. with a reason) once the road's window is checked."""
+    number = int(re.search(r"Folio : (\d+)", folio.name).group(1))
+    sell(stage, till, number, group_of(stage, ware), ware, 0)
+    stage.click(stage.find(ware, "table cell", within=folio))
+
+    def take_back():
+        with stage.step(f"the {ware} taken back: Delete trans., a reason and Save"):
+            stage.click(stage.find(ware, "table cell", within=folio))
+            delete_line(stage, till, number, "Wrong ware", "Taken back after the check")
+    chosen.setdefault("afterwards", []).append(take_back)
+
+
+def names_a_control(caption):
+    """Whether the step's caption is a control's own name (a grid's, a panel's:
+    one word in camel case or ending in a digit) rather than a caption it shows."""
+    return " " not in caption and re.search(r"[a-z][A-Z]|\d$", caption) is not None
+
+
+def press_first(stage, till, parent, caption):
+    """Presses the button of that caption the step presses before its control:
+    the window's, else one of the main window's columns beside it (a ware of
+    the sale's panel, shown once its group is chosen as a cashier chooses it)."""
+    group = group_of(stage, caption)
+    if group and not controls(stage, till, parent, caption):
+        stage.press(group, "check box", within=till)
+    found = wait_until(f"the button {caption!r}", lambda: controls(stage, till, parent, caption) or None)
+    stage.wait_released(found[0])
+    stage.click(found[0])
+    stage.wait_released(found[0])
 
 
 # A step's control that works on a row which a button of the window makes ("a
@@ -731,6 +798,8 @@ def check_windows(stage, till, wanted=None, before=None, more=(), inside=()):
             # The windows the road goes through, each with what stood before it,
             # closed after the window (the innermost first).
             through = []
+            # What a step made that is undone after the window's check.
+            afterwards = []
             window, is_document, own = None, False, True
             try:
                 window, is_document = new_window(stage, till, before_docs, before_tops)
@@ -755,6 +824,7 @@ def check_windows(stage, till, wanted=None, before=None, more=(), inside=()):
                         window = None
                         break
                 through += chosen.get("through", [])
+                afterwards += chosen.get("afterwards", [])
                 if window is None:
                     break
                 # A page tab's page is a part of the window it stands in.
@@ -768,6 +838,8 @@ def check_windows(stage, till, wanted=None, before=None, more=(), inside=()):
             if window is not None:
                 check_one(stage, till, name, road, window, is_document, screen, calendar, before_docs,
                           before_tops, problems, checked, unreachable, close=own)
+            for undo in afterwards:
+                undo()
             for key, was_document, docs, tops in reversed(through):
                 # A window may have gone with its road's next step (the customer
                 # search gives way to its results).
@@ -943,8 +1015,9 @@ def windows_fit_with_rights(stage):
 # window shows the master alone.
 AS_MASTER = {"TIdentitySetupForm"}
 # The receipts of a sale's folio, from the folio window's menu (an empty sales
-# folio of its own, closed again).
-AS_MASTER_INSIDE = {"TformBill"}
+# folio of its own, closed again), and the hotels a chosen line of a sale moves
+# to (a coffee sold on that folio and taken back after the check).
+AS_MASTER_INSIDE = {"TformBill", "TformSelectHotel"}
 MASTER_SERVICE = [("TfrmErrorLogView", ["Service", "Error log"]), ("TOrvantaLog", ["Service", "Log file"])]
 
 
@@ -1061,4 +1134,83 @@ def windows_fit_with_records(stage):
         till = log_in(stage)
     problems, checked, unreachable = check_windows(stage, till, set(), inside=WITH_RECORDS_INSIDE)
     problems += [f"{road}: not open with the records and devices" for road in unreachable]
+    report(stage, problems, checked, unreachable, "the head cashier")
+
+
+# The windows whose roads need an outside service or a ware the hotel's
+# administrator gives before the till starts, or a sale made first at the till:
+# the kitchen order's preview on the bar's kitchen printer that shows it on the
+# till's screen, a room's meter reading for its power ware, a ticket ware's card
+# (the card service on a local server), a gift certificate's prolongation and
+# a redeem payment, the telephone directory's answer to the customer search and
+# its columns, and a journal's letter in the sample's own letter editor with its
+# Find and Hyperlink.
+WITH_SERVICES_INSIDE = {"TKitchenPreviewForm", "TFormPowerMeter", "TNTreeCardIssueForm",
+                        "TProlongGiftCertificateForm", "TGiftCertificateRedeemForm", "TFormEniroSearchResult",
+                        "TColumnCustomizeForm", "TLetterEditorForm", "TLetterFindDialog", "TLetterHyperlinkDialog"}
+POWER, TICKET = 1, 20
+TICKET_ARTICLE = "4711"
+SIM = os.path.join(os.path.dirname(HERE), "support", "sms_gateway_sim.py")
+# The directory's search, and its answer to whatever is asked: one person.
+DIRECTORY_SEARCH = "/tk/search.php"
+ANNE_HANSEN = ("<search><result><hit><listing><duplicates><duplicate><listing><virkkode>P</virkkode><fornavn>Anne"
+               "</fornavn><etternavn>Hansen</etternavn><veinavn>Havnegade</veinavn><husnr>4</husnr><postnr>5000"
+               "</postnr><poststed>Odense C</poststed><tlfnr>66 11 22 33</tlfnr></listing></duplicate></duplicates>"
+               "</listing></hit></result></search>")
+
+
+def local_http_server(stage, name, answers):
+    """An HTTP server of the case's own on this machine (the test servers' SMS
+    gateway, which answers each path from its fixtures and writes down what it
+    was asked in the case's folder name): its plain address."""
+    served = os.path.join(stage.artifacts, name)
+    os.makedirs(served, exist_ok=True)
+    fixtures = os.path.join(served, "answers.json")
+    with open(fixtures, "w", encoding="utf-8") as f:
+        json.dump(answers, f)
+    ports = json.loads(stage.start_process(name, [sys.executable, SIM, "--dir", served, "--fixtures", fixtures],
+                                           keep_input=True))
+    return f"http://127.0.0.1:{ports['plain']}"
+
+
+def services_and_wares(stage):
+    """Before the program starts, as the administrator sets the hotel up: what
+    rights_and_settings gives, the bar's kitchen printer that shows the order
+    on the till, a power ware whose meters are read by hand at the till, and a
+    ticket ware "Climbing wall" loaded on a card of the card service, whose
+    address is a local HTTP server the case starts (no card is issued, so it
+    is asked nothing), and the Danish telephone directory on a local server
+    that lists Anne Hansen."""
+    rights_and_settings(stage)
+    kitchen_printer(stage)
+    stage.store.execute("INSERT INTO Ware (WareGroupNumber, WareName, Payment, SortNumber, Arrangement, Type, Price,"
+                        f" ResultAccountNumber, Color) SELECT WareGroupNumber, 'Power', Payment, SortNumber + 2000,"
+                        f" Arrangement, {POWER}, 2.5, ResultAccountNumber, Color FROM Ware WHERE WareName = 'Coffee'")
+    stage.store.execute("INSERT INTO Ware (WareGroupNumber, WareName, Payment, SortNumber, Arrangement, Type,"
+                        " BarcodeNumber, Price, ResultAccountNumber, Color) SELECT WareGroupNumber, 'Climbing wall',"
+                        f" Payment, SortNumber + 1000, Arrangement, {TICKET}, '{TICKET_ARTICLE}', Price,"
+                        " ResultAccountNumber, Color FROM Ware WHERE WareName = 'Coffee'")
+    stage.store.execute("INSERT INTO WareDepartmentsXtab (WareNumber, FK_Department, Type, SortNumber) SELECT"
+                        " (SELECT WareNumber FROM Ware WHERE WareName = 'Climbing wall'), FK_Department, Type,"
+                        " SortNumber + 1000 FROM WareDepartmentsXtab WHERE WareNumber = (SELECT WareNumber FROM"
+                        " Ware WHERE WareName = 'Coffee')")
+    setting(stage, "NTreeHTTPAddress", local_http_server(stage, "card-service", {}))
+    # A Danish hotel looks its guests up in the Danish directory.
+    stage.store.execute("INSERT INTO Countries (CountryCode, CountryName, CountryGroupNumber, MarkAsDeleted)"
+                        " SELECT 'DK', 'Denmark', GroupNumber, 0 FROM CountryGroups WHERE GroupCode = 'EU'")
+    setting(stage, "CountryCode", stage.store.value("SELECT CountryNumber FROM Countries WHERE CountryCode = 'DK'"))
+    setting(stage, "EniroDenmark", "1")
+    setting(stage, "EniroSearch_BaseURL", local_http_server(
+        stage, "directory", {DIRECTORY_SEARCH: {"ok": {"status": 200, "body": ANNE_HANSEN}}}))
+
+
+@before_start(services_and_wares)
+def windows_fit_with_services(stage):
+    with stage.step("PIN login to Bar, No to the cash change"):
+        till = log_in(stage)
+    # The certificate the list's Prolong works on, sold as a cashier sells it.
+    certificate_sold(stage, till, 30000)
+    problems, checked, unreachable = check_windows(
+        stage, till, set(), before={"TKitchenPreviewForm": a_coffee_on_table_2}, inside=WITH_SERVICES_INSIDE)
+    problems += [f"{road}: not open with the services and wares" for road in unreachable]
     report(stage, problems, checked, unreachable, "the head cashier")

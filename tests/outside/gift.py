@@ -47,11 +47,10 @@ def gift_certificate(stage):
     exit_cleanly(stage, till)
 
 
-def sold_and_redeemed(stage, till):
-    """A certificate sold at a value typed and paid in cash, found in the list
-    and redeemed in part by a sale of a coffee; the two sales' folio numbers,
-    the certificate's number, its value and what the coffee took of it."""
-    value = 30000
+def certificate_sold(stage, till, value):
+    """A certificate sold by its payment button at the value (in cents) typed on
+    its pad, paid in cash, billed and checked out: the sale's folio number and
+    the certificate's number."""
     with stage.step("a certificate sold by its payment button at a value typed"):
         folio, sale = open_sale(stage, till)
         stage.press("Gift certificate sale", within=till)
@@ -83,6 +82,15 @@ def sold_and_redeemed(stage, till):
         stage.press("OK", within=told)
     with stage.step("Checkout checks the certificate's sale out"):
         checked_out(stage, till, sale)
+    return sale, number
+
+
+def sold_and_redeemed(stage, till):
+    """A certificate sold at a value typed and paid in cash, found in the list
+    and redeemed in part by a sale of a coffee; the two sales' folio numbers,
+    the certificate's number, its value and what the coffee took of it."""
+    value = 30000
+    sale, number = certificate_sold(stage, till, value)
     with stage.step("Action > Gift Certificate lists it with All"):
         stage.press("Action", "menu item", within=till)
         stage.press("Gift Certificate", "menu item")

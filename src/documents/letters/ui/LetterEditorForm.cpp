@@ -1,6 +1,7 @@
 #include "documents/letters/ui/LetterEditorForm.h"
 
 #include "cashbox/cards/KeyboardReader.h"
+#include "controls/ui/FlowLayout.h"
 #include "core/Dialog.h"
 #include "customers/geography/CountryFX.h"
 #include "documents/letters/ui/LetterFindDialog.h"
@@ -83,33 +84,37 @@ TLetterEditorForm::TLetterEditorForm(QObject* AOwner, bool ANewDocument, const Q
     setObjectName(QStringLiteral("LetterEditorForm"));
     setWindowTitle(tr("Confirmation letter"));
     QTextEdit* edit = dxRichEditControl1;
-    wpTemplatePanel = new QToolBar(this);
+    // The tools stand in groups that go on in another row where the window is
+    // too narrow for one: none is hidden behind the bar's end.
+    wpTemplatePanel = new QWidget(this);
     wpTemplatePanel->setObjectName(QStringLiteral("wpTemplatePanel"));
+    new TFlowLayout(wpTemplatePanel, 0, 0);
+    NewToolGroup();
     const auto add = [this](QToolBar* ABar, const char* AName, const QString& AText) {
         QAction* action = ABar->addAction(AText);
         action->setObjectName(QLatin1String(AName));
         return action;
     };
     // New, open and save are the letter's own: saved when the window closes.
-    wpNew = add(wpTemplatePanel, "wpNew", tr("New"));
-    wpOpen = add(wpTemplatePanel, "wpOpen", tr("Open"));
-    wpSave = add(wpTemplatePanel, "wpSave", tr("Save"));
+    wpNew = add(FToolGroup, "wpNew", tr("New"));
+    wpOpen = add(FToolGroup, "wpOpen", tr("Open"));
+    wpSave = add(FToolGroup, "wpSave", tr("Save"));
     for (QAction* off : {wpNew, wpOpen, wpSave})
         off->setEnabled(false);
-    wpSpell = add(wpTemplatePanel, "wpSpell", tr("Spell check"));
+    wpSpell = add(FToolGroup, "wpSpell", tr("Spell check"));
     connect(wpSpell, &QAction::triggered, this, [this] { SpellClick(); });
-    wpTemplatePanel->addSeparator();
-    connect(add(wpTemplatePanel, "wpCut", tr("Cut")), &QAction::triggered, edit, &QTextEdit::cut);
-    connect(add(wpTemplatePanel, "wpCopy", tr("Copy")), &QAction::triggered, edit, &QTextEdit::copy);
-    connect(add(wpTemplatePanel, "wpPaste", tr("Paste")), &QAction::triggered, edit, &QTextEdit::paste);
-    connect(add(wpTemplatePanel, "wpUndo", tr("Undo")), &QAction::triggered, edit, &QTextEdit::undo);
-    connect(add(wpTemplatePanel, "wpRedo", tr("Redo")), &QAction::triggered, edit, &QTextEdit::redo);
-    wpTemplatePanel->addSeparator();
-    connect(add(wpTemplatePanel, "wpBold", tr("Bold")), &QAction::triggered, edit,
+    NewToolGroup();
+    connect(add(FToolGroup, "wpCut", tr("Cut")), &QAction::triggered, edit, &QTextEdit::cut);
+    connect(add(FToolGroup, "wpCopy", tr("Copy")), &QAction::triggered, edit, &QTextEdit::copy);
+    connect(add(FToolGroup, "wpPaste", tr("Paste")), &QAction::triggered, edit, &QTextEdit::paste);
+    connect(add(FToolGroup, "wpUndo", tr("Undo")), &QAction::triggered, edit, &QTextEdit::undo);
+    connect(add(FToolGroup, "wpRedo", tr("Redo")), &QAction::triggered, edit, &QTextEdit::redo);
+    NewToolGroup();
+    connect(add(FToolGroup, "wpBold", tr("Bold")), &QAction::triggered, edit,
             [edit] { edit->setFontWeight(edit->fontWeight() > QFont::Normal ? QFont::Normal : QFont::Bold); });
-    connect(add(wpTemplatePanel, "wpItalic", tr("Italic")), &QAction::triggered, edit,
+    connect(add(FToolGroup, "wpItalic", tr("Italic")), &QAction::triggered, edit,
             [edit] { edit->setFontItalic(!edit->fontItalic()); });
-    connect(add(wpTemplatePanel, "wpUnder", tr("Underline")), &QAction::triggered, edit,
+    connect(add(FToolGroup, "wpUnder", tr("Underline")), &QAction::triggered, edit,
             [edit] { edit->setFontUnderline(!edit->fontUnderline()); });
     const std::pair<const char*, Qt::Alignment> aligns[] = {{"wpLeft", Qt::AlignLeft},
                                                             {"wpCenter", Qt::AlignHCenter},
@@ -117,7 +122,7 @@ TLetterEditorForm::TLetterEditorForm(QObject* AOwner, bool ANewDocument, const Q
                                                             {"wpJustify", Qt::AlignJustify}};
     const QString alignTexts[] = {tr("Left"), tr("Center"), tr("Right"), tr("Justified")};
     for (int i = 0; i < 4; ++i)
-        connect(add(wpTemplatePanel, aligns[i].first, alignTexts[i]), &QAction::triggered, edit,
+        connect(add(FToolGroup, aligns[i].first, alignTexts[i]), &QAction::triggered, edit,
                 [edit, align = aligns[i].second] { edit->setAlignment(align); });
     const auto indent = [edit](int AStep) {
         QTextCursor cursor = edit->textCursor();
@@ -125,13 +130,12 @@ TLetterEditorForm::TLetterEditorForm(QObject* AOwner, bool ANewDocument, const Q
         format.setIndent(std::max(0, format.indent() + AStep));
         cursor.setBlockFormat(format);
     };
-    connect(add(wpTemplatePanel, "wpLeftIndent", tr("Inc Indent")), &QAction::triggered, edit, [indent] { indent(1); });
-    connect(add(wpTemplatePanel, "wpRightIndent", tr("Dec Indent")), &QAction::triggered, edit,
-            [indent] { indent(-1); });
-    wpTemplatePanel->addSeparator();
+    connect(add(FToolGroup, "wpLeftIndent", tr("Inc Indent")), &QAction::triggered, edit, [indent] { indent(1); });
+    connect(add(FToolGroup, "wpRightIndent", tr("Dec Indent")), &QAction::triggered, edit, [indent] { indent(-1); });
+    NewToolGroup();
     auto* fonts = new QFontComboBox(wpTemplatePanel);
     fonts->setObjectName(QStringLiteral("cbxFontName"));
-    wpTemplatePanel->addWidget(fonts);
+    FToolGroup->addWidget(fonts);
     connect(fonts, &QFontComboBox::currentFontChanged, edit,
             [edit](const QFont& AFont) { edit->setFontFamily(AFont.family()); });
     auto* sizes = new QComboBox(wpTemplatePanel);
@@ -139,29 +143,32 @@ TLetterEditorForm::TLetterEditorForm(QObject* AOwner, bool ANewDocument, const Q
     for (const int size : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 36})
         sizes->addItem(QString::number(size));
     sizes->setCurrentText(QStringLiteral("11"));
-    wpTemplatePanel->addWidget(sizes);
+    FToolGroup->addWidget(sizes);
     connect(sizes, &QComboBox::textActivated, edit,
             [edit](const QString& ASize) { edit->setFontPointSize(ASize.toDouble()); });
-    wpTable = add(wpTemplatePanel, "wpTable", tr("Create Table"));
+    NewToolGroup();
+    wpTable = add(FToolGroup, "wpTable", tr("Create Table"));
     connect(wpTable, &QAction::triggered, edit, [edit] {
         // The cursor goes into the new table's first cell.
         QTextCursor cursor = edit->textCursor();
         cursor.insertTable(2, 2);
         edit->setTextCursor(cursor);
     });
-    wpWorkonTable = add(wpTemplatePanel, "wpWorkonTable", tr("Table Toolbar"));
+    wpWorkonTable = add(FToolGroup, "wpWorkonTable", tr("Table Toolbar"));
     wpWorkonTable->setCheckable(true);
-    wpShowExtras = add(wpTemplatePanel, "wpShowExtras", tr("Show Paragraphs"));
+    wpShowExtras = add(FToolGroup, "wpShowExtras", tr("Show Paragraphs"));
     wpShowExtras->setCheckable(true);
     connect(wpShowExtras, &QAction::toggled, this, [this](bool AOn) { ShowParagraphMarks(AOn); });
-    wpGraphic = add(wpTemplatePanel, "wpGraphic", tr("Insert Graphic"));
+    NewToolGroup();
+    wpGraphic = add(FToolGroup, "wpGraphic", tr("Insert Graphic"));
     connect(wpGraphic, &QAction::triggered, this, [this] { InsertGraphic(); });
-    wpHyper = add(wpTemplatePanel, "wpHyper", tr("Hyperlink"));
+    wpHyper = add(FToolGroup, "wpHyper", tr("Hyperlink"));
     connect(wpHyper, &QAction::triggered, this, [this] { HyperlinkClick(); });
-    wpFind = add(wpTemplatePanel, "wpFind", tr("Find"));
+    wpFind = add(FToolGroup, "wpFind", tr("Find"));
     connect(wpFind, &QAction::triggered, this, [this] { FindClick(false); });
-    wpReplace = add(wpTemplatePanel, "wpReplace", tr("Replace"));
+    wpReplace = add(FToolGroup, "wpReplace", tr("Replace"));
     connect(wpReplace, &QAction::triggered, this, [this] { FindClick(true); });
+    NewToolGroup();
     cbxTextColor = ColorBox("cbxTextColor", tr("Automatic"), tr("Text color"));
     cbxHighlightColor = ColorBox("cbxHighlightColor", tr("None"), tr("Highlight color"));
     cbxParagraphColor = ColorBox("cbxParagraphColor", tr("None"), tr("Paragraph color"));
@@ -169,7 +176,7 @@ TLetterEditorForm::TLetterEditorForm(QObject* AOwner, bool ANewDocument, const Q
     cbxZoom->setObjectName(QStringLiteral("cbxZoom"));
     cbxZoom->addItems(ZoomChoices());
     cbxZoom->setCurrentText(tr("Page Width"));
-    wpTemplatePanel->addWidget(cbxZoom);
+    FToolGroup->addWidget(cbxZoom);
     connect(cbxZoom, &QComboBox::textActivated, this, [this](const QString& AChoice) {
         ResetTableToolbar();
         ApplyZoom(AChoice);
@@ -202,9 +209,10 @@ TLetterEditorForm::TLetterEditorForm(QObject* AOwner, bool ANewDocument, const Q
         wpTableToolBar->show();
     });
     // The table toolbar ends when another tool is taken.
-    for (QAction* action : wpTemplatePanel->actions())
-        if (action != wpWorkonTable)
-            connect(action, &QAction::triggered, this, [this] { ResetTableToolbar(); });
+    for (const QToolBar* group : wpTemplatePanel->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        for (QAction* action : group->actions())
+            if (action != wpWorkonTable)
+                connect(action, &QAction::triggered, this, [this] { ResetTableToolbar(); });
 
     if (auto* box = qobject_cast<QVBoxLayout*>(layout())) {
         box->insertWidget(1, wpTemplatePanel);
@@ -310,6 +318,13 @@ void TLetterEditorForm::InsertGraphic()
     dxRichEditControl1->textCursor().insertImage(format);
 }
 
+QToolBar* TLetterEditorForm::NewToolGroup()
+{
+    FToolGroup = new QToolBar(wpTemplatePanel);
+    wpTemplatePanel->layout()->addWidget(FToolGroup);
+    return FToolGroup;
+}
+
 QComboBox* TLetterEditorForm::ColorBox(const char* AName, const QString& AFirst, const QString& AToolTip)
 {
     auto* box = new QComboBox(wpTemplatePanel);
@@ -321,7 +336,7 @@ QComboBox* TLetterEditorForm::ColorBox(const char* AName, const QString& AFirst,
         swatch.fill(QColor::fromRgb(color.Rgb));
         box->addItem(QIcon(swatch), tr(color.Name), QColor::fromRgb(color.Rgb));
     }
-    wpTemplatePanel->addWidget(box);
+    FToolGroup->addWidget(box);
     connect(box, &QComboBox::activated, this, [this, box](int AIndex) {
         ResetTableToolbar();
         ApplyColor(box, AIndex);

@@ -41,7 +41,8 @@ public:
     bool SpellcheckInitialized() const;
     TLetterSpellCheck* SpellCheck() const { return FSpell; }
 
-    QToolBar* wpTemplatePanel;
+    // The editor's tools, in groups of tool bars.
+    QWidget* wpTemplatePanel;
     QToolBar* wpTableToolBar;
     QAction* wpNew;
     QAction* wpOpen;
@@ -76,6 +77,9 @@ private:
     void FindClick(bool AReplace);
     void ApplyColor(QComboBox* ABox, int AIndex);
     QComboBox* ColorBox(const char* AName, const QString& AFirst, const QString& AToolTip);
+    // Starts the next group of tools, which the tools added after go to.
+    QToolBar* NewToolGroup();
+    QToolBar* FToolGroup = nullptr;
     void ResetTableToolbar();
 
     TLetterSpellCheck* FSpell = nullptr;

@@ -3,7 +3,8 @@
 // kept when the letter is saved as RTF and loaded again; the text found from the
 // cursor round the letter, replaced once and everywhere in one undo, a text not
 // there said so; the three colours on the selection and the paragraph, saved and
-// loaded again. Every button of both dialogs is pressed.
+// loaded again. Every button of both dialogs is pressed. Every tool shows whole at
+// a till's widths.
 
 #include "core/Dialog.h"
 #include "core/RtfBridge.h"
@@ -27,6 +28,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolBar>
 #include <functional>
 
 namespace vendrix {
@@ -275,6 +277,41 @@ TEST_F(LetterEditorTools, TheColourBoxesColourTheTextItsHighlightAndTheParagraph
     choose(again->cbxParagraphColor, QStringLiteral("None"));
     EXPECT_EQ(formatOf(*again->dxRichEditControl1->document(), QStringLiteral("guest")).second.background().style(),
               Qt::NoBrush);
+}
+
+// Every tool of the editor stands whole inside its window at the widths it opens
+// with on a till's 1024 x 768 (the work area's, and narrower beside other
+// windows): the groups go on in another row, and none is left behind the end of
+// a tool bar where only its unnamed extension button would reach it.
+TEST_F(LetterEditorTools, EveryToolStandsWholeInsideTheWindowAtATillsWidths)
+{
+    for (const int width : {1016, 682, 600}) {
+        SCOPED_TRACE(width);
+        TLetterEditorForm editor(nullptr, false, {}, {}, 0, dtLetter, QString(), QString());
+        editor.show();
+        editor.resize(width, 500);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return editor.width() == width && editor.wpTemplatePanel->width() > 0
+                   && editor.wpTemplatePanel->width() <= width;
+        }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QList<QToolBar*> groups = editor.wpTemplatePanel->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly);
+        if (auto* bar = qobject_cast<QToolBar*>(editor.wpTemplatePanel))
+            groups << bar;
+        int tools = 0;
+        for (QToolBar* group : groups)
+            for (QAction* action : group->actions()) {
+                if (action->isSeparator())
+                    continue;
+                QWidget* tool = group->widgetForAction(action);
+                ASSERT_NE(tool, nullptr) << action->objectName().toStdString();
+                EXPECT_TRUE(tool->isVisible()) << action->objectName().toStdString() << " hidden";
+                const QRect at(tool->mapTo(&editor, QPoint(0, 0)), tool->size());
+                EXPECT_TRUE(editor.rect().contains(at)) << action->objectName().toStdString() << " beyond the window";
+                ++tools;
+            }
+        EXPECT_GE(tools, 30) << "the find, hyperlink, colour and zoom tools among them";
+    }
 }
 
 } // namespace vendrix
