@@ -1417,6 +1417,18 @@ protected:
             AList->setFocus(Qt::TabFocusReason);
             for (int step = 0; step < AList->count() && AList->currentIndex() != wanted; ++step)
                 QTest::keyClick(AList, AList->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+            // An entry passed on the way that sets the list back (the order book's
+            // month view with no month to show) is skipped in the opened list:
+            // Alt+Down, the arrows there, and Return.
+            if (AList->currentIndex() != wanted) {
+                QTest::keyClick(AList, Qt::Key_Down, Qt::AltModifier);
+                QAbstractItemView* entries = AList->view();
+                if (!QTest::qWaitFor([entries] { return entries->isVisible(); }, 2000))
+                    return false;
+                for (int step = 0; step < AList->count() && entries->currentIndex().row() != wanted; ++step)
+                    QTest::keyClick(entries, entries->currentIndex().row() < wanted ? Qt::Key_Down : Qt::Key_Up);
+                QTest::keyClick(entries, Qt::Key_Return);
+            }
         }
         return AList->currentIndex() == wanted;
     }
