@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -187,11 +188,50 @@ public:
 };
 
 // A cell with its value centred and a button at its right that is always shown.
+// The button is clicked, or pressed from the keyboard on the grid's current cell
+// as a cell's drop-down opens: F4 or Alt+Down, or Ctrl+Enter.
 class TButtonCellDelegate : public QStyledItemDelegate {
 public:
-    TButtonCellDelegate(QObject* AParent, std::function<void(int)> AClicked)
-        : QStyledItemDelegate(AParent), FClicked(std::move(AClicked))
+    TButtonCellDelegate(QAbstractItemView* AView, QObject* AParent, std::function<void(int)> AClicked)
+        : QStyledItemDelegate(AParent), FView(AView), FClicked(std::move(AClicked))
     {
+        AView->installEventFilter(this);
+    }
+    static bool PressesTheButton(const QKeyEvent* AKey)
+    {
+        const Qt::KeyboardModifiers held = AKey->modifiers() & ~Qt::KeypadModifier;
+        switch (AKey->key()) {
+        case Qt::Key_F4:
+            return held == Qt::NoModifier;
+        case Qt::Key_Down:
+            return held == Qt::AltModifier;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return held == Qt::ControlModifier;
+        default:
+            return false;
+        }
+    }
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override
+    {
+        const bool press = AEvent->type() == QEvent::KeyPress;
+        if (AWatched == FView && (press || AEvent->type() == QEvent::ShortcutOverride)
+            && PressesTheButton(static_cast<QKeyEvent*>(AEvent))) {
+            const QModelIndex current = FView->currentIndex();
+            if (current.isValid() && FView->itemDelegateForColumn(current.column()) == this) {
+                // The key is the cell's, not a shortcut of the window's.
+                AEvent->accept();
+                if (press)
+                    Press(current.row());
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(AWatched, AEvent);
+    }
+    void Press(int ARow)
+    {
+        QMetaObject::invokeMethod(
+            parent(), [this, ARow] { FClicked(ARow); }, Qt::QueuedConnection);
     }
     static QRect ButtonRect(const QRect& ACell)
     {
@@ -214,9 +254,7 @@ public:
     {
         if (AEvent->type() == QEvent::MouseButtonRelease
             && ButtonRect(AOption.rect).contains(static_cast<QMouseEvent*>(AEvent)->position().toPoint())) {
-            const int row = AIndex.row();
-            QMetaObject::invokeMethod(
-                parent(), [this, row] { FClicked(row); }, Qt::QueuedConnection);
+            Press(AIndex.row());
             return true;
         }
         return QStyledItemDelegate::editorEvent(AEvent, AModel, AOption, AIndex);
@@ -224,6 +262,7 @@ public:
     QWidget* createEditor(QWidget*, const QStyleOptionViewItem&, const QModelIndex&) const override { return nullptr; }
 
 private:
+    QAbstractItemView* FView;
     std::function<void(int)> FClicked;
 };
 
@@ -319,9 +358,9 @@ void TCustomerEventsForm::Layout()
     SetDelegate(grdCustomerEvents, fPriceChanged, new TChangeMarkDelegate(grdCustomerEvents));
     SetDelegate(grdCustomerEvents, fPassed, new TGridCheckDelegate(grdCustomerEvents));
     SetDelegate(grdCustomerEvents, fSelectedItems,
-                new TButtonCellDelegate(this, [this](int ARow) { OpenInstructorRoles(ARow); }));
+                new TButtonCellDelegate(grdCustomerEvents, this, [this](int ARow) { OpenInstructorRoles(ARow); }));
     SetDelegate(grdCustomerEvents, fCertificates,
-                new TButtonCellDelegate(this, [this](int ARow) { OpenCertificates(ARow); }));
+                new TButtonCellDelegate(grdCustomerEvents, this, [this](int ARow) { OpenCertificates(ARow); }));
     TcxGridDBTableViewCL::SetupOrvantaStyleSheet(grdCustomerEvents, ppVendrix);
     grdCustomerEvents->setSelectionBehavior(QAbstractItemView::SelectItems);
     grdCustomerEvents->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -12,17 +12,21 @@
 #include "data/XState.h"
 #include "data/sets/RowSetModel.h"
 #include "dialogs/cxGridDBTableViewCL.h"
+#include "forms/FormOrvanta.h"
 #include "forms/PictureChecks.h"
 #include "settings/HotelSetupTX.h"
 #include "support/ChainDatabase.h"
 #include "support/CustomerCardSignIn.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace vendrix {
@@ -436,6 +440,75 @@ TEST_F(CoursesScreen, TheRoleDialogAddsTheTickedRolesAndRemovesTheOthers)
         const QString names = Text(*CourseForm(), "Climbing", "SelectedItems");
         EXPECT_EQ(names.contains(QLatin1String("Belayer")), c.Belayer) << names.toStdString();
         EXPECT_EQ(names.contains(QLatin1String("Rope guide")), c.RopeGuide) << names.toStdString();
+    }
+}
+
+TEST_F(CoursesScreen, ACellsButtonOpensItsWindowByTheMouseAndByItsKeysOnTheCurrentCell)
+{
+    SignIn(alReadWrite);
+    auto form = CourseForm();
+    form->resize(820, 220);
+    form->show();
+    QApplication::processEvents();
+    QTableView* grid = form->grdCustomerEvents;
+    // The window a press opened, closed as soon as it shows.
+    QString opened;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* window = qobject_cast<TFormOrvanta*>(QApplication::activeModalWidget())) {
+            opened = QLatin1String(window->metaObject()->className());
+            window->SetModalResult(mrCancel);
+        }
+    });
+    closer.start();
+    // The till's own shortcuts of these keys do not take them from a button's cell.
+    QAction shortcuts;
+    shortcuts.setShortcuts(
+        {QKeySequence(Qt::Key_F4), QKeySequence(Qt::ALT | Qt::Key_Down), QKeySequence(Qt::CTRL | Qt::Key_Return)});
+    shortcuts.setShortcutContext(Qt::ApplicationShortcut);
+    form->addAction(&shortcuts);
+    const struct {
+        const char* Why;
+        const char* Field;
+        int Key; // 0: a click on the cell's button
+        Qt::KeyboardModifiers Held;
+        const char* Opens;
+    } cases[] = {
+        {"F4 on the roles", "SelectedItems", Qt::Key_F4, {}, "vendrix::TCustomerInstructorRoleForm"},
+        {"Alt+Down on the certificates", "NumberOfCertificates", Qt::Key_Down, Qt::AltModifier,
+         "vendrix::TCustomerPrintedCertificatesForm"},
+        {"Ctrl+Return on the roles", "SelectedItems", Qt::Key_Return, Qt::ControlModifier,
+         "vendrix::TCustomerInstructorRoleForm"},
+        {"Ctrl+Enter of the keypad on the certificates", "NumberOfCertificates", Qt::Key_Enter,
+         Qt::ControlModifier | Qt::KeypadModifier, "vendrix::TCustomerPrintedCertificatesForm"},
+        {"the mouse on the roles' button", "SelectedItems", 0, {}, "vendrix::TCustomerInstructorRoleForm"},
+        {"the mouse on the certificates' button",
+         "NumberOfCertificates",
+         0,
+         {},
+         "vendrix::TCustomerPrintedCertificatesForm"},
+        {"F4 on a cell without a button", "Description", Qt::Key_F4, {}, ""},
+        {"Ctrl+Return on a cell without a button", "ProductName", Qt::Key_Return, Qt::ControlModifier, ""},
+        {"Return alone on the roles", "SelectedItems", Qt::Key_Return, {}, ""},
+        {"Down alone on the certificates", "NumberOfCertificates", Qt::Key_Down, {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        opened.clear();
+        const QModelIndex cell = Cell(*form, "Climbing", c.Field);
+        ASSERT_TRUE(cell.isValid());
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentIndex(cell);
+        if (c.Key == 0) {
+            const QRect rect = grid->visualRect(cell);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 8, rect.center().y()));
+        } else {
+            QTest::keyClick(grid, Qt::Key(c.Key), c.Held);
+        }
+        // The press is carried out on the event loop's next pass.
+        QApplication::processEvents();
+        EXPECT_EQ(opened.toStdString(), c.Opens);
     }
 }
 

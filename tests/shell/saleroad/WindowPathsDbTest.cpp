@@ -77,6 +77,7 @@
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -153,7 +154,7 @@ const TTyped* TypedAt(const QString& AWindow, const QString& AControl, const QSt
 // presses a step's control, as a person makes it: an entry of a drop-down list
 // chosen (the control is the list), several rows of its list chosen together, or
 // the button at the right of the chosen row's cell in the column of that heading
-// clicked (the control is the list; a mouse's button, which no key works), or
+// pressed (the control is the list; clicked, or F4 on the cell), or
 // the window's switch of that name turned on (clicked, or given the keyboard and
 // Space); First: a button of the window pressed before (an export type's choice,
 // a list's Insert); PopUp: the control's pop-up opened, as a person opens it in a
@@ -1518,21 +1519,51 @@ protected:
             AList->setFocus(Qt::TabFocusReason);
             for (int step = 0; step < AList->count() && AList->currentIndex() != wanted; ++step)
                 QTest::keyClick(AList, AList->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+            // An entry passed on the way that sets the list back (the order book's
+            // month view with no month to show) is skipped in the opened list:
+            // Alt+Down, the arrows there, and Return.
+            if (AList->currentIndex() != wanted) {
+                QTest::keyClick(AList, Qt::Key_Down, Qt::AltModifier);
+                QAbstractItemView* entries = AList->view();
+                if (!QTest::qWaitFor([entries] { return entries->isVisible(); }, 2000))
+                    return false;
+                for (int step = 0; step < AList->count() && entries->currentIndex().row() != wanted; ++step)
+                    QTest::keyClick(entries, entries->currentIndex().row() < wanted ? Qt::Key_Down : Qt::Key_Up);
+                QTest::keyClick(entries, Qt::Key_Return);
+            }
         }
         return AList->currentIndex() == wanted;
     }
 
     // The button at the right of the current row's cell under the heading
-    // AHeading clicked; false when the list has no such column.
-    static bool ClickCellButton(QAbstractItemView* AList, const QString& AHeading)
+    // AHeading pressed: clicked, or by keys the cell made current by the arrow
+    // keys and F4 pressed on it; false when the list has no such column.
+    static bool PressCellButton(QAbstractItemView* AList, const QString& AHeading, bool AByKeys)
     {
         const QAbstractItemModel* model = AList->model();
         for (int column = 0; model && column < model->columnCount(); ++column)
             if (model->headerData(column, Qt::Horizontal).toString() == AHeading) {
                 const QModelIndex cell = model->index(qMax(0, AList->currentIndex().row()), column);
-                AList->scrollTo(cell);
-                const QRect rect = AList->visualRect(cell);
-                QTest::mouseClick(AList->viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 8, rect.center().y()));
+                if (!AByKeys) {
+                    AList->scrollTo(cell);
+                    const QRect rect = AList->visualRect(cell);
+                    QTest::mouseClick(AList->viewport(), Qt::LeftButton, {},
+                                      QPoint(rect.right() - 8, rect.center().y()));
+                    return true;
+                }
+                AList->setFocus(Qt::TabFocusReason);
+                if (!AList->currentIndex().isValid())
+                    AList->setCurrentIndex(model->index(0, 0));
+                const auto* view = qobject_cast<QTableView*>(AList);
+                const auto place = [view](int AColumn) {
+                    return view ? view->horizontalHeader()->visualIndex(AColumn) : AColumn;
+                };
+                for (int key = 0; key < 2 * model->columnCount() && AList->currentIndex().column() != column; ++key)
+                    QTest::keyClick(AList, place(AList->currentIndex().column()) < place(column) ? Qt::Key_Right
+                                                                                                 : Qt::Key_Left);
+                if (AList->currentIndex().column() != column)
+                    return false;
+                QTest::keyClick(AList, Qt::Key_F4);
                 return true;
             }
         return false;
@@ -2189,13 +2220,8 @@ protected:
                     return;
                 }
             }
-            if (made && !made->Column.isEmpty()) {
-                if (GetParam() != byMouse) {
-                    stop(at.Control + QStringLiteral(": the button in its cell is worked by the mouse only"), false);
-                    return;
-                }
+            if (made && !made->Column.isEmpty())
                 walked.Typed.insert(step, QStringLiteral("the button in ") + made->Column);
-            }
             if (made && !made->Switch.isEmpty()) {
                 auto* toggle = window->findChild<TSlideToggle*>(made->Switch);
                 if (!toggle) {
@@ -2254,7 +2280,8 @@ protected:
             const QString text = made ? made->Text : QString();
             const QPointer<QWidget> in = window;
             const QString track = made ? made->Swiped : QString();
-            QTimer::singleShot(0, Till(), [this, pressed, entry, column, popUp, cell, text, in, track] {
+            const bool byKeys = GetParam() != byMouse;
+            QTimer::singleShot(0, Till(), [this, pressed, entry, column, popUp, cell, text, in, track, byKeys] {
                 if (!pressed)
                     return;
                 if (!track.isEmpty())
@@ -2264,7 +2291,7 @@ protected:
                 else if (auto* list = qobject_cast<QComboBox*>(pressed.data()); list && !entry.isEmpty())
                     ChooseEntry(list, entry);
                 else if (auto* cells = qobject_cast<QAbstractItemView*>(pressed.data()); cells && !column.isEmpty())
-                    ClickCellButton(cells, column);
+                    PressCellButton(cells, column, byKeys);
                 else if (!entry.isEmpty())
                     PressButtonOf(pressed, entry);
                 else
