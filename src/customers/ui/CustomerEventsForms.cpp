@@ -214,8 +214,12 @@ public:
     }
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override
     {
+        // The delegate's own filter is for its editors: the grid's events are not
+        // an editor's, and would close an editor the grid does not have.
+        if (AWatched != FView)
+            return QStyledItemDelegate::eventFilter(AWatched, AEvent);
         const bool press = AEvent->type() == QEvent::KeyPress;
-        if (AWatched == FView && (press || AEvent->type() == QEvent::ShortcutOverride)
+        if ((press || AEvent->type() == QEvent::ShortcutOverride)
             && PressesTheButton(static_cast<QKeyEvent*>(AEvent))) {
             const QModelIndex current = FView->currentIndex();
             if (current.isValid() && FView->itemDelegateForColumn(current.column()) == this) {
@@ -226,7 +230,7 @@ public:
                 return true;
             }
         }
-        return QStyledItemDelegate::eventFilter(AWatched, AEvent);
+        return false;
     }
     void Press(int ARow)
     {
