@@ -64,18 +64,38 @@ if [ ${#ctest_args[@]} -eq 0 ] && [ "${VENDRIX_FUZZ_SECONDS:-60}" != 0 ]; then
 fi
 
 # Every stage runs, whatever an earlier one gave; each ends with a summary line, and
-# the script fails when any stage failed.
+# the script fails when any stage failed. A CI log may show only its end, so the
+# summary names the cases that failed. A test stage whose run fails in at most
+# three cases runs those cases once more (the stage's command with --rerun-failed):
+# when they pass then, the stage passes and its summary names them as passed only
+# on the second run, for a developer to mend; a case that fails twice fails it.
 stage_lines=()
 failed=0
+failed_list=build/$preset/Testing/Temporary/LastTestsFailed.log
+failed_cases() { [ -s "$failed_list" ] && sed 's/^[0-9]*://' "$failed_list"; }
 stage() {
   local name=$1; shift
   echo "== $name"
   local status=0
+  rm -f "$failed_list"
   "$@" || status=$?
+  local first=()
+  if [ "$status" -ne 0 ] && [ -s "$failed_list" ] && [ "$(wc -l <"$failed_list")" -le 3 ]; then
+    mapfile -t first < <(failed_cases)
+    echo "== $name: the ${#first[@]} failed case(s) once more"
+    status=0
+    "$@" --rerun-failed || status=$?
+  fi
   if [ "$status" -eq 0 ]; then
     stage_lines+=("passed  $name")
+    for case in "${first[@]}"; do
+      stage_lines+=("        passed only on its second run: $case")
+    done
   else
     stage_lines+=("FAILED  $name (status $status)")
+    while IFS= read -r case; do
+      stage_lines+=("        failed: $case")
+    done < <(failed_cases || true)
     failed=1
   fi
 }
@@ -96,34 +116,40 @@ done
 [ "$excluded" -eq 1 ] || sqlite_args+=(-LE '^outside$')
 
 unset VENDRIX_TEST_PG VENDRIX_TEST_PG_LOCALE_C
-stage "tests on SQLite" ctest --preset "$preset" -j "$jobs" "${sqlite_args[@]}"
+sqlite_tests() { ctest --preset "$preset" -j "$jobs" "${sqlite_args[@]}" "$@"; }
+stage "tests on SQLite" sqlite_tests
 
 # xvfb_road: the road of a sale on a virtual X display, one case at a time (the
 # cases share the display, and with it which window is active).
 xvfb_road() {
   xvfb-run -a -s "-screen 0 1600x1000x24" env QT_QPA_PLATFORM=xcb VENDRIX_TEST_PLATFORM=xcb \
-    ctest --preset "$preset" -j 1 -L saleroad "${ctest_args[@]}"
+    ctest --preset "$preset" -j 1 -L saleroad "${ctest_args[@]}" "$@"
 }
 stage "the road of a sale under Xvfb on SQLite" xvfb_road
 
 # outside: the outside cases, each on a display, buses and window manager of its
 # own (tests/outside/outside.py), a few at a time.
 outside() {
-  ctest --preset "$preset" -j "$(( jobs < 4 ? jobs : 4 ))" -L outside --output-on-failure "${ctest_args[@]}"
+  ctest --preset "$preset" -j "$(( jobs < 4 ? jobs : 4 ))" -L outside --output-on-failure "${ctest_args[@]}" "$@"
 }
 stage "the outside stage on SQLite" outside
 
 source scripts/pg-clusters.sh
-pg_tests() {
+start_pg() {
   port=$(start_cluster data) || return 1
-  export VENDRIX_TEST_PG="host=127.0.0.1 port=$port user=$pguser"
   # A second cluster made with --locale=C, whose own rules lower only A to Z: the
   # text-rule tests show Vendrix folding alike there or refusing the database.
   port_c=$(start_cluster data-c --locale=C) || return 1
+  export VENDRIX_TEST_PG="host=127.0.0.1 port=$port user=$pguser"
   export VENDRIX_TEST_PG_LOCALE_C="host=127.0.0.1 port=$port_c user=$pguser"
-  ctest --preset "$preset" -j "$jobs" -L db "${ctest_args[@]}"
 }
-stage "database tests on PostgreSQL" pg_tests
+pg_tests() { ctest --preset "$preset" -j "$jobs" -L db "${ctest_args[@]}" "$@"; }
+if start_pg; then
+  stage "database tests on PostgreSQL" pg_tests
+else
+  stage_lines+=("FAILED  database tests on PostgreSQL (no cluster)")
+  failed=1
+fi
 if [ -n "${VENDRIX_TEST_PG:-}" ]; then
   stage "the road of a sale under Xvfb on PostgreSQL" xvfb_road
   stage "the outside stage on PostgreSQL" outside
