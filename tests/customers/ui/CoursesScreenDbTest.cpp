@@ -506,8 +506,12 @@ TEST_F(CoursesScreen, ACellsButtonOpensItsWindowByTheMouseAndByItsKeysOnTheCurre
         } else {
             QTest::keyClick(grid, Qt::Key(c.Key), c.Held);
         }
-        // The press is carried out on the event loop's next pass.
-        QApplication::processEvents();
+        // The press is carried out on the event loop's next pass; a window it
+        // opens is waited for, and a key that opens none is given that pass.
+        if (*c.Opens)
+            QTest::qWaitFor([&] { return !opened.isEmpty(); });
+        else
+            QApplication::processEvents();
         EXPECT_EQ(opened.toStdString(), c.Opens);
     }
 }
