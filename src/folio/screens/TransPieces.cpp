@@ -9,6 +9,7 @@
 #include "folio/screens/VendrixGuiModule.h"
 #include "wares/WareRecord.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -77,6 +78,7 @@ TfTransPcs::TfTransPcs(QWidget* AOwner, std::shared_ptr<ITransPcsLookups> ALooku
         return FWarePlan->Pick(AWares);
     };
     Build();
+    connect(qApp, &QApplication::focusChanged, this, &TfTransPcs::FocusMoved);
     pnlChangeProject->setVisible(ASettings.ProjectSystemAdvancedEnabled);
     Refresh();
     ApplyModuleColors();
@@ -373,27 +375,43 @@ bool TfTransPcs::eventFilter(QObject* AWatched, QEvent* AEvent)
                 reader->SetEnabled(FReaderEnabled, QStringLiteral("TfTransPcs.EditRoomExit"));
             }
         }
-    // A click switches the field; only the room field also switches when it gets the focus.
-    if (AEvent->type() == QEvent::MouseButtonRelease || (AEvent->type() == QEvent::FocusIn && AWatched == EditRoom)) {
-        TTransPcsRules& r = *FRules;
-        const auto is = [AWatched](const TRow& ARow) { return AWatched == ARow.Header || AWatched == ARow.Field; };
-        std::optional<TEnterType> to;
-        if (is(FAmount))
-            to = TTransPcsRules::etAmount;
-        else if (is(FPieces) && r.WareType() != TTransPcsRules::wtNotDefined)
-            to = TTransPcsRules::etPieces;
-        else if (is(FPLU))
-            to = TTransPcsRules::etPLUNumber;
-        else if (is(FWareText) && isVisible())
-            to = TTransPcsRules::etWareText;
-        else if (is(FSearch))
-            to = TTransPcsRules::etSearch;
-        else if (is(FRoom) || AWatched == EditRoom)
-            to = TTransPcsRules::etRoom;
-        if (to && *to != r.EnterType())
-            r.SetEnterType(*to);
-    }
+    // A click switches the field; the room field also switches whenever it gets the focus.
+    if (AEvent->type() == QEvent::MouseButtonRelease || (AEvent->type() == QEvent::FocusIn && AWatched == EditRoom))
+        SwitchTo(AWatched);
     return TFormOrvanta::eventFilter(AWatched, AEvent);
+}
+
+void TfTransPcs::SwitchTo(QObject* AField)
+{
+    TTransPcsRules& r = *FRules;
+    const auto is = [AField](const TRow& ARow) { return AField == ARow.Header || AField == ARow.Field; };
+    std::optional<TEnterType> to;
+    if (is(FAmount))
+        to = TTransPcsRules::etAmount;
+    else if (is(FPieces) && r.WareType() != TTransPcsRules::wtNotDefined)
+        to = TTransPcsRules::etPieces;
+    else if (is(FPLU))
+        to = TTransPcsRules::etPLUNumber;
+    else if (is(FWareText) && isVisible())
+        to = TTransPcsRules::etWareText;
+    else if (is(FSearch))
+        to = TTransPcsRules::etSearch;
+    else if (is(FRoom) || AField == EditRoom)
+        to = TTransPcsRules::etRoom;
+    if (to && *to != r.EnterType())
+        r.SetEnterType(*to);
+}
+
+void TfTransPcs::FocusMoved(QWidget* AFrom, QWidget* ATo)
+{
+    // A field the keyboard moves to from another of the pad's (Tab, Shift+Tab)
+    // becomes the pad's field, as a click makes it. The focus the pad takes as it
+    // opens or comes back to the front comes from another window, and a field
+    // hidden under the focus hands it on: neither switches the field.
+    if (!AFrom || !ATo || AFrom->window() != this || ATo->window() != this || !AFrom->isVisible())
+        return;
+    if (ATo == EditSearch || ATo == EditWareText || ATo == EditPLUNumber)
+        SwitchTo(ATo);
 }
 
 void TfTransPcs::keyPressEvent(QKeyEvent* AEvent)

@@ -63,6 +63,9 @@ private:
     void Build();
     TRow AddRow(const char* AName, const QString& ACaption, TColor AColor, QWidget* AField);
     void PadKey(int AKey);
+    // The field of the row AField belongs to (its caption or its field) made the pad's.
+    void SwitchTo(QObject* AField);
+    void FocusMoved(QWidget* AFrom, QWidget* ATo);
 
     std::unique_ptr<TTransPcsRules> FRules;
     TRow FRoom, FSearch, FWareText, FPLU, FPieces, FAmount;

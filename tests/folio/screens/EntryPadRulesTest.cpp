@@ -2,38 +2,18 @@
 // caller's use sets up, the typing filter under both decimal separators, Enter and
 // the re-opening of an invalid entry, the arrow keys and the PLU look-up.
 
+#include "EntryPadLookups.h"
 #include "folio/screens/TransPcsRules.h"
 #include "support/RecordingPrompter.h"
 #include "wares/WareRecord.h"
 
 #include <gtest/gtest.h>
-#include <map>
 
 namespace vendrix {
 
 namespace {
 
 using R = TTransPcsRules;
-
-// Wares by PLU; no rooms, no cards, no external system.
-class TFakeLookups : public ITransPcsLookups {
-public:
-    std::map<QString, TTransPcsWare> Plus;
-    QList<TTransPcsWare> Found;
-    std::optional<TTransPcsWare> FindPlu(const QString& APlu) override
-    {
-        const auto it = Plus.find(APlu.toUpper());
-        return it == Plus.end() ? std::nullopt : std::optional<TTransPcsWare>(it->second);
-    }
-    QList<TTransPcsWare> SearchWares(int, const QString&, const QString&) override { return Found; }
-    QList<TTransferTarget> InhouseRoom(int, int) override { return {}; }
-    int RoomId(int, int) override { return 0; }
-    int OwnerFolio(int) override { return 0; }
-    int GuestRoomNumber(int, int) override { return 0; }
-    int ReadRoomKey(int) override { return 0; }
-    bool ExternalPms(int) override { return false; }
-    bool DepartmentHasTransferWare() override { return false; }
-};
 
 TWareRecord Ware(TPaymentType AType, double APrice, const QString& AText = QStringLiteral("Coffee"))
 {
@@ -52,7 +32,7 @@ protected:
     {
         return std::make_unique<R>(lookups, TTransPcsSettings(), ASeparator);
     }
-    std::shared_ptr<TFakeLookups> lookups = std::make_shared<TFakeLookups>();
+    std::shared_ptr<TEntryPadLookups> lookups = std::make_shared<TEntryPadLookups>();
     TRecordingPrompter prompter;
 };
 
