@@ -509,7 +509,7 @@ TEST_F(CoursesScreen, ACellsButtonOpensItsWindowByTheMouseAndByItsKeysOnTheCurre
         // The press is carried out on the event loop's next pass; a window it
         // opens is waited for, and a key that opens none is given that pass.
         if (*c.Opens)
-            QTest::qWaitFor([&] { return !opened.isEmpty(); });
+            (void)QTest::qWaitFor([&] { return !opened.isEmpty(); });
         else
             QApplication::processEvents();
         EXPECT_EQ(opened.toStdString(), c.Opens);
