@@ -63,6 +63,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -1293,12 +1294,28 @@ protected:
         }
     }
 
-    // The caption a person reads at a field: its label's.
+    // The caption a person reads at a field: its label's, and the title of its
+    // group where another field of the window has a label that reads the same.
     static QString FieldCaption(QWidget* AField)
     {
-        for (QLabel* label : AField->window()->findChildren<QLabel*>())
-            if (label->buddy() == AField && !Plain(label->text()).isEmpty())
-                return Plain(label->text()).remove(QRegularExpression(QStringLiteral(":$")));
+        const auto read = [](const QLabel* ALabel) {
+            return Plain(ALabel->text()).remove(QRegularExpression(QStringLiteral(":$")));
+        };
+        const QList<QLabel*> labels = AField->window()->findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            if (label->buddy() != AField || read(label).isEmpty())
+                continue;
+            const bool shared = std::any_of(labels.cbegin(), labels.cend(), [&](const QLabel* AOther) {
+                return AOther != label && AOther->buddy() && read(AOther) == read(label);
+            });
+            QWidget* group = AField->parentWidget();
+            while (group && group != AField->window() && !qobject_cast<QGroupBox*>(group))
+                group = group->parentWidget();
+            auto* box = qobject_cast<QGroupBox*>(group);
+            return shared && box && !Plain(box->title()).isEmpty()
+                       ? read(label) + QStringLiteral(" (") + Plain(box->title()) + u')'
+                       : read(label);
+        }
         return AField->accessibleName().isEmpty() ? AField->objectName() : Plain(AField->accessibleName());
     }
 
