@@ -63,8 +63,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGroupBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,8 +179,9 @@ QList<const TTyped*> TypedAt(const QString& AWindow, const QString& AControl, co
 // pressed (the control is the list; clicked, or F4 on the cell), or
 // the window's switch or check box of that name turned on (clicked, or given the
 // keyboard and Space); List: the drop-down list of the window in which Entry is
-// chosen before the control is pressed, when it is not the control; First: a button of the window pressed before (an export type's choice,
-// a list's Insert); PopUp: the control's pop-up opened, as a person opens it in a
+// chosen before the control is pressed, when it is not the control; First: a
+// button of the window pressed before (an export type's choice, a list's
+// Insert); PopUp: the control's pop-up opened, as a person opens it in a
 // text (a right click, or Ctrl+Space); Cell, Text: after the control, Text typed
 // in the cell of the current row under the heading Cell and Enter (the new line
 // of a list the control made); Yes: Yes to the question the control asks;
