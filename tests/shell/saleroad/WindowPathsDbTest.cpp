@@ -64,6 +64,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -101,9 +102,11 @@ const QStringList kMustOpen{QStringLiteral("TFormExchangeConverter"), QStringLit
                             QStringLiteral("TCardManageSMSTemplateDialog")};
 
 // What the walk types before it presses a step's control, as a person types it:
-// a name of the sample hotel in the window's search field, or a number on the
-// window's pad in the display of that name (its row chosen first). Opens: the
-// window the step opens, when the control opens several.
+// a name of the sample hotel in the window's search field, a number on the
+// window's pad in the display of that name (its row chosen first), or a whole
+// form filled field by field, in the order of its entries. Opens: the window the
+// step opens, when the control opens several; the entries of that window come
+// in place of the control's others.
 struct TTyped {
     QString Window;
     QString Control;
@@ -139,15 +142,34 @@ const QList<TTyped> kTyped{
      QStringLiteral("TFormRoomInhouseXP")},
     // The zip code of two places in the hotel's zip code register.
     {QStringLiteral("TKunde"), QStringLiteral("EditZipCode"), QStringLiteral("EditZipCode"), QStringLiteral("4070")},
+    // A new member of the loyalty programme enrolled by the cashier (her front
+    // desk id first).
+    {QStringLiteral("TbwrEnrollment"), QStringLiteral("bbOk"), QStringLiteral("edFDI"), QStringLiteral("FD7")},
+    {QStringLiteral("TbwrEnrollment"), QStringLiteral("bbOk"), QStringLiteral("edNameGiven"), QStringLiteral("Ida")},
+    {QStringLiteral("TbwrEnrollment"), QStringLiteral("bbOk"), QStringLiteral("edNameSur"), QStringLiteral("Berg")},
+    {QStringLiteral("TbwrEnrollment"), QStringLiteral("bbOk"), QStringLiteral("edEmailAddress"),
+     QStringLiteral("ida.berg@example.no")},
+    {QStringLiteral("TbwrEnrollment"), QStringLiteral("bbOk"), QStringLiteral("edPhoneNumber"),
+     QStringLiteral("51 41 00 00")},
+    {QStringLiteral("TbwrEnrollment"), QStringLiteral("bbOk"), QStringLiteral("edAddressLine1"),
+     QStringLiteral("Sjøveien 4")},
+    {QStringLiteral("TbwrEnrollment"), QStringLiteral("bbOk"), QStringLiteral("edCity"), QStringLiteral("Randaberg")},
 };
 
-const TTyped* TypedAt(const QString& AWindow, const QString& AControl, const QString& AOpens)
+// What the walk types at a step, in order: the entries for the window the step
+// opens, or else those for any window it opens.
+QList<const TTyped*> TypedAt(const QString& AWindow, const QString& AControl, const QString& AOpens)
 {
-    const auto typed = std::find_if(kTyped.cbegin(), kTyped.cend(), [&](const TTyped& ATyped) {
-        return ATyped.Window == AWindow && ATyped.Control == AControl
-               && (ATyped.Opens.isEmpty() || ATyped.Opens == AOpens);
-    });
-    return typed == kTyped.cend() ? nullptr : &*typed;
+    QList<const TTyped*> forAny;
+    QList<const TTyped*> forIt;
+    for (const TTyped& typed : kTyped)
+        if (typed.Window == AWindow && typed.Control == AControl) {
+            if (typed.Opens.isEmpty())
+                forAny << &typed;
+            else if (typed.Opens == AOpens)
+                forIt << &typed;
+        }
+    return forIt.isEmpty() ? forAny : forIt;
 }
 
 // The state of its window the walk makes by the window's own controls before it
@@ -155,9 +177,11 @@ const TTyped* TypedAt(const QString& AWindow, const QString& AControl, const QSt
 // chosen (the control is the list), several rows of its list chosen together, or
 // the button at the right of the chosen row's cell in the column of that heading
 // pressed (the control is the list; clicked, or F4 on the cell), or
-// the window's switch of that name turned on (clicked, or given the keyboard and
-// Space); First: a button of the window pressed before (an export type's choice,
-// a list's Insert); PopUp: the control's pop-up opened, as a person opens it in a
+// the window's switch or check box of that name turned on (clicked, or given the
+// keyboard and Space); List: the drop-down list of the window in which Entry is
+// chosen before the control is pressed, when it is not the control; First: a
+// button of the window pressed before (an export type's choice, a list's
+// Insert); PopUp: the control's pop-up opened, as a person opens it in a
 // text (a right click, or Ctrl+Space); Cell, Text: after the control, Text typed
 // in the cell of the current row under the heading Cell and Enter (the new line
 // of a list the control made); Yes: Yes to the question the control asks;
@@ -178,6 +202,7 @@ struct TMade {
     QString Text = {};
     bool Yes = false;
     QString Swiped = {};
+    QString List = {};
 };
 const QList<TMade> kMade{
     {QStringLiteral("TKunde"), QStringLiteral("ComboBoxOrderBookView"), QStringLiteral("TFrameOrdreBook"),
@@ -323,6 +348,14 @@ const QList<TMade> kMade{
      false,
      QStringLiteral("Contents"),
      QStringLiteral("*Coffee*")},
+    // The new member's country, and the programme's special offers shown as the
+    // enrolment goes.
+    {.Window = QStringLiteral("TbwrEnrollment"),
+     .Control = QStringLiteral("bbOk"),
+     .Opens = QStringLiteral("TbwrSpecialOffer"),
+     .Entry = QStringLiteral("Norway"),
+     .Switch = QStringLiteral("cbPromotions"),
+     .List = QStringLiteral("cbCountryName")},
 };
 
 const TMade* MadeAt(const QString& AWindow, const QString& AControl, const QString& AOpens)
@@ -493,6 +526,11 @@ const QList<TPrepared> kPrepared{
     {QStringLiteral("TBWCorporateLookup"),
      QStringLiteral("the hotel in the Zavu Vizidiv chain, its loyalty programme on")},
     {QStringLiteral("TbwrEnrollment"), QStringLiteral("the hotel in the Zavu Vizidiv chain, its loyalty programme on")},
+    {QStringLiteral("TbwrSpecialOffer"),
+     QStringLiteral("the hotel in the Zavu Vizidiv chain with its account DK001 at the chain, the programme's service "
+                    "on a local server that enrols members and offers two special offers, and Norway's ISO code NOR "
+                    "in the countries; the member enrolled on the way, Ida Berg, is a new customer of the hotel, so "
+                    "the road is walked after the others, before the user switch")},
     {QStringLiteral("TBWRLookupResult"),
      QStringLiteral("the hotel in the Zavu Vizidiv chain with its account DK001 at the chain, and the programme's "
                     "service on a local server that knows the member Anna Hansen, anna.hansen@example.dk")},
@@ -541,6 +579,11 @@ const QList<TAsMaster> kAsMaster{
     {QStringLiteral("TformSelectHotel"),
      QStringLiteral("a master login in the key file, and the walk logs in as the master")},
 };
+
+// The roads that leave the hotel changed as a person's work there does (a new
+// customer): the walk walks them after the others, before the user switch's
+// login, and kPrepared says so.
+const QStringList kWalkedLast{QStringLiteral("TbwrSpecialOffer")};
 
 bool NeedsMaster(const QString& AWindow)
 {
@@ -691,8 +734,8 @@ protected:
                     .arg(sample.UserIDNumber));
         // The hotel's country and a zip code of two places in its register; the
         // guests live there.
-        db.Exec("INSERT INTO Countries (CountryCode, CountryName, CountryGroupNumber, MarkAsDeleted) SELECT 'NO',"
-                " 'Norway', GroupNumber, 0 FROM CountryGroups WHERE GroupCode = 'EU'");
+        db.Exec("INSERT INTO Countries (CountryCode, CountryName, ISO_3166_A3, CountryGroupNumber, MarkAsDeleted)"
+                " SELECT 'NO', 'Norway', 'NOR', GroupNumber, 0 FROM CountryGroups WHERE GroupCode = 'EU'");
         const QString norway = QStringLiteral("(SELECT CountryNumber FROM Countries WHERE CountryCode = 'NO')");
         db.Exec(QStringLiteral("INSERT INTO ZipCodes (ZipCode, CityName, CountryNumber) VALUES ('4070', 'Randaberg', "
                                "%1), ('4070', 'Bru', %1)")
@@ -1252,12 +1295,28 @@ protected:
         }
     }
 
-    // The caption a person reads at a field: its label's.
+    // The caption a person reads at a field: its label's, and the title of its
+    // group where another field of the window has a label that reads the same.
     static QString FieldCaption(QWidget* AField)
     {
-        for (QLabel* label : AField->window()->findChildren<QLabel*>())
-            if (label->buddy() == AField && !Plain(label->text()).isEmpty())
-                return Plain(label->text()).remove(QRegularExpression(QStringLiteral(":$")));
+        const auto read = [](const QLabel* ALabel) {
+            return Plain(ALabel->text()).remove(QRegularExpression(QStringLiteral(":$")));
+        };
+        const QList<QLabel*> labels = AField->window()->findChildren<QLabel*>();
+        for (const QLabel* label : labels) {
+            if (label->buddy() != AField || read(label).isEmpty())
+                continue;
+            const bool shared = std::any_of(labels.cbegin(), labels.cend(), [&](const QLabel* AOther) {
+                return AOther != label && AOther->buddy() && read(AOther) == read(label);
+            });
+            QWidget* group = AField->parentWidget();
+            while (group && group != AField->window() && !qobject_cast<QGroupBox*>(group))
+                group = group->parentWidget();
+            auto* box = qobject_cast<QGroupBox*>(group);
+            return shared && box && !Plain(box->title()).isEmpty()
+                       ? read(label) + QStringLiteral(" (") + Plain(box->title()) + u')'
+                       : read(label);
+        }
         return AField->accessibleName().isEmpty() ? AField->objectName() : Plain(AField->accessibleName());
     }
 
@@ -2180,7 +2239,9 @@ protected:
                 if (chosen)
                     walked.Typed.insert(step, QStringLiteral("the row of ") + chosen->Row);
             }
-            if (const TTyped* typed = TypedAt(at.Window, at.Control, next)) {
+            const QList<const TTyped*> typedAt = TypedAt(at.Window, at.Control, next);
+            for (qsizetype i = 0; i < typedAt.size(); ++i) {
+                const TTyped* typed = typedAt.at(i);
                 auto* field = window->findChild<QWidget*>(typed->Field);
                 auto* line = qobject_cast<QLineEdit*>(field);
                 auto* text = qobject_cast<QPlainTextEdit*>(field);
@@ -2188,9 +2249,11 @@ protected:
                     stop(QStringLiteral("no field ") + typed->Field + QStringLiteral(" in ") + at.Window, false);
                     return;
                 }
-                // After what the step's First did.
-                const QString first = firstPressedAt == step ? firstNote : QString();
-                walked.Typed.insert(step, (first.isEmpty() ? QString() : first + QStringLiteral(", ")) + u'"'
+                // After what the step's First did, and the fields typed before.
+                const QString before = i > 0                    ? walked.Typed.value(step)
+                                       : firstPressedAt == step ? firstNote
+                                                                : QString();
+                walked.Typed.insert(step, (before.isEmpty() ? QString() : before + QStringLiteral(", ")) + u'"'
                                               + typed->Text + QStringLiteral("\" in ") + FieldCaption(field));
                 if (line)
                     Type(line, typed->Text);
@@ -2222,30 +2285,49 @@ protected:
             }
             if (made && !made->Column.isEmpty())
                 walked.Typed.insert(step, QStringLiteral("the button in ") + made->Column);
-            if (made && !made->Switch.isEmpty()) {
-                auto* toggle = window->findChild<TSlideToggle*>(made->Switch);
-                if (!toggle) {
-                    stop(QStringLiteral("no switch ") + made->Switch + QStringLiteral(" in ") + at.Window, false);
+            if (made && !made->List.isEmpty()) {
+                auto* list = window->findChild<QComboBox*>(made->List);
+                if (!list) {
+                    stop(QStringLiteral("no list ") + made->List + QStringLiteral(" in ") + at.Window, false);
                     return;
                 }
                 const QString before = walked.Typed.value(step);
+                walked.Typed.insert(step, (before.isEmpty() ? QString() : before + QStringLiteral(", ")) + u'"'
+                                              + made->Entry + QStringLiteral("\" chosen in ") + FieldCaption(list));
+                ShowPagesOf(list);
+                if (!ChooseEntry(list, made->Entry)) {
+                    stop(QStringLiteral("no entry ") + made->Entry + QStringLiteral(" in ") + made->List, false);
+                    return;
+                }
+            }
+            if (made && !made->Switch.isEmpty()) {
+                auto* toggle = window->findChild<TSlideToggle*>(made->Switch);
+                auto* box = window->findChild<QCheckBox*>(made->Switch);
+                if (!toggle && !box) {
+                    stop(QStringLiteral("no switch ") + made->Switch + QStringLiteral(" in ") + at.Window, false);
+                    return;
+                }
+                QWidget* on = toggle ? static_cast<QWidget*>(toggle) : box;
+                const auto checked = [toggle, box] { return toggle ? toggle->Checked() : box->isChecked(); };
+                const QString before = walked.Typed.value(step);
                 walked.Typed.insert(step, (before.isEmpty() ? QString() : before + QStringLiteral(", "))
-                                              + Plain(toggle->Caption()) + QStringLiteral(" switched on"));
-                if (!toggle->Checked()) {
-                    ShowPagesOf(toggle);
+                                              + (toggle ? Plain(toggle->Caption()) + QStringLiteral(" switched on")
+                                                        : Plain(box->text()) + QStringLiteral(" ticked")));
+                if (!checked()) {
+                    ShowPagesOf(on);
                     if (GetParam() == byMouse) {
-                        QTest::mouseClick(toggle, Qt::LeftButton, {}, toggle->rect().center());
+                        QTest::mouseClick(on, Qt::LeftButton, {}, ClickPoint(on));
                     } else {
-                        toggle->setFocus(Qt::TabFocusReason);
-                        QTest::keyClick(toggle, Qt::Key_Space);
+                        on->setFocus(Qt::TabFocusReason);
+                        QTest::keyClick(on, Qt::Key_Space);
                     }
                 }
-                if (!toggle->Checked()) {
+                if (!checked()) {
                     stop(made->Switch + QStringLiteral(" did not switch on in ") + at.Window, false);
                     return;
                 }
             }
-            if (made && !made->Entry.isEmpty()) {
+            if (made && !made->Entry.isEmpty() && made->List.isEmpty()) {
                 if (auto* list = qobject_cast<QComboBox*>(control))
                     walked.Typed.insert(step, u'"' + made->Entry + QStringLiteral("\" in ") + FieldCaption(list));
                 else
@@ -2273,7 +2355,7 @@ protected:
             waiting = true;
             since.restart();
             QPointer<QObject> pressed = control;
-            const QString entry = made ? made->Entry : QString();
+            const QString entry = made && made->List.isEmpty() ? made->Entry : QString();
             const QString column = made ? made->Column : QString();
             const bool popUp = made && made->PopUp;
             const QString cell = made ? made->Cell : QString();
@@ -2432,6 +2514,9 @@ protected:
         QList<TWindowRoad> order = ARoads;
         std::stable_partition(order.begin(), order.end(),
                               [](const TWindowRoad& ARoad) { return NeedsTheSoldWare(ARoad.Steps); });
+        // The roads that change the hotel after the others.
+        std::stable_partition(order.begin(), order.end(),
+                              [](const TWindowRoad& ARoad) { return !kWalkedLast.contains(ARoad.Window); });
         // The user switch's login, cancelled, leaves the till without its user: its
         // road is walked last.
         std::stable_partition(order.begin(), order.end(),

@@ -179,7 +179,9 @@ TbwrEnrollment::TbwrEnrollment(QWidget* AOwner) : TBWRBasicForm(AOwner)
     };
     const auto field = [this](QGridLayout* AGrid, int ARow, const QString& ALabel, QWidget* AEdit,
                               bool ARequired = false) {
-        AGrid->addWidget(new QLabel(ALabel, this), ARow, 0);
+        auto* label = new QLabel(ALabel, this);
+        label->setBuddy(AEdit);
+        AGrid->addWidget(label, ARow, 0);
         QLabel* marker = NewMarker();
         SetRequired(marker, ARequired);
         AGrid->addWidget(marker, ARow, 1);
@@ -188,8 +190,10 @@ TbwrEnrollment::TbwrEnrollment(QWidget* AOwner) : TBWRBasicForm(AOwner)
 
     auto* fdi = new QHBoxLayout;
     fdi->addStretch();
-    fdi->addWidget(new QLabel(tr("FDI:"), this));
+    auto* fdiLabel = new QLabel(tr("FDI:"), this);
+    fdi->addWidget(fdiLabel);
     FFDI = NewEdit(this, "edFDI");
+    fdiLabel->setBuddy(FFDI);
     FFDI->setMaximumWidth(60);
     fdi->addWidget(FFDI);
     body->addLayout(fdi, 0, 0, 1, 3);
@@ -255,10 +259,15 @@ TbwrEnrollment::TbwrEnrollment(QWidget* AOwner) : TBWRBasicForm(AOwner)
     field(address, 7, tr("Country:"), FCountry, true);
     FZip = NewEdit(this, "edZipCode");
     FCityEdit = NewEdit(this, "edCity");
+    // The zip code's label names both fields: the city says it in its own.
+    FCityEdit->setPlaceholderText(tr("City"));
+    FCityEdit->setAccessibleName(tr("City"));
     auto* zipCity = new QHBoxLayout;
     zipCity->addWidget(FZip);
     zipCity->addWidget(FCityEdit, 2);
-    address->addWidget(new QLabel(tr("Zip code:"), this), 8, 0);
+    auto* zipLabel = new QLabel(tr("Zip code:"), this);
+    zipLabel->setBuddy(FZip);
+    address->addWidget(zipLabel, 8, 0);
     address->addLayout(zipCity, 8, 2);
     FState = NewEdit(this, "edAddressState");
     field(address, 9, tr("State:"), FState);

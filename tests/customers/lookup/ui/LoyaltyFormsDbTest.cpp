@@ -25,10 +25,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -425,6 +427,45 @@ TEST_F(LoyaltyForms, TheEnrolmentChecksItsFieldsInOrderAndSendsThePartnersCode)
     EXPECT_EQ(waited.ErrorCode(), QString());
     EXPECT_EQ(waited.ProfileSetResult()->RecordCount(), 0);
     EXPECT_EQ(Simulator.Sent(QStringLiteral("ProfileSet")), 1);
+}
+
+// A field the enrolment wants is named in its warning by what a person reads at
+// it: its label, or the text it shows while empty.
+TEST_F(LoyaltyForms, TheEnrolmentsWarningNamesTheFieldAsTheFormShowsIt)
+{
+    const struct {
+        const char* Field;
+        std::function<void(TbwrEnrollment&)> Change;
+    } cases[] = {
+        {"edFDI", [](TbwrEnrollment& AForm) { AForm.edFDI()->clear(); }},
+        {"edNameGiven", [](TbwrEnrollment& AForm) { AForm.SetFirstname(QString()); }},
+        {"edNameSur", [](TbwrEnrollment& AForm) { AForm.SetLastname(QString()); }},
+        {"edEmailAddress", [](TbwrEnrollment& AForm) { AForm.SetEmail(QStringLiteral("karen@")); }},
+        {"edPhoneNumber", [](TbwrEnrollment& AForm) { AForm.SetPhone(QString()); }},
+        {"edAddressLine1", [](TbwrEnrollment& AForm) { AForm.SetAddress(1, QString()); }},
+        {"cbCountryName", [](TbwrEnrollment& AForm) { AForm.cbCountryName()->setCurrentIndex(0); }},
+        {"edCity", [](TbwrEnrollment& AForm) { AForm.SetCity(QString()); }},
+    };
+    for (const auto& c : cases) {
+        TbwrEnrollment form;
+        Fill(form);
+        c.Change(form);
+        auto* field = form.findChild<QWidget*>(QString::fromLatin1(c.Field));
+        ASSERT_NE(field, nullptr) << c.Field;
+        QString read;
+        for (const QLabel* label : form.findChildren<QLabel*>())
+            if (label->buddy() == field)
+                read = label->text();
+        if (const auto* line = qobject_cast<QLineEdit*>(field); read.isEmpty() && line)
+            read = line->placeholderText();
+        read.remove(QLatin1Char('&'));
+        read.remove(QRegularExpression(QStringLiteral(":\\s*$")));
+        Prompter.Messages.clear();
+        EXPECT_FALSE(form.Validate()) << c.Field;
+        EXPECT_FALSE(read.trimmed().isEmpty()) << c.Field << " shows no name";
+        EXPECT_TRUE(LastMessage().contains(read.trimmed(), Qt::CaseInsensitive))
+            << c.Field << ": \"" << LastMessage().toStdString() << "\" does not name \"" << read.toStdString() << '"';
+    }
 }
 
 TEST_F(LoyaltyForms, TheCityIsThatOfTheZipCodeWithoutItsBlanks)
